@@ -1,0 +1,30 @@
+#pragma once
+// What the game gives the platform: its set-up, start and frame calls and the callbacks of
+// the scene lifecycle, keys, pointer and window. Each may be left empty.
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+struct EntryPoints {
+    std::function<void()> setup;  // once, before init; the root carries the window size
+    std::function<void()> init;   // once, before the first frame
+    std::function<void(double dt)> update;  // every frame, also while paused
+
+    // A switch: transition began, changing, activating, (entry point), activated,
+    // changed, transition ended. A reset: resetting, (entry point), reset.
+    std::function<void(const std::string& new_scene, const std::string& prev_scene)>
+        onSceneTransitionBegan, onSceneChanging, onSceneChanged;
+    std::function<void(const std::string& scene)> onSceneActivating, onSceneActivated;
+    std::function<void()> onSceneTransitionEnded, onSceneResetting, onSceneReset;
+
+    std::function<void(int key)> onKeyDown, onKeyUp;  // Windows virtual-key codes
+    std::function<void()> onPointerPressed, onPointerReleased;
+    std::function<void(double x, double y)> onPointerMoved;
+    std::function<void(double w, double h)> onWindowSizeChanged;
+    std::function<void(bool focused)> onFocusChanged;
+    std::function<void()> onWindowClose;
+};
+
+}  // namespace platform

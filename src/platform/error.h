@@ -1,0 +1,30 @@
+#pragma once
+// Errors raised by game and platform code carry the game's exact message. The platform
+// catches them at its call boundary, logs them and goes on with the next frame.
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class ScriptError : public std::runtime_error {
+public:
+    explicit ScriptError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// A data file that cannot be read: names the file and, where known, the line.
+class DataError : public ScriptError {
+public:
+    DataError(std::string file, int line, const std::string& what)
+        : ScriptError(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + what),
+          file_(std::move(file)),
+          line_(line) {}
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }
+
+private:
+    std::string file_;
+    int line_;
+};
+
+}  // namespace platform

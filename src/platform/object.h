@@ -1,0 +1,166 @@
+#pragma once
+// One node of the object tree: an interface object, a scene object or an animator. Objects
+// are owned by their parent (the tree owns the top); game code holds ObjectRef handles.
+//
+// Coordinates: (x, y) places the object's top-left corner in its parent's space; scale and
+// rotation act about the pivot (pivot_x, pivot_y), given in the object's own units from its
+// top-left corner. A positive angle turns counter-clockwise on screen (y grows downwards).
+//
+// Hit testing ("hit_test"): "enabled" (the object and its children take the pointer),
+// "disabled" and "children_only" (the object itself is passed over, its children are
+// not), "disabled_recursive" (the whole subtree is passed over). Invisible objects and
+// objects whose on-screen alpha is 0 are passed over with their subtree.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/object_ref.h"
+#include "platform/value.h"
+
+namespace platform {
+
+class ObjectTree;
+class Object;
+
+// A handler gets the object that raised the event, the event's own arguments and then
+// the extra arguments given when it was bound.
+using EventHandler = std::function<void(Object& sender, const Args& args)>;
+
+enum class HitTest { Enabled, Disabled, ChildrenOnly, DisabledRecursive };
+
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object(ObjectTree& tree, std::string kind);
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    // --- Identity ---
+    ObjectTree& tree() const { return tree_; }
+    // The kind as created ("ImageBox", "ActionMap"); animators report theirs here too.
+    const std::string& kind() const { return kind_; }
+    const std::string& name() const { return name_; }
+    // The namespace of the tree the object hangs in, a dot and its name: "ui.btn_journal".
+    std::string fullName() const;
+    // The nearest namespace up the tree ("" outside every namespace).
+    const std::string& treeNamespace() const;
+    // Makes this object the root of a namespace ("ui", "chapter1"); renames the index.
+    void setNamespace(std::string ns);
+    std::uint64_t serial() const { return serial_; }
+    ObjectRef ref() { return ObjectRef(shared_from_this()); }
+    // Names ending in "__retain" survive a reset of their scene.
+    bool isRetained() const;
+
+    // --- Tree ---
+    Object* parent() const { return parent_; }
+    // In child order (creation order unless re-attached).
+    const std::vector<std::shared_ptr<Object>>& children() const { return children_; }
+    // Children sorted for drawing: by z-order, ties in child order (back to front).
+    std::vector<Object*> childrenInDrawOrder() const;
+    Object* child(std::string_view name) const;  // direct child by plain name
+    bool isAncestorOf(const Object& other) const;
+    // Moves the object under another parent, keeping its local coordinates.
+    void reparent(Object& new_parent);
+    // Destroys the object with its children; handles to them stop existing at once.
+    void destroy();
+    void destroyChildren();
+
+    // --- Properties by name ---
+    // Common properties have typed fields; any other name is kept as given.
+    Value get(std::string_view name) const;
+    void set(std::string_view name, const Value& value);
+    void setAll(const Table& properties);  // every keyed entry but "name", "type", "children"
+    bool has(std::string_view name) const;
+    std::vector<std::string> propertyNames() const;
+    double number(std::string_view name, double fallback = 0) const;
+    std::string text(std::string_view name) const;
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double w() const { return w_; }
+    double h() const { return h_; }
+    void setPosition(double x, double y);
+    void setSize(double w, double h);
+    double pivotX() const { return pivot_x_; }
+    double pivotY() const { return pivot_y_; }
+    double scaleX() const { return scale_x_; }
+    double scaleY() const { return scale_y_; }
+    double angle() const { return angle_; }
+    double alpha() const { return alpha_; }  // 0..255
+    bool visible() const { return visible_; }
+    bool enabled() const { return enabled_; }
+    int zOrder() const { return z_order_; }
+    HitTest hitTest() const { return hit_test_; }
+    const std::string& tag() const { return tag_; }
+
+    // --- Derived values ---
+    double derivedAlpha() const;  // own alpha times the parents', 0..255
+    bool derivedVisible() const;  // this and every parent visible
+    Affine localToParent() const;
+    Affine localToTop() const;  // into the space of the tree's top object
+    Point toTop(Point local) const { return localToTop().apply(local); }
+    Point fromTop(Point top) const { return localToTop().inverse().apply(top); }
+    // A point of this object's space in another object's space.
+    Point transformPoint(Point local, const Object& to) const;
+    // Whether a point of the object's own space lies on it (its 0,0,w,h box by default).
+    virtual bool containsLocal(Point local) const;
+    // The topmost object of this subtree that takes the pointer at a point of the top space.
+    Object* hitTestAt(Point top);
+
+    // --- Events ---
+    // Binding again replaces the handler; `extra` is appended to the event's arguments.
+    void bind(const std::string& event, EventHandler handler, Args extra = {});
+    void unbind(const std::string& event);
+    bool hasHandler(const std::string& event) const;
+    // Runs the handler if one is bound; returns whether one was.
+    bool raise(const std::string& event, const Args& args = {});
+    // A click sent by code: the kind's own click behaviour, then "Click".
+    void click();
+
+protected:
+    // The kind's reaction to a click (a hidden object's find, an action map's hotspot);
+    // `top` is the click point in the top space. The default raises "Click".
+    virtual void onClick(Point top);
+    // Kinds with properties of their own read and write them here first.
+    virtual bool getOwn(std::string_view name, Value& out) const;
+    virtual bool setOwn(std::string_view name, const Value& value);
+
+private:
+    friend class ObjectTree;
+    void attachTo(Object* parent);
+    void detachFromParent();
+    void indexSubtree(bool add);
+
+    ObjectTree& tree_;
+    std::string kind_;
+    std::string name_;
+    std::string namespace_;  // set only on namespace roots
+    std::uint64_t serial_;
+    Object* parent_ = nullptr;
+    std::vector<std::shared_ptr<Object>> children_;
+
+    double x_ = 0, y_ = 0, w_ = 0, h_ = 0;
+    double pivot_x_ = 0, pivot_y_ = 0;
+    double scale_x_ = 1, scale_y_ = 1;
+    double angle_ = 0;
+    double alpha_ = 255;
+    bool visible_ = true;
+    bool enabled_ = true;
+    int z_order_ = 0;
+    HitTest hit_test_ = HitTest::Enabled;
+    std::string tag_;
+    Table properties_;  // every other property, by name
+
+    struct Binding {
+        EventHandler handler;
+        Args extra;
+    };
+    std::unordered_map<std::string, Binding> handlers_;
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+// The tree of all objects: the top object, the interface root ("ui" namespace, sized to the
+// window), the scene viewport inside it and the scene root (namespace: the current
+// chapter) that scenes draw into. Creates objects by kind, keeps the full-name index and
+// the reset rules of scene objects.
+//
+//   top
+//   └── root            "ui" namespace; the interface; carries the window size before set-up
+//       ├── viewport    z-order -1: behind the interface; position, size and scale of the scene view
+//       │   └── scene_root   namespace = current chapter; everything a scene builds
+//       └── ...         interface objects
+//
+// Reset of a scene: the scene root's subtree is cleared except scene layers (objects
+// marked with setSceneLayer, which stay with their place in the tree while their other
+// content goes) and retained objects (names ending in "__retain", kept with their whole
+// subtree). A retained object whose parent goes waits until the entry point creates an
+// object of its full name again; that creation hands back the waiting object, moved
+// under the new parent and unchanged. Retained objects nobody asked for by the end of the
+// rebuild are destroyed.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace platform {
+
+class ObjectTree {
+public:
+    using Factory = std::function<std::shared_ptr<Object>(ObjectTree&, const std::string& kind)>;
+
+    ObjectTree();
+    ~ObjectTree();
+    ObjectTree(const ObjectTree&) = delete;
+    ObjectTree& operator=(const ObjectTree&) = delete;
+
+    Object& top() { return *top_; }
+    Object& root() { return *root_; }
+    Object& viewport() { return *viewport_; }
+    Object& sceneRoot() { return *scene_root_; }
+
+    // Kinds with behaviour of their own register a factory; other kinds are plain objects.
+    void registerKind(const std::string& kind, Factory factory);
+    // Creates an object of a kind under a parent; `properties` may hold "name" (an empty or
+    // missing name gets a generated one) and any other properties. A retained name that
+    // already exists (in place or waiting after a reset) gives the existing object.
+    Object& create(std::string_view kind, Object& parent, const Table& properties = {});
+
+    // By full name ("ui.btn_journal", "chapter1.lamp"); null when there is none. When two
+    // objects share a full name the one created (or attached) last is found.
+    Object* find(std::string_view full_name) const;
+    ObjectRef findRef(std::string_view full_name) const;
+    std::size_t objectCount() const { return object_count_; }
+
+    // Scene layers survive a reset of the scene; their non-retained content does not.
+    void setSceneLayer(Object& object, bool layer);
+    bool isSceneLayer(const Object& object) const;
+    // A scene change: everything under the scene root goes, retained objects too.
+    void clearScene();
+    // A reset: see the rules at the top; ends with finishSceneReset once the rebuild ran.
+    void beginSceneReset();
+    void finishSceneReset();
+
+private:
+    friend class Object;
+    std::uint64_t nextSerial() { return ++serial_; }
+    std::string generatedName();
+    void indexAdd(Object& object);
+    void indexRemove(Object& object);
+    void countObject(int delta) { object_count_ += delta; }
+
+    std::unordered_map<std::string, Factory> factories_;
+    std::unordered_map<std::string, Object*> index_;  // full name -> object
+    std::unordered_map<std::string, std::shared_ptr<Object>> waiting_retained_;
+    std::unordered_map<const Object*, bool> scene_layers_;
+    std::uint64_t serial_ = 0;
+    std::uint64_t generated_names_ = 0;
+    std::size_t object_count_ = 0;
+    std::shared_ptr<Object> top_;
+    Object* root_ = nullptr;
+    Object* viewport_ = nullptr;
+    Object* scene_root_ = nullptr;
+};
+
+}  // namespace platform

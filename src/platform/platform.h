@@ -1,0 +1,91 @@
+#pragma once
+// The platform as one object: every service the game is written against, wired together.
+// Headless and deterministic: time advances only through step(dt) and input is injected
+// through the same pointer path that a window would use.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/data_folder.h"
+#include "platform/entry_points.h"
+#include "platform/inventory.h"
+#include "platform/log.h"
+#include "platform/media.h"
+#include "platform/object_tree.h"
+#include "platform/pointer.h"
+#include "platform/profiles.h"
+#include "platform/random.h"
+#include "platform/scene_manager.h"
+#include "platform/settings.h"
+#include "platform/texts.h"
+#include "platform/variables.h"
+
+namespace platform {
+
+struct PlatformConfig {
+    std::filesystem::path data_dir;  // the game's data/ folder
+    std::filesystem::path save_dir;  // profiles and settings
+    double window_w = 1820;
+    double window_h = 1024;
+    std::uint64_t seed = 1;
+};
+
+class Platform {
+    EntryPoints entry_;  // first: the services below keep a reference to it
+
+public:
+    explicit Platform(const PlatformConfig& config);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // The game registers its entry points before start().
+    EntryPoints& entryPoints() { return entry_; }
+    // Sizes the root to the window, then runs set-up and init once each.
+    void start();
+    // One frame: delayed calls, scene transition, deferred resets, then the game's frame
+    // call, also while paused. Errors thrown by game code are logged and the frame ends.
+    void step(double dt);
+    std::uint64_t frame() const { return frame_; }
+
+    // --- Services ---
+    Log log;
+    Random random;
+    ObjectTree tree;
+    Variables variables;
+    Settings settings;
+    Profiles profiles;
+    DataFolder data;
+    Texts texts;
+    MediaManifest media;
+    Inventory inventory;
+    SceneManager scenes;
+    Pointer pointer;
+
+    // --- Window ---
+    double windowWidth() const { return window_w_; }
+    double windowHeight() const { return window_h_; }
+    void resizeWindow(double w, double h);  // calls onWindowSizeChanged
+    bool focused() const { return focused_; }
+    void setFocus(bool focused);  // calls onFocusChanged on a change
+    void requestClose();          // calls onWindowClose
+    // Keys by Windows virtual-key code.
+    void keyDown(int key);
+    void keyUp(int key);
+
+    // Runs the current scene's hotspot for an action-map colour, as a click on it does:
+    // ignored while the scene is locked or in transition; with an item selected and an
+    // action that does not take items the selection is dropped and nothing runs; the
+    // selection stays only when the handler returns true. Returns whether a handler ran.
+    bool runHotspot(const std::string& color);
+
+private:
+    std::uint64_t frame_ = 0;
+    double window_w_;
+    double window_h_;
+    bool focused_ = true;
+    bool started_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+#include "platform/value.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/error.h"
+
+namespace platform {
+
+namespace {
+const std::string kEmptyText;
+const TablePtr kNoTable;
+const FunctionPtr kNoFunction;
+
+// Keys 1 and 1.0 are one key; -0 and 0 too.
+double normalKey(double n) { return n == 0 ? 0.0 : n; }
+}  // namespace
+
+Value::Value(TablePtr t) {
+    if (t) data_ = std::move(t);
+}
+
+Value::Value(Function f) {
+    if (f) data_ = std::make_shared<const Function>(std::move(f));
+}
+
+Value::Value(FunctionPtr f) {
+    if (f && *f) data_ = std::move(f);
+}
+
+bool Value::truthy() const {
+    if (isNil()) return false;
+    if (isBool()) return std::get<bool>(data_);
+    return true;
+}
+
+bool Value::asBool(bool fallback) const { return isBool() ? std::get<bool>(data_) : fallback; }
+
+double Value::asNumber(double fallback) const {
+    return isNumber() ? std::get<double>(data_) : fallback;
+}
+
+const std::string& Value::asText() const {
+    return isText() ? std::get<std::string>(data_) : kEmptyText;
+}
+
+std::string Value::asText(std::string_view fallback) const {
+    return isText() ? std::get<std::string>(data_) : std::string(fallback);
+}
+
+const TablePtr& Value::asTable() const { return isTable() ? std::get<TablePtr>(data_) : kNoTable; }
+
+const FunctionPtr& Value::asFunction() const {
+    return isFunction() ? std::get<FunctionPtr>(data_) : kNoFunction;
+}
+
+ObjectRef Value::asObject() const { return isObject() ? std::get<ObjectRef>(data_) : ObjectRef(); }
+
+Value Value::call(const Args& args) const {
+    if (!isFunction()) throw ScriptError(std::string("attempt to call a ") + typeName() + " value");
+    return (*std::get<FunctionPtr>(data_))(args);
+}
+
+std::string Value::toString() const {
+    switch (type()) {
+        case Type::Nil: return "nil";
+        case Type::Boolean: return std::get<bool>(data_) ? "true" : "false";
+        case Type::Number: {
+            double n = std::get<double>(data_);
+            if (std::isnan(n)) return "nan";
+            if (std::isinf(n)) return n > 0 ? "inf" : "-inf";
+            char buf[32];
+            auto res = std::to_chars(buf, buf + sizeof buf, n);
+            return std::string(buf, res.ptr);
+        }
+        case Type::Text: return std::get<std::string>(data_);
+        case Type::Table: return "table";
+        case Type::Function: return "function";
+        case Type::Object: return "object";
+    }
+    return {};
+}
+
+const char* Value::typeName() const {
+    static const char* names[] = {"nil", "boolean", "number", "string", "table", "function", "object"};
+    return names[data_.index()];
+}
+
+bool operator==(const Value& a, const Value& b) {
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+        case Value::Type::Nil: return true;
+        case Value::Type::Boolean: return std::get<bool>(a.data_) == std::get<bool>(b.data_);
+        case Value::Type::Number: return std::get<double>(a.data_) == std::get<double>(b.data_);
+        case Value::Type::Text: return std::get<std::string>(a.data_) == std::get<std::string>(b.data_);
+        case Value::Type::Table: return std::get<TablePtr>(a.data_) == std::get<TablePtr>(b.data_);
+        case Value::Type::Function:
+            return std::get<FunctionPtr>(a.data_) == std::get<FunctionPtr>(b.data_);
+        case Value::Type::Object: return std::get<ObjectRef>(a.data_) == std::get<ObjectRef>(b.data_);
+    }
+    return false;
+}
+
+std::size_t Value::hash() const {
+    switch (type()) {
+        case Type::Nil: return 0;
+        case Type::Boolean: return std::get<bool>(data_) ? 1 : 2;
+        case Type::Number: return std::hash<double>()(normalKey(std::get<double>(data_)));
+        case Type::Text: return std::hash<std::string>()(std::get<std::string>(data_));
+        case Type::Table: return std::hash<const void*>()(std::get<TablePtr>(data_).get());
+        case Type::Function: return std::hash<const void*>()(std::get<FunctionPtr>(data_).get());
+        case Type::Object: return std::get<ObjectRef>(data_).hash();
+    }
+    return 0;
+}
+
+Table::Table(std::initializer_list<Value> list) {
+    for (const Value& v : list) push(v);
+}
+
+Table::Table(std::initializer_list<Entry> entries) {
+    for (const Entry& e : entries) set(e.first, e.second);
+}
+
+Value Table::get(const Value& key) const {
+    auto it = index_.find(key);
+    return it == index_.end() ? Value() : entries_[it->second].second;
+}
+
+void Table::set(const Value& key, Value value) {
+    if (key.isNil()) throw ScriptError("table index is nil");
+    if (key.isNumber() && std::isnan(key.asNumber())) throw ScriptError("table index is NaN");
+    auto it = index_.find(key);
+    if (value.isNil()) {
+        if (it != index_.end()) take(key);
+        return;
+    }
+    if (it != index_.end()) {
+        entries_[it->second].second = std::move(value);
+        return;
+    }
+    index_.emplace(key, entries_.size());
+    entries_.emplace_back(key, std::move(value));
+}
+
+Value Table::take(const Value& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return {};
+    std::size_t pos = it->second;
+    Value old = std::move(entries_[pos].second);
+    index_.erase(it);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
+    for (auto& [k, i] : index_)
+        if (i > pos) --i;
+    return old;
+}
+
+std::size_t Table::length() const {
+    std::size_t n = 0;
+    while (index_.count(Value(static_cast<double>(n + 1)))) ++n;
+    return n;
+}
+
+void Table::clear() {
+    entries_.clear();
+    index_.clear();
+}
+
+bool Table::sameContent(const Table& other) const {
+    if (size() != other.size()) return false;
+    for (const auto& [key, value] : entries_) {
+        Value theirs = other.get(key);
+        if (value.isTable() && theirs.isTable()) {
+            if (!value.asTable()->sameContent(*theirs.asTable())) return false;
+        } else if (!(value == theirs)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace platform

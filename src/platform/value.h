@@ -1,0 +1,139 @@
+#pragma once
+// The open-shaped value of the game: parameter tables, event params, object properties by
+// name, serialised table text. A Value is nothing, a boolean, a number, a text, a table, a
+// function or an object handle; a Table has a list part (1 to the first gap) and keyed
+// entries kept in insertion order, so that every walk over a table is reproducible.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/object_ref.h"
+
+namespace platform {
+
+class Table;
+class Value;
+using TablePtr = std::shared_ptr<Table>;
+using Args = std::vector<Value>;
+using Function = std::function<Value(const Args&)>;
+// Functions are shared so that two values holding the same function compare equal.
+using FunctionPtr = std::shared_ptr<const Function>;
+
+class Value {
+public:
+    enum class Type { Nil, Boolean, Number, Text, Table, Function, Object };
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(bool b) : data_(b) {}
+    Value(int n) : data_(static_cast<double>(n)) {}
+    Value(long n) : data_(static_cast<double>(n)) {}
+    Value(long long n) : data_(static_cast<double>(n)) {}
+    Value(unsigned n) : data_(static_cast<double>(n)) {}
+    Value(unsigned long n) : data_(static_cast<double>(n)) {}
+    Value(double n) : data_(n) {}
+    Value(const char* s) : data_(std::string(s)) {}
+    Value(std::string s) : data_(std::move(s)) {}
+    Value(std::string_view s) : data_(std::string(s)) {}
+    Value(TablePtr t);
+    Value(Function f);
+    Value(FunctionPtr f);
+    Value(ObjectRef o) : data_(std::move(o)) {}
+
+    Type type() const { return static_cast<Type>(data_.index()); }
+    bool isNil() const { return type() == Type::Nil; }
+    bool isBool() const { return type() == Type::Boolean; }
+    bool isNumber() const { return type() == Type::Number; }
+    bool isText() const { return type() == Type::Text; }
+    bool isTable() const { return type() == Type::Table; }
+    bool isFunction() const { return type() == Type::Function; }
+    bool isObject() const { return type() == Type::Object; }
+
+    // Nothing and false are false; everything else, 0 and "" included, is true.
+    bool truthy() const;
+
+    // Typed reads; the fallback is returned when the value has another type.
+    bool asBool(bool fallback = false) const;
+    double asNumber(double fallback = 0) const;
+    const std::string& asText() const;  // "" when not a text
+    std::string asText(std::string_view fallback) const;
+    const TablePtr& asTable() const;  // null when not a table
+    const FunctionPtr& asFunction() const;
+    ObjectRef asObject() const;
+
+    // Calls a function value; calling anything else throws ScriptError.
+    Value call(const Args& args = {}) const;
+
+    // Number as its shortest text (3, 0.5, -1), text as itself, booleans as true/false.
+    std::string toString() const;
+    const char* typeName() const;
+
+    // Nothing, booleans, numbers and texts compare by value; tables, functions and
+    // objects by identity.
+    friend bool operator==(const Value& a, const Value& b);
+    std::size_t hash() const;
+
+private:
+    std::variant<std::monostate, bool, double, std::string, TablePtr, FunctionPtr, ObjectRef>
+        data_;
+};
+
+struct ValueHash {
+    std::size_t operator()(const Value& v) const { return v.hash(); }
+};
+
+class Table {
+public:
+    using Entry = std::pair<Value, Value>;
+
+    Table() = default;
+    Table(std::initializer_list<Value> list);
+    Table(std::initializer_list<Entry> entries);
+    static TablePtr make() { return std::make_shared<Table>(); }
+
+    // A nil key reads as nothing; setting nothing removes the entry.
+    Value get(const Value& key) const;
+    Value get(std::string_view key) const { return get(Value(key)); }
+    Value get(int index) const { return get(Value(index)); }
+    void set(const Value& key, Value value);
+    void set(std::string_view key, Value value) { set(Value(key), std::move(value)); }
+    void set(int index, Value value) { set(Value(index), std::move(value)); }
+    bool has(const Value& key) const { return index_.count(key) != 0; }
+    bool has(std::string_view key) const { return has(Value(key)); }
+    // Removes and returns the entry (nothing when absent).
+    Value take(const Value& key);
+    Value take(std::string_view key) { return take(Value(key)); }
+
+    // The list part: entries 1, 2, ... up to the first missing index.
+    std::size_t length() const;
+    void push(Value value) { set(Value(static_cast<double>(length() + 1)), std::move(value)); }
+
+    // All entries in insertion order.
+    const std::vector<Entry>& entries() const { return entries_; }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void clear();
+
+    // Same keys with equal values (nested tables compared deeply).
+    bool sameContent(const Table& other) const;
+
+private:
+    std::vector<Entry> entries_;
+    std::unordered_map<Value, std::size_t, ValueHash> index_;
+};
+
+// Builds a table value in place: tbl({1, 2, 3}) or tbl({{"x", 5}, {"name", "a"}}).
+inline Value tbl(std::initializer_list<Value> list) { return Value(std::make_shared<Table>(list)); }
+inline Value tbl(std::initializer_list<Table::Entry> entries) {
+    return Value(std::make_shared<Table>(entries));
+}
+inline Value tbl() { return Value(Table::make()); }
+
+}  // namespace platform

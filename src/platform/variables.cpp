@@ -1,0 +1,106 @@
+#include "platform/variables.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+
+namespace platform {
+
+namespace {
+void requireStorable(const std::string& name, const Value& value) {
+    if (!value.isNumber() && !value.isText())
+        throw ScriptError("variable '" + name + "' takes a number or a text, not a " +
+                          value.typeName());
+}
+}  // namespace
+
+void Variables::declare(const std::string& name, const Value& default_value) {
+    requireStorable(name, default_value);
+    if (!defaults_.count(name)) order_.push_back(name);
+    defaults_[name] = default_value;
+    auto pending = pending_.find(name);
+    if (pending != pending_.end()) {
+        values_[name] = pending->second;
+        pending_.erase(pending);
+    } else if (!values_.count(name)) {
+        values_[name] = default_value;
+    }
+}
+
+bool Variables::isDeclared(std::string_view name) const { return defaults_.find(name) != defaults_.end(); }
+
+Value Variables::get(std::string_view name) const {
+    auto it = values_.find(name);
+    return it == values_.end() ? Value() : it->second;
+}
+
+double Variables::getNumber(std::string_view name, double fallback) const {
+    Value v = get(name);
+    return v.isNumber() ? v.asNumber() : fallback;
+}
+
+std::string Variables::getText(std::string_view name) const {
+    Value v = get(name);
+    return v.isNil() ? std::string() : v.toString();
+}
+
+void Variables::set(const std::string& name, const Value& value, bool /*flag*/) {
+    requireStorable(name, value);
+    if (!isDeclared(name)) {
+        order_.push_back(name);
+        defaults_[name] = value;
+    }
+    values_[name] = value;
+    dirty_ = true;
+    // Listeners may add or remove listeners while they run: walk a snapshot of the ids.
+    std::vector<ListenerId> ids;
+    for (const ListenerEntry& e : listeners_)
+        if (e.name == name) ids.push_back(e.id);
+    for (ListenerId id : ids) {
+        auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                               [id](const ListenerEntry& e) { return e.id == id; });
+        if (it == listeners_.end()) continue;
+        Listener listener = it->listener;  // the entry may go while it runs
+        listener(name, value);
+    }
+}
+
+Variables::ListenerId Variables::addListener(const std::string& name, Listener listener) {
+    ListenerId id = ++next_listener_;
+    listeners_.push_back({id, name, std::move(listener)});
+    return id;
+}
+
+void Variables::removeListener(ListenerId id) {
+    std::erase_if(listeners_, [id](const ListenerEntry& e) { return e.id == id; });
+}
+
+void Variables::resetToDefaults() {
+    for (const std::string& name : order_) set(name, defaults_.at(name));
+}
+
+Value Variables::defaultOf(std::string_view name) const {
+    auto it = defaults_.find(name);
+    return it == defaults_.end() ? Value() : it->second;
+}
+
+std::map<std::string, Value, std::less<>> Variables::savedValues() const {
+    std::map<std::string, Value, std::less<>> all = pending_;
+    for (const auto& [name, value] : values_) all[name] = value;
+    return all;
+}
+
+void Variables::loadValues(const std::map<std::string, Value, std::less<>>& values) {
+    pending_.clear();
+    for (const std::string& name : order_) values_[name] = defaults_.at(name);
+    for (const auto& [name, value] : values) {
+        if (!value.isNumber() && !value.isText()) continue;
+        if (isDeclared(name))
+            values_[name] = value;
+        else
+            pending_[name] = value;
+    }
+    dirty_ = false;
+}
+
+}  // namespace platform
