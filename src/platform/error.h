@@ -16,13 +16,16 @@ public:
 class DataError : public ScriptError {
 public:
     DataError(std::string file, int line, const std::string& what)
-        : ScriptError(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + what),
-          file_(std::move(file)),
-          line_(line) {}
+        : ScriptError(describe(file, line, what)), file_(std::move(file)), line_(line) {}
     const std::string& file() const { return file_; }
     int line() const { return line_; }
 
 private:
+    static std::string describe(const std::string& file, int line, const std::string& what) {
+        std::string text = file;
+        if (line > 0) text.append(":").append(std::to_string(line));
+        return text.append(": ").append(what);
+    }
     std::string file_;
     int line_;
 };
