@@ -34,7 +34,7 @@ using EventHandler = std::function<void(Object& sender, const Args& args)>;
 enum class HitTest { Enabled, Disabled, ChildrenOnly, DisabledRecursive };
 
 class Object : public std::enable_shared_from_this<Object> {
-public:
+  public:
     Object(ObjectTree& tree, std::string kind);
     virtual ~Object();
     Object(const Object&) = delete;
@@ -121,8 +121,15 @@ public:
     bool raise(const std::string& event, const Args& args = {});
     // A click sent by code: the kind's own click behaviour, then "Click".
     void click();
+    // A click at a point of the top space, as the pointer delivers it.
+    void clickAt(Point top);
+    // Whether a click stops here: kinds with a click behaviour of their own, and plain
+    // objects with a "Click" handler. The pointer passes other clicks to the parent.
+    virtual bool handlesClick() const;
+    // Whether the object was destroyed (it may still be kept alive by a running handler).
+    bool destroyed() const { return destroyed_; }
 
-protected:
+  protected:
     // The kind's reaction to a click (a hidden object's find, an action map's hotspot);
     // `top` is the click point in the top space. The default raises "Click".
     virtual void onClick(Point top);
@@ -130,16 +137,24 @@ protected:
     virtual bool getOwn(std::string_view name, Value& out) const;
     virtual bool setOwn(std::string_view name, const Value& value);
 
-private:
+  private:
     friend class ObjectTree;
     void attachTo(Object* parent);
     void detachFromParent();
     void indexSubtree(bool add);
+    void indexSubtreeIn(const std::string& ns, bool add);
+    // Marks the subtree destroyed: out of the index and the count, handlers dropped.
+    void retire();
+    Object* hitTestIn(Point local);
 
     ObjectTree& tree_;
     std::string kind_;
     std::string name_;
-    std::string namespace_;  // set only on namespace roots
+    std::string namespace_;        // set only on namespace roots
+    bool namespace_root_ = false;  // "" is a namespace too: the scene root before a chapter
+    bool destroyed_ = false;
+    bool indexed_ = false;
+    std::string indexed_name_;  // the full name the index holds the object under
     std::uint64_t serial_;
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;

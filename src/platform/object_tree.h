@@ -6,9 +6,9 @@
 //
 //   top
 //   └── root            "ui" namespace; the interface; carries the window size before set-up
-//       ├── viewport    z-order -1: behind the interface; position, size and scale of the scene view
-//       │   └── scene_root   namespace = current chapter; everything a scene builds
-//       └── ...         interface objects
+//       ├── viewport    z-order -1: behind the interface; position, size and scale of the scene
+//       view │   └── scene_root   namespace = current chapter; everything a scene builds └── ...
+//       interface objects
 //
 // Reset of a scene: the scene root's subtree is cleared except scene layers (objects
 // marked with setSceneLayer, which stay with their place in the tree while their other
@@ -18,6 +18,7 @@
 // under the new parent and unchanged. Retained objects nobody asked for by the end of the
 // rebuild are destroyed.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,7 @@
 namespace platform {
 
 class ObjectTree {
-public:
+  public:
     using Factory = std::function<std::shared_ptr<Object>(ObjectTree&, const std::string& kind)>;
 
     ObjectTree();
@@ -65,17 +66,32 @@ public:
     void beginSceneReset();
     void finishSceneReset();
 
-private:
+  private:
     friend class Object;
     std::uint64_t nextSerial() { return ++serial_; }
     std::string generatedName();
-    void indexAdd(Object& object);
+    void indexAdd(Object& object, std::string full_name);
     void indexRemove(Object& object);
     void countObject(int delta) { object_count_ += delta; }
+    // top, root, viewport and scene root: never destroyed nor moved.
+    bool isStructural(const Object& object) const;
+    // A retained object of that full name, in place or waiting, claimed for re-creation.
+    std::shared_ptr<Object> claimRetained(const std::string& full_name);
+    void resetChild(Object& child);
+    void saveRetained(Object& going);
 
+    // Lookups by string_view without building a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>()(s);
+        }
+    };
     std::unordered_map<std::string, Factory> factories_;
-    std::unordered_map<std::string, Object*> index_;  // full name -> object
+    // full name -> objects of that name, the one attached last at the back
+    std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> index_;
     std::unordered_map<std::string, std::shared_ptr<Object>> waiting_retained_;
+    std::vector<ObjectRef> unclaimed_retained_;  // kept in place by the reset under way
     std::unordered_map<const Object*, bool> scene_layers_;
     std::uint64_t serial_ = 0;
     std::uint64_t generated_names_ = 0;
