@@ -4,7 +4,13 @@
 //
 // Coordinates: (x, y) places the object's top-left corner in its parent's space; scale and
 // rotation act about the pivot (pivot_x, pivot_y), given in the object's own units from its
-// top-left corner. A positive angle turns counter-clockwise on screen (y grows downwards).
+// top-left corner. A positive angle turns counter-clockwise on screen (y grows downwards);
+// angles are in degrees.
+//
+// Names: a namespace root belongs to its own namespace ("ui.root"); an empty namespace
+// adds no prefix ("lamp" under a scene root before its chapter is set). Typed properties
+// take numbers (flags also 0/1); a value of another type raises ScriptError, alpha is
+// clamped to 0..255, "name" and "type" read but cannot be set.
 //
 // Hit testing ("hit_test"): "enabled" (the object and its children take the pointer),
 // "disabled" and "children_only" (the object itself is passed over, its children are
@@ -34,7 +40,7 @@ using EventHandler = std::function<void(Object& sender, const Args& args)>;
 enum class HitTest { Enabled, Disabled, ChildrenOnly, DisabledRecursive };
 
 class Object : public std::enable_shared_from_this<Object> {
-  public:
+public:
     Object(ObjectTree& tree, std::string kind);
     virtual ~Object();
     Object(const Object&) = delete;
@@ -129,7 +135,7 @@ class Object : public std::enable_shared_from_this<Object> {
     // Whether the object was destroyed (it may still be kept alive by a running handler).
     bool destroyed() const { return destroyed_; }
 
-  protected:
+protected:
     // The kind's reaction to a click (a hidden object's find, an action map's hotspot);
     // `top` is the click point in the top space. The default raises "Click".
     virtual void onClick(Point top);
@@ -137,7 +143,7 @@ class Object : public std::enable_shared_from_this<Object> {
     virtual bool getOwn(std::string_view name, Value& out) const;
     virtual bool setOwn(std::string_view name, const Value& value);
 
-  private:
+private:
     friend class ObjectTree;
     void attachTo(Object* parent);
     void detachFromParent();

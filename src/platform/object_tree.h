@@ -6,9 +6,9 @@
 //
 //   top
 //   └── root            "ui" namespace; the interface; carries the window size before set-up
-//       ├── viewport    z-order -1: behind the interface; position, size and scale of the scene
-//       view │   └── scene_root   namespace = current chapter; everything a scene builds └── ...
-//       interface objects
+//       ├── viewport    z-order -1: behind the interface; position, size and scale of the scene view
+//       │   └── scene_root   namespace = current chapter; everything a scene builds
+//       └── ...         interface objects
 //
 // Reset of a scene: the scene root's subtree is cleared except scene layers (objects
 // marked with setSceneLayer, which stay with their place in the tree while their other
@@ -16,7 +16,8 @@
 // subtree). A retained object whose parent goes waits until the entry point creates an
 // object of its full name again; that creation hands back the waiting object, moved
 // under the new parent and unchanged. Retained objects nobody asked for by the end of the
-// rebuild are destroyed.
+// rebuild are destroyed (those kept in place too). A waiting object is out of the tree: not
+// found by name, but counted.
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +32,7 @@
 namespace platform {
 
 class ObjectTree {
-  public:
+public:
     using Factory = std::function<std::shared_ptr<Object>(ObjectTree&, const std::string& kind)>;
 
     ObjectTree();
@@ -55,6 +56,7 @@ class ObjectTree {
     // objects share a full name the one created (or attached) last is found.
     Object* find(std::string_view full_name) const;
     ObjectRef findRef(std::string_view full_name) const;
+    // Every live object, the tree's own four included.
     std::size_t objectCount() const { return object_count_; }
 
     // Scene layers survive a reset of the scene; their non-retained content does not.
@@ -66,7 +68,7 @@ class ObjectTree {
     void beginSceneReset();
     void finishSceneReset();
 
-  private:
+private:
     friend class Object;
     std::uint64_t nextSerial() { return ++serial_; }
     std::string generatedName();
