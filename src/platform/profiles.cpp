@@ -204,7 +204,8 @@ const ProfileEntry* Profiles::find(const std::string& folder) const {
 
 std::string Profiles::nextFolder() const {
     for (long n = 1;; ++n) {
-        std::string folder = "p" + std::to_string(n);
+        std::string folder(1, 'p');
+        folder += std::to_string(n);
         std::error_code ec;
         if (!find(folder) && !std::filesystem::exists(folderOf(folder), ec)) return folder;
     }

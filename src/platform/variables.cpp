@@ -53,12 +53,16 @@ std::string Variables::getText(std::string_view name) const {
 
 void Variables::set(const std::string& name, const Value& value, bool /*flag*/) {
     requireStorable(name, value);
-    if (!isDeclared(name)) {
+    // Every declared name has a value: one look-up tells both.
+    auto stored = values_.find(name);
+    if (stored == values_.end()) {
         order_.push_back(name);
         defaults_[name] = value;
         pending_.erase(name);  // the write supersedes a loaded value waiting for declaration
+        values_.emplace(name, value);
+    } else {
+        stored->second = value;
     }
-    values_[name] = value;
     dirty_ = true;
     // Listeners may add or remove listeners while they run: walk a snapshot of the ids.
     std::vector<ListenerId> ids;
