@@ -29,7 +29,7 @@ class TestScene : public Scene {
 };
 
 class SceneManagerTest : public ::testing::Test {
-  protected:
+  public:
     SceneManagerTest() {
         log.setQuiet(true);
         auto note = [this](std::string line) { events.push_back(std::move(line)); };
@@ -174,6 +174,16 @@ TEST_F(SceneManagerTest, ResetAskedDuringAGameCallWaitsForItAndRunsOnce) {
     }
 }
 
+TEST_F(SceneManagerTest, ResetAskedForTheLeavingSceneIsDropped) {
+    go("ch1.A");
+    entry.onSceneChanging = [this](const std::string&, const std::string&) { scenes.reset(); };
+    take();
+    go("ch1.B");
+    EXPECT_EQ(count("resetting"), 0);
+    EXPECT_EQ(count("activate ch1.B chapters/ch1/scenes/B B prev ch1.A"), 1);
+    EXPECT_FALSE(scenes.resetPending());
+}
+
 TEST_F(SceneManagerTest, BuildThatAsksForAResetGetsItAfterItReturnsUntilTheChainIsCut) {
     // Each build moves a persisted step on and asks for the reset that carries it out.
     vars.declare("step", 0);
@@ -308,8 +318,13 @@ TEST_F(SceneManagerTest, SceneCallsWaitWhilePausedAndProgramCallsRun) {
     scenes.step(0.25);
     scenes.step(1.0);
     EXPECT_EQ(ran, (std::vector<std::string>{"program"}));
+    scenes.delayedCall(0, [&] { ran.push_back("asked while paused"); });
+    scenes.step(0.25);
+    EXPECT_EQ(ran, (std::vector<std::string>{"program"}));
     scenes.unpause();
     scenes.step(0.125);
+    EXPECT_EQ(ran, (std::vector<std::string>{"program", "asked while paused"}));
+    ran.pop_back();
     EXPECT_EQ(ran.size(), 1u);  // the scene clock stood still: 0.375 of 0.5
     scenes.step(0.125);
     EXPECT_EQ(ran, (std::vector<std::string>{"program", "scene"}));
@@ -399,6 +414,21 @@ TEST_F(SceneManagerTest, FadeSwitchesInTheMiddleAndEndsAfterItsSeconds) {
         EXPECT_EQ(scenes.currentName(), steps[i].current);
         EXPECT_EQ(scenes.inTransition(), i + 1 < steps.size());
     }
+}
+
+TEST_F(SceneManagerTest, SwitchStartsAtTheStepAfterItWasAsked) {
+    scenes.switchTo("ch1.A", "none");
+    EXPECT_TRUE(scenes.inTransition());
+    EXPECT_TRUE(events.empty());
+    scenes.step(0.1);
+    EXPECT_EQ(scenes.currentName(), "ch1.A");
+
+    scenes.delayedCall(0, [this] { scenes.switchTo("ch1.B", "none"); });
+    scenes.step(0.1);  // the delayed call asks for B during this step
+    EXPECT_EQ(scenes.currentName(), "ch1.A");
+    EXPECT_TRUE(scenes.inTransition());
+    scenes.step(0.1);
+    EXPECT_EQ(scenes.currentName(), "ch1.B");
 }
 
 TEST_F(SceneManagerTest, SwitchAskedDuringATransitionWaitsForItsEnd) {
