@@ -50,7 +50,10 @@ bool covers(const ActionRegion& r, const Rect& cell) {
 
 std::string joinNumbers(std::initializer_list<double> numbers) {
     std::string text;
-    for (double n : numbers) text += (text.empty() ? "" : ",") + Value(n).toString();
+    for (double n : numbers) {
+        if (!text.empty()) text += ',';
+        text += Value(n).toString();
+    }
     return text;
 }
 
@@ -109,7 +112,10 @@ void ActionMap::onClick(Point top) {
 bool ActionMap::getOwn(std::string_view name, Value& out) const {
     if (name == "colors") {
         std::string joined;
-        for (const std::string& c : colors()) joined += (joined.empty() ? "" : ",") + c;
+        for (const std::string& c : colors()) {
+            if (!joined.empty()) joined += ',';
+            joined += c;
+        }
         out = joined;
         return true;
     }

@@ -107,7 +107,9 @@ void ObjectTree::finishSceneReset() {
         if (Object* object = ref.get()) object->destroy();
     auto waiting = std::move(waiting_retained_);
     waiting_retained_.clear();
-    for (auto& entry : waiting) entry.second->destroy();
+    // One that code moved back into the tree by hand is in use again.
+    for (auto& entry : waiting)
+        if (!entry.second->parent()) entry.second->destroy();
 }
 
 void ObjectTree::resetChild(Object& child) {
