@@ -31,7 +31,7 @@ ScriptError leaves(const std::string& relative) {
 }  // namespace
 
 DataFolder::DataFolder(fs::path root)
-    : root_(withoutTrailingSlash(fs::absolute(root).lexically_normal())) {}
+    : root_(withoutTrailingSlash(fs::absolute(root.empty() ? "." : root).lexically_normal())) {}
 
 fs::path DataFolder::resolve(const std::string& relative) const {
     fs::path rel(relative);

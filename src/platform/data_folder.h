@@ -16,6 +16,7 @@ namespace platform {
 
 class DataFolder {
   public:
+    // A relative root is taken from the current folder ("" is the current folder itself).
     explicit DataFolder(std::filesystem::path root);
 
     // The folder as an absolute, normalised path.

@@ -1,5 +1,8 @@
 #pragma once
-// Layouts: JSON files of objects (see DATA.md) attached under a parent object.
+// Layouts: JSON files of objects attached under a parent object.
+//
+//   { "name": "Riverside", "objects": [
+//       { "type": "ImageBox", "name": "lamp", "x": 10, "children": [ ... ] }, ... ] }
 //
 // The layout becomes a "Container" named by its "name", created under the parent; its
 // objects and their children are created inside it in file order through

@@ -118,6 +118,8 @@ TEST(DataFolder, RootGivenRelativeOrWithTrailingSlash) {
     // A sibling folder whose name starts with the root's is still outside.
     temp.write("data2/y.txt", "y");
     EXPECT_THROW(with_slash.resolve("../data2/y.txt"), ScriptError);
+    EXPECT_EQ(DataFolder("").root(), fs::current_path());
+    EXPECT_EQ(DataFolder("rel/dir").root(), fs::current_path() / "rel/dir");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/object_tree.h"
 
 using platform::Table;
 using platform::tbl;
@@ -176,6 +177,22 @@ TEST(ValueEquality, ByIdentityForTablesAndFunctions) {
     keyed.set(t1, "first");
     EXPECT_EQ(keyed.get(t1_copy), Value("first"));
     EXPECT_TRUE(keyed.get(t2).isNil());
+}
+
+TEST(ValueEquality, ObjectsByHandleIdentity) {
+    platform::ObjectTree tree;
+    platform::Object& a = tree.create("Container", tree.root());
+    platform::Object& b = tree.create("Container", tree.root());
+    Value by_pointer(&a);  // a handle, not the boolean a pointer would convert to
+    EXPECT_TRUE(by_pointer.isObject());
+    EXPECT_TRUE(by_pointer == Value(a.ref()));
+    EXPECT_FALSE(by_pointer == Value(&b));
+    EXPECT_EQ(by_pointer.hash(), Value(a.ref()).hash());
+    EXPECT_TRUE(Value(static_cast<platform::Object*>(nullptr)).isNil());
+    a.destroy();  // a gone object's handle keeps its identity
+    EXPECT_TRUE(by_pointer == Value(by_pointer.asObject()));
+    EXPECT_FALSE(by_pointer.asObject().exists());
+    EXPECT_TRUE(by_pointer.truthy());
 }
 
 TEST(ValueTruthiness, OnlyNothingAndFalseAreFalse) {
