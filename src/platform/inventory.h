@@ -6,7 +6,7 @@
 //
 // Decisions: units of one item stay together in the list (a new unit goes after the last
 // one held, a new item at the end), so the distinct items keep the order they were first
-// added in. Empty pieces of a hand-written list are skipped. Counts below 1 are refused.
+// added in. Empty entries of a hand-written list are skipped. Counts below 1 are refused.
 // The selection is not saved; it is dropped as soon as its item is no longer held.
 
 #include <string>

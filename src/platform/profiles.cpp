@@ -46,7 +46,8 @@ ProfileRecord readProfile(const std::filesystem::path& file) {
     for (const auto& [key, json] : doc.section("variables").items()) {
         Value value = fromSaveJson(json);
         if (value.isNil())
-            doc.fail({"variables", key}, "variable '" + key + "' is neither a number nor a text");
+            doc.fail({"variables", key},
+                     "variable '" + key + "' is neither a finite number nor a text");
         record.values[key] = std::move(value);
     }
     return record;

@@ -17,7 +17,14 @@ int lineAt(std::string_view text, std::size_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
 }
 
-// nlohmann's message carries its own position prefix; keep the reason after it.
+// nlohmann's messages begin with their kind in brackets; keep what follows.
+std::string errorReason(const nlohmann::json::exception& e) {
+    std::string what = e.what();
+    std::size_t end = what[0] == '[' ? what.find("] ") : std::string::npos;
+    return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+// A parse error's message carries its own position too; keep the reason after it.
 std::string parseReason(const nlohmann::json::parse_error& e) {
     std::string what = e.what();
     std::size_t start = what.find("parse error");
@@ -63,6 +70,7 @@ class LineRecorder : public nlohmann::json_sax<SaveJson> {
     LineRecorder(std::string_view text, std::map<SavePath, int>& lines)
         : text_(text), seen_(text.data()), lines_(lines) {}
     const char** seen() { return &seen_; }
+    int lineRead() const { return line(false); }
 
     bool null() override { return element(false); }
     bool boolean(bool) override { return element(false); }
@@ -125,15 +133,20 @@ class LineRecorder : public nlohmann::json_sax<SaveJson> {
 SaveDocument::SaveDocument(std::filesystem::path file, std::string_view text,
                            std::string_view format, int version)
     : file_(std::move(file)) {
-    try {
-        root_ = SaveJson::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(file_.string(), lineAt(text, e.byte > 0 ? e.byte - 1 : 0), parseReason(e));
-    }
     LineRecorder recorder(text, lines_);
     const char* begin = text.data();
-    SaveJson::sax_parse(TrackingIterator(begin, recorder.seen()),
-                        TrackingIterator(begin + text.size(), recorder.seen()), &recorder);
+    const TrackingIterator first(begin, recorder.seen()),
+        last(begin + text.size(), recorder.seen());
+    try {
+        root_ = SaveJson::parse(first, last);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw DataError(file_.string(), lineAt(text, e.byte > 0 ? e.byte - 1 : 0), parseReason(e));
+    } catch (const nlohmann::json::exception& e) {
+        // Other faults found while reading (a number beyond a double) carry no position:
+        // the line is where the reading stopped.
+        throw DataError(file_.string(), recorder.lineRead(), errorReason(e));
+    }
+    SaveJson::sax_parse(first, last, &recorder);
 
     const std::string kind(format);
     if (!root_.is_object()) fail({}, "not a " + kind + " file: its top is not an object");
@@ -143,7 +156,8 @@ SaveDocument::SaveDocument(std::filesystem::path file, std::string_view text,
         fail({"format"}, "not a " + kind + " file: its format is " + signature->dump());
     auto found = root_.find("version");
     if (found == root_.end() || !found->is_number_integer())
-        fail({"version"}, "the " + kind + " file has no whole-number \"version\"");
+        fail(found == root_.end() ? SavePath{} : SavePath{"version"},
+             "the " + kind + " file has no whole-number \"version\"");
     if (*found != version)
         fail({"version"}, "unsupported " + kind + " version " + found->dump() +
                               " (this build reads version " + std::to_string(version) + ")");
@@ -199,7 +213,8 @@ SaveJson toSaveJson(const Value& value) {
 
 Value fromSaveJson(const SaveJson& json) {
     if (json.is_string()) return Value(json.get<std::string>());
-    if (json.is_number()) return Value(json.get<double>());
+    // A literal too large for a double reads as infinity, which no save could write back.
+    if (json.is_number() && std::isfinite(json.get<double>())) return Value(json.get<double>());
     return Value();
 }
 

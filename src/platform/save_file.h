@@ -57,7 +57,7 @@ std::string saveText(std::string_view format, int version, const SaveJson& secti
 
 // A stored value (number or text) as JSON: whole numbers are written without a fraction.
 SaveJson toSaveJson(const Value& value);
-// A JSON number or string as a Value; nothing for any other JSON.
+// A JSON number (finite as a double) or string as a Value; nothing for any other JSON.
 Value fromSaveJson(const SaveJson& json);
 
 }  // namespace platform

@@ -40,7 +40,8 @@ bool Settings::load(const std::filesystem::path& save_dir) {
     for (const auto& [key, json] : doc.section("values").items()) {
         Value value = fromSaveJson(json);
         if (value.isNil())
-            doc.fail({"values", key}, "setting '" + key + "' is neither a text nor a number");
+            doc.fail({"values", key},
+                     "setting '" + key + "' is neither a text nor a finite number");
         staged[key] = value;
     }
     values_ = std::move(staged);

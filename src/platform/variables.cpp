@@ -113,7 +113,8 @@ void Variables::loadValues(const std::map<std::string, Value, std::less<>>& valu
     pending_.clear();
     for (const std::string& name : order_) values_[name] = defaults_.at(name);
     for (const auto& [name, value] : values) {
-        if (!value.isNumber() && !value.isText()) continue;
+        bool storable = value.isText() || (value.isNumber() && std::isfinite(value.asNumber()));
+        if (!storable) continue;
         if (isDeclared(name))
             values_[name] = value;
         else

@@ -170,6 +170,10 @@ TEST_F(ProfilesTest, BadProfileFilesAreReportedAndNeverHalfApplied) {
          "{\"format\": \"hopa-profile\", \"version\": 1, \"name\": \"Ben\",\n"
          "\"variables\": {\n  \"coins\": 9,\n  \"note\": \"x\",\n  \"door\": {\"open\": 1}\n}}",
          5, "variable 'door' is neither"},
+        {"number beyond a double",
+         "{\"format\": \"hopa-profile\", \"version\": 1, \"name\": \"Ben\",\n"
+         "\"variables\": {\"coins\": 1e999}}",
+         2, "number overflow"},
         {"wrong signature", "{\"format\": \"hopa-settings\", \"version\": 1}", 1,
          "not a hopa-profile file"},
         {"unknown version",
