@@ -4,7 +4,13 @@
 //
 // Coordinates: (x, y) places the object's top-left corner in its parent's space; scale and
 // rotation act about the pivot (pivot_x, pivot_y), given in the object's own units from its
-// top-left corner. A positive angle turns counter-clockwise on screen (y grows downwards).
+// top-left corner. A positive angle turns counter-clockwise on screen (y grows downwards);
+// angles are in degrees.
+//
+// Names: a namespace root belongs to its own namespace ("ui.root"); an empty namespace
+// adds no prefix ("lamp" under a scene root before its chapter is set). Typed properties
+// take numbers (flags also 0/1); a value of another type raises ScriptError, alpha is
+// clamped to 0..255, "name" and "type" read but cannot be set.
 //
 // Hit testing ("hit_test"): "enabled" (the object and its children take the pointer),
 // "disabled" and "children_only" (the object itself is passed over, its children are
@@ -121,6 +127,13 @@ public:
     bool raise(const std::string& event, const Args& args = {});
     // A click sent by code: the kind's own click behaviour, then "Click".
     void click();
+    // A click at a point of the top space, as the pointer delivers it.
+    void clickAt(Point top);
+    // Whether a click stops here: kinds with a click behaviour of their own, and plain
+    // objects with a "Click" handler. The pointer passes other clicks to the parent.
+    virtual bool handlesClick() const;
+    // Whether the object was destroyed (it may still be kept alive by a running handler).
+    bool destroyed() const { return destroyed_; }
 
 protected:
     // The kind's reaction to a click (a hidden object's find, an action map's hotspot);
@@ -135,11 +148,19 @@ private:
     void attachTo(Object* parent);
     void detachFromParent();
     void indexSubtree(bool add);
+    void indexSubtreeIn(const std::string& ns, bool add);
+    // Marks the subtree destroyed: out of the index and the count, handlers dropped.
+    void retire();
+    Object* hitTestIn(Point local);
 
     ObjectTree& tree_;
     std::string kind_;
     std::string name_;
-    std::string namespace_;  // set only on namespace roots
+    std::string namespace_;        // set only on namespace roots
+    bool namespace_root_ = false;  // "" is a namespace too: the scene root before a chapter
+    bool destroyed_ = false;
+    bool indexed_ = false;
+    std::string indexed_name_;  // the full name the index holds the object under
     std::uint64_t serial_;
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;

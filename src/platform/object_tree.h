@@ -16,8 +16,10 @@
 // subtree). A retained object whose parent goes waits until the entry point creates an
 // object of its full name again; that creation hands back the waiting object, moved
 // under the new parent and unchanged. Retained objects nobody asked for by the end of the
-// rebuild are destroyed.
+// rebuild are destroyed (those kept in place too). A waiting object is out of the tree: not
+// found by name, but counted.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +56,7 @@ public:
     // objects share a full name the one created (or attached) last is found.
     Object* find(std::string_view full_name) const;
     ObjectRef findRef(std::string_view full_name) const;
+    // Every live object, the tree's own four included.
     std::size_t objectCount() const { return object_count_; }
 
     // Scene layers survive a reset of the scene; their non-retained content does not.
@@ -69,13 +72,28 @@ private:
     friend class Object;
     std::uint64_t nextSerial() { return ++serial_; }
     std::string generatedName();
-    void indexAdd(Object& object);
+    void indexAdd(Object& object, std::string full_name);
     void indexRemove(Object& object);
     void countObject(int delta) { object_count_ += delta; }
+    // top, root, viewport and scene root: never destroyed nor moved.
+    bool isStructural(const Object& object) const;
+    // A retained object of that full name, in place or waiting, claimed for re-creation.
+    std::shared_ptr<Object> claimRetained(const std::string& full_name);
+    void resetChild(Object& child);
+    void saveRetained(Object& going);
 
+    // Lookups by string_view without building a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>()(s);
+        }
+    };
     std::unordered_map<std::string, Factory> factories_;
-    std::unordered_map<std::string, Object*> index_;  // full name -> object
+    // full name -> objects of that name, the one attached last at the back
+    std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> index_;
     std::unordered_map<std::string, std::shared_ptr<Object>> waiting_retained_;
+    std::vector<ObjectRef> unclaimed_retained_;  // kept in place by the reset under way
     std::unordered_map<const Object*, bool> scene_layers_;
     std::uint64_t serial_ = 0;
     std::uint64_t generated_names_ = 0;

@@ -2,6 +2,15 @@
 // The platform as one object: every service the game is written against, wired together.
 // Headless and deterministic: time advances only through step(dt) and input is injected
 // through the same pointer path that a window would use.
+//
+// Decisions:
+// - A settings file or media manifest that does not read is logged as an error and the
+//   game goes on with the defaults (the bad settings file is replaced at the next save).
+// - The root follows the window: start() and resizeWindow() give it the window's size.
+// - start() a second time does nothing. Errors of set-up and init are logged and the
+//   start goes on.
+// - A click through runHotspot is one game call: a reset its handler asks for runs after
+//   the selection rule was applied.
 
 #include <filesystem>
 #include <memory>

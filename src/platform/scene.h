@@ -39,7 +39,8 @@ public:
     Table& ns() { return ns_; }
     const Table& ns() const { return ns_; }
 
-    // Colour hotspots, by six upper-case hex digits ("FF0000"). Unbound before every build.
+    // Colour hotspots, by six upper-case hex digits ("FF0000"; other cases are upper-cased).
+    // Unbound before every build; binding null unbinds the colour.
     void bindHotspot(const std::string& color, std::shared_ptr<Hotspot> hotspot);
     std::shared_ptr<Hotspot> hotspot(const std::string& color) const;
     const std::map<std::string, std::shared_ptr<Hotspot>>& hotspots() const { return hotspots_; }

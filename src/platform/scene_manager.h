@@ -19,6 +19,17 @@
 // order scheduled; one scheduled during a step runs at a later step, never in the same
 // one. Scene calls die at a scene change (not at a reset) and wait while paused; program
 // calls live through scene changes and run while paused.
+//
+// Decisions:
+// - A switch asked for while another one waits replaces the waiting one (the last wins).
+// - The transition work of one step counts as one call: a reset asked for from the new
+//   scene's activation runs after "changed" in a fade, after "transition ended" in a
+//   switch without one. A reset still pending when the old scene goes is dropped, since
+//   the new scene is built anew anyway. A reset with no scene does nothing.
+// - Game errors are logged as "<what>: <message>" (what: "delayed call", "scene entry
+//   point", "onSceneChanging", ...). A scene module that throws or makes no scene leaves
+//   no current scene; the transition still runs to its end.
+// - isDebugSwitch() holds from "transition began" to "transition ended" of a debug switch.
 
 #include <cstdint>
 #include <functional>
@@ -50,7 +61,8 @@ public:
     std::string resolveName(const std::string& name) const;
 
     // --- Switch and reset ---
-    // `effect` is "fade" or "none". An unknown scene raises ScriptError at once and
+    // `effect` is "fade" or "none". An unknown scene ("unknown scene '<name>'", the name as
+    // given) or effect ("unknown scene effect '<effect>'") raises ScriptError at once and
     // changes nothing. `debug_switch` marks a switch made by the debug scene switcher.
     void switchTo(const std::string& name, const std::string& effect = "fade", double seconds = 0.5,
                   bool debug_switch = false);
@@ -100,6 +112,7 @@ private:
         bool debug = false;
         double elapsed = 0;
         bool switched = false;
+        std::uint64_t requested_step = 0;  // starts at a later step than the one it was asked in
     };
     struct Call {
         CallId id;
@@ -111,6 +124,8 @@ private:
     void beginPendingSwitch();
     void advanceTransition(double dt);
     void performSwitch();
+    std::unique_ptr<Scene> makeScene(const std::string& full_name);  // null when it failed
+    void runEntryPoint();
     void performReset();
     void flushResets();
     void runDueCalls();

@@ -69,8 +69,14 @@ std::string Value::toString() const {
             double n = std::get<double>(data_);
             if (std::isnan(n)) return "nan";
             if (std::isinf(n)) return n > 0 ? "inf" : "-inf";
-            char buf[32];
-            auto res = std::to_chars(buf, buf + sizeof buf, n);
+            if (n == 0) return "0";
+            // Plain digits where a player reads them; the library's shortest form alone
+            // would write 1000000 as 1e+06.
+            double size = std::fabs(n);
+            auto format = size >= 1e-5 && size < 1e15 ? std::chars_format::fixed
+                                                      : std::chars_format::scientific;
+            char buf[64];
+            auto res = std::to_chars(buf, buf + sizeof buf, n, format);
             return std::string(buf, res.ptr);
         }
         case Type::Text: return std::get<std::string>(data_);
@@ -114,8 +120,11 @@ std::size_t Value::hash() const {
     return 0;
 }
 
+// By position, as a list constructor reads: a nothing leaves a gap instead of moving the
+// later values down.
 Table::Table(std::initializer_list<Value> list) {
-    for (const Value& v : list) push(v);
+    double index = 0;
+    for (const Value& v : list) set(Value(++index), v);
 }
 
 Table::Table(std::initializer_list<Entry> entries) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -44,8 +45,18 @@ public:
     Value(std::string_view s) : data_(std::string(s)) {}
     Value(TablePtr t);
     Value(Function f);
+    // A lambda or other callable directly (a captureless lambda would otherwise also
+    // convert to bool, through its function pointer).
+    template <class F>
+        requires(!std::is_same_v<std::decay_t<F>, Function> &&
+                 std::is_invocable_r_v<Value, F&, const Args&>)
+    Value(F f) : Value(Function(std::move(f))) {}
     Value(FunctionPtr f);
     Value(ObjectRef o) : data_(std::move(o)) {}
+    // A handle to the object (nothing for null): without it a pointer would become a boolean.
+    Value(Object* o) {
+        if (o) data_ = ObjectRef(o);
+    }
 
     Type type() const { return static_cast<Type>(data_.index()); }
     bool isNil() const { return type() == Type::Nil; }
@@ -71,7 +82,9 @@ public:
     // Calls a function value; calling anything else throws ScriptError.
     Value call(const Args& args = {}) const;
 
-    // Number as its shortest text (3, 0.5, -1), text as itself, booleans as true/false.
+    // Number as its shortest text that reads back the same (3, 0.5, -1, 1000000, 1e+20):
+    // plain digits from 1e-5 up to 1e15, exponent form beyond, "0" for -0. Text as itself,
+    // booleans as true/false.
     std::string toString() const;
     const char* typeName() const;
 
@@ -89,6 +102,10 @@ struct ValueHash {
     std::size_t operator()(const Value& v) const { return v.hash(); }
 };
 
+// Number types as table keys; bool stays a boolean key.
+template <class T>
+concept Numeric = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+
 class Table {
 public:
     using Entry = std::pair<Value, Value>;
@@ -98,18 +115,34 @@ public:
     Table(std::initializer_list<Entry> entries);
     static TablePtr make() { return std::make_shared<Table>(); }
 
-    // A nil key reads as nothing; setting nothing removes the entry.
+    // A nil key reads as nothing; setting nothing removes the entry. Keys may be given as
+    // they come: a literal, a std::string or a view, any number type (1 and 1.0 are one
+    // key; 0 is the number, not a null text), each without an ambiguous conversion.
     Value get(const Value& key) const;
     Value get(std::string_view key) const { return get(Value(key)); }
-    Value get(int index) const { return get(Value(index)); }
+    Value get(const char* key) const { return get(Value(key)); }
+    Value get(const std::string& key) const { return get(Value(key)); }
+    template <Numeric N>
+    Value get(N index) const { return get(Value(static_cast<double>(index))); }
     void set(const Value& key, Value value);
     void set(std::string_view key, Value value) { set(Value(key), std::move(value)); }
-    void set(int index, Value value) { set(Value(index), std::move(value)); }
+    void set(const char* key, Value value) { set(Value(key), std::move(value)); }
+    void set(const std::string& key, Value value) { set(Value(key), std::move(value)); }
+    template <Numeric N>
+    void set(N index, Value value) { set(Value(static_cast<double>(index)), std::move(value)); }
     bool has(const Value& key) const { return index_.count(key) != 0; }
     bool has(std::string_view key) const { return has(Value(key)); }
+    bool has(const char* key) const { return has(Value(key)); }
+    bool has(const std::string& key) const { return has(Value(key)); }
+    template <Numeric N>
+    bool has(N index) const { return has(Value(static_cast<double>(index))); }
     // Removes and returns the entry (nothing when absent).
     Value take(const Value& key);
     Value take(std::string_view key) { return take(Value(key)); }
+    Value take(const char* key) { return take(Value(key)); }
+    Value take(const std::string& key) { return take(Value(key)); }
+    template <Numeric N>
+    Value take(N index) { return take(Value(static_cast<double>(index))); }
 
     // The list part: entries 1, 2, ... up to the first missing index.
     std::size_t length() const;

@@ -1,6 +1,7 @@
 #include "platform/variables.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/error.h"
 
@@ -11,6 +12,10 @@ void requireStorable(const std::string& name, const Value& value) {
     if (!value.isNumber() && !value.isText())
         throw ScriptError("variable '" + name + "' takes a number or a text, not a " +
                           value.typeName());
+    // A save file has no way to write infinities and NaN: refuse them here, where the
+    // fault is, rather than at save time.
+    if (value.isNumber() && !std::isfinite(value.asNumber()))
+        throw ScriptError("variable '" + name + "' takes a finite number, not " + value.toString());
 }
 }  // namespace
 
@@ -27,7 +32,9 @@ void Variables::declare(const std::string& name, const Value& default_value) {
     }
 }
 
-bool Variables::isDeclared(std::string_view name) const { return defaults_.find(name) != defaults_.end(); }
+bool Variables::isDeclared(std::string_view name) const {
+    return defaults_.find(name) != defaults_.end();
+}
 
 Value Variables::get(std::string_view name) const {
     auto it = values_.find(name);
@@ -46,11 +53,16 @@ std::string Variables::getText(std::string_view name) const {
 
 void Variables::set(const std::string& name, const Value& value, bool /*flag*/) {
     requireStorable(name, value);
-    if (!isDeclared(name)) {
+    // Every declared name has a value: one look-up tells both.
+    auto stored = values_.find(name);
+    if (stored == values_.end()) {
         order_.push_back(name);
         defaults_[name] = value;
+        pending_.erase(name);  // the write supersedes a loaded value waiting for declaration
+        values_.emplace(name, value);
+    } else {
+        stored->second = value;
     }
-    values_[name] = value;
     dirty_ = true;
     // Listeners may add or remove listeners while they run: walk a snapshot of the ids.
     std::vector<ListenerId> ids;
@@ -76,7 +88,14 @@ void Variables::removeListener(ListenerId id) {
 }
 
 void Variables::resetToDefaults() {
-    for (const std::string& name : order_) set(name, defaults_.at(name));
+    // Loaded values not declared yet belong to the profile's old state too.
+    pending_.clear();
+    // By index and by copy: a listener may declare or write another variable meanwhile.
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        const std::string name = order_[i];
+        const Value default_value = defaults_.at(name);
+        set(name, default_value);
+    }
 }
 
 Value Variables::defaultOf(std::string_view name) const {
@@ -94,7 +113,8 @@ void Variables::loadValues(const std::map<std::string, Value, std::less<>>& valu
     pending_.clear();
     for (const std::string& name : order_) values_[name] = defaults_.at(name);
     for (const auto& [name, value] : values) {
-        if (!value.isNumber() && !value.isText()) continue;
+        bool storable = value.isText() || (value.isNumber() && std::isfinite(value.asNumber()));
+        if (!storable) continue;
         if (isDeclared(name))
             values_[name] = value;
         else

@@ -17,7 +17,7 @@
 namespace platform {
 
 class Variables {
-public:
+  public:
     // Called with the name and the new value, after the value is stored.
     using Listener = std::function<void(const std::string& name, const Value& value)>;
     using ListenerId = std::uint64_t;
@@ -32,13 +32,14 @@ public:
     std::string getText(std::string_view name) const;  // numbers as their shortest text
     // Writes a declared variable; an undeclared name is declared by the write, with the
     // value as its default. `flag` is passed on to listeners' bookkeeping: the store keeps
-    // no meaning for it. Values other than numbers and texts raise ScriptError.
+    // no meaning for it. Values other than finite numbers and texts raise ScriptError.
     void set(const std::string& name, const Value& value, bool flag = true);
 
     ListenerId addListener(const std::string& name, Listener listener);
     void removeListener(ListenerId id);
 
-    // Every variable back to its declared default (listeners are informed).
+    // Every variable back to its declared default (listeners are informed); loaded values
+    // waiting for their declaration are dropped.
     void resetToDefaults();
     // The declared names, in declaration order.
     const std::vector<std::string>& names() const { return order_; }
@@ -52,7 +53,7 @@ public:
     bool dirty() const { return dirty_; }
     void markClean() { dirty_ = false; }
 
-private:
+  private:
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, Value, std::less<>> defaults_;
     std::map<std::string, Value, std::less<>> pending_;  // loaded, not declared yet

@@ -1,0 +1,26 @@
+#include "platform/hidden_object.h"
+
+#include "platform/error.h"
+
+namespace platform {
+
+HiddenObject::HiddenObject(ObjectTree& tree, std::string kind, Variables& variables)
+    : Object(tree, std::move(kind)), variables_(variables) {
+    set("value", 1);
+}
+
+void HiddenObject::onClick(Point top) {
+    std::string var = text("var");
+    if (var.empty()) throw ScriptError("HiddenObject '" + fullName() + "' has no var");
+    variables_.set(var, get("value"));
+    raise("Found");
+    Object::onClick(top);
+}
+
+void registerHiddenObjectKind(ObjectTree& tree, Variables& variables) {
+    tree.registerKind("HiddenObject", [&variables](ObjectTree& t, const std::string& kind) {
+        return std::make_shared<HiddenObject>(t, kind, variables);
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// "HiddenObject": an object the player finds in a scene. Properties: `var`, the persisted
+// variable a find writes; `value`, what it writes (1 unless given); `item`, the inventory
+// item the find gives (the game reads it in its "Found" handler). A click writes the
+// variable, then raises "Found" (its listeners have seen the write by then), then "Click".
+// A click on a hidden object without a `var` raises ScriptError.
+
+#include <string>
+
+#include "platform/object.h"
+#include "platform/object_tree.h"
+#include "platform/variables.h"
+
+namespace platform {
+
+class HiddenObject : public Object {
+public:
+    HiddenObject(ObjectTree& tree, std::string kind, Variables& variables);
+    bool handlesClick() const override { return true; }
+
+protected:
+    void onClick(Point top) override;
+
+private:
+    Variables& variables_;
+};
+
+// Makes "HiddenObject" objects in the tree, writing finds into `variables`.
+void registerHiddenObjectKind(ObjectTree& tree, Variables& variables);
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+// Layouts: JSON files of objects attached under a parent object.
+//
+//   { "name": "Riverside", "objects": [
+//       { "type": "ImageBox", "name": "lamp", "x": 10, "children": [ ... ] }, ... ] }
+//
+// The layout becomes a "Container" named by its "name", created under the parent; its
+// objects and their children are created inside it in file order through
+// ObjectTree::create(type, parent, properties). Every key of an object but "type" and
+// "children" is a property of the same name (numbers, texts, booleans; arrays and objects
+// as tables, so an action map's "regions" arrive as a list of tables).
+//
+// Errors raise DataError naming the file: with the line for a file that is not JSON, with a
+// JSON pointer ("/objects/3", "/objects/0/children/1") for a misshapen object, and with the
+// pointer for an error raised while creating an object. Nothing stays attached after an
+// error: the container is destroyed with whatever it already held.
+
+#include <functional>
+#include <string>
+
+#include "platform/object_ref.h"
+#include "platform/value.h"
+
+namespace platform {
+
+class DataFolder;
+class Object;
+class ObjectTree;
+
+struct LayoutOptions {
+    // Use "<name>.mobile.layout" beside the file instead when it exists.
+    bool mobile = false;
+    // Objects refused here are not created, nor their children. It sees the object's
+    // properties as they would be set, plus its "type".
+    std::function<bool(const Table& properties)> accept;
+};
+
+struct AttachedLayout {
+    ObjectRef container;
+    // Prepended to an object's name to find it by full name: tree.find(prefix + "lamp").
+    // It is the namespace of the parent's tree and a dot ("" outside every namespace),
+    // since full names carry the namespace and not the path through the container.
+    std::string prefix;
+};
+
+// Creates the layout's objects under `parent`; `relative_path` is under the data folder.
+AttachedLayout attachLayout(ObjectTree& tree, const DataFolder& data,
+                            const std::string& relative_path, Object& parent,
+                            const LayoutOptions& options = {});
+
+// The object of that plain name in the layout's container (the container included), by a
+// depth-first walk in child order; empty when there is none or the layout is gone.
+ObjectRef findInLayout(const AttachedLayout& layout, const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/media.h"
+
+#include "platform/data_folder.h"
+#include "platform/error.h"
+#include "platform/json_file.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kManifest = "media.json";
+
+double seconds(const Json& json, const std::string& file, const std::string& pointer) {
+    if (!json.is_number() || json.get<double>() < 0)
+        throw DataError(file, 0, pointer + ": expected a duration in seconds");
+    return json.get<double>();
+}
+
+// Escapes a key for a JSON pointer ("~" -> "~0", "/" -> "~1").
+std::string pointerPart(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::map<std::string, double> durations(const Json& manifest, const char* section,
+                                        const std::string& file) {
+    std::map<std::string, double> out;
+    auto it = manifest.find(section);
+    if (it == manifest.end()) return out;
+    std::string pointer = std::string("/") + section;
+    if (!it->is_object()) throw DataError(file, 0, pointer + ": expected an object of durations");
+    for (const auto& [name, value] : it->items())
+        out[name] = seconds(value, file, pointer + "/" + pointerPart(name));
+    return out;
+}
+
+std::optional<double> duration(const std::map<std::string, double>& listed, const std::string& name,
+                               const DataFolder* data, const std::string& file, double fallback) {
+    auto it = listed.find(name);
+    if (it != listed.end()) return it->second;
+    if (data && !name.empty() && data->exists(file)) return fallback;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void MediaManifest::load(const DataFolder& data) {
+    double default_sound = 1.0, default_video = 2.0;
+    std::map<std::string, double> sounds, videos;
+    if (data.exists(kManifest)) {
+        std::string file = data.resolve(kManifest).string();
+        Json manifest = readJsonFile(data, kManifest);
+        if (!manifest.is_object()) throw DataError(file, 0, "expected a manifest object");
+        if (manifest.contains("default_sound"))
+            default_sound = seconds(manifest["default_sound"], file, "/default_sound");
+        if (manifest.contains("default_video"))
+            default_video = seconds(manifest["default_video"], file, "/default_video");
+        sounds = durations(manifest, "sounds", file);
+        videos = durations(manifest, "videos", file);
+    }
+    data_ = &data;
+    default_sound_ = default_sound;
+    default_video_ = default_video;
+    sounds_ = std::move(sounds);
+    videos_ = std::move(videos);
+}
+
+std::optional<double> MediaManifest::soundDuration(const std::string& name) const {
+    return duration(sounds_, name, data_, soundFile(name), default_sound_);
+}
+
+std::optional<double> MediaManifest::videoDuration(const std::string& name) const {
+    return duration(videos_, name, data_, videoFile(name), default_video_);
+}
+
+std::string MediaManifest::soundFile(const std::string& name) {
+    std::string path = name;
+    std::size_t dot = path.find('.');
+    if (dot != std::string::npos) path[dot] = '/';
+    return "sounds/" + path + ".ogg";
+}
+
+std::string MediaManifest::videoFile(const std::string& name) {
+    return name + ".ogv";
+}
+
+}  // namespace platform

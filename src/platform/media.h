@@ -1,0 +1,53 @@
+#pragma once
+// The media manifest (data/media.json): durations of sounds and videos for the headless
+// clock, and which of them exist.
+//
+//   { "default_sound": 1.0, "default_video": 2.0,
+//     "sounds": { "ui.generic_take": 0.6 }, "videos": { "chapter1/Riverside/intro": 12.0 } }
+//
+// A listed name exists with its duration. A name not listed exists when its file does,
+// and then has the default duration:
+// - a sound "<set>.<rest>" is the file sounds/<set>/<rest>.ogg (the first dot becomes a
+//   folder; a name without a dot is sounds/<name>.ogg);
+// - a video "<path>" is the file <path>.ogv;
+// both under the data folder (a name that would leave it does not exist). Without a
+// manifest the defaults are 1.0 s and 2.0 s and nothing is listed. Every key is optional.
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class DataFolder;
+
+class MediaManifest {
+  public:
+    MediaManifest() = default;
+    MediaManifest(const MediaManifest&) = delete;
+    MediaManifest& operator=(const MediaManifest&) = delete;
+
+    // Reads media.json of the folder, which is kept for the file tests. A manifest that does
+    // not parse, or whose durations are not numbers of seconds >= 0, raises DataError (line
+    // or JSON pointer) and changes nothing.
+    void load(const DataFolder& data);
+
+    // The duration in seconds, or nothing when the sound or video does not exist.
+    std::optional<double> soundDuration(const std::string& name) const;
+    std::optional<double> videoDuration(const std::string& name) const;
+    bool soundExists(const std::string& name) const { return soundDuration(name).has_value(); }
+    bool videoExists(const std::string& name) const { return videoDuration(name).has_value(); }
+
+    // The files a name maps to, relative to the data folder.
+    static std::string soundFile(const std::string& name);
+    static std::string videoFile(const std::string& name);
+
+  private:
+    const DataFolder* data_ = nullptr;
+    double default_sound_ = 1.0;
+    double default_video_ = 2.0;
+    std::map<std::string, double> sounds_;
+    std::map<std::string, double> videos_;
+};
+
+}  // namespace platform

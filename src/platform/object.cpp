@@ -1,0 +1,483 @@
+#include "platform/object.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "platform/error.h"
+#include "platform/object_tree.h"
+
+namespace platform {
+
+namespace {
+
+const std::string kNoNamespace;
+
+enum class Prop {
+    X,
+    Y,
+    W,
+    H,
+    PivotX,
+    PivotY,
+    ScaleX,
+    ScaleY,
+    Angle,
+    Alpha,
+    Visible,
+    Enabled,
+    ZOrder,
+    HitTestMode,
+    Tag,
+    None
+};
+
+struct PropName {
+    std::string_view name;
+    Prop prop;
+};
+
+constexpr std::array<PropName, 15> kTypedProps{{{"x", Prop::X},
+                                                {"y", Prop::Y},
+                                                {"w", Prop::W},
+                                                {"h", Prop::H},
+                                                {"pivot_x", Prop::PivotX},
+                                                {"pivot_y", Prop::PivotY},
+                                                {"scale_x", Prop::ScaleX},
+                                                {"scale_y", Prop::ScaleY},
+                                                {"angle", Prop::Angle},
+                                                {"alpha", Prop::Alpha},
+                                                {"visible", Prop::Visible},
+                                                {"enabled", Prop::Enabled},
+                                                {"z_order", Prop::ZOrder},
+                                                {"hit_test", Prop::HitTestMode},
+                                                {"tag", Prop::Tag}}};
+
+constexpr std::array<std::string_view, 4> kHitTestNames{"enabled", "disabled", "children_only",
+                                                        "disabled_recursive"};
+
+Prop propOf(std::string_view name) {
+    for (const PropName& p : kTypedProps)
+        if (p.name == name) return p.prop;
+    return Prop::None;
+}
+
+std::string quoted(std::string_view name) {
+    return "'" + std::string(name) + "'";
+}
+
+double requireNumber(std::string_view name, const Value& value) {
+    if (!value.isNumber())
+        throw ScriptError("property " + quoted(name) + " takes a number, not a " +
+                          value.typeName());
+    return value.asNumber();
+}
+
+// Layouts write flags as booleans or as 0/1.
+bool requireFlag(std::string_view name, const Value& value) {
+    if (value.isBool()) return value.asBool();
+    if (value.isNumber()) return value.asNumber() != 0;
+    throw ScriptError("property " + quoted(name) + " takes a boolean, not a " + value.typeName());
+}
+
+HitTest requireHitTest(const Value& value) {
+    for (std::size_t i = 0; i < kHitTestNames.size(); ++i)
+        if (value.isText() && value.asText() == kHitTestNames[i]) return static_cast<HitTest>(i);
+    throw ScriptError(
+        "property 'hit_test' takes \"enabled\", \"disabled\", \"children_only\" or "
+        "\"disabled_recursive\", not " +
+        quoted(value.toString()));
+}
+
+std::string composeName(const std::string& ns, const std::string& name) {
+    return ns.empty() ? name : ns + "." + name;
+}
+
+}  // namespace
+
+Object::Object(ObjectTree& tree, std::string kind)
+    : tree_(tree), kind_(std::move(kind)), serial_(tree.nextSerial()) {
+    tree_.countObject(1);
+}
+
+Object::~Object() {
+    retire();
+    // Children kept alive by a running handler must not see a freed parent.
+    for (const std::shared_ptr<Object>& child : children_) child->parent_ = nullptr;
+}
+
+// --- Identity ---
+
+std::string Object::fullName() const {
+    return composeName(treeNamespace(), name_);
+}
+
+const std::string& Object::treeNamespace() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (o->namespace_root_) return o->namespace_;
+    return kNoNamespace;
+}
+
+void Object::setNamespace(std::string ns) {
+    bool indexed = indexed_;
+    if (indexed) indexSubtree(false);
+    namespace_ = std::move(ns);
+    namespace_root_ = true;
+    if (indexed) indexSubtree(true);
+}
+
+bool Object::isRetained() const {
+    return name_.ends_with("__retain");
+}
+
+// --- Tree ---
+
+std::vector<Object*> Object::childrenInDrawOrder() const {
+    std::vector<Object*> order;
+    order.reserve(children_.size());
+    for (const std::shared_ptr<Object>& child : children_) order.push_back(child.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Object* a, const Object* b) { return a->z_order_ < b->z_order_; });
+    return order;
+}
+
+Object* Object::child(std::string_view name) const {
+    for (const std::shared_ptr<Object>& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+bool Object::isAncestorOf(const Object& other) const {
+    for (const Object* p = other.parent_; p; p = p->parent_)
+        if (p == this) return true;
+    return false;
+}
+
+void Object::reparent(Object& new_parent) {
+    if (destroyed_ || new_parent.destroyed_)
+        throw ScriptError("cannot move " + quoted(name_) + ": an object is destroyed");
+    if (tree_.isStructural(*this))
+        throw ScriptError(quoted(fullName()) + " belongs to the tree and cannot be moved");
+    if (&new_parent == this || isAncestorOf(new_parent))
+        throw ScriptError("cannot move " + quoted(fullName()) + " under itself");
+    std::shared_ptr<Object> keep = shared_from_this();
+    if (parent_) detachFromParent();
+    attachTo(&new_parent);
+}
+
+void Object::destroy() {
+    if (destroyed_) return;
+    if (tree_.isStructural(*this))
+        throw ScriptError(quoted(fullName()) + " belongs to the tree and cannot be destroyed");
+    std::shared_ptr<Object> keep = weak_from_this().lock();
+    if (parent_) detachFromParent();
+    retire();
+}
+
+void Object::destroyChildren() {
+    std::vector<std::shared_ptr<Object>> children = children_;
+    for (const std::shared_ptr<Object>& child : children)
+        if (!tree_.isStructural(*child)) child->destroy();
+}
+
+void Object::attachTo(Object* parent) {
+    parent->children_.push_back(shared_from_this());
+    parent_ = parent;
+    if (parent->indexed_) indexSubtree(true);
+}
+
+void Object::detachFromParent() {
+    if (indexed_) indexSubtree(false);
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const std::shared_ptr<Object>& c) { return c.get() == this; });
+    parent_ = nullptr;
+    if (it != siblings.end()) siblings.erase(it);  // may free this: callers hold a reference
+}
+
+void Object::indexSubtree(bool add) {
+    indexSubtreeIn(parent_ ? parent_->treeNamespace() : kNoNamespace, add);
+}
+
+void Object::indexSubtreeIn(const std::string& inherited, bool add) {
+    const std::string& ns = namespace_root_ ? namespace_ : inherited;
+    if (add)
+        tree_.indexAdd(*this, composeName(ns, name_));
+    else if (indexed_)
+        tree_.indexRemove(*this);
+    for (const std::shared_ptr<Object>& child : children_) child->indexSubtreeIn(ns, add);
+}
+
+void Object::retire() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (indexed_) tree_.indexRemove(*this);
+    tree_.countObject(-1);
+    tree_.scene_layers_.erase(this);
+    handlers_.clear();  // a running handler works on its own copy
+    for (const std::shared_ptr<Object>& child : children_) child->retire();
+}
+
+// --- Properties by name ---
+
+Value Object::get(std::string_view name) const {
+    Value own;
+    if (getOwn(name, own)) return own;
+    switch (propOf(name)) {
+        case Prop::X:
+            return x_;
+        case Prop::Y:
+            return y_;
+        case Prop::W:
+            return w_;
+        case Prop::H:
+            return h_;
+        case Prop::PivotX:
+            return pivot_x_;
+        case Prop::PivotY:
+            return pivot_y_;
+        case Prop::ScaleX:
+            return scale_x_;
+        case Prop::ScaleY:
+            return scale_y_;
+        case Prop::Angle:
+            return angle_;
+        case Prop::Alpha:
+            return alpha_;
+        case Prop::Visible:
+            return visible_;
+        case Prop::Enabled:
+            return enabled_;
+        case Prop::ZOrder:
+            return z_order_;
+        case Prop::HitTestMode:
+            return kHitTestNames[static_cast<std::size_t>(hit_test_)];
+        case Prop::Tag:
+            return tag_;
+        case Prop::None:
+            break;
+    }
+    if (name == "name") return name_;
+    if (name == "type") return kind_;
+    return properties_.get(name);
+}
+
+void Object::set(std::string_view name, const Value& value) {
+    if (setOwn(name, value)) return;
+    switch (propOf(name)) {
+        case Prop::X:
+            x_ = requireNumber(name, value);
+            return;
+        case Prop::Y:
+            y_ = requireNumber(name, value);
+            return;
+        case Prop::W:
+            w_ = requireNumber(name, value);
+            return;
+        case Prop::H:
+            h_ = requireNumber(name, value);
+            return;
+        case Prop::PivotX:
+            pivot_x_ = requireNumber(name, value);
+            return;
+        case Prop::PivotY:
+            pivot_y_ = requireNumber(name, value);
+            return;
+        case Prop::ScaleX:
+            scale_x_ = requireNumber(name, value);
+            return;
+        case Prop::ScaleY:
+            scale_y_ = requireNumber(name, value);
+            return;
+        case Prop::Angle:
+            angle_ = requireNumber(name, value);
+            return;
+        case Prop::Alpha:
+            alpha_ = std::clamp(requireNumber(name, value), 0.0, 255.0);
+            return;
+        case Prop::Visible:
+            visible_ = requireFlag(name, value);
+            return;
+        case Prop::Enabled:
+            enabled_ = requireFlag(name, value);
+            return;
+        case Prop::ZOrder:
+            z_order_ = static_cast<int>(std::lround(requireNumber(name, value)));
+            return;
+        case Prop::HitTestMode:
+            hit_test_ = requireHitTest(value);
+            return;
+        case Prop::Tag:
+            tag_ = value.isNil() ? std::string() : value.toString();
+            return;
+        case Prop::None:
+            break;
+    }
+    if (name == "name" || name == "type")
+        throw ScriptError("property " + quoted(name) + " of " + quoted(fullName()) +
+                          " cannot be set");
+    properties_.set(name, value);
+}
+
+void Object::setAll(const Table& properties) {
+    for (const auto& [key, value] : properties.entries()) {
+        if (!key.isText()) continue;
+        const std::string& name = key.asText();
+        if (name == "name" || name == "type" || name == "children") continue;
+        set(name, value);
+    }
+}
+
+bool Object::has(std::string_view name) const {
+    Value own;
+    if (getOwn(name, own)) return true;
+    return propOf(name) != Prop::None || name == "name" || name == "type" || properties_.has(name);
+}
+
+std::vector<std::string> Object::propertyNames() const {
+    std::vector<std::string> names;
+    for (const PropName& p : kTypedProps) names.emplace_back(p.name);
+    for (const auto& [key, value] : properties_.entries())
+        if (key.isText()) names.push_back(key.asText());
+    return names;
+}
+
+double Object::number(std::string_view name, double fallback) const {
+    return get(name).asNumber(fallback);
+}
+
+std::string Object::text(std::string_view name) const {
+    Value v = get(name);
+    return v.isNil() ? std::string() : v.toString();
+}
+
+void Object::setPosition(double x, double y) {
+    x_ = x;
+    y_ = y;
+}
+
+void Object::setSize(double w, double h) {
+    w_ = w;
+    h_ = h;
+}
+
+bool Object::getOwn(std::string_view, Value&) const {
+    return false;
+}
+bool Object::setOwn(std::string_view, const Value&) {
+    return false;
+}
+
+// --- Derived values ---
+
+double Object::derivedAlpha() const {
+    double a = 1;
+    for (const Object* o = this; o; o = o->parent_) a *= o->alpha_ / 255;
+    return a * 255;
+}
+
+bool Object::derivedVisible() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->visible_) return false;
+    return true;
+}
+
+Affine Object::localToParent() const {
+    double rad = angle_ * std::numbers::pi / 180;
+    double c = std::cos(rad), s = std::sin(rad);
+    Affine to_pivot{1, 0, 0, 1, -pivot_x_, -pivot_y_};
+    Affine scale{scale_x_, 0, 0, scale_y_, 0, 0};
+    // Counter-clockwise on a screen whose y grows downwards: (1, 0) turns towards (0, -1).
+    Affine rotate{c, -s, s, c, 0, 0};
+    Affine place{1, 0, 0, 1, x_ + pivot_x_, y_ + pivot_y_};
+    return place * rotate * scale * to_pivot;
+}
+
+Affine Object::localToTop() const {
+    Affine m;
+    for (const Object* o = this; o->parent_; o = o->parent_) m = o->localToParent() * m;
+    return m;
+}
+
+Point Object::transformPoint(Point local, const Object& to) const {
+    return to.fromTop(toTop(local));
+}
+
+bool Object::containsLocal(Point local) const {
+    return Rect{0, 0, w_, h_}.contains(local);
+}
+
+Object* Object::hitTestAt(Point top) {
+    if (!derivedVisible() || derivedAlpha() <= 0) return nullptr;
+    for (const Object* p = parent_; p; p = p->parent_)
+        if (p->hit_test_ == HitTest::DisabledRecursive) return nullptr;
+    return hitTestIn(fromTop(top));
+}
+
+Object* Object::hitTestIn(Point local) {
+    if (!visible_ || alpha_ <= 0 || hit_test_ == HitTest::DisabledRecursive) return nullptr;
+    std::vector<Object*> order = childrenInDrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Object* child = *it;
+        Point in_child = child->localToParent().inverse().apply(local);
+        if (Object* hit = child->hitTestIn(in_child)) return hit;
+    }
+    if (hit_test_ == HitTest::Enabled && containsLocal(local)) return this;
+    return nullptr;
+}
+
+// --- Events ---
+
+void Object::bind(const std::string& event, EventHandler handler, Args extra) {
+    if (!handler) {
+        unbind(event);
+        return;
+    }
+    handlers_[event] = Binding{std::move(handler), std::move(extra)};
+}
+
+void Object::unbind(const std::string& event) {
+    handlers_.erase(event);
+}
+
+bool Object::hasHandler(const std::string& event) const {
+    return handlers_.count(event) != 0;
+}
+
+bool Object::raise(const std::string& event, const Args& args) {
+    if (destroyed_) return false;
+    auto it = handlers_.find(event);
+    if (it == handlers_.end()) return false;
+    // The handler may rebind, unbind or destroy: run a copy on an object kept alive.
+    std::shared_ptr<Object> keep = weak_from_this().lock();
+    Binding binding = it->second;
+    if (binding.extra.empty()) {
+        binding.handler(*this, args);
+    } else {
+        Args all = args;
+        all.insert(all.end(), binding.extra.begin(), binding.extra.end());
+        binding.handler(*this, all);
+    }
+    return true;
+}
+
+void Object::click() {
+    clickAt(toTop({w_ / 2, h_ / 2}));
+}
+
+void Object::clickAt(Point top) {
+    if (destroyed_) return;
+    std::shared_ptr<Object> keep = weak_from_this().lock();
+    onClick(top);
+}
+
+bool Object::handlesClick() const {
+    return hasHandler("Click");
+}
+
+void Object::onClick(Point) {
+    raise("Click");
+}
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+#include "platform/object_tree.h"
+
+#include <algorithm>
+
+#include "platform/error.h"
+
+namespace platform {
+
+namespace {
+
+Table named(const char* name) {
+    Table t;
+    t.set(Value("name"), name);
+    return t;
+}
+
+std::string composeName(const std::string& ns, const std::string& name) {
+    return ns.empty() ? name : ns + "." + name;
+}
+
+}  // namespace
+
+ObjectTree::ObjectTree() {
+    top_ = std::make_shared<Object>(*this, "Container");
+    top_->name_ = "top";
+    indexAdd(*top_, "top");
+    root_ = &create("Container", *top_, named("root"));
+    root_->setNamespace("ui");
+    viewport_ = &create("Container", *root_, named("viewport"));
+    viewport_->set("z_order", -1);
+    scene_root_ = &create("Container", *viewport_, named("scene_root"));
+    scene_root_->setNamespace("");
+}
+
+ObjectTree::~ObjectTree() {
+    // Objects leave the index and the count as they go: free them while both still exist.
+    unclaimed_retained_.clear();
+    waiting_retained_.clear();
+    top_.reset();
+}
+
+void ObjectTree::registerKind(const std::string& kind, Factory factory) {
+    factories_[kind] = std::move(factory);
+}
+
+Object& ObjectTree::create(std::string_view kind, Object& parent, const Table& properties) {
+    if (parent.destroyed()) throw ScriptError("cannot create an object under a destroyed object");
+    Value name_value = properties.get(Value("name"));
+    std::string name = name_value.isNil() ? std::string() : name_value.toString();
+    if (name.empty()) name = generatedName();
+    if (name.ends_with("__retain")) {
+        if (std::shared_ptr<Object> kept =
+                claimRetained(composeName(parent.treeNamespace(), name))) {
+            kept->reparent(parent);
+            return *kept;
+        }
+    }
+    std::string kind_name(kind);
+    auto factory = factories_.find(kind_name);
+    std::shared_ptr<Object> object = factory != factories_.end()
+                                         ? factory->second(*this, kind_name)
+                                         : std::make_shared<Object>(*this, kind_name);
+    if (!object) throw ScriptError("no object could be made of kind '" + kind_name + "'");
+    object->name_ = std::move(name);
+    object->setAll(properties);  // a bad property throws before the object joins the tree
+    object->attachTo(&parent);
+    return *object;
+}
+
+Object* ObjectTree::find(std::string_view full_name) const {
+    auto it = index_.find(full_name);
+    return it == index_.end() ? nullptr : it->second.back();
+}
+
+ObjectRef ObjectTree::findRef(std::string_view full_name) const {
+    return ObjectRef(find(full_name));
+}
+
+void ObjectTree::setSceneLayer(Object& object, bool layer) {
+    if (layer && !object.destroyed())
+        scene_layers_[&object] = true;
+    else
+        scene_layers_.erase(&object);
+}
+
+bool ObjectTree::isSceneLayer(const Object& object) const {
+    return scene_layers_.count(&object) != 0;
+}
+
+void ObjectTree::clearScene() {
+    unclaimed_retained_.clear();
+    auto waiting = std::move(waiting_retained_);
+    waiting_retained_.clear();
+    for (auto& entry : waiting) entry.second->destroy();
+    scene_root_->destroyChildren();
+}
+
+void ObjectTree::beginSceneReset() {
+    std::vector<std::shared_ptr<Object>> children = scene_root_->children();
+    for (const std::shared_ptr<Object>& child : children) resetChild(*child);
+}
+
+void ObjectTree::finishSceneReset() {
+    std::vector<ObjectRef> unclaimed = std::move(unclaimed_retained_);
+    unclaimed_retained_.clear();
+    for (const ObjectRef& ref : unclaimed)
+        if (Object* object = ref.get()) object->destroy();
+    auto waiting = std::move(waiting_retained_);
+    waiting_retained_.clear();
+    // One that code moved back into the tree by hand is in use again.
+    for (auto& entry : waiting)
+        if (!entry.second->parent()) entry.second->destroy();
+}
+
+void ObjectTree::resetChild(Object& child) {
+    if (child.isRetained()) {
+        unclaimed_retained_.push_back(child.ref());
+        return;
+    }
+    if (isSceneLayer(child)) {
+        std::vector<std::shared_ptr<Object>> content = child.children();
+        for (const std::shared_ptr<Object>& c : content) resetChild(*c);
+        return;
+    }
+    saveRetained(child);
+    child.destroy();
+}
+
+void ObjectTree::saveRetained(Object& going) {
+    std::vector<std::shared_ptr<Object>> children = going.children();
+    for (const std::shared_ptr<Object>& child : children) {
+        if (!child->isRetained()) {
+            saveRetained(*child);
+            continue;
+        }
+        std::string full_name = child->fullName();
+        child->detachFromParent();
+        std::shared_ptr<Object>& slot = waiting_retained_[full_name];
+        if (slot) slot->destroy();
+        slot = child;
+    }
+}
+
+std::shared_ptr<Object> ObjectTree::claimRetained(const std::string& full_name) {
+    auto waiting = waiting_retained_.find(full_name);
+    if (waiting != waiting_retained_.end()) {
+        std::shared_ptr<Object> object = std::move(waiting->second);
+        waiting_retained_.erase(waiting);
+        if (!object->destroyed()) return object;
+    }
+    Object* in_place = find(full_name);
+    if (!in_place) return nullptr;
+    std::erase(unclaimed_retained_, ObjectRef(in_place));
+    return in_place->shared_from_this();
+}
+
+std::string ObjectTree::generatedName() {
+    return "__unnamed_" + std::to_string(++generated_names_);
+}
+
+void ObjectTree::indexAdd(Object& object, std::string full_name) {
+    auto it = index_.find(full_name);
+    if (it == index_.end()) it = index_.emplace(full_name, std::vector<Object*>()).first;
+    it->second.push_back(&object);
+    object.indexed_ = true;
+    object.indexed_name_ = std::move(full_name);
+}
+
+void ObjectTree::indexRemove(Object& object) {
+    auto it = index_.find(object.indexed_name_);
+    if (it != index_.end()) {
+        std::erase(it->second, &object);
+        if (it->second.empty()) index_.erase(it);
+    }
+    object.indexed_ = false;
+    object.indexed_name_.clear();
+}
+
+bool ObjectTree::isStructural(const Object& object) const {
+    return &object == top_.get() || &object == root_ || &object == viewport_ ||
+           &object == scene_root_;
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#include "platform/platform.h"
+
+#include <exception>
+
+#include "platform/action_map.h"
+#include "platform/hidden_object.h"
+
+namespace platform {
+
+Platform::Platform(const PlatformConfig& config)
+    : profiles(config.save_dir, variables, settings, log),
+      data(config.data_dir),
+      texts(data),
+      inventory(variables),
+      scenes(tree, variables, log, entry_),
+      pointer(tree, entry_),
+      window_w_(config.window_w),
+      window_h_(config.window_h) {
+    random.seed(config.seed);
+    try {
+        settings.load(config.save_dir);
+    } catch (const std::exception& e) {
+        log.error(std::string("settings not read, going on with the defaults: ") + e.what());
+    }
+    try {
+        media.load(data);
+    } catch (const std::exception& e) {
+        log.error(std::string("media manifest not read, going on with the defaults: ") + e.what());
+    }
+    registerActionMapKind(tree, [this](const std::string& color) { runHotspot(color); });
+    registerHiddenObjectKind(tree, variables);
+    pointer.setSceneInputBlocked([this] { return scenes.isLocked() || scenes.inTransition(); });
+}
+
+Platform::~Platform() = default;
+
+void Platform::start() {
+    if (started_) return;
+    started_ = true;
+    tree.root().setSize(window_w_, window_h_);
+    if (entry_.setup) scenes.guarded("setup", entry_.setup);
+    if (entry_.init) scenes.guarded("init", entry_.init);
+}
+
+void Platform::step(double dt) {
+    scenes.step(dt);
+    if (entry_.update) scenes.guarded("update", [&] { entry_.update(dt); });
+    ++frame_;
+}
+
+// --- Window ---
+
+void Platform::resizeWindow(double w, double h) {
+    window_w_ = w;
+    window_h_ = h;
+    tree.root().setSize(w, h);
+    if (entry_.onWindowSizeChanged)
+        scenes.guarded("onWindowSizeChanged", [&] { entry_.onWindowSizeChanged(w, h); });
+}
+
+void Platform::setFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (entry_.onFocusChanged)
+        scenes.guarded("onFocusChanged", [&] { entry_.onFocusChanged(focused); });
+}
+
+void Platform::requestClose() {
+    if (entry_.onWindowClose) scenes.guarded("onWindowClose", entry_.onWindowClose);
+}
+
+void Platform::keyDown(int key) {
+    if (entry_.onKeyDown) scenes.guarded("onKeyDown", [&] { entry_.onKeyDown(key); });
+}
+
+void Platform::keyUp(int key) {
+    if (entry_.onKeyUp) scenes.guarded("onKeyUp", [&] { entry_.onKeyUp(key); });
+}
+
+// --- Clicks on the scene ---
+
+bool Platform::runHotspot(const std::string& color) {
+    if (scenes.isLocked() || scenes.inTransition()) return false;
+    Scene* scene = scenes.current();
+    if (!scene) return false;
+    std::shared_ptr<Hotspot> hotspot = scene->hotspot(color);
+    if (!hotspot) return false;
+    if (!inventory.selected().empty() && hotspot->allow_items == 0) {
+        inventory.selectNone();
+        return false;
+    }
+    if (!hotspot->handler) return false;
+    // The selection rule belongs to the click: a reset the handler asks for runs after it.
+    scenes.guarded("click", [&] {
+        bool keep = false;
+        scenes.guarded("hotspot", [&] { keep = hotspot->handler(); });
+        if (!keep) inventory.selectNone();
+    });
+    return true;
+}
+
+}  // namespace platform

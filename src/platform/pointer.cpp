@@ -1,0 +1,93 @@
+#include "platform/pointer.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/error.h"
+
+namespace platform {
+
+Pointer::Pointer(ObjectTree& tree, const EntryPoints& entry) : tree_(tree), entry_(entry) {}
+
+void Pointer::setPosition(double x, double y) {
+    moveTo({x, y});
+}
+
+void Pointer::press(double x, double y) {
+    if (Point{x, y} != position_) move(x, y);
+    Object* hit = tree_.top().hitTestAt(position_);
+    if (hit && blocked(*hit)) hit = nullptr;
+    pressed_ = true;
+    press_point_ = position_;
+    pressed_object_ = ObjectRef(hit);
+    if (hit) hit->raise("MouseDown", {x, y});
+    if (entry_.onPointerPressed) entry_.onPointerPressed();
+}
+
+void Pointer::release(double x, double y) {
+    if (Point{x, y} != position_) move(x, y);
+    if (!pressed_) return;
+    pressed_ = false;
+    ObjectRef target = std::exchange(pressed_object_, ObjectRef());
+    if (Object* object = target.get()) object->raise("MouseUp", {x, y});
+    if (entry_.onPointerReleased) entry_.onPointerReleased();
+
+    // Handlers above may have destroyed the object or blocked the scene.
+    Object* pressed = target.get();
+    if (!pressed || blocked(*pressed)) return;
+    if (std::hypot(position_.x - press_point_.x, position_.y - press_point_.y) > kDeadZone) return;
+    Object* under = tree_.top().hitTestAt(position_);
+    if (!under || (under != pressed && !pressed->isAncestorOf(*under))) return;
+    deliverClick(*pressed, position_);
+}
+
+void Pointer::move(double x, double y) {
+    moveTo({x, y});
+    if (entry_.onPointerMoved) entry_.onPointerMoved(x, y);
+}
+
+void Pointer::clickAt(double x, double y) {
+    press(x, y);
+    release(x, y);
+}
+
+void Pointer::setInputMode(const std::string& mode) {
+    if (mode != "mouse" && mode != "touch")
+        throw ScriptError("input mode '" + mode + "' is neither \"mouse\" nor \"touch\"");
+    if (mode == input_mode_) return;
+    input_mode_ = mode;
+    if (mode_listener_) mode_listener_(input_mode_);
+}
+
+void Pointer::setInputModeListener(std::function<void(const std::string& mode)> listener) {
+    mode_listener_ = std::move(listener);
+}
+
+void Pointer::setSceneInputBlocked(std::function<bool()> blocked) {
+    scene_input_blocked_ = std::move(blocked);
+}
+
+bool Pointer::blocked(const Object& object) const {
+    if (!scene_input_blocked_ || !scene_input_blocked_()) return false;
+    Object& scene = tree_.sceneRoot();
+    return &object == &scene || scene.isAncestorOf(object);
+}
+
+void Pointer::moveTo(Point p) {
+    position_ = p;
+    ObjectRef now(tree_.top().hitTestAt(position_));
+    if (now == hovered_) return;
+    ObjectRef before = std::exchange(hovered_, now);
+    if (Object* object = before.get()) object->raise("HoverFinished");
+    if (Object* object = now.get()) object->raise("HoverStarted");
+}
+
+void Pointer::deliverClick(Object& pressed, Point at) {
+    for (Object* object = &pressed; object; object = object->parent()) {
+        if (!object->handlesClick()) continue;
+        if (object->enabled()) object->clickAt(at);
+        return;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,255 @@
+#include "platform/profiles.h"
+
+#include <algorithm>
+#include <map>
+#include <system_error>
+
+#include "platform/atomic_file.h"
+#include "platform/error.h"
+#include "platform/log.h"
+#include "platform/save_file.h"
+#include "platform/settings.h"
+#include "platform/variables.h"
+
+namespace platform {
+
+namespace {
+
+using SavedValues = std::map<std::string, Value, std::less<>>;
+
+// What a profile file holds, read in full before anything of it is applied.
+struct ProfileRecord {
+    std::string name;
+    SavedValues values;
+};
+
+// Only the names this store makes: "p" and a number without leading zeros. Anything else
+// in an index could lead a path out of the save folder.
+bool isProfileFolder(std::string_view folder) {
+    if (folder.size() < 2 || folder.size() > 10 || folder[0] != 'p' || folder[1] == '0')
+        return false;
+    return std::all_of(folder.begin() + 1, folder.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+long folderNumber(const std::string& folder) {
+    return std::stol(folder.substr(1));
+}
+
+ProfileRecord readProfile(const std::filesystem::path& file) {
+    SaveDocument doc = SaveDocument::read(file, Profiles::kFormat, Profiles::kVersion);
+    ProfileRecord record;
+    auto name = doc.root().find("name");
+    if (name == doc.root().end()) doc.fail({}, "the profile has no \"name\"");
+    if (!name->is_string()) doc.fail({"name"}, "the profile's \"name\" is not a text");
+    record.name = name->get<std::string>();
+    for (const auto& [key, json] : doc.section("variables").items()) {
+        Value value = fromSaveJson(json);
+        if (value.isNil())
+            doc.fail({"variables", key},
+                     "variable '" + key + "' is neither a finite number nor a text");
+        record.values[key] = std::move(value);
+    }
+    return record;
+}
+
+void writeProfile(const std::filesystem::path& file, const std::string& name,
+                  const SavedValues& values) {
+    SaveJson variables = SaveJson::object();
+    for (const auto& [key, value] : values) variables[key] = toSaveJson(value);
+    SaveJson sections = SaveJson::object();
+    sections["name"] = name;
+    sections["variables"] = std::move(variables);
+    writeFileAtomically(file, saveText(Profiles::kFormat, Profiles::kVersion, sections));
+}
+
+std::vector<ProfileEntry> readIndex(const std::filesystem::path& file) {
+    SaveDocument doc = SaveDocument::read(file, Profiles::kIndexFormat, Profiles::kVersion);
+    const SaveJson& list = doc.list("profiles");
+    std::vector<ProfileEntry> entries;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const SavePath at{"profiles", std::to_string(i)};
+        const SaveJson& item = list[i];
+        if (!item.is_object()) doc.fail(at, "a profile entry is not an object");
+        auto folder = item.find("folder");
+        auto name = item.find("name");
+        if (folder == item.end() || !folder->is_string() ||
+            !isProfileFolder(folder->get<std::string>()))
+            doc.fail(at, "a profile entry has no valid \"folder\"");
+        if (name == item.end() || !name->is_string())
+            doc.fail(at, "a profile entry has no text \"name\"");
+        ProfileEntry entry{folder->get<std::string>(), name->get<std::string>()};
+        for (const ProfileEntry& earlier : entries)
+            if (earlier.folder == entry.folder)
+                doc.fail(at, "profile '" + entry.folder + "' is listed twice");
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+}  // namespace
+
+Profiles::Profiles(std::filesystem::path save_dir, Variables& variables, Settings& settings,
+                   Log& log)
+    : save_dir_(std::move(save_dir)), variables_(variables), settings_(settings), log_(log) {
+    std::error_code ec;
+    if (!std::filesystem::exists(indexFile(), ec)) {
+        entries_ = scanFolders();
+        return;
+    }
+    try {
+        entries_ = readIndex(indexFile());
+    } catch (const DataError& e) {
+        log_.error(std::string("profile list not read: ") + e.what() +
+                   "; listing the profile folders instead");
+        entries_ = scanFolders();
+    }
+}
+
+std::string Profiles::create(const std::string& player_name) {
+    if (player_name.empty()) throw ScriptError("a profile needs a player name");
+    save();
+    const std::string folder = nextFolder();
+    writeProfile(fileOf(folder), player_name, {});
+    entries_.push_back({folder, player_name});
+    try {
+        writeIndex();
+    } catch (...) {
+        entries_.pop_back();
+        throw;
+    }
+    variables_.loadValues({});
+    current_ = folder;
+    rememberCurrent();
+    return folder;
+}
+
+bool Profiles::load(const std::string& folder) {
+    if (!find(folder)) {
+        log_.error("no profile '" + folder + "' to load");
+        return false;
+    }
+    ProfileRecord record;
+    try {
+        record = readProfile(fileOf(folder));
+    } catch (const DataError& e) {
+        log_.error(std::string("profile not loaded: ") + e.what());
+        return false;
+    }
+    variables_.loadValues(record.values);
+    current_ = folder;
+    rememberCurrent();
+    return true;
+}
+
+bool Profiles::change(const std::string& folder) {
+    save();
+    return load(folder);
+}
+
+void Profiles::reset() {
+    variables_.resetToDefaults();
+}
+
+void Profiles::remove(const std::string& folder) {
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const ProfileEntry& e) { return e.folder == folder; });
+    if (it == entries_.end()) throw ScriptError("no profile '" + folder + "'");
+    const ProfileEntry removed = *it;
+    const auto position = entries_.erase(it) - entries_.begin();
+    try {
+        writeIndex();
+    } catch (...) {
+        entries_.insert(entries_.begin() + position, removed);
+        throw;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folderOf(folder), ec);
+    if (ec)
+        log_.warning("profile folder '" + folderOf(folder).string() +
+                     "' not removed: " + ec.message());
+    if (current_ != folder) return;
+    current_.clear();
+    variables_.loadValues({});
+    rememberCurrent();
+}
+
+std::string Profiles::currentName() const {
+    const ProfileEntry* entry = find(current_);
+    return entry ? entry->name : std::string();
+}
+
+void Profiles::save() {
+    if (current_.empty()) return;
+    writeProfile(fileOf(current_), currentName(), variables_.savedValues());
+    variables_.markClean();
+}
+
+std::filesystem::path Profiles::fileOf(const std::string& folder) const {
+    return folderOf(folder) / kFileName;
+}
+
+std::filesystem::path Profiles::folderOf(const std::string& folder) const {
+    return save_dir_ / "profiles" / folder;
+}
+
+std::filesystem::path Profiles::indexFile() const {
+    return save_dir_ / "profiles" / "index.json";
+}
+
+const ProfileEntry* Profiles::find(const std::string& folder) const {
+    for (const ProfileEntry& entry : entries_)
+        if (entry.folder == folder) return &entry;
+    return nullptr;
+}
+
+std::string Profiles::nextFolder() const {
+    for (long n = 1;; ++n) {
+        std::string folder(1, 'p');
+        folder += std::to_string(n);
+        std::error_code ec;
+        if (!find(folder) && !std::filesystem::exists(folderOf(folder), ec)) return folder;
+    }
+}
+
+std::vector<ProfileEntry> Profiles::scanFolders() const {
+    std::vector<ProfileEntry> entries;
+    std::error_code ec;
+    for (const auto& item : std::filesystem::directory_iterator(save_dir_ / "profiles", ec)) {
+        const std::string folder = item.path().filename().string();
+        if (!isProfileFolder(folder) || !std::filesystem::exists(fileOf(folder), ec)) continue;
+        try {
+            entries.push_back({folder, readProfile(fileOf(folder)).name});
+        } catch (const DataError& e) {
+            log_.warning(std::string("profile left out of the list: ") + e.what());
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const ProfileEntry& a, const ProfileEntry& b) {
+        return folderNumber(a.folder) < folderNumber(b.folder);
+    });
+    return entries;
+}
+
+void Profiles::writeIndex() const {
+    SaveJson list = SaveJson::array();
+    for (const ProfileEntry& entry : entries_)
+        list.push_back({{"folder", entry.folder}, {"name", entry.name}});
+    SaveJson sections = SaveJson::object();
+    sections["profiles"] = std::move(list);
+    writeFileAtomically(indexFile(), saveText(kIndexFormat, kVersion, sections));
+}
+
+void Profiles::rememberCurrent() {
+    if (current_.empty())
+        settings_.remove(kSetting);
+    else
+        settings_.set(kSetting, current_);
+    if (settings_.file().empty()) return;
+    try {
+        settings_.save();
+    } catch (const ScriptError& e) {
+        log_.error(e.what());
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+// The players' profiles: each one the saved values of the persisted variables, in
+// `<save>/profiles/<folder>/profile.json`, listed in order by `<save>/profiles/index.json`.
+// The folder names are made here ("p1", "p2", ...: the first number free on disk and in
+// the list), never from the player's name. The current profile's folder is kept in the
+// settings under "profile", which the game reads at start to load it again.
+//
+// A profile file has the signature "hopa-profile", a version, the player's "name" and a
+// section "variables" of numbers and texts. Loading reads it into a staging record and
+// applies it to the variables only once all of it validated; a file that fails is logged
+// with its file and line and changes nothing.
+//
+// Decisions:
+// - create() saves the current profile first, writes the new one at once (declared
+//   defaults, so that it can be loaded before its first save) and makes it current.
+// - A load that fails leaves the current profile current; change() is save, then load.
+// - Removing the current profile leaves none current and the variables at their defaults.
+// - save() without a current profile does nothing: there is nowhere to write.
+// - A missing or unreadable index is rebuilt from the profile folders on disk (by number),
+//   so that a damaged list loses no player's progress; the index is written again at the
+//   next create or remove.
+// - The settings are saved whenever "profile" changes, once they have a file.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Log;
+class Settings;
+class Variables;
+
+struct ProfileEntry {
+    std::string folder;  // made by the platform
+    std::string name;    // the player's name as given
+    bool operator==(const ProfileEntry&) const = default;
+};
+
+class Profiles {
+  public:
+    static constexpr const char* kFormat = "hopa-profile";
+    static constexpr const char* kIndexFormat = "hopa-profiles";
+    static constexpr int kVersion = 1;
+    static constexpr const char* kFileName = "profile.json";
+    static constexpr const char* kSetting = "profile";
+
+    // Reads the index (failures are logged, see above); loads no profile.
+    Profiles(std::filesystem::path save_dir, Variables& variables, Settings& settings, Log& log);
+    Profiles(const Profiles&) = delete;
+    Profiles& operator=(const Profiles&) = delete;
+
+    // A new profile for the player; returns its folder, which becomes current. An empty
+    // name raises ScriptError.
+    std::string create(const std::string& player_name);
+    // Makes a listed profile current with its saved values; false (and a logged error)
+    // when it is not listed or its file fails, and then nothing changes.
+    bool load(const std::string& folder);
+    // Saves the current profile, then loads the other one.
+    bool change(const std::string& folder);
+    // The current profile's variables back to their declared defaults.
+    void reset();
+    // Deletes a profile and its folder; ScriptError when it is not listed.
+    void remove(const std::string& folder);
+    // Every profile, in the order they were created.
+    const std::vector<ProfileEntry>& list() const { return entries_; }
+    // The current profile's folder and player name; "" when none.
+    const std::string& current() const { return current_; }
+    std::string currentName() const;
+    // Writes the current profile's values atomically and marks the variables clean.
+    void save();
+    // Where a profile's file is.
+    std::filesystem::path fileOf(const std::string& folder) const;
+
+  private:
+    std::filesystem::path folderOf(const std::string& folder) const;
+    std::filesystem::path indexFile() const;
+    const ProfileEntry* find(const std::string& folder) const;
+    std::string nextFolder() const;
+    std::vector<ProfileEntry> scanFolders() const;
+    void writeIndex() const;
+    void rememberCurrent();
+
+    std::filesystem::path save_dir_;
+    Variables& variables_;
+    Settings& settings_;
+    Log& log_;
+    std::vector<ProfileEntry> entries_;
+    std::string current_;
+};
+
+}  // namespace platform

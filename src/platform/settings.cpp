@@ -1,0 +1,58 @@
+#include "platform/settings.h"
+
+#include <cmath>
+#include <system_error>
+
+#include "platform/atomic_file.h"
+#include "platform/error.h"
+#include "platform/save_file.h"
+
+namespace platform {
+
+Value Settings::get(std::string_view key) const {
+    auto found = values_.find(key);
+    return found == values_.end() ? Value() : found->second;
+}
+
+void Settings::set(const std::string& key, const Value& value) {
+    bool storable = value.isText() || (value.isNumber() && std::isfinite(value.asNumber()));
+    if (!storable)
+        throw ScriptError("setting '" + key + "' takes a number or a text, not " +
+                          (value.isNumber() ? value.toString() : std::string(value.typeName())));
+    values_[key] = value;
+}
+
+bool Settings::has(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void Settings::remove(std::string_view key) {
+    auto found = values_.find(key);
+    if (found != values_.end()) values_.erase(found);
+}
+
+bool Settings::load(const std::filesystem::path& save_dir) {
+    file_ = save_dir / kFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return false;
+    SaveDocument doc = SaveDocument::read(file_, kFormat, kVersion);
+    std::map<std::string, Value, std::less<>> staged;
+    for (const auto& [key, json] : doc.section("values").items()) {
+        Value value = fromSaveJson(json);
+        if (value.isNil())
+            doc.fail({"values", key},
+                     "setting '" + key + "' is neither a text nor a finite number");
+        staged[key] = value;
+    }
+    values_ = std::move(staged);
+    return true;
+}
+
+void Settings::save() const {
+    if (file_.empty()) throw ScriptError("settings have no save folder: load them first");
+    SaveJson values = SaveJson::object();
+    for (const auto& [key, value] : values_) values[key] = toSaveJson(value);
+    writeFileAtomically(file_, saveText(kFormat, kVersion, {{"values", values}}));
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#include "platform/texts.h"
+
+#include <string_view>
+
+#include "platform/data_folder.h"
+#include "platform/error.h"
+#include "platform/json_file.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view kFormat = "{%s} ";
+
+// The text of the literal form "{%s} {text}", or false when the key is not in that form.
+bool literalText(const std::string& key, std::string& text) {
+    std::string_view k(key);
+    if (!k.starts_with(kFormat)) return false;
+    std::string_view rest = k.substr(kFormat.size());
+    if (rest.size() < 2 || rest.front() != '{' || rest.back() != '}') return false;
+    text = std::string(rest.substr(1, rest.size() - 2));
+    return true;
+}
+
+}  // namespace
+
+Texts::Texts(const DataFolder& data) : data_(data) {}
+
+void Texts::setLocale(const std::string& locale) {
+    if (locale.empty()) throw ScriptError("locale is empty");
+    locale_ = locale;
+}
+
+std::string Texts::get(const std::string& key, const std::string& current_chapter) {
+    std::string literal;
+    if (literalText(key, literal)) return literal;
+    const std::string* text = lookUp(key, current_chapter);
+    return text ? *text : key;
+}
+
+bool Texts::exists(const std::string& key, const std::string& current_chapter) {
+    std::string literal;
+    return literalText(key, literal) || lookUp(key, current_chapter) != nullptr;
+}
+
+const std::string* Texts::lookUp(const std::string& key, const std::string& current_chapter) {
+    if (key.starts_with(kFormat)) return lookUp(key.substr(kFormat.size()), current_chapter);
+    std::string name;
+    if (key.starts_with("ui.")) {
+        name = "ui";
+    } else if (key.find('.') == std::string::npos && !current_chapter.empty()) {
+        name = current_chapter;
+    } else {
+        return nullptr;
+    }
+    const Namespace& texts = load(name);
+    auto it = texts.find(key);
+    return it == texts.end() ? nullptr : &it->second;
+}
+
+const Texts::Namespace& Texts::load(const std::string& name) {
+    auto [it, fresh] = loaded_.try_emplace({locale_, name});
+    if (!fresh) return it->second;
+    // Counted as empty from here on, so a bad file is reported by one look-up only.
+    std::string file = "texts/" + locale_ + "/" + name + ".json";
+    std::string path = data_.resolve(file).string();  // refuses a name that leaves the folder
+    if (!data_.exists(file)) return it->second;
+    Json json = readJsonFile(data_, file);
+    if (!json.is_object()) throw DataError(path, 0, "expected an object of texts");
+    Namespace texts;
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_string()) throw DataError(path, 0, "text of \"" + key + "\" is not a string");
+        texts.emplace(key, value.get<std::string>());
+    }
+    it->second = std::move(texts);
+    return it->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// Texts by key, from data/texts/<locale>/<namespace>.json ({ "KEY": "text", ... }).
+//
+// - A key beginning "ui." is looked up, whole, in the locale's ui.json.
+// - A key without a dot is looked up in the current chapter's file (<chapter>.json).
+// - "{%s} {text}" is the literal form: it gives "text" without a look-up.
+// - "{%s} KEY", a format before a key, gives KEY's text: "%s" is the only format known;
+//   a key with any other format in braces is looked up as it stands (and so is missing).
+// - Any other key (a dot not after "ui") is missing. A missing key gives the key itself.
+// Placeholders such as %name% stay in the text for the game to fill.
+//
+// Files are read when first needed, once per locale and namespace. A missing file is an
+// empty namespace. A file that is not a JSON object of texts raises DataError (file and
+// line, or the key) on the look-up that read it; the namespace then counts as empty, so
+// the error is reported once.
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace platform {
+
+class DataFolder;
+
+class Texts {
+  public:
+    explicit Texts(const DataFolder& data);
+    Texts(const Texts&) = delete;
+    Texts& operator=(const Texts&) = delete;
+
+    // The locale's folder name under texts/ ("en" until changed); ScriptError when empty.
+    void setLocale(const std::string& locale);
+    const std::string& locale() const { return locale_; }
+
+    // The text of a key in the current locale (see the rules above).
+    std::string get(const std::string& key, const std::string& current_chapter);
+    // Whether the key has a text (the literal form always has).
+    bool exists(const std::string& key, const std::string& current_chapter);
+
+  private:
+    using Namespace = std::unordered_map<std::string, std::string>;
+    // The text, or null when the key is missing.
+    const std::string* lookUp(const std::string& key, const std::string& current_chapter);
+    const Namespace& load(const std::string& name);
+
+    const DataFolder& data_;
+    std::string locale_ = "en";
+    std::map<std::pair<std::string, std::string>, Namespace> loaded_;  // (locale, namespace)
+};
+
+}  // namespace platform

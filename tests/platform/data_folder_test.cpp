@@ -1,0 +1,125 @@
+#include "platform/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using platform::DataError;
+using platform::DataFolder;
+using platform::ScriptError;
+
+namespace {
+
+// A data folder beside a file outside it, and links pointing out and in.
+class DataFolderTest : public ::testing::Test {
+  protected:
+    DataFolderTest() : data_(temp_.path() / "data") {
+        temp_.write("secret.txt", "outside");
+        temp_.write("data/texts/en/ui.json", "{}");
+        temp_.write("data/a/b.txt", "bee");
+        temp_.write("data/a/c.txt", "");
+        fs::create_directories(temp_.path() / "data/empty");
+        fs::create_directory_symlink(temp_.path(), temp_.path() / "data/out");
+        fs::create_symlink(temp_.path() / "secret.txt", temp_.path() / "data/secret_link");
+        fs::create_directory_symlink(temp_.path() / "data/a", temp_.path() / "data/in");
+    }
+
+    testing_support::TempDir temp_;
+    DataFolder data_;
+};
+
+TEST_F(DataFolderTest, PathsThatLeaveAreRefused) {
+    const char* leaving[] = {"../x",        "/etc/passwd", "a/../../x",
+                             "..",          "../data2/x",  "out/secret.txt",
+                             "secret_link", "out",         "a/../out/x"};
+    for (const char* path : leaving) {
+        try {
+            data_.resolve(path);
+            ADD_FAILURE() << path << " was resolved";
+        } catch (const DataError&) {
+            ADD_FAILURE() << path << " raised a data error";
+        } catch (const ScriptError& e) {
+            EXPECT_EQ(e.what(), "path leaves the data folder: " + std::string(path));
+        }
+        EXPECT_FALSE(data_.exists(path)) << path;
+        EXPECT_THROW(data_.readText(path), ScriptError) << path;
+    }
+}
+
+TEST_F(DataFolderTest, PathsInsideResolveUnderTheRoot) {
+    struct Case {
+        const char* relative;
+        fs::path expected;  // relative to the root
+    };
+    const Case cases[] = {
+        {"a/b.txt", "a/b.txt"},
+        {"a/../a/b.txt", "a/b.txt"},
+        {"./a//b.txt", "a/b.txt"},
+        {"", ""},
+        {".", ""},
+        {"a/", "a"},
+        {"in/b.txt", "in/b.txt"},
+        {"new/file", "new/file"},  // need not exist
+    };
+    for (const Case& c : cases) {
+        fs::path expected = (data_.root() / c.expected).lexically_normal();
+        if (expected.filename().empty()) expected = expected.parent_path();
+        EXPECT_EQ(data_.resolve(c.relative), expected) << c.relative;
+    }
+    EXPECT_TRUE(data_.root().is_absolute());
+}
+
+TEST_F(DataFolderTest, ExistsAndReadText) {
+    EXPECT_TRUE(data_.exists("a/b.txt"));
+    EXPECT_TRUE(data_.exists("a"));
+    EXPECT_TRUE(data_.exists("in/b.txt"));  // a link that stays inside
+    EXPECT_FALSE(data_.exists("a/missing.txt"));
+    EXPECT_EQ(data_.readText("a/b.txt"), "bee");
+    EXPECT_EQ(data_.readText("in/b.txt"), "bee");
+    EXPECT_EQ(data_.readText("a/c.txt"), "");
+}
+
+TEST_F(DataFolderTest, ReadErrorsNameTheFile) {
+    for (const char* path : {"a/missing.txt", "a"}) {
+        try {
+            data_.readText(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file(), data_.resolve(path).string());
+            EXPECT_NE(std::string(e.what()).find(data_.resolve(path).string()), std::string::npos);
+        }
+    }
+}
+
+TEST_F(DataFolderTest, ListIsSorted) {
+    EXPECT_EQ(data_.list(""),
+              (std::vector<std::string>{"a", "empty", "in", "out", "secret_link", "texts"}));
+    EXPECT_EQ(data_.list("a"), (std::vector<std::string>{"b.txt", "c.txt"}));
+    EXPECT_TRUE(data_.list("empty").empty());
+    EXPECT_THROW(data_.list("missing"), DataError);
+    EXPECT_THROW(data_.list("a/b.txt"), DataError);
+    EXPECT_THROW(data_.list(".."), ScriptError);
+    EXPECT_THROW(data_.list("out"), ScriptError);
+}
+
+TEST(DataFolder, RootGivenRelativeOrWithTrailingSlash) {
+    testing_support::TempDir temp;
+    temp.write("data/x.txt", "x");
+    DataFolder with_slash(temp.path().string() + "/data/");
+    EXPECT_EQ(with_slash.root(), temp.path() / "data");
+    EXPECT_EQ(with_slash.readText("x.txt"), "x");
+    EXPECT_THROW(with_slash.resolve("../data/x.txt/../../x"), ScriptError);
+    // A sibling folder whose name starts with the root's is still outside.
+    temp.write("data2/y.txt", "y");
+    EXPECT_THROW(with_slash.resolve("../data2/y.txt"), ScriptError);
+    EXPECT_EQ(DataFolder("").root(), fs::current_path());
+    EXPECT_EQ(DataFolder("rel/dir").root(), fs::current_path() / "rel/dir");
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+#include "platform/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/data_folder.h"
+#include "platform/error.h"
+#include "platform/object_tree.h"
+#include "support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+const char* kRiverside = R"({
+  "name": "Riverside",
+  "objects": [
+    { "type": "ImageBox", "name": "lamp_box_open", "x": 1210, "y": 380, "w": 140, "h": 90,
+      "image": "chapter1.riverside/lamp_box_open", "alpha": 0, "hit_test": "disabled",
+      "children": [
+        { "type": "Label", "name": "lamp_label", "text_key": "lamp", "visible": false,
+          "children": [ { "type": "FilledRect", "name": "lamp_shade" } ] }
+      ] },
+    { "type": "ActionMap", "name": "amp_main", "regions": [
+      { "color": "FE4848", "shape": "rect",    "x": 820, "y": 140, "w": 260, "h": 380 },
+      { "color": "D76CB2", "shape": "ellipse", "x": 640, "y": 60,  "w": 160, "h": 90 } ] },
+    { "type": "HiddenObject", "name": "ho_dog_leash_noose", "var": "ho_dog_leash_noose_taken",
+      "item": "dog_leash_noose", "image": "items/dog_leash_noose", "x": 400, "y": 500,
+      "extra": { "b": 2, "a": [1, null, 3], "flag": true } }
+  ]
+})";
+
+std::vector<std::string> childNames(const Object& object) {
+    std::vector<std::string> names;
+    for (const auto& child : object.children()) names.push_back(child->name());
+    return names;
+}
+
+class LayoutTest : public ::testing::Test {
+  protected:
+    LayoutTest() : data_(temp_.path()) {
+        tree_.sceneRoot().setNamespace("chapter1");
+        temp_.write("chapters/chapter1/layout/Riverside/Riverside.layout", kRiverside);
+    }
+
+    AttachedLayout attach(const std::string& path, LayoutOptions options = {}) {
+        return attachLayout(tree_, data_, path, tree_.sceneRoot(), options);
+    }
+
+    testing_support::TempDir temp_;
+    DataFolder data_;
+    ObjectTree tree_;
+};
+
+TEST_F(LayoutTest, ObjectsWithPropertiesAndChildren) {
+    AttachedLayout layout = attach("chapters/chapter1/layout/Riverside/Riverside.layout");
+    ASSERT_TRUE(layout.container.exists());
+    Object& container = *layout.container;
+    EXPECT_EQ(container.kind(), "Container");
+    EXPECT_EQ(container.name(), "Riverside");
+    EXPECT_EQ(container.parent(), &tree_.sceneRoot());
+    EXPECT_EQ(childNames(container),
+              (std::vector<std::string>{"lamp_box_open", "amp_main", "ho_dog_leash_noose"}));
+    EXPECT_EQ(layout.prefix, "chapter1.");
+
+    Object* box = tree_.find(layout.prefix + "lamp_box_open");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->kind(), "ImageBox");
+    EXPECT_EQ(box->x(), 1210);
+    EXPECT_EQ(box->h(), 90);
+    EXPECT_EQ(box->alpha(), 0);
+    EXPECT_EQ(box->hitTest(), HitTest::Disabled);
+    EXPECT_EQ(box->get("image"), Value("chapter1.riverside/lamp_box_open"));
+    EXPECT_FALSE(box->has("children"));
+    EXPECT_EQ(box->get("type"), Value("ImageBox"));  // the kind, not a property
+
+    Object* label = tree_.find(layout.prefix + "lamp_label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->parent(), box);
+    EXPECT_FALSE(label->visible());
+    EXPECT_EQ(label->get("text_key"), Value("lamp"));
+    EXPECT_EQ(childNames(*label), (std::vector<std::string>{"lamp_shade"}));
+
+    Object* map = tree_.find(layout.prefix + "amp_main");
+    ASSERT_NE(map, nullptr);
+    TablePtr regions = map->get("regions").asTable();
+    ASSERT_NE(regions, nullptr);
+    ASSERT_EQ(regions->length(), 2u);
+    TablePtr second = regions->get(2).asTable();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->get("color"), Value("D76CB2"));
+    EXPECT_EQ(second->get("shape"), Value("ellipse"));
+    EXPECT_EQ(second->get("w"), Value(160));
+
+    Object* hidden = tree_.find(layout.prefix + "ho_dog_leash_noose");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(hidden->get("var"), Value("ho_dog_leash_noose_taken"));
+    TablePtr extra = hidden->get("extra").asTable();
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->entries()[0].first, Value("b"));  // the file's key order
+    EXPECT_EQ(extra->get("flag"), Value(true));
+    TablePtr list = extra->get("a").asTable();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->length(), 1u);  // null leaves a gap, 3 keeps its place
+    EXPECT_EQ(list->get(3), Value(3));
+}
+
+TEST_F(LayoutTest, FindInLayoutByPlainName) {
+    AttachedLayout layout = attach("chapters/chapter1/layout/Riverside/Riverside.layout");
+    EXPECT_EQ(findInLayout(layout, "lamp_shade").get(), tree_.find(layout.prefix + "lamp_shade"));
+    EXPECT_EQ(findInLayout(layout, "Riverside"), layout.container);
+    EXPECT_FALSE(findInLayout(layout, "missing").exists());
+    // Objects of the same name outside the layout are not found through it.
+    Table named;
+    named.set("name", "outsider");
+    tree_.create("Container", tree_.sceneRoot(), named);
+    EXPECT_FALSE(findInLayout(layout, "outsider").exists());
+    layout.container->destroy();
+    EXPECT_FALSE(findInLayout(layout, "lamp_shade").exists());
+}
+
+TEST_F(LayoutTest, PrefixFollowsTheParentsNamespace) {
+    std::string path = "chapters/chapter1/layout/Riverside/Riverside.layout";
+    AttachedLayout ui = attachLayout(tree_, data_, path, tree_.root());
+    EXPECT_EQ(ui.prefix, "ui.");
+    EXPECT_EQ(tree_.find(ui.prefix + "amp_main"), findInLayout(ui, "amp_main").get());
+    ObjectTree fresh;  // a scene root before its chapter is set has no namespace
+    AttachedLayout bare = attachLayout(fresh, data_, path, fresh.sceneRoot());
+    EXPECT_EQ(bare.prefix, "");
+    EXPECT_EQ(fresh.find("amp_main"), findInLayout(bare, "amp_main").get());
+}
+
+TEST_F(LayoutTest, MobileVariantPreferred) {
+    temp_.write("ui/layout/menu.layout", R"({ "name": "menu", "objects": [
+        { "type": "Container", "name": "desktop_only" } ] })");
+    temp_.write("ui/layout/menu.mobile.layout", R"({ "name": "menu", "objects": [
+        { "type": "Container", "name": "mobile_only" } ] })");
+    LayoutOptions mobile;
+    mobile.mobile = true;
+    AttachedLayout on_mobile = attach("ui/layout/menu.layout", mobile);
+    EXPECT_TRUE(findInLayout(on_mobile, "mobile_only").exists());
+    EXPECT_FALSE(findInLayout(on_mobile, "desktop_only").exists());
+    AttachedLayout on_desktop = attach("ui/layout/menu.layout");
+    EXPECT_TRUE(findInLayout(on_desktop, "desktop_only").exists());
+    // Without a variant the file itself serves the mobile idiom.
+    AttachedLayout fallback = attach("chapters/chapter1/layout/Riverside/Riverside.layout", mobile);
+    EXPECT_TRUE(findInLayout(fallback, "amp_main").exists());
+}
+
+TEST_F(LayoutTest, AcceptLeavesOutObjectsAndTheirChildren) {
+    std::vector<std::string> seen_types;
+    LayoutOptions options;
+    options.accept = [&](const Table& properties) {
+        seen_types.push_back(properties.get("type").asText());
+        return properties.get("name") != Value("lamp_box_open") &&
+               properties.get("var") != Value("ho_dog_leash_noose_taken");
+    };
+    std::size_t before = tree_.objectCount();
+    AttachedLayout layout = attach("chapters/chapter1/layout/Riverside/Riverside.layout", options);
+    EXPECT_EQ(childNames(*layout.container), (std::vector<std::string>{"amp_main"}));
+    EXPECT_EQ(tree_.find(layout.prefix + "lamp_label"), nullptr);
+    EXPECT_EQ(tree_.objectCount(), before + 2);  // the container and the action map
+    // Children of a refused object are not even offered.
+    EXPECT_EQ(seen_types, (std::vector<std::string>{"ImageBox", "ActionMap", "HiddenObject"}));
+}
+
+TEST_F(LayoutTest, ErrorsNameTheFileAndLeaveNothingAttached) {
+    struct Case {
+        const char* contents;
+        int line;
+        const char* message;  // after "<file>:<line>: " or "<file>: "
+    };
+    const Case cases[] = {
+        {"{\n  \"name\": \"x\",\n  \"objects\": [\n    { \"type\": \"Container\" },\n  ]\n}", 5,
+         "invalid JSON: "},
+        {"{ \"name\": \"x\", \"objects\": [ { \"type\": \"Container\", \"name\": \"a\" },\n"
+         "  { \"name\": \"no_type\" } ] }",
+         0, "/objects/1: missing \"type\""},
+        {R"({ "name": "x", "objects": [ { "type": "Container", "name": "a", "children": [
+            { "type": "Label" }, { "type": "Label", "children": [ { "x": 1 } ] } ] } ] })",
+         0, "/objects/0/children/1/children/0: missing \"type\""},
+        {R"({ "name": "x", "objects": [ { "type": "Container" }, { "type": "Label" }, 7 ] })", 0,
+         "/objects/2: expected an object"},
+        {R"({ "name": "x", "objects": [ { "type": 5 } ] })", 0,
+         "/objects/0/type: expected the name of an object kind"},
+        {R"({ "name": "x", "objects": [ { "type": "Label", "children": {} } ] })", 0,
+         "/objects/0/children: expected a list of objects"},
+        {R"({ "name": "x", "objects": { "type": "Label" } })", 0,
+         "/objects: expected a list of objects"},
+        {R"({ "objects": [] })", 0, "/name: expected the layout's name"},
+        {R"([ { "type": "Label" } ])", 0, "expected a layout object"},
+        {R"({ "name": "x", "objects": [ { "type": "Label", "name": "a" },
+            { "type": "Label", "x": "left" } ] })",
+         0, "/objects/1: "},  // the tree's own error follows
+    };
+    std::size_t before = tree_.objectCount();
+    std::size_t children_before = tree_.sceneRoot().children().size();
+    for (const Case& c : cases) {
+        std::string path = "ui/layout/bad.layout";
+        std::string file = temp_.write(path, c.contents).string();
+        try {
+            attach(path);
+            ADD_FAILURE() << c.contents << " was attached";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file(), file);
+            EXPECT_EQ(e.line(), c.line) << c.contents;
+            std::string lead = file + (c.line > 0 ? ":" + std::to_string(c.line) : "") + ": ";
+            EXPECT_EQ(std::string(e.what()).substr(0, lead.size() + std::string(c.message).size()),
+                      lead + c.message);
+        }
+        EXPECT_EQ(tree_.objectCount(), before) << c.contents;
+        EXPECT_EQ(tree_.sceneRoot().children().size(), children_before) << c.contents;
+        EXPECT_EQ(tree_.find("chapter1.a"), nullptr) << c.contents;
+        EXPECT_EQ(tree_.find("chapter1.x"), nullptr) << c.contents;
+    }
+}
+
+TEST_F(LayoutTest, AFailingAcceptLeavesNothingAttached) {
+    LayoutOptions options;
+    options.accept = [](const Table& properties) -> bool {
+        if (properties.get("type") == Value("HiddenObject")) throw ScriptError("refused");
+        return true;
+    };
+    std::size_t before = tree_.objectCount();
+    EXPECT_THROW(attach("chapters/chapter1/layout/Riverside/Riverside.layout", options),
+                 ScriptError);
+    EXPECT_EQ(tree_.objectCount(), before);
+    EXPECT_EQ(tree_.find("chapter1.Riverside"), nullptr);
+}
+
+TEST_F(LayoutTest, MissingOrLeavingFiles) {
+    EXPECT_THROW(attach("ui/layout/missing.layout"), DataError);
+    EXPECT_THROW(attach("../outside.layout"), ScriptError);
+    LayoutOptions mobile;
+    mobile.mobile = true;
+    EXPECT_THROW(attach("ui/layout/missing.layout", mobile), DataError);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,249 @@
+#include "platform/profiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/error.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/variables.h"
+#include "support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempDir;
+using Values = std::map<std::string, Value, std::less<>>;
+
+// One run of the program over a save folder: the services a profile store is wired to.
+struct Session {
+    explicit Session(const fs::path& save_dir) {
+        log.setQuiet(true);
+        settings.load(save_dir);
+        vars.declare("coins", 0);
+        vars.declare("note", "");
+        vars.declare("door", "closed");
+        profiles = std::make_unique<Profiles>(save_dir, vars, settings, log);
+    }
+    Log log;
+    Variables vars;
+    Settings settings;
+    std::unique_ptr<Profiles> profiles;
+};
+
+class ProfilesTest : public ::testing::Test {
+  protected:
+    TempDir dir;
+    Session session{dir.path()};
+    Profiles& profiles = *session.profiles;
+    Variables& vars = session.vars;
+};
+
+TEST_F(ProfilesTest, CreateMakesItsOwnFoldersAndKeepsTheOrder) {
+    EXPECT_EQ(profiles.current(), "");
+    EXPECT_EQ(profiles.create("Zoe"), "p1");
+    EXPECT_EQ(profiles.create("../../escape"), "p2");  // never a path from the name
+    EXPECT_EQ(profiles.create("Zoe"), "p3");
+    EXPECT_EQ(profiles.list(),
+              (std::vector<ProfileEntry>{{"p1", "Zoe"}, {"p2", "../../escape"}, {"p3", "Zoe"}}));
+    EXPECT_EQ(profiles.current(), "p3");
+    EXPECT_EQ(profiles.currentName(), "Zoe");
+    EXPECT_TRUE(fs::exists(profiles.fileOf("p2")));
+    EXPECT_FALSE(fs::exists(dir.path() / "escape"));
+    EXPECT_THROW(profiles.create(""), ScriptError);
+
+    // The settings name the current one, on disk too; the order survives a restart.
+    Session next(dir.path());
+    EXPECT_EQ(next.settings.get("profile"), Value("p3"));
+    EXPECT_EQ(next.profiles->list(), profiles.list());
+    EXPECT_EQ(next.profiles->current(), "");
+}
+
+TEST_F(ProfilesTest, SaveAndLoadRoundTripNumbersAndTexts) {
+    profiles.create("Ann");
+    // "later" and "big" are loaded before their declaration: they must be saved too.
+    const Values saved{{"coins", 12.5},
+                       {"note", "she said \"wait\"\nthen left\\ \xe2\x82\xac"},
+                       {"door", ""},
+                       {"big", -123456789012.0},
+                       {"later", "declared later"}};
+    vars.loadValues(saved);
+    vars.set("coins", 12.5);
+    ASSERT_TRUE(vars.dirty());
+    profiles.save();
+    EXPECT_FALSE(vars.dirty());
+
+    Session next(dir.path());
+    ASSERT_TRUE(next.profiles->load("p1"));
+    EXPECT_EQ(next.profiles->currentName(), "Ann");
+    EXPECT_EQ(next.vars.savedValues(), saved);
+    EXPECT_TRUE(next.vars.get("later").isNil());  // still waiting for its declaration
+    next.vars.declare("later", "");
+    EXPECT_EQ(next.vars.get("later"), Value("declared later"));
+}
+
+TEST_F(ProfilesTest, ChangeSavesTheCurrentOneFirst) {
+    profiles.create("Ann");
+    vars.set("coins", 5);
+    profiles.create("Ben");  // saves Ann's, starts from the defaults
+    EXPECT_EQ(vars.get("coins"), Value(0));
+    vars.set("coins", 7);
+    ASSERT_TRUE(profiles.change("p1"));
+    EXPECT_EQ(vars.get("coins"), Value(5));
+    EXPECT_EQ(session.settings.get("profile"), Value("p1"));
+    ASSERT_TRUE(profiles.change("p2"));
+    EXPECT_EQ(vars.get("coins"), Value(7));
+    EXPECT_FALSE(profiles.change("p9"));
+    EXPECT_EQ(profiles.current(), "p2");
+    EXPECT_TRUE(session.log.contains("no profile 'p9'"));
+}
+
+TEST_F(ProfilesTest, ResetPutsTheDefaultsBack) {
+    profiles.create("Ann");
+    vars.set("coins", 5);
+    vars.set("door", "open");
+    std::vector<double> heard;
+    vars.addListener("coins",
+                     [&](const std::string&, const Value& v) { heard.push_back(v.asNumber()); });
+    profiles.reset();
+    EXPECT_EQ(vars.get("coins"), Value(0));
+    EXPECT_EQ(vars.get("door"), Value("closed"));
+    EXPECT_EQ(heard, (std::vector<double>{0}));
+    EXPECT_EQ(profiles.current(), "p1");
+}
+
+TEST_F(ProfilesTest, RemoveDeletesTheProfileAndItsFolder) {
+    profiles.create("Ann");
+    profiles.create("Ben");
+    profiles.create("Cid");
+    vars.set("coins", 3);
+    profiles.remove("p2");
+    EXPECT_EQ(profiles.list(), (std::vector<ProfileEntry>{{"p1", "Ann"}, {"p3", "Cid"}}));
+    EXPECT_FALSE(fs::exists(dir.path() / "profiles" / "p2"));
+    EXPECT_EQ(profiles.current(), "p3");
+    EXPECT_THROW(profiles.remove("p2"), ScriptError);
+
+    profiles.remove("p3");  // the current one
+    EXPECT_EQ(profiles.current(), "");
+    EXPECT_EQ(vars.get("coins"), Value(0));
+    EXPECT_FALSE(session.settings.has("profile"));
+    profiles.save();  // nothing current: nothing written
+    EXPECT_FALSE(fs::exists(dir.path() / "profiles" / "p3"));
+
+    Session next(dir.path());
+    EXPECT_EQ(next.profiles->list(), (std::vector<ProfileEntry>{{"p1", "Ann"}}));
+    EXPECT_FALSE(next.settings.has("profile"));
+}
+
+TEST_F(ProfilesTest, SaveKeepsThePreviousSaveAsBackup) {
+    profiles.create("Ann");
+    vars.set("coins", 1);
+    profiles.save();
+    vars.set("coins", 2);
+    profiles.save();
+    Session from_backup(dir.path());
+    fs::copy_file(backupPath(profiles.fileOf("p1")), profiles.fileOf("p1"),
+                  fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(from_backup.profiles->load("p1"));
+    EXPECT_EQ(from_backup.vars.get("coins"), Value(1));
+}
+
+TEST_F(ProfilesTest, BadProfileFilesAreReportedAndNeverHalfApplied) {
+    struct Case {
+        const char* name;
+        const char* contents;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"syntax",
+         "{\n\"format\": \"hopa-profile\", \"version\": 1,\n\"name\": \"Ben\",\n"
+         "\"variables\": {\"coins\": 9,\n\"note\": \"x\" \"door\": \"open\"}}",
+         5, "syntax error"},
+        {"bad value after good ones",
+         "{\"format\": \"hopa-profile\", \"version\": 1, \"name\": \"Ben\",\n"
+         "\"variables\": {\n  \"coins\": 9,\n  \"note\": \"x\",\n  \"door\": {\"open\": 1}\n}}",
+         5, "variable 'door' is neither"},
+        {"number beyond a double",
+         "{\"format\": \"hopa-profile\", \"version\": 1, \"name\": \"Ben\",\n"
+         "\"variables\": {\"coins\": 1e999}}",
+         2, "number overflow"},
+        {"wrong signature", "{\"format\": \"hopa-settings\", \"version\": 1}", 1,
+         "not a hopa-profile file"},
+        {"unknown version",
+         "{\"format\": \"hopa-profile\",\n \"version\": 7, \"name\": \"Ben\", \"variables\": {}}",
+         2, "unsupported hopa-profile version 7"},
+        {"name not a text",
+         "{\"format\": \"hopa-profile\", \"version\": 1,\n\"name\": 4, \"variables\": {}}", 2,
+         "\"name\" is not a text"},
+        {"no variables", "{\"format\": \"hopa-profile\", \"version\": 1, \"name\": \"Ben\"}", 1,
+         "no section \"variables\""},
+    };
+    profiles.create("Ben");
+    profiles.create("Ann");
+    vars.set("coins", 4);
+    vars.set("note", "mine");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("profiles/p1/profile.json", c.contents);
+        session.log.clearRecent();
+        EXPECT_FALSE(profiles.load("p1"));
+        const std::string where =
+            profiles.fileOf("p1").string() + ":" + std::to_string(c.line) + ": ";
+        EXPECT_TRUE(session.log.contains(where)) << session.log.recent().back().text;
+        EXPECT_TRUE(session.log.contains(c.message)) << session.log.recent().back().text;
+        EXPECT_EQ(profiles.current(), "p2");
+        EXPECT_EQ(vars.get("coins"), Value(4));
+        EXPECT_EQ(vars.get("note"), Value("mine"));
+        EXPECT_EQ(vars.get("door"), Value("closed"));
+    }
+    fs::remove(profiles.fileOf("p1"));
+    EXPECT_FALSE(profiles.load("p1"));
+    EXPECT_TRUE(session.log.contains("cannot be read"));
+}
+
+TEST_F(ProfilesTest, DamagedIndexIsRebuiltFromTheFolders) {
+    profiles.create("Ann");
+    profiles.create("Ben");
+    profiles.create("Cid");
+    dir.write("profiles/p2/profile.json", "not json");  // left out, and said so
+    fs::create_directories(dir.path() / "profiles" / "notes");
+    struct Case {
+        const char* name;
+        const char* index;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"syntax", "{\"format\": \"hopa-profiles\",\n\"version\": 1, \"profiles\": [}",
+         "index.json:2: "},
+        {"folder leading out",
+         "{\"format\": \"hopa-profiles\", \"version\": 1, \"profiles\": [\n"
+         "  {\"folder\": \"p1\", \"name\": \"Ann\"},\n  {\"folder\": \"../p1\", \"name\": \"X\"}]}",
+         "index.json:3: a profile entry has no valid \"folder\""},
+        {"listed twice",
+         "{\"format\": \"hopa-profiles\", \"version\": 1, \"profiles\": [\n"
+         "  {\"folder\": \"p1\", \"name\": \"Ann\"},\n  {\"folder\": \"p1\", \"name\": \"X\"}]}",
+         "index.json:3: profile 'p1' is listed twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write("profiles/index.json", c.index);
+        Session next(dir.path());
+        EXPECT_TRUE(next.log.contains(c.message)) << next.log.recent().front().text;
+        EXPECT_TRUE(next.log.contains("profile left out of the list"));
+        EXPECT_EQ(next.profiles->list(), (std::vector<ProfileEntry>{{"p1", "Ann"}, {"p3", "Cid"}}));
+    }
+    fs::remove(dir.path() / "profiles" / "index.json");
+    Session without_index(dir.path());
+    EXPECT_EQ(without_index.profiles->list().size(), 2u);
+    EXPECT_EQ(without_index.profiles->create("Dan"), "p4");  // p2's folder is still there
+}
+
+}  // namespace
+}  // namespace platform
