@@ -1,0 +1,317 @@
+#include "app/script.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/error.h"
+
+namespace app {
+
+namespace {
+
+// --- The verb table ---
+
+enum class ArgKind {
+    Seconds,  // a number, 0 or more
+    Number,   // any finite number
+    Count,    // a whole number, 0 or more
+    Key,      // a key code or a key name
+    Color,    // six hex digits
+    Name,     // any word
+    Value,    // a number, or else a text
+};
+
+struct ArgRule {
+    ArgKind kind;
+    const char* label;  // as shown in usage lines
+    bool optional = false;
+};
+
+struct VerbRule {
+    const char* words;  // one or two words: "wait", "expect var"
+    Verb kind;
+    std::vector<ArgRule> args;  // required ones first
+};
+
+// Rows with the same words are tried in order; the first whose arguments fit wins.
+const std::vector<VerbRule>& verbTable() {
+    static const std::vector<VerbRule> table = {
+        {"wait", Verb::Wait, {{ArgKind::Seconds, "SECONDS"}}},
+        {"settle", Verb::Settle, {{ArgKind::Seconds, "SECONDS", true}}},
+        {"click", Verb::ClickColor, {{ArgKind::Color, "RRGGBB"}}},
+        {"click", Verb::ClickObject, {{ArgKind::Name, "NAME"}}},
+        {"click-at", Verb::ClickAt, {{ArgKind::Number, "X"}, {ArgKind::Number, "Y"}}},
+        {"select", Verb::Select, {{ArgKind::Name, "ITEM", true}}},
+        {"key", Verb::Key, {{ArgKind::Key, "KEY"}}},
+        {"goto", Verb::Goto, {{ArgKind::Name, "SCENE"}}},
+        {"set", Verb::Set, {{ArgKind::Name, "VAR"}, {ArgKind::Value, "VALUE"}}},
+        {"expect scene", Verb::ExpectScene, {{ArgKind::Name, "NAME"}}},
+        {"expect var", Verb::ExpectVar, {{ArgKind::Name, "NAME"}, {ArgKind::Value, "VALUE"}}},
+        {"expect item",
+         Verb::ExpectItem,
+         {{ArgKind::Name, "ITEM"}, {ArgKind::Count, "COUNT", true}}},
+        {"expect no-item", Verb::ExpectNoItem, {{ArgKind::Name, "ITEM"}}},
+    };
+    return table;
+}
+
+struct KeyName {
+    const char* name;
+    int code;  // Windows virtual-key code
+};
+constexpr KeyName kKeyNames[] = {{"ESC", 27}, {"ENTER", 13}, {"F7", 118},
+                                 {"F9", 120}, {"F10", 121},  {"F11", 122}};
+
+// An error in one line; the parser adds the file and line.
+struct LineError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// Too few or too many arguments: reported with the verb's usage.
+struct CountError : LineError {
+    using LineError::LineError;
+};
+
+// --- Words ---
+
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+std::vector<Word> splitWords(std::string_view line) {
+    std::vector<Word> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            std::size_t end = line.find('"', i + 1);
+            if (end == std::string_view::npos) throw LineError("unterminated quoted text");
+            words.push_back({std::string(line.substr(i + 1, end - i - 1)), true});
+            i = end + 1;
+            if (i < line.size() && line.find_first_of(" \t\r#", i) != i)
+                throw LineError("quoted text must be followed by a blank");
+        } else {
+            std::size_t end = line.find_first_of(" \t\r#\"", i);
+            if (end == std::string_view::npos) end = line.size();
+            if (end < line.size() && line[end] == '"')
+                throw LineError("quoted text must follow a blank");
+            words.push_back({std::string(line.substr(i, end - i)), false});
+            i = end;
+        }
+    }
+    return words;
+}
+
+std::vector<std::string> splitVerbWords(const char* words) {
+    std::vector<std::string> out;
+    std::istringstream in(words);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::string usage(const VerbRule& rule) {
+    std::string out = rule.words;
+    for (const ArgRule& a : rule.args)
+        out += a.optional ? " [" + std::string(a.label) + "]" : " " + std::string(a.label);
+    return out;
+}
+
+// --- Arguments ---
+
+bool readNumber(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
+}
+
+bool isColor(const std::string& text) {
+    return text.size() == 6 && std::all_of(text.begin(), text.end(),
+                                           [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+int readKey(const std::string& text) {
+    for (const KeyName& k : kKeyNames)
+        if (upper(text) == k.name) return k.code;
+    double n = 0;
+    if (readNumber(text, n) && n == std::floor(n) && n >= 1 && n <= 254) return static_cast<int>(n);
+    throw LineError("unknown key '" + text +
+                    "' (a key code 1 to 254 or ESC, ENTER, F7, F9, F10, F11)");
+}
+
+// Reads one argument: its typed value, and its written form (which may be normalised).
+platform::Value readArg(const ArgRule& rule, std::string& text, bool quoted) {
+    const std::string what = std::string(rule.label) + " ";
+    double n = 0;
+    switch (rule.kind) {
+        case ArgKind::Seconds:
+            if (!readNumber(text, n) || n < 0)
+                throw LineError(what + "must be a number of seconds (0 or more), not '" + text +
+                                "'");
+            return n;
+        case ArgKind::Number:
+            if (!readNumber(text, n))
+                throw LineError(what + "must be a number, not '" + text + "'");
+            return n;
+        case ArgKind::Count:
+            if (!readNumber(text, n) || n < 0 || n != std::floor(n))
+                throw LineError(what + "must be a whole number (0 or more), not '" + text + "'");
+            return n;
+        case ArgKind::Key:
+            return readKey(text);
+        case ArgKind::Color:
+            if (!isColor(text)) throw LineError(what + "must be six hex digits");
+            text = upper(text);
+            return text;
+        case ArgKind::Name:
+            if (text.empty()) throw LineError(what + "must not be empty");
+            return text;
+        case ArgKind::Value:
+            if (!quoted && readNumber(text, n)) return n;
+            return text;
+    }
+    return {};
+}
+
+// --- Lines ---
+
+// The rows whose words begin the line, longest match first (ties keep table order).
+std::vector<const VerbRule*> matchingRows(const std::vector<Word>& words, std::size_t& used) {
+    std::vector<const VerbRule*> rows;
+    used = 0;
+    for (const VerbRule& rule : verbTable()) {
+        std::vector<std::string> vw = splitVerbWords(rule.words);
+        if (vw.size() > words.size()) continue;
+        bool match = true;
+        for (std::size_t i = 0; i < vw.size() && match; ++i)
+            match = !words[i].quoted && words[i].text == vw[i];
+        if (!match) continue;
+        if (vw.size() > used) rows.clear(), used = vw.size();
+        if (vw.size() == used) rows.push_back(&rule);
+    }
+    return rows;
+}
+
+[[noreturn]] void unknownVerb(const std::vector<Word>& words) {
+    std::string first = words[0].text;
+    std::string known;
+    for (const VerbRule& rule : verbTable()) {
+        std::vector<std::string> vw = splitVerbWords(rule.words);
+        if (vw.size() > 1 && vw[0] == first)
+            known += (known.empty() ? "" : ", ") + std::string(rule.words);
+    }
+    std::string written = first + (words.size() > 1 ? " " + words[1].text : "");
+    if (known.empty()) throw LineError("unknown command '" + first + "'");
+    throw LineError("unknown command '" + written + "' (known: " + known + ")");
+}
+
+// Fits the arguments to one row; raises the row's error when they do not fit.
+ScriptCommand fitRow(const VerbRule& rule, const std::vector<Word>& words, std::size_t first) {
+    std::size_t given = words.size() - first;
+    std::size_t required = 0;
+    for (const ArgRule& a : rule.args) required += a.optional ? 0 : 1;
+    if (given < required) throw CountError("missing " + std::string(rule.args[given].label));
+    if (given > rule.args.size()) throw CountError("too many arguments");
+    ScriptCommand cmd;
+    cmd.kind = rule.kind;
+    cmd.verb = rule.words;
+    for (std::size_t i = 0; i < given; ++i) {
+        std::string text = words[first + i].text;
+        cmd.values.push_back(readArg(rule.args[i], text, words[first + i].quoted));
+        cmd.args.push_back(text);
+    }
+    return cmd;
+}
+
+ScriptCommand parseWords(const std::vector<Word>& words) {
+    std::size_t used = 0;
+    std::vector<const VerbRule*> rows = matchingRows(words, used);
+    if (rows.empty()) unknownVerb(words);
+    // The last row's error: the most general reading (click NAME after click RRGGBB).
+    std::string error;
+    bool count_error = false;
+    for (const VerbRule* rule : rows) {
+        try {
+            return fitRow(*rule, words, used);
+        } catch (const CountError& e) {
+            error = e.what(), count_error = true;
+        } catch (const LineError& e) {
+            error = e.what(), count_error = false;
+        }
+    }
+    if (!count_error) throw LineError(error);
+    std::string usages;
+    for (const VerbRule* rule : rows) usages += (usages.empty() ? "" : " or ") + usage(*rule);
+    throw LineError(error + " (usage: " + usages + ")");
+}
+
+std::string quoteIfNeeded(const std::string& text, bool force) {
+    bool plain = !text.empty() && text.find_first_of(" \t#\"") == std::string::npos;
+    return plain && !force ? text : "\"" + text + "\"";
+}
+
+}  // namespace
+
+double ScriptCommand::number(std::size_t i, double fallback) const {
+    return has(i) ? values[i].asNumber(fallback) : fallback;
+}
+
+std::string ScriptCommand::text(std::size_t i) const {
+    return has(i) ? args[i] : std::string();
+}
+
+std::string ScriptCommand::format() const {
+    std::string out = verb;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        double n = 0;
+        // A text that reads as a number keeps its quotes, so that it parses back as a text.
+        out += " " + quoteIfNeeded(args[i], values[i].isText() && readNumber(args[i], n));
+    }
+    return out;
+}
+
+std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& file) {
+    std::vector<ScriptCommand> commands;
+    int line_no = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        ++line_no;
+        try {
+            std::vector<Word> words = splitWords(line);
+            if (!words.empty()) {
+                commands.push_back(parseWords(words));
+                commands.back().line = line_no;
+            }
+        } catch (const LineError& e) {
+            throw platform::DataError(file, line_no, e.what());
+        }
+        start = end + 1;
+    }
+    return commands;
+}
+
+std::vector<ScriptCommand> loadScript(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw platform::DataError(path.string(), 0, "cannot read the script");
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    return parseScript(buffer.str(), path.string());
+}
+
+}  // namespace app

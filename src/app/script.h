@@ -1,0 +1,67 @@
+#pragma once
+// The script file the program plays with --script: a recorded list of player actions and
+// checks, one command a line. This is the parser only; the runner plays the commands.
+//
+//   wait SECONDS            settle [SECONDS]        goto SCENE
+//   click RRGGBB            click NAME              click-at X Y
+//   select ITEM             select                  key KEY
+//   set VAR VALUE           expect scene NAME       expect var NAME VALUE
+//   expect item ITEM [COUNT]                        expect no-item ITEM
+//
+// `#` starts a comment (also after a command), blank lines are ignored, words are
+// separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
+// exactly six hex digits clicks that action-map colour (upper-cased), any other word is an
+// object's full name. KEY is a key code or ESC, ENTER, F7, F9, F10, F11 (any case). VALUE
+// is a number, or else a text; a quoted VALUE is always a text ("5" stays a text).
+// Seconds and counts are 0 or more; a count is whole.
+//
+// Adding a verb: a Verb below and a row in the verb table of script.cpp.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/value.h"
+
+namespace app {
+
+enum class Verb {
+    Wait,          // seconds
+    Settle,        // [seconds]
+    ClickColor,    // colour (six upper-case hex digits)
+    ClickObject,   // full name
+    ClickAt,       // x, y
+    Select,        // [item]: none drops the selection
+    Key,           // key code
+    Goto,          // scene
+    Set,           // variable, value
+    ExpectScene,   // scene
+    ExpectVar,     // variable, value
+    ExpectItem,    // item, [count]
+    ExpectNoItem,  // item
+};
+
+struct ScriptCommand {
+    int line = 0;
+    Verb kind = Verb::Wait;
+    std::string verb;                     // as written in the table: "click", "expect var"
+    std::vector<std::string> args;        // as written (quotes removed, colours upper-cased)
+    std::vector<platform::Value> values;  // the same, typed: numbers for numeric arguments
+
+    // An optional argument that was left out is absent.
+    bool has(std::size_t i) const { return i < values.size(); }
+    double number(std::size_t i, double fallback = 0) const;
+    std::string text(std::size_t i) const;  // "" when absent
+    // The command as a line of script ("set door \"half open\"").
+    std::string format() const;
+};
+
+// Parses a script's text; `file` names it in errors. A bad line raises
+// platform::DataError(file, line, what); nothing is returned then.
+std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& file);
+// Reads and parses a script file; a file that cannot be read raises DataError (line 0).
+std::vector<ScriptCommand> loadScript(const std::filesystem::path& path);
+
+}  // namespace app

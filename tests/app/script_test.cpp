@@ -1,0 +1,200 @@
+#include "app/script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using app::ScriptCommand;
+using app::Verb;
+using platform::Value;
+
+ScriptCommand parseOne(const std::string& line) {
+    std::vector<ScriptCommand> cmds = app::parseScript(line, "t.script");
+    if (cmds.size() != 1) throw std::runtime_error("expected one command from: " + line);
+    return cmds[0];
+}
+
+TEST(Script, GoodLinesAndTheirParsedForm) {
+    struct Case {
+        std::string line;
+        Verb kind;
+        std::string verb;
+        std::vector<std::string> args;
+        std::vector<Value> values;
+    } cases[] = {
+        {"wait 1.5", Verb::Wait, "wait", {"1.5"}, {1.5}},
+        {"wait 0", Verb::Wait, "wait", {"0"}, {0}},
+        {"settle", Verb::Settle, "settle", {}, {}},
+        {"settle 3", Verb::Settle, "settle", {"3"}, {3}},
+        {"click ff00a0", Verb::ClickColor, "click", {"FF00A0"}, {"FF00A0"}},
+        {"click 123456", Verb::ClickColor, "click", {"123456"}, {"123456"}},
+        {"click chapter1.lamp", Verb::ClickObject, "click", {"chapter1.lamp"}, {"chapter1.lamp"}},
+        {"click FF00A", Verb::ClickObject, "click", {"FF00A"}, {"FF00A"}},
+        {"click FF00A0B", Verb::ClickObject, "click", {"FF00A0B"}, {"FF00A0B"}},
+        {"click GG0000", Verb::ClickObject, "click", {"GG0000"}, {"GG0000"}},
+        {"click-at 10 -20.5", Verb::ClickAt, "click-at", {"10", "-20.5"}, {10, -20.5}},
+        {"select key_brass", Verb::Select, "select", {"key_brass"}, {"key_brass"}},
+        {"select", Verb::Select, "select", {}, {}},
+        {"key 65", Verb::Key, "key", {"65"}, {65}},
+        {"key ESC", Verb::Key, "key", {"ESC"}, {27}},
+        {"key enter", Verb::Key, "key", {"enter"}, {13}},
+        {"key F7", Verb::Key, "key", {"F7"}, {118}},
+        {"key F9", Verb::Key, "key", {"F9"}, {120}},
+        {"key F10", Verb::Key, "key", {"F10"}, {121}},
+        {"key F11", Verb::Key, "key", {"F11"}, {122}},
+        {"goto chapter1.Riverside",
+         Verb::Goto,
+         "goto",
+         {"chapter1.Riverside"},
+         {"chapter1.Riverside"}},
+        {"set door_open 1", Verb::Set, "set", {"door_open", "1"}, {"door_open", 1}},
+        {"set mood calm", Verb::Set, "set", {"mood", "calm"}, {"mood", "calm"}},
+        {"set note \"half open # not a comment\"",
+         Verb::Set,
+         "set",
+         {"note", "half open # not a comment"},
+         {"note", "half open # not a comment"}},
+        {"set code \"5\"", Verb::Set, "set", {"code", "5"}, {"code", "5"}},
+        {"set empty \"\"", Verb::Set, "set", {"empty", ""}, {"empty", ""}},
+        {"expect scene menu.MainMenu",
+         Verb::ExpectScene,
+         "expect scene",
+         {"menu.MainMenu"},
+         {"menu.MainMenu"}},
+        {"expect var play_time -0.25",
+         Verb::ExpectVar,
+         "expect var",
+         {"play_time", "-0.25"},
+         {"play_time", -0.25}},
+        {"expect item coin", Verb::ExpectItem, "expect item", {"coin"}, {"coin"}},
+        {"expect item coin 3", Verb::ExpectItem, "expect item", {"coin", "3"}, {"coin", 3}},
+        {"expect no-item coin", Verb::ExpectNoItem, "expect no-item", {"coin"}, {"coin"}},
+        {"  \twait 2   # a comment after a command", Verb::Wait, "wait", {"2"}, {2}},
+        {"wait 2#tight comment", Verb::Wait, "wait", {"2"}, {2}},
+        {"wait 2\r", Verb::Wait, "wait", {"2"}, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ScriptCommand cmd = parseOne(c.line);
+        EXPECT_EQ(cmd.kind, c.kind);
+        EXPECT_EQ(cmd.verb, c.verb);
+        EXPECT_EQ(cmd.args, c.args);
+        ASSERT_EQ(cmd.values.size(), c.values.size());
+        for (std::size_t i = 0; i < c.values.size(); ++i)
+            EXPECT_EQ(cmd.values[i], c.values[i]) << "argument " << i;
+        // The formatted command parses back to the same command.
+        ScriptCommand again = parseOne(cmd.format());
+        EXPECT_EQ(again.kind, cmd.kind) << cmd.format();
+        EXPECT_EQ(again.args, cmd.args) << cmd.format();
+        EXPECT_EQ(again.values, cmd.values) << cmd.format();
+    }
+}
+
+TEST(Script, BadLinesNameTheFileAndLine) {
+    struct Case {
+        std::string line;
+        std::string message;
+    } cases[] = {
+        {"jump 3", "unknown command 'jump'"},
+        {"Wait 3", "unknown command 'Wait'"},
+        {"\"wait\" 3", "unknown command 'wait'"},
+        {"expect",
+         "unknown command 'expect' (known: expect scene, expect var, expect item, "
+         "expect no-item)"},
+        {"expect level 3",
+         "unknown command 'expect level' (known: expect scene, expect var, "
+         "expect item, expect no-item)"},
+        {"wait", "missing SECONDS (usage: wait SECONDS)"},
+        {"wait 1 2", "too many arguments (usage: wait SECONDS)"},
+        {"wait soon", "SECONDS must be a number of seconds (0 or more), not 'soon'"},
+        {"wait -1", "SECONDS must be a number of seconds (0 or more), not '-1'"},
+        {"wait 1s", "SECONDS must be a number of seconds (0 or more), not '1s'"},
+        {"wait inf", "SECONDS must be a number of seconds (0 or more), not 'inf'"},
+        {"settle 1 2", "too many arguments (usage: settle [SECONDS])"},
+        {"click", "missing NAME (usage: click RRGGBB or click NAME)"},
+        {"click a b", "too many arguments (usage: click RRGGBB or click NAME)"},
+        {"click \"\"", "NAME must not be empty"},
+        {"click-at 10", "missing Y (usage: click-at X Y)"},
+        {"click-at ten 10", "X must be a number, not 'ten'"},
+        {"select a b", "too many arguments (usage: select [ITEM])"},
+        {"key", "missing KEY (usage: key KEY)"},
+        {"key F8", "unknown key 'F8' (a key code 1 to 254 or ESC, ENTER, F7, F9, F10, F11)"},
+        {"key 0", "unknown key '0' (a key code 1 to 254 or ESC, ENTER, F7, F9, F10, F11)"},
+        {"key 13.5", "unknown key '13.5' (a key code 1 to 254 or ESC, ENTER, F7, F9, F10, F11)"},
+        {"goto", "missing SCENE (usage: goto SCENE)"},
+        {"set flag", "missing VALUE (usage: set VAR VALUE)"},
+        {"set flag 1 2", "too many arguments (usage: set VAR VALUE)"},
+        {"set note \"half open", "unterminated quoted text"},
+        {"set note \"half\"open", "quoted text must be followed by a blank"},
+        {"set note half\"open\"", "quoted text must follow a blank"},
+        {"expect scene", "missing NAME (usage: expect scene NAME)"},
+        {"expect var x", "missing VALUE (usage: expect var NAME VALUE)"},
+        {"expect item coin two", "COUNT must be a whole number (0 or more), not 'two'"},
+        {"expect item coin 1.5", "COUNT must be a whole number (0 or more), not '1.5'"},
+        {"expect item coin -1", "COUNT must be a whole number (0 or more), not '-1'"},
+        {"expect item coin 1 2", "too many arguments (usage: expect item ITEM [COUNT])"},
+        {"expect no-item", "missing ITEM (usage: expect no-item ITEM)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        // The bad line is the third; the lines before it are good.
+        std::string text = "# walk\nwait 1\n" + c.line + "\nwait 2\n";
+        try {
+            app::parseScript(text, "walk.script");
+            ADD_FAILURE() << "no error";
+        } catch (const platform::DataError& e) {
+            EXPECT_EQ(std::string(e.what()), "walk.script:3: " + c.message);
+            EXPECT_EQ(e.file(), "walk.script");
+            EXPECT_EQ(e.line(), 3);
+        }
+    }
+}
+
+TEST(Script, CommentsAndBlankLinesKeepLineNumbers) {
+    std::vector<ScriptCommand> cmds = app::parseScript(
+        "# header\n\n   \ngoto menu.MainMenu\r\n\t# note\nclick FF0000\n"
+        "expect scene menu.MainMenu",
+        "t.script");
+    ASSERT_EQ(cmds.size(), 3u);
+    EXPECT_EQ(cmds[0].line, 4);
+    EXPECT_EQ(cmds[1].line, 6);
+    EXPECT_EQ(cmds[2].line, 7);  // the last line has no newline
+    EXPECT_TRUE(app::parseScript("", "t.script").empty());
+    EXPECT_TRUE(app::parseScript("\n# only comments\n", "t.script").empty());
+}
+
+TEST(Script, TypedReadsOfOptionalArguments) {
+    ScriptCommand plain = parseOne("settle");
+    EXPECT_FALSE(plain.has(0));
+    EXPECT_EQ(plain.number(0, 5), 5);
+    EXPECT_EQ(plain.text(0), "");
+    ScriptCommand counted = parseOne("expect item coin 3");
+    EXPECT_EQ(counted.text(0), "coin");
+    EXPECT_EQ(counted.number(1, 1), 3);
+}
+
+TEST(Script, LoadsAFileAndReportsAMissingOne) {
+    testing_support::TempDir dir;
+    std::filesystem::path path = dir.write("a.script", "wait 1\nkey ESC\n");
+    std::vector<ScriptCommand> cmds = app::loadScript(path);
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[1].number(0), 27);
+
+    std::filesystem::path bad = dir.write("b.script", "wait 1\nwait x\n");
+    try {
+        app::loadScript(bad);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::DataError& e) {
+        EXPECT_EQ(e.file(), bad.string());
+        EXPECT_EQ(e.line(), 2);
+    }
+    EXPECT_THROW(app::loadScript(dir.path() / "missing.script"), platform::DataError);
+}
+
+}  // namespace
