@@ -14,7 +14,28 @@ void Pointer::setPosition(double x, double y) {
 }
 
 void Pointer::press(double x, double y) {
-    if (Point{x, y} != position_) move(x, y);
+    throughBoundary("pointer press", [&] { pressNow(x, y); });
+}
+
+void Pointer::release(double x, double y) {
+    throughBoundary("pointer release", [&] { releaseNow(x, y); });
+}
+
+void Pointer::move(double x, double y) {
+    throughBoundary("pointer move", [&] { moveNow(x, y); });
+}
+
+void Pointer::setCallBoundary(CallBoundary boundary) { boundary_ = std::move(boundary); }
+
+void Pointer::throughBoundary(const char* what, const std::function<void()>& fn) {
+    if (boundary_)
+        boundary_(what, fn);
+    else
+        fn();
+}
+
+void Pointer::pressNow(double x, double y) {
+    if (Point{x, y} != position_) moveNow(x, y);
     Object* hit = tree_.top().hitTestAt(position_);
     if (hit && blocked(*hit)) hit = nullptr;
     pressed_ = true;
@@ -24,8 +45,8 @@ void Pointer::press(double x, double y) {
     if (entry_.onPointerPressed) entry_.onPointerPressed();
 }
 
-void Pointer::release(double x, double y) {
-    if (Point{x, y} != position_) move(x, y);
+void Pointer::releaseNow(double x, double y) {
+    if (Point{x, y} != position_) moveNow(x, y);
     if (!pressed_) return;
     pressed_ = false;
     ObjectRef target = std::exchange(pressed_object_, ObjectRef());
@@ -41,7 +62,7 @@ void Pointer::release(double x, double y) {
     deliverClick(*pressed, position_);
 }
 
-void Pointer::move(double x, double y) {
+void Pointer::moveNow(double x, double y) {
     moveTo({x, y});
     if (entry_.onPointerMoved) entry_.onPointerMoved(x, y);
 }

@@ -47,6 +47,10 @@ public:
     void release(double x, double y);
     void move(double x, double y);
     void clickAt(double x, double y);  // press, then release at the point
+    // Runs every press, release and move (with the handlers they reach) as one game call:
+    // the platform's error boundary and deferred resets.
+    using CallBoundary = std::function<void(const char* what, const std::function<void()>& fn)>;
+    void setCallBoundary(CallBoundary boundary);
 
     // --- Input mode ---
     const std::string& inputMode() const { return input_mode_; }
@@ -60,6 +64,10 @@ public:
 private:
     bool blocked(const Object& object) const;
     void moveTo(Point p);  // position and hover
+    void throughBoundary(const char* what, const std::function<void()>& fn);
+    void pressNow(double x, double y);
+    void releaseNow(double x, double y);
+    void moveNow(double x, double y);
     void deliverClick(Object& pressed, Point at);
 
     ObjectTree& tree_;
@@ -72,6 +80,7 @@ private:
     std::string input_mode_ = "mouse";
     std::function<void(const std::string&)> mode_listener_;
     std::function<bool()> scene_input_blocked_;
+    CallBoundary boundary_;
 };
 
 }  // namespace platform

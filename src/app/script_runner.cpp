@@ -1,0 +1,206 @@
+#include "app/script_runner.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "platform/error.h"
+#include "platform/object.h"
+#include "platform/platform.h"
+
+namespace app {
+
+namespace {
+
+// The action maps of a subtree that hold a colour, back to front.
+void collectMapsWithColor(platform::Object& object, const std::string& color,
+                          std::vector<platform::Object*>& found) {
+    if (!object.visible()) return;
+    if (object.kind() == "ActionMap") {
+        std::string colors = "," + object.text("colors") + ",";
+        if (colors.find("," + color + ",") != std::string::npos) found.push_back(&object);
+    }
+    for (platform::Object* child : object.childrenInDrawOrder())
+        collectMapsWithColor(*child, color, found);
+}
+
+bool parsePair(const std::string& text, double& a, double& b) {
+    std::istringstream in(text);
+    char comma = 0;
+    return static_cast<bool>(in >> a >> comma >> b) && comma == ',';
+}
+
+std::string valueText(const platform::Value& value) {
+    return value.isText() ? "\"" + value.asText() + "\"" : value.toString();
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(platform::Platform& platform, std::ostream& out)
+    : platform_(platform), out_(out) {
+    auto& changed = platform_.entryPoints().onSceneChanged;
+    auto game_changed = changed;
+    changed = [this, game_changed](const std::string& new_scene, const std::string& prev_scene) {
+        scene_changes_.push_back(new_scene);
+        if (game_changed) game_changed(new_scene, prev_scene);
+    };
+}
+
+int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
+    int failures = 0;
+    for (const ScriptCommand& command : commands) {
+        Snapshot before = snapshot();
+        scene_changes_.clear();
+        std::string failure;
+        try {
+            failure = execute(command);
+        } catch (const platform::ScriptError& e) {
+            failure = e.what();
+        }
+        out_ << command.line << ": " << command.format();
+        std::string changes = describeChanges(before);
+        if (!changes.empty()) out_ << " -> " << changes;
+        if (!failure.empty()) {
+            out_ << "  FAIL: " << failure;
+            ++failures;
+        }
+        out_ << '\n';
+    }
+    return failures;
+}
+
+void ScriptRunner::advance(double seconds) {
+    long frames = std::lround(seconds / kFrameSeconds);
+    for (long i = 0; i < frames; ++i) platform_.step(kFrameSeconds);
+}
+
+std::string ScriptRunner::execute(const ScriptCommand& command) {
+    platform::Platform& p = platform_;
+    switch (command.kind) {
+        case Verb::Wait: advance(command.number(0)); return "";
+        case Verb::Settle: return settle(command.has(0) ? command.number(0) : 30);
+        case Verb::ClickColor: return clickColor(command.text(0));
+        case Verb::ClickObject: return clickObject(command.text(0));
+        case Verb::ClickAt:
+            clickAtTop(p.tree.root().toTop({command.number(0), command.number(1)}));
+            return "";
+        case Verb::Select:
+            if (command.has(0))
+                p.inventory.select(command.text(0));
+            else
+                p.inventory.selectNone();
+            advance(kFrameSeconds);
+            return "";
+        case Verb::Key:
+            p.keyDown(static_cast<int>(command.number(0)));
+            p.keyUp(static_cast<int>(command.number(0)));
+            advance(kFrameSeconds);
+            return "";
+        case Verb::Goto:
+            p.scenes.switchTo(command.text(0), "none", 0);
+            advance(kFrameSeconds);
+            return "";
+        case Verb::Set: p.variables.set(command.text(0), command.values.at(1)); return "";
+        case Verb::ExpectScene:
+            if (p.scenes.currentName() == command.text(0)) return "";
+            return "the scene is \"" + p.scenes.currentName() + "\"";
+        case Verb::ExpectVar: return expectVar(command);
+        case Verb::ExpectItem:
+        case Verb::ExpectNoItem: return expectItem(command);
+    }
+    return "unknown command";
+}
+
+std::string ScriptRunner::settle(double max_seconds) {
+    platform::Platform& p = platform_;
+    auto settled = [&p] {
+        return !p.scenes.inTransition() && !p.scenes.isLocked() && !p.scenes.resetPending();
+    };
+    for (double t = 0; t < max_seconds && !settled(); t += kFrameSeconds) advance(kFrameSeconds);
+    if (settled()) return "";
+    return "not settled after " + platform::Value(max_seconds).toString() + " s" +
+           (p.scenes.isLocked() ? " (the scene is locked)" : " (a transition is running)");
+}
+
+std::string ScriptRunner::clickColor(const std::string& color) {
+    std::vector<platform::Object*> maps;
+    collectMapsWithColor(platform_.tree.sceneRoot(), color, maps);
+    if (maps.empty()) return "no action map of the scene has the colour " + color;
+    platform::Object& map = *maps.back();
+    double x = 0, y = 0;
+    if (!parsePair(map.text("center:" + color), x, y))
+        return "the action map gives no centre for " + color;
+    clickAtTop(map.toTop({x, y}));
+    return "";
+}
+
+std::string ScriptRunner::clickObject(const std::string& full_name) {
+    platform::Object* object = platform_.tree.find(full_name);
+    if (!object) return "no object named " + full_name;
+    clickAtTop(object->toTop({object->w() / 2, object->h() / 2}));
+    return "";
+}
+
+void ScriptRunner::clickAtTop(platform::Point top) {
+    platform_.pointer.move(top.x, top.y);
+    platform_.pointer.clickAt(top.x, top.y);
+    advance(kFrameSeconds);
+}
+
+std::string ScriptRunner::expectVar(const ScriptCommand& command) const {
+    const std::string& name = command.text(0);
+    if (!platform_.variables.isDeclared(name)) return "no variable " + name;
+    platform::Value actual = platform_.variables.get(name);
+    const platform::Value& expected = command.values.at(1);
+    bool same = expected.isNumber() ? actual.isNumber() && actual.asNumber() == expected.asNumber()
+                                    : actual.toString() == expected.toString();
+    return same ? "" : name + " is " + valueText(actual);
+}
+
+std::string ScriptRunner::expectItem(const ScriptCommand& command) const {
+    const std::string& item = command.text(0);
+    int count = platform_.inventory.count(item);
+    if (command.kind == Verb::ExpectNoItem)
+        return count == 0 ? "" : item + " is held (" + std::to_string(count) + ")";
+    if (command.has(1)) {
+        int expected = static_cast<int>(command.number(1));
+        return count == expected ? "" : item + " is held " + std::to_string(count) + " times";
+    }
+    return count > 0 ? "" : item + " is not held";
+}
+
+ScriptRunner::Snapshot ScriptRunner::snapshot() const {
+    Snapshot s;
+    for (const std::string& item : platform_.inventory.items())
+        s.items[item] = platform_.inventory.count(item);
+    s.variables = platform_.variables.savedValues();
+    return s;
+}
+
+std::string ScriptRunner::describeChanges(const Snapshot& before) const {
+    std::vector<std::string> parts;
+    for (const std::string& scene : scene_changes_) parts.push_back("scene " + scene);
+    Snapshot after = snapshot();
+    auto itemDelta = [&parts](const std::string& item, int delta) {
+        if (delta == 0) return;
+        std::string sign = delta > 0 ? "+" : "-";
+        int n = std::abs(delta);
+        parts.push_back(sign + item + (n > 1 ? " x" + std::to_string(n) : ""));
+    };
+    for (const auto& [item, count] : after.items) {
+        auto it = before.items.find(item);
+        itemDelta(item, count - (it == before.items.end() ? 0 : it->second));
+    }
+    for (const auto& [item, count] : before.items)
+        if (!after.items.count(item)) itemDelta(item, -count);
+    for (const auto& [name, value] : after.variables) {
+        if (name == "items" || name == "prev_scene") continue;  // told above, or the platform's
+        auto it = before.variables.find(name);
+        if (it == before.variables.end() || !(it->second == value))
+            parts.push_back(name + "=" + valueText(value));
+    }
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+// Plays a parsed script against the running platform as a player would: clicks go through
+// the pointer path, time advances in frames of 1/60 s. Each command prints one line of
+// what happened (scene changes, items gained and lost, variables written); a failed
+// expectation prints "FAIL" with what was found instead and the run goes on.
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/script.h"
+#include "platform/geometry.h"
+#include "platform/value.h"
+
+namespace platform {
+class Platform;
+class Object;
+}  // namespace platform
+
+namespace app {
+
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+
+class ScriptRunner {
+public:
+    // Hooks into the platform's scene-changed callback to report scene changes; make the
+    // runner after the game installed its entry points.
+    ScriptRunner(platform::Platform& platform, std::ostream& out);
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // Plays every command; returns the number of failed commands.
+    int run(const std::vector<ScriptCommand>& commands);
+    // Advances the clock by whole frames.
+    void advance(double seconds);
+
+private:
+    struct Snapshot {
+        std::map<std::string, int> items;
+        std::map<std::string, platform::Value, std::less<>> variables;
+    };
+    // Runs one command; returns "" when it held, else what went wrong.
+    std::string execute(const ScriptCommand& command);
+    std::string settle(double max_seconds);
+    std::string clickColor(const std::string& color);
+    std::string clickObject(const std::string& full_name);
+    void clickAtTop(platform::Point top);
+    std::string expectVar(const ScriptCommand& command) const;
+    std::string expectItem(const ScriptCommand& command) const;
+    Snapshot snapshot() const;
+    std::string describeChanges(const Snapshot& before) const;
+
+    platform::Platform& platform_;
+    std::ostream& out_;
+    std::vector<std::string> scene_changes_;
+};
+
+}  // namespace app
