@@ -1,0 +1,88 @@
+// The fixture street played in-process through the script player, with checks on the
+// object tree that a script cannot make.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "fixtures/fixture_chapter.h"
+#include "game/game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class FixtureWalkthrough : public ::testing::Test {
+protected:
+    FixtureWalkthrough() : game_(config()) {
+        fixture::registerChapter(game_);
+        game_.installEntryPoints();
+        runner_ = std::make_unique<app::ScriptRunner>(game_.platform(), out_);
+        game_.platform().start();
+    }
+
+    platform::PlatformConfig config() const {
+        platform::PlatformConfig c;
+        c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
+        c.save_dir = saves_.path();
+        return c;
+    }
+
+    int play(const std::string& script) {
+        return runner_->run(app::parseScript(script, "test.script"));
+    }
+
+    platform::Platform& platform() { return game_.platform(); }
+
+    testing_support::TempDir saves_;
+    Game game_;
+    std::ostringstream out_;
+    std::unique_ptr<app::ScriptRunner> runner_;
+};
+
+TEST_F(FixtureWalkthrough, AFoundObjectIsGoneFromEveryLaterBuild) {
+    ASSERT_EQ(play("goto fixture.Street\n"), 0) << out_.str();
+    ASSERT_NE(platform().tree.find("fixture.ho_key"), nullptr);
+
+    ASSERT_EQ(play("click fixture.ho_key\n"), 0) << out_.str();
+    EXPECT_EQ(platform().variables.getNumber("ho_key_taken"), 1);
+    EXPECT_EQ(platform().inventory.count("key"), 1);
+    EXPECT_EQ(platform().tree.find("fixture.ho_key"), nullptr) << "the rebuild left the key";
+    EXPECT_NE(platform().tree.find("fixture.amp_main"), nullptr) << "the rebuild lost the map";
+
+    ASSERT_EQ(play("click FE4848\nsettle\nclick FFFF00\nsettle\nexpect scene fixture.Street\n"), 0)
+        << out_.str();
+    EXPECT_EQ(platform().tree.find("fixture.ho_key"), nullptr);
+    EXPECT_EQ(platform().variables.getText("prev_scene"), "fixture.Shop");
+}
+
+TEST_F(FixtureWalkthrough, ScriptLinesTellWhatHappened) {
+    ASSERT_EQ(play("goto fixture.Street\nclick fixture.ho_key\nclick FE4848\nsettle\n"), 0);
+    EXPECT_EQ(out_.str(),
+              "1: goto fixture.Street -> scene fixture.Street\n"
+              "2: click fixture.ho_key -> +key, ho_key_taken=1\n"
+              "3: click FE4848\n"
+              "4: settle -> scene fixture.Shop\n");
+}
+
+TEST_F(FixtureWalkthrough, FailedCommandsAreCountedAndTheRunGoesOn) {
+    int failures = play(
+        "goto fixture.Street\n"
+        "click 123456\n"          // no such colour in the scene
+        "click fixture.nothing\n" // no such object
+        "select key\n"            // not held
+        "expect item key\n"
+        "expect scene fixture.Street\n");
+    EXPECT_EQ(failures, 4) << out_.str();
+    EXPECT_NE(out_.str().find("6: expect scene fixture.Street\n"), std::string::npos);
+}
+
+TEST_F(FixtureWalkthrough, ClicksWhileTheWalkFadesAreIgnored) {
+    ASSERT_EQ(play("goto fixture.Street\nclick FE4848\n"), 0);
+    ASSERT_TRUE(platform().scenes.inTransition());
+    play("click fixture.ho_key\n");
+    EXPECT_EQ(platform().variables.getNumber("ho_key_taken"), 0) << "found during the fade";
+    EXPECT_EQ(platform().inventory.count("key"), 0);
+}
+
+}  // namespace
