@@ -42,8 +42,8 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters) 
     std::uint64_t frames = options.frames.value_or(options.script.empty() ? 1 : 0);
     runner.advance(static_cast<double>(frames) * kFrameSeconds);
     if (!options.script.empty())
-        std::cout << (failures == 0 ? "script passed" : "script failed: " + std::to_string(failures) +
-                                                            " command(s)")
+        std::cout << (failures == 0 ? "script passed"
+                                    : "script failed: " + std::to_string(failures) + " command(s)")
                   << '\n';
     return failures == 0 ? kExitOk : kExitExpectationFailed;
 }

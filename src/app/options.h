@@ -16,7 +16,7 @@ namespace app {
 inline constexpr int kUsageError = 2;  // exit status for a bad command line
 
 class OptionsError : public std::runtime_error {
-  public:
+public:
     explicit OptionsError(const std::string& message) : std::runtime_error(message) {}
 };
 

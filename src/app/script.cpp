@@ -120,8 +120,12 @@ std::vector<std::string> splitVerbWords(const char* words) {
 
 std::string usage(const VerbRule& rule) {
     std::string out = rule.words;
-    for (const ArgRule& a : rule.args)
-        out += a.optional ? " [" + std::string(a.label) + "]" : " " + std::string(a.label);
+    for (const ArgRule& a : rule.args) {
+        if (a.optional)
+            out.append(" [").append(a.label).append("]");
+        else
+            out.append(" ").append(a.label);
+    }
     return out;
 }
 
@@ -278,7 +282,8 @@ std::string ScriptCommand::format() const {
     for (std::size_t i = 0; i < args.size(); ++i) {
         double n = 0;
         // A text that reads as a number keeps its quotes, so that it parses back as a text.
-        out += " " + quoteIfNeeded(args[i], values[i].isText() && readNumber(args[i], n));
+        out.append(" ").append(
+            quoteIfNeeded(args[i], values[i].isText() && readNumber(args[i], n)));
     }
     return out;
 }

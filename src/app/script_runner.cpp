@@ -16,8 +16,10 @@ void collectMapsWithColor(platform::Object& object, const std::string& color,
                           std::vector<platform::Object*>& found) {
     if (!object.visible()) return;
     if (object.kind() == "ActionMap") {
-        std::string colors = "," + object.text("colors") + ",";
-        if (colors.find("," + color + ",") != std::string::npos) found.push_back(&object);
+        // Compare whole entries of the comma-joined list.
+        std::string colors = std::string(",").append(object.text("colors")).append(",");
+        std::string entry = std::string(",").append(color).append(",");
+        if (colors.find(entry) != std::string::npos) found.push_back(&object);
     }
     for (platform::Object* child : object.childrenInDrawOrder())
         collectMapsWithColor(*child, color, found);
@@ -76,10 +78,15 @@ void ScriptRunner::advance(double seconds) {
 std::string ScriptRunner::execute(const ScriptCommand& command) {
     platform::Platform& p = platform_;
     switch (command.kind) {
-        case Verb::Wait: advance(command.number(0)); return "";
-        case Verb::Settle: return settle(command.has(0) ? command.number(0) : 30);
-        case Verb::ClickColor: return clickColor(command.text(0));
-        case Verb::ClickObject: return clickObject(command.text(0));
+        case Verb::Wait:
+            advance(command.number(0));
+            return "";
+        case Verb::Settle:
+            return settle(command.has(0) ? command.number(0) : 30);
+        case Verb::ClickColor:
+            return clickColor(command.text(0));
+        case Verb::ClickObject:
+            return clickObject(command.text(0));
         case Verb::ClickAt:
             clickAtTop(p.tree.root().toTop({command.number(0), command.number(1)}));
             return "";
@@ -99,13 +106,17 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             p.scenes.switchTo(command.text(0), "none", 0);
             advance(kFrameSeconds);
             return "";
-        case Verb::Set: p.variables.set(command.text(0), command.values.at(1)); return "";
+        case Verb::Set:
+            p.variables.set(command.text(0), command.values.at(1));
+            return "";
         case Verb::ExpectScene:
             if (p.scenes.currentName() == command.text(0)) return "";
             return "the scene is \"" + p.scenes.currentName() + "\"";
-        case Verb::ExpectVar: return expectVar(command);
+        case Verb::ExpectVar:
+            return expectVar(command);
         case Verb::ExpectItem:
-        case Verb::ExpectNoItem: return expectItem(command);
+        case Verb::ExpectNoItem:
+            return expectItem(command);
     }
     return "unknown command";
 }

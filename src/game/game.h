@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 
 class Game {
-  public:
+public:
     // Raises ScriptError "a game is already running" while another Game exists.
     explicit Game(const platform::PlatformConfig& config);
     ~Game();
@@ -31,11 +31,11 @@ class Game {
     // scene lifecycle callbacks of ui.
     void installEntryPoints();
 
-  private:
+private:
     // Marks this Game current for its whole life: first member, so it is set before the
     // platform is made and cleared after everything else is gone.
     class CurrentScope {
-      public:
+    public:
         explicit CurrentScope(Game& game);
         ~CurrentScope();
         CurrentScope(const CurrentScope&) = delete;

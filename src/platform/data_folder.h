@@ -15,7 +15,7 @@
 namespace platform {
 
 class DataFolder {
-  public:
+public:
     // A relative root is taken from the current folder ("" is the current folder itself).
     explicit DataFolder(std::filesystem::path root);
 
@@ -30,7 +30,7 @@ class DataFolder {
     // Names of the entries of a folder, sorted by byte order; DataError when it is missing.
     std::vector<std::string> list(const std::string& relative_dir) const;
 
-  private:
+private:
     std::filesystem::path root_;
 };
 

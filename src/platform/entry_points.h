@@ -8,15 +8,15 @@
 namespace platform {
 
 struct EntryPoints {
-    std::function<void()> setup;  // once, before init; the root carries the window size
-    std::function<void()> init;   // once, before the first frame
+    std::function<void()> setup;            // once, before init; the root carries the window size
+    std::function<void()> init;             // once, before the first frame
     std::function<void(double dt)> update;  // every frame, also while paused
 
     // A switch: transition began, changing, activating, (entry point), activated,
     // changed, transition ended. A reset: resetting, (entry point), reset.
-    std::function<void(const std::string& new_scene, const std::string& prev_scene)>
+    std::function<void(const std::string&new_scene, const std::string&prev_scene)>
         onSceneTransitionBegan, onSceneChanging, onSceneChanged;
-    std::function<void(const std::string& scene)> onSceneActivating, onSceneActivated;
+    std::function<void(const std::string&scene)> onSceneActivating, onSceneActivated;
     std::function<void()> onSceneTransitionEnded, onSceneResetting, onSceneReset;
 
     std::function<void(int key)> onKeyDown, onKeyUp;  // Windows virtual-key codes

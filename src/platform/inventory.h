@@ -18,7 +18,7 @@
 namespace platform {
 
 class Inventory {
-  public:
+public:
     static constexpr const char* kVariable = "items";
 
     // Declares `items` with the default "" unless it is declared already.
@@ -42,7 +42,7 @@ class Inventory {
     void select(const std::string& item);
     void selectNone() { selected_.clear(); }
 
-  private:
+private:
     std::vector<std::string> units() const;
     void write(const std::vector<std::string>& units);
 

@@ -21,7 +21,7 @@ std::string chooseVariant(const DataFolder& data, const std::string& relative_pa
 }
 
 class LayoutBuilder {
-  public:
+public:
     LayoutBuilder(ObjectTree& tree, std::string file, const LayoutOptions& options)
         : tree_(tree), file_(std::move(file)), options_(options) {}
 
@@ -36,7 +36,7 @@ class LayoutBuilder {
         throw DataError(file_, 0, pointer.empty() ? what : pointer + ": " + what);
     }
 
-  private:
+private:
     void addObject(const Json& item, const std::string& pointer, Object& parent) {
         if (!item.is_object()) fail(pointer, "expected an object");
         auto type = item.find("type");

@@ -22,7 +22,7 @@ namespace platform {
 class DataFolder;
 
 class MediaManifest {
-  public:
+public:
     MediaManifest() = default;
     MediaManifest(const MediaManifest&) = delete;
     MediaManifest& operator=(const MediaManifest&) = delete;
@@ -42,7 +42,7 @@ class MediaManifest {
     static std::string soundFile(const std::string& name);
     static std::string videoFile(const std::string& name);
 
-  private:
+private:
     const DataFolder* data_ = nullptr;
     double default_sound_ = 1.0;
     double default_video_ = 2.0;

@@ -24,7 +24,9 @@ public:
     explicit operator bool() const { return exists(); }
 
     // Identity stays after the object is gone: a handle never equals a later object.
-    friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.serial_ == b.serial_; }
+    friend bool operator==(const ObjectRef& a, const ObjectRef& b) {
+        return a.serial_ == b.serial_;
+    }
     std::size_t hash() const { return std::hash<std::uint64_t>()(serial_); }
 
 private:

@@ -6,7 +6,7 @@
 //
 //   top
 //   └── root            "ui" namespace; the interface; carries the window size before set-up
-//       ├── viewport    z-order -1: behind the interface; position, size and scale of the scene view
+//       ├── viewport    z-order -1, behind the interface: the scene view's place and scale
 //       │   └── scene_root   namespace = current chapter; everything a scene builds
 //       └── ...         interface objects
 //

@@ -30,7 +30,8 @@ Platform::Platform(const PlatformConfig& config)
     registerActionMapKind(tree, [this](const std::string& color) { runHotspot(color); });
     registerHiddenObjectKind(tree, variables);
     pointer.setSceneInputBlocked([this] { return scenes.isLocked() || scenes.inTransition(); });
-    pointer.setCallBoundary([this](const char* what, const std::function<void()>& fn) { scenes.guarded(what, fn); });
+    pointer.setCallBoundary(
+        [this](const char* what, const std::function<void()>& fn) { scenes.guarded(what, fn); });
 }
 
 Platform::~Platform() = default;

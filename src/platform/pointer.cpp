@@ -25,7 +25,9 @@ void Pointer::move(double x, double y) {
     throughBoundary("pointer move", [&] { moveNow(x, y); });
 }
 
-void Pointer::setCallBoundary(CallBoundary boundary) { boundary_ = std::move(boundary); }
+void Pointer::setCallBoundary(CallBoundary boundary) {
+    boundary_ = std::move(boundary);
+}
 
 void Pointer::throughBoundary(const char* what, const std::function<void()>& fn) {
     if (boundary_)

@@ -38,7 +38,7 @@ struct ProfileEntry {
 };
 
 class Profiles {
-  public:
+public:
     static constexpr const char* kFormat = "hopa-profile";
     static constexpr const char* kIndexFormat = "hopa-profiles";
     static constexpr int kVersion = 1;
@@ -72,7 +72,7 @@ class Profiles {
     // Where a profile's file is.
     std::filesystem::path fileOf(const std::string& folder) const;
 
-  private:
+private:
     std::filesystem::path folderOf(const std::string& folder) const;
     std::filesystem::path indexFile() const;
     const ProfileEntry* find(const std::string& folder) const;

@@ -9,7 +9,7 @@
 namespace platform {
 
 class Random {
-  public:
+public:
     // Seeded with 1 until seed() is called.
     Random() { seed(1); }
     Random(const Random&) = delete;
@@ -23,7 +23,7 @@ class Random {
     // is not finite.
     double real(double lo, double hi);
 
-  private:
+private:
     std::uint64_t next();
 
     std::uint64_t state_[4] = {};

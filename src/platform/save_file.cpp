@@ -35,7 +35,7 @@ std::string parseReason(const nlohmann::json::parse_error& e) {
 // A character iterator that tells how far the parser has read, so that the line of each
 // member is known while the document is walked.
 class TrackingIterator {
-  public:
+public:
     using iterator_category = std::forward_iterator_tag;
     using value_type = char;
     using difference_type = std::ptrdiff_t;
@@ -59,14 +59,14 @@ class TrackingIterator {
     }
     bool operator==(const TrackingIterator& other) const { return at_ == other.at_; }
 
-  private:
+private:
     const char* at_ = nullptr;
     const char** seen_ = nullptr;
 };
 
 // Records the line of every object member and list element of a well-formed document.
 class LineRecorder : public nlohmann::json_sax<SaveJson> {
-  public:
+public:
     LineRecorder(std::string_view text, std::map<SavePath, int>& lines)
         : text_(text), seen_(text.data()), lines_(lines) {}
     const char** seen() { return &seen_; }
@@ -93,7 +93,7 @@ class LineRecorder : public nlohmann::json_sax<SaveJson> {
         return false;
     }
 
-  private:
+private:
     int line(bool read_past) const {
         std::size_t offset = static_cast<std::size_t>(seen_ - text_.data());
         if (read_past && offset > 0) --offset;

@@ -23,7 +23,7 @@ using SaveJson = nlohmann::ordered_json;
 using SavePath = std::vector<std::string>;
 
 class SaveDocument {
-  public:
+public:
     // Parses `text` as the contents of `file`. A syntax error, a top that is not an
     // object, a wrong signature or another version throws DataError with file and line.
     SaveDocument(std::filesystem::path file, std::string_view text, std::string_view format,
@@ -42,7 +42,7 @@ class SaveDocument {
     // Throws DataError for the member at `path`.
     [[noreturn]] void fail(const SavePath& path, const std::string& what) const;
 
-  private:
+private:
     const SaveJson& member(const std::string& name, SaveJson::value_t type,
                            const char* type_name) const;
 

@@ -18,13 +18,13 @@ constexpr int kMaxResetChain = 64;
 
 // Holds the call depth up for a sequence of game calls that count as one outermost call.
 class DepthScope {
-  public:
+public:
     explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
     ~DepthScope() { --depth_; }
     DepthScope(const DepthScope&) = delete;
     DepthScope& operator=(const DepthScope&) = delete;
 
-  private:
+private:
     int& depth_;
 };
 

@@ -18,7 +18,7 @@
 namespace platform {
 
 class Settings {
-  public:
+public:
     static constexpr const char* kFileName = "settings.json";
     static constexpr const char* kFormat = "hopa-settings";
     static constexpr int kVersion = 1;
@@ -44,7 +44,7 @@ class Settings {
     // The file load() named; empty before.
     const std::filesystem::path& file() const { return file_; }
 
-  private:
+private:
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path file_;
 };

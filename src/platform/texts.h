@@ -24,7 +24,7 @@ namespace platform {
 class DataFolder;
 
 class Texts {
-  public:
+public:
     explicit Texts(const DataFolder& data);
     Texts(const Texts&) = delete;
     Texts& operator=(const Texts&) = delete;
@@ -38,7 +38,7 @@ class Texts {
     // Whether the key has a text (the literal form always has).
     bool exists(const std::string& key, const std::string& current_chapter);
 
-  private:
+private:
     using Namespace = std::unordered_map<std::string, std::string>;
     // The text, or null when the key is missing.
     const std::string* lookUp(const std::string& key, const std::string& current_chapter);

@@ -13,7 +13,9 @@ const TablePtr kNoTable;
 const FunctionPtr kNoFunction;
 
 // Keys 1 and 1.0 are one key; -0 and 0 too.
-double normalKey(double n) { return n == 0 ? 0.0 : n; }
+double normalKey(double n) {
+    return n == 0 ? 0.0 : n;
+}
 }  // namespace
 
 Value::Value(TablePtr t) {
@@ -34,7 +36,9 @@ bool Value::truthy() const {
     return true;
 }
 
-bool Value::asBool(bool fallback) const { return isBool() ? std::get<bool>(data_) : fallback; }
+bool Value::asBool(bool fallback) const {
+    return isBool() ? std::get<bool>(data_) : fallback;
+}
 
 double Value::asNumber(double fallback) const {
     return isNumber() ? std::get<double>(data_) : fallback;
@@ -48,13 +52,17 @@ std::string Value::asText(std::string_view fallback) const {
     return isText() ? std::get<std::string>(data_) : std::string(fallback);
 }
 
-const TablePtr& Value::asTable() const { return isTable() ? std::get<TablePtr>(data_) : kNoTable; }
+const TablePtr& Value::asTable() const {
+    return isTable() ? std::get<TablePtr>(data_) : kNoTable;
+}
 
 const FunctionPtr& Value::asFunction() const {
     return isFunction() ? std::get<FunctionPtr>(data_) : kNoFunction;
 }
 
-ObjectRef Value::asObject() const { return isObject() ? std::get<ObjectRef>(data_) : ObjectRef(); }
+ObjectRef Value::asObject() const {
+    return isObject() ? std::get<ObjectRef>(data_) : ObjectRef();
+}
 
 Value Value::call(const Args& args) const {
     if (!isFunction()) throw ScriptError(std::string("attempt to call a ") + typeName() + " value");
@@ -63,8 +71,10 @@ Value Value::call(const Args& args) const {
 
 std::string Value::toString() const {
     switch (type()) {
-        case Type::Nil: return "nil";
-        case Type::Boolean: return std::get<bool>(data_) ? "true" : "false";
+        case Type::Nil:
+            return "nil";
+        case Type::Boolean:
+            return std::get<bool>(data_) ? "true" : "false";
         case Type::Number: {
             double n = std::get<double>(data_);
             if (std::isnan(n)) return "nan";
@@ -79,43 +89,61 @@ std::string Value::toString() const {
             auto res = std::to_chars(buf, buf + sizeof buf, n, format);
             return std::string(buf, res.ptr);
         }
-        case Type::Text: return std::get<std::string>(data_);
-        case Type::Table: return "table";
-        case Type::Function: return "function";
-        case Type::Object: return "object";
+        case Type::Text:
+            return std::get<std::string>(data_);
+        case Type::Table:
+            return "table";
+        case Type::Function:
+            return "function";
+        case Type::Object:
+            return "object";
     }
     return {};
 }
 
 const char* Value::typeName() const {
-    static const char* names[] = {"nil", "boolean", "number", "string", "table", "function", "object"};
+    static const char* names[] = {"nil",   "boolean",  "number", "string",
+                                  "table", "function", "object"};
     return names[data_.index()];
 }
 
 bool operator==(const Value& a, const Value& b) {
     if (a.type() != b.type()) return false;
     switch (a.type()) {
-        case Value::Type::Nil: return true;
-        case Value::Type::Boolean: return std::get<bool>(a.data_) == std::get<bool>(b.data_);
-        case Value::Type::Number: return std::get<double>(a.data_) == std::get<double>(b.data_);
-        case Value::Type::Text: return std::get<std::string>(a.data_) == std::get<std::string>(b.data_);
-        case Value::Type::Table: return std::get<TablePtr>(a.data_) == std::get<TablePtr>(b.data_);
+        case Value::Type::Nil:
+            return true;
+        case Value::Type::Boolean:
+            return std::get<bool>(a.data_) == std::get<bool>(b.data_);
+        case Value::Type::Number:
+            return std::get<double>(a.data_) == std::get<double>(b.data_);
+        case Value::Type::Text:
+            return std::get<std::string>(a.data_) == std::get<std::string>(b.data_);
+        case Value::Type::Table:
+            return std::get<TablePtr>(a.data_) == std::get<TablePtr>(b.data_);
         case Value::Type::Function:
             return std::get<FunctionPtr>(a.data_) == std::get<FunctionPtr>(b.data_);
-        case Value::Type::Object: return std::get<ObjectRef>(a.data_) == std::get<ObjectRef>(b.data_);
+        case Value::Type::Object:
+            return std::get<ObjectRef>(a.data_) == std::get<ObjectRef>(b.data_);
     }
     return false;
 }
 
 std::size_t Value::hash() const {
     switch (type()) {
-        case Type::Nil: return 0;
-        case Type::Boolean: return std::get<bool>(data_) ? 1 : 2;
-        case Type::Number: return std::hash<double>()(normalKey(std::get<double>(data_)));
-        case Type::Text: return std::hash<std::string>()(std::get<std::string>(data_));
-        case Type::Table: return std::hash<const void*>()(std::get<TablePtr>(data_).get());
-        case Type::Function: return std::hash<const void*>()(std::get<FunctionPtr>(data_).get());
-        case Type::Object: return std::get<ObjectRef>(data_).hash();
+        case Type::Nil:
+            return 0;
+        case Type::Boolean:
+            return std::get<bool>(data_) ? 1 : 2;
+        case Type::Number:
+            return std::hash<double>()(normalKey(std::get<double>(data_)));
+        case Type::Text:
+            return std::hash<std::string>()(std::get<std::string>(data_));
+        case Type::Table:
+            return std::hash<const void*>()(std::get<TablePtr>(data_).get());
+        case Type::Function:
+            return std::hash<const void*>()(std::get<FunctionPtr>(data_).get());
+        case Type::Object:
+            return std::get<ObjectRef>(data_).hash();
     }
     return 0;
 }

@@ -48,9 +48,9 @@ public:
     // A lambda or other callable directly (a captureless lambda would otherwise also
     // convert to bool, through its function pointer).
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Function> &&
-                 std::is_invocable_r_v<Value, F&, const Args&>)
-    Value(F f) : Value(Function(std::move(f))) {}
+    requires(!std::is_same_v<std::decay_t<F>, Function> &&
+             std::is_invocable_r_v<Value, F&, const Args&>) Value(F f)
+        : Value(Function(std::move(f))) {}
     Value(FunctionPtr f);
     Value(ObjectRef o) : data_(std::move(o)) {}
     // A handle to the object (nothing for null): without it a pointer would become a boolean.
@@ -94,8 +94,7 @@ public:
     std::size_t hash() const;
 
 private:
-    std::variant<std::monostate, bool, double, std::string, TablePtr, FunctionPtr, ObjectRef>
-        data_;
+    std::variant<std::monostate, bool, double, std::string, TablePtr, FunctionPtr, ObjectRef> data_;
 };
 
 struct ValueHash {
@@ -123,26 +122,34 @@ public:
     Value get(const char* key) const { return get(Value(key)); }
     Value get(const std::string& key) const { return get(Value(key)); }
     template <Numeric N>
-    Value get(N index) const { return get(Value(static_cast<double>(index))); }
+    Value get(N index) const {
+        return get(Value(static_cast<double>(index)));
+    }
     void set(const Value& key, Value value);
     void set(std::string_view key, Value value) { set(Value(key), std::move(value)); }
     void set(const char* key, Value value) { set(Value(key), std::move(value)); }
     void set(const std::string& key, Value value) { set(Value(key), std::move(value)); }
     template <Numeric N>
-    void set(N index, Value value) { set(Value(static_cast<double>(index)), std::move(value)); }
+    void set(N index, Value value) {
+        set(Value(static_cast<double>(index)), std::move(value));
+    }
     bool has(const Value& key) const { return index_.count(key) != 0; }
     bool has(std::string_view key) const { return has(Value(key)); }
     bool has(const char* key) const { return has(Value(key)); }
     bool has(const std::string& key) const { return has(Value(key)); }
     template <Numeric N>
-    bool has(N index) const { return has(Value(static_cast<double>(index))); }
+    bool has(N index) const {
+        return has(Value(static_cast<double>(index)));
+    }
     // Removes and returns the entry (nothing when absent).
     Value take(const Value& key);
     Value take(std::string_view key) { return take(Value(key)); }
     Value take(const char* key) { return take(Value(key)); }
     Value take(const std::string& key) { return take(Value(key)); }
     template <Numeric N>
-    Value take(N index) { return take(Value(static_cast<double>(index))); }
+    Value take(N index) {
+        return take(Value(static_cast<double>(index)));
+    }
 
     // The list part: entries 1, 2, ... up to the first missing index.
     std::size_t length() const;
@@ -163,10 +170,14 @@ private:
 };
 
 // Builds a table value in place: tbl({1, 2, 3}) or tbl({{"x", 5}, {"name", "a"}}).
-inline Value tbl(std::initializer_list<Value> list) { return Value(std::make_shared<Table>(list)); }
+inline Value tbl(std::initializer_list<Value> list) {
+    return Value(std::make_shared<Table>(list));
+}
 inline Value tbl(std::initializer_list<Table::Entry> entries) {
     return Value(std::make_shared<Table>(entries));
 }
-inline Value tbl() { return Value(Table::make()); }
+inline Value tbl() {
+    return Value(Table::make());
+}
 
 }  // namespace platform

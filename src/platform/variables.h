@@ -17,7 +17,7 @@
 namespace platform {
 
 class Variables {
-  public:
+public:
     // Called with the name and the new value, after the value is stored.
     using Listener = std::function<void(const std::string& name, const Value& value)>;
     using ListenerId = std::uint64_t;
@@ -53,7 +53,7 @@ class Variables {
     bool dirty() const { return dirty_; }
     void markClean() { dirty_ = false; }
 
-  private:
+private:
     std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, Value, std::less<>> defaults_;
     std::map<std::string, Value, std::less<>> pending_;  // loaded, not declared yet

@@ -68,9 +68,9 @@ TEST_F(FixtureWalkthrough, ScriptLinesTellWhatHappened) {
 TEST_F(FixtureWalkthrough, FailedCommandsAreCountedAndTheRunGoesOn) {
     int failures = play(
         "goto fixture.Street\n"
-        "click 123456\n"          // no such colour in the scene
-        "click fixture.nothing\n" // no such object
-        "select key\n"            // not held
+        "click 123456\n"           // no such colour in the scene
+        "click fixture.nothing\n"  // no such object
+        "select key\n"             // not held
         "expect item key\n"
         "expect scene fixture.Street\n");
     EXPECT_EQ(failures, 4) << out_.str();

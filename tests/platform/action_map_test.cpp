@@ -17,7 +17,7 @@ Value region(const char* color, const char* shape, double x, double y, double w,
 }
 
 class ActionMapTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         registerActionMapKind(tree,
                               [this](const std::string& color) { hotspots.push_back(color); });

@@ -18,7 +18,7 @@ namespace {
 
 // A data folder beside a file outside it, and links pointing out and in.
 class DataFolderTest : public ::testing::Test {
-  protected:
+protected:
     DataFolderTest() : data_(temp_.path() / "data") {
         temp_.write("secret.txt", "outside");
         temp_.write("data/texts/en/ui.json", "{}");

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 class HiddenObjectTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         registerHiddenObjectKind(tree, variables);
         variables.declare("ho_leash_taken", 0);

@@ -14,7 +14,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 class InventoryTest : public ::testing::Test {
-  protected:
+protected:
     Variables vars;
     Inventory inventory{vars};
 };

@@ -38,7 +38,7 @@ std::vector<std::string> childNames(const Object& object) {
 }
 
 class LayoutTest : public ::testing::Test {
-  protected:
+protected:
     LayoutTest() : data_(temp_.path()) {
         tree_.sceneRoot().setNamespace("chapter1");
         temp_.write("chapters/chapter1/layout/Riverside/Riverside.layout", kRiverside);

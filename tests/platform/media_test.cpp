@@ -16,7 +16,7 @@ using platform::MediaManifest;
 namespace {
 
 class MediaTest : public ::testing::Test {
-  protected:
+protected:
     MediaTest() : data_(temp_.path()) {
         temp_.write("sounds/ui/click.ogg", "");
         temp_.write("sounds/ambience.ogg", "");

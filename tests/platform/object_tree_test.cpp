@@ -17,7 +17,7 @@ Table props(std::initializer_list<Table::Entry> entries) {
 }
 
 class ObjectTreeTest : public ::testing::Test {
-  protected:
+protected:
     Object& make(Object& parent, const std::string& name, Table more = {}) {
         more.set(Value("name"), name);
         return tree.create("Container", parent, more);
@@ -281,7 +281,7 @@ TEST_F(ObjectTreeTest, DerivedAlphaAndVisibilityMultiplyDownTheTree) {
 // --- Hit testing ---
 
 class HitTestTest : public ObjectTreeTest {
-  protected:
+protected:
     void SetUp() override {
         area = &make(tree.root(), "area", props({{"x", 100}, {"y", 100}, {"w", 100}, {"h", 100}}));
         back = &make(*area, "back", props({{"w", 50}, {"h", 50}}));
@@ -378,7 +378,7 @@ TEST_F(ObjectTreeTest, HandlerMayDestroyItsObjectOrItsParent) {
 // --- Scene reset ---
 
 class SceneResetTest : public ObjectTreeTest {
-  protected:
+protected:
     void SetUp() override { tree.sceneRoot().setNamespace("chapter1"); }
     Object& scene() { return tree.sceneRoot(); }
 };

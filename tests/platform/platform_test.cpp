@@ -17,7 +17,7 @@ namespace {
 // A room with an action map: FF0000 on the left half, 00FF00 on the right half; the
 // fixture's hotspots are bound to their colours at every build.
 class Room : public Scene {
-  public:
+public:
     Room(Platform& platform, const std::map<std::string, std::shared_ptr<Hotspot>>& hotspots,
          int& builds)
         : platform_(platform), hotspots_(hotspots), builds_(builds) {}
@@ -30,14 +30,14 @@ class Room : public Scene {
         for (const auto& [color, hotspot] : hotspots_) bindHotspot(color, hotspot);
     }
 
-  private:
+private:
     Platform& platform_;
     const std::map<std::string, std::shared_ptr<Hotspot>>& hotspots_;
     int& builds_;
 };
 
 class PlatformTest : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<Platform> make(double w = 1820, double h = 1024) {
         PlatformConfig config;
         config.data_dir = data.path();

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 class PointerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         entry.onPointerPressed = [this] { log.push_back("game pressed"); };
         entry.onPointerReleased = [this] { log.push_back("game released"); };

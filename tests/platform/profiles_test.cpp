@@ -38,7 +38,7 @@ struct Session {
 };
 
 class ProfilesTest : public ::testing::Test {
-  protected:
+protected:
     TempDir dir;
     Session session{dir.path()};
     Profiles& profiles = *session.profiles;

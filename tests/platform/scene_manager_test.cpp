@@ -20,16 +20,16 @@ class SceneManagerTest;
 
 // Records its entry-point calls and runs the fixture's build, if any, inside them.
 class TestScene : public Scene {
-  public:
+public:
     explicit TestScene(SceneManagerTest& fixture) : fixture_(fixture) {}
     void activate(const std::string& scene_folder, const std::string& scene_file) override;
 
-  private:
+private:
     SceneManagerTest& fixture_;
 };
 
 class SceneManagerTest : public ::testing::Test {
-  public:
+public:
     SceneManagerTest() {
         log.setQuiet(true);
         auto note = [this](std::string line) { events.push_back(std::move(line)); };

@@ -16,7 +16,7 @@ using platform::Texts;
 namespace {
 
 class TextsTest : public ::testing::Test {
-  protected:
+protected:
     TextsTest() : data_(temp_.path()), texts_(data_) {
         temp_.write("texts/en/ui.json",
                     R"({ "ui.ok": "OK", "ui.greeting": "Hello, %name%!", "plain": "in ui" })");

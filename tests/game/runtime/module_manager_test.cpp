@@ -18,7 +18,7 @@ using mmng::ModuleRecord;
 using platform::Value;
 
 class ModuleManager : public ::testing::Test {
-  protected:
+protected:
     ModuleManager() : game_(config()) {}
 
     platform::PlatformConfig config() {

@@ -16,7 +16,7 @@ using platform::Value;
 
 // A scene whose entry point installs a frame hook that writes to the log.
 class RoomScene : public platform::Scene {
-  public:
+public:
     explicit RoomScene(std::vector<std::string>& log) : log_(log) {}
     void activate(const std::string&, const std::string&) override {
         ns().set("update", Value(platform::Function([this](const platform::Args& args) {
@@ -25,18 +25,18 @@ class RoomScene : public platform::Scene {
                  })));
     }
 
-  private:
+private:
     std::vector<std::string>& log_;
 };
 
 // A scene without a frame hook, or with an "update" field that is not a function.
 class PlainScene : public platform::Scene {
-  public:
+public:
     void activate(const std::string&, const std::string&) override { ns().set("update", 5); }
 };
 
 class UiEntryPoints : public ::testing::Test {
-  protected:
+protected:
     UiEntryPoints() : game_(config()) {
         game_.platform().log.setQuiet(true);
         game_.installEntryPoints();
