@@ -43,8 +43,10 @@ private:
     };
 
     CurrentScope current_;
-    platform::Platform platform_;
+    // Module state before the platform: scenes and closures that the platform destroys may
+    // still reach the components while it goes.
     mmng::State modules_;
+    platform::Platform platform_;
 };
 
 namespace game {

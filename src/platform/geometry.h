@@ -31,6 +31,8 @@ struct Affine {
         return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
+    // False for a transform that collapses the plane (a scale of 0): it covers no area.
+    bool invertible() const { return a * d - b * c != 0; }
     // The inverse; a degenerate transform (a scale of 0) inverts to a collapse onto 0,0.
     Affine inverse() const {
         double det = a * d - b * c;

@@ -52,6 +52,7 @@ private:
             if (!options_.accept(seen)) return;
         }
         Object& object = create(type->get<std::string>(), parent, properties, pointer);
+        if (tree_.lastCreateReused()) return;  // a retained object goes on as it is
         auto children = item.find("children");
         if (children != item.end()) addObjects(*children, pointer + "/children", object);
     }

@@ -124,7 +124,7 @@ void Object::setNamespace(std::string ns) {
     if (indexed) indexSubtree(false);
     namespace_ = std::move(ns);
     namespace_root_ = true;
-    if (indexed) indexSubtree(true);
+    if (indexed) indexSubtree(true, true);
 }
 
 bool Object::isRetained() const {
@@ -196,17 +196,18 @@ void Object::detachFromParent() {
     if (it != siblings.end()) siblings.erase(it);  // may free this: callers hold a reference
 }
 
-void Object::indexSubtree(bool add) {
-    indexSubtreeIn(parent_ ? parent_->treeNamespace() : kNoNamespace, add);
+void Object::indexSubtree(bool add, bool keep_order) {
+    indexSubtreeIn(parent_ ? parent_->treeNamespace() : kNoNamespace, add, keep_order);
 }
 
-void Object::indexSubtreeIn(const std::string& inherited, bool add) {
+void Object::indexSubtreeIn(const std::string& inherited, bool add, bool keep_order) {
     const std::string& ns = namespace_root_ ? namespace_ : inherited;
     if (add)
-        tree_.indexAdd(*this, composeName(ns, name_));
+        tree_.indexAdd(*this, composeName(ns, name_), keep_order);
     else if (indexed_)
         tree_.indexRemove(*this);
-    for (const std::shared_ptr<Object>& child : children_) child->indexSubtreeIn(ns, add);
+    for (const std::shared_ptr<Object>& child : children_)
+        child->indexSubtreeIn(ns, add, keep_order);
 }
 
 void Object::retire() {
@@ -412,7 +413,9 @@ Object* Object::hitTestAt(Point top) {
     if (!derivedVisible() || derivedAlpha() <= 0) return nullptr;
     for (const Object* p = parent_; p; p = p->parent_)
         if (p->hit_test_ == HitTest::DisabledRecursive) return nullptr;
-    return hitTestIn(fromTop(top));
+    Affine to_top = localToTop();
+    if (!to_top.invertible()) return nullptr;
+    return hitTestIn(to_top.inverse().apply(top));
 }
 
 Object* Object::hitTestIn(Point local) {
@@ -420,7 +423,9 @@ Object* Object::hitTestIn(Point local) {
     std::vector<Object*> order = childrenInDrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Object* child = *it;
-        Point in_child = child->localToParent().inverse().apply(local);
+        Affine to_parent = child->localToParent();
+        if (!to_parent.invertible()) continue;  // scaled to nothing: covers no point
+        Point in_child = to_parent.inverse().apply(local);
         if (Object* hit = child->hitTestIn(in_child)) return hit;
     }
     if (hit_test_ == HitTest::Enabled && containsLocal(local)) return this;

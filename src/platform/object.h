@@ -147,8 +147,10 @@ private:
     friend class ObjectTree;
     void attachTo(Object* parent);
     void detachFromParent();
-    void indexSubtree(bool add);
-    void indexSubtreeIn(const std::string& ns, bool add);
+    // `keep_order`: a re-index (a namespace change) keeps the object's place among
+    // objects of the same full name; other additions count as attached now.
+    void indexSubtree(bool add, bool keep_order = false);
+    void indexSubtreeIn(const std::string& ns, bool add, bool keep_order);
     // Marks the subtree destroyed: out of the index and the count, handlers dropped.
     void retire();
     Object* hitTestIn(Point local);
@@ -160,7 +162,8 @@ private:
     bool namespace_root_ = false;  // "" is a namespace too: the scene root before a chapter
     bool destroyed_ = false;
     bool indexed_ = false;
-    std::string indexed_name_;  // the full name the index holds the object under
+    std::string indexed_name_;       // the full name the index holds the object under
+    std::uint64_t index_order_ = 0;  // when it was last attached, for same-named lookups
     std::uint64_t serial_;
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;

@@ -48,10 +48,12 @@ Object& ObjectTree::create(std::string_view kind, Object& parent, const Table& p
     Value name_value = properties.get(Value("name"));
     std::string name = name_value.isNil() ? std::string() : name_value.toString();
     if (name.empty()) name = generatedName();
+    last_create_reused_ = false;
     if (name.ends_with("__retain")) {
         if (std::shared_ptr<Object> kept =
                 claimRetained(composeName(parent.treeNamespace(), name))) {
             kept->reparent(parent);
+            last_create_reused_ = true;
             return *kept;
         }
     }
@@ -158,10 +160,16 @@ std::string ObjectTree::generatedName() {
     return "__unnamed_" + std::to_string(++generated_names_);
 }
 
-void ObjectTree::indexAdd(Object& object, std::string full_name) {
+void ObjectTree::indexAdd(Object& object, std::string full_name, bool keep_order) {
     auto it = index_.find(full_name);
     if (it == index_.end()) it = index_.emplace(full_name, std::vector<Object*>()).first;
-    it->second.push_back(&object);
+    if (!keep_order || object.index_order_ == 0) object.index_order_ = ++index_order_;
+    // Same-named objects stay sorted by when they were attached: find() takes the last.
+    std::vector<Object*>& named = it->second;
+    auto place = std::upper_bound(
+        named.begin(), named.end(), object.index_order_,
+        [](std::uint64_t order, const Object* o) { return order < o->index_order_; });
+    named.insert(place, &object);
     object.indexed_ = true;
     object.indexed_name_ = std::move(full_name);
 }

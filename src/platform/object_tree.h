@@ -51,6 +51,9 @@ public:
     // missing name gets a generated one) and any other properties. A retained name that
     // already exists (in place or waiting after a reset) gives the existing object.
     Object& create(std::string_view kind, Object& parent, const Table& properties = {});
+    // Whether the last create() handed back an existing retained object (which goes on
+    // unchanged: its builder must not add its children again).
+    bool lastCreateReused() const { return last_create_reused_; }
 
     // By full name ("ui.btn_journal", "chapter1.lamp"); null when there is none. When two
     // objects share a full name the one created (or attached) last is found.
@@ -72,7 +75,7 @@ private:
     friend class Object;
     std::uint64_t nextSerial() { return ++serial_; }
     std::string generatedName();
-    void indexAdd(Object& object, std::string full_name);
+    void indexAdd(Object& object, std::string full_name, bool keep_order = false);
     void indexRemove(Object& object);
     void countObject(int delta) { object_count_ += delta; }
     // top, root, viewport and scene root: never destroyed nor moved.
@@ -96,6 +99,8 @@ private:
     std::vector<ObjectRef> unclaimed_retained_;  // kept in place by the reset under way
     std::unordered_map<const Object*, bool> scene_layers_;
     std::uint64_t serial_ = 0;
+    std::uint64_t index_order_ = 0;
+    bool last_create_reused_ = false;
     std::uint64_t generated_names_ = 0;
     std::size_t object_count_ = 0;
     std::shared_ptr<Object> top_;

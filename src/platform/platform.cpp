@@ -95,7 +95,9 @@ bool Platform::runHotspot(const std::string& color) {
     // The selection rule belongs to the click: a reset the handler asks for runs after it.
     scenes.guarded("click", [&] {
         bool keep = false;
-        scenes.guarded("hotspot", [&] { keep = hotspot->handler(); });
+        // A copy: the handler may clear or replace itself while it runs.
+        std::function<bool()> handler = hotspot->handler;
+        scenes.guarded("hotspot", [&] { keep = handler(); });
         if (!keep) inventory.selectNone();
     });
     return true;

@@ -79,7 +79,8 @@ void Pointer::setInputMode(const std::string& mode) {
         throw ScriptError("input mode '" + mode + "' is neither \"mouse\" nor \"touch\"");
     if (mode == input_mode_) return;
     input_mode_ = mode;
-    if (mode_listener_) mode_listener_(input_mode_);
+    // A copy: the listener may replace or remove itself while it runs.
+    if (auto listener = mode_listener_) listener(input_mode_);
 }
 
 void Pointer::setInputModeListener(std::function<void(const std::string& mode)> listener) {

@@ -237,7 +237,7 @@ void SceneManager::performSwitch() {
     Object& root = tree_.sceneRoot();
     root.setNamespace(current_->chapter());
     current_->ns().set(std::string_view("root_object"), Value(root.ref()));
-    variables_.set("prev_scene", prev);
+    guarded("prev_scene", [&] { variables_.set("prev_scene", prev); });
 
     callEntry(*this, "onSceneActivating", entry_.onSceneActivating, target);
     runEntryPoint();
@@ -255,7 +255,7 @@ void SceneManager::performReset() {
     reset_pending_ = false;
     if (!current_) return;
     DepthScope scope(call_depth_);
-    variables_.set("prev_scene", current_->fullName());
+    guarded("prev_scene", [&] { variables_.set("prev_scene", current_->fullName()); });
     callEntry(*this, "onSceneResetting", entry_.onSceneResetting);
     tree_.beginSceneReset();
     current_->clearHotspots();
