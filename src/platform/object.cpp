@@ -407,7 +407,7 @@ TweenSet& Object::tweenSet() {
 void Object::tick(const Tick& tick) {
     if (!tweens_ || !tweens_->running()) return;
     if (tick.holders_present && heldByPause(tick.program_paused)) return;
-    tweens_->advance(*this, tick.dt);
+    tweens_->advance(*this, tick.dt, tree_.advanceCount());
 }
 
 bool Object::holdsInside(bool) const {
@@ -416,6 +416,10 @@ bool Object::holdsInside(bool) const {
 
 void Object::startTicking() {
     if (ticker_slot_ == kNoSlot && !destroyed_) tree_.addTicker(*this);
+}
+
+void Object::stopTicking() {
+    if (ticker_slot_ != kNoSlot) tree_.removeTicker(*this);
 }
 
 void Object::markHolder() {

@@ -16,6 +16,8 @@
 // join the tree's list of tickers and get tick() once per frame, in the order they joined.
 // A pausable object above an object holds it still (see pausable_object.h).
 //
+// Kinds: the type names and behaviours of the kinds are in object_kinds.h.
+//
 // Hit testing ("hit_test"): "enabled" (the object and its children take the pointer),
 // "disabled" and "children_only" (the object itself is passed over, its children are
 // not), "disabled_recursive" (the whole subtree is passed over). Invisible objects and
@@ -174,8 +176,9 @@ protected:
     virtual void tick(const Tick& tick);
     // Whether this object holds the objects inside it still (a paused pausable object).
     virtual bool holdsInside(bool program_paused) const;
-    // Joins the tree's tickers (once; leaves when destroyed).
+    // Joins the tree's tickers (once; leaves when destroyed or on stopTicking).
     void startTicking();
+    void stopTicking();
     // Counts the object among the tree's holders, so that heldByPause() is asked.
     void markHolder();
 
