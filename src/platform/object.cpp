@@ -418,10 +418,6 @@ void Object::startTicking() {
     if (ticker_slot_ == kNoSlot && !destroyed_) tree_.addTicker(*this);
 }
 
-void Object::stopTicking() {
-    if (ticker_slot_ != kNoSlot) tree_.removeTicker(*this);
-}
-
 void Object::markHolder() {
     if (holder_ || destroyed_) return;
     holder_ = true;

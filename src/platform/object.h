@@ -176,9 +176,8 @@ protected:
     virtual void tick(const Tick& tick);
     // Whether this object holds the objects inside it still (a paused pausable object).
     virtual bool holdsInside(bool program_paused) const;
-    // Joins the tree's tickers (once; leaves when destroyed or on stopTicking).
+    // Joins the tree's tickers (once; leaves when destroyed).
     void startTicking();
-    void stopTicking();
     // Counts the object among the tree's holders, so that heldByPause() is asked.
     void markHolder();
 

@@ -48,14 +48,19 @@ public:
 
 protected:
     void onCreated(const Table&) override { startTicking(); }
-    void tick(const Tick&) override {
-        stopTicking();
+    void tick(const Tick& tick) override {
+        Object::tick(tick);  // its tweens
+        if (raised_) return;
+        raised_ = true;
         std::shared_ptr<Object> keep = shared_from_this();
         for (const char* event : {"LoadingStarted", "ResourcesReady", "ResourcesLoaded"}) {
             if (destroyed()) return;
             raise(event);
         }
     }
+
+private:
+    bool raised_ = false;
 };
 
 class SceneSwitchDestructor : public Object {
