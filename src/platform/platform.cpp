@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "platform/action_map.h"
+#include "platform/animator.h"
 #include "platform/hidden_object.h"
+#include "platform/object_kinds.h"
 
 namespace platform {
 
@@ -27,8 +29,16 @@ Platform::Platform(const PlatformConfig& config)
     } catch (const std::exception& e) {
         log.error(std::string("media manifest not read, going on with the defaults: ") + e.what());
     }
+    try {
+        images.load(data);
+    } catch (const std::exception& e) {
+        log.error(std::string("image manifest not read, going on without it: ") + e.what());
+    }
+    tree.setImages(&images);
     registerActionMapKind(tree, [this](const std::string& color) { runHotspot(color); });
     registerHiddenObjectKind(tree, variables);
+    registerObjectKinds(tree);
+    registerAnimatorKinds(tree);
     pointer.setSceneInputBlocked([this] { return scenes.isLocked() || scenes.inTransition(); });
     pointer.setCallBoundary(
         [this](const char* what, const std::function<void()>& fn) { scenes.guarded(what, fn); });
@@ -45,6 +55,8 @@ void Platform::start() {
 }
 
 void Platform::step(double dt) {
+    // Animators first: one made anywhere during a frame starts moving at the next.
+    scenes.guarded("animators", [&] { tree.advance(dt, scenes.isPaused()); });
     scenes.step(dt);
     if (entry_.update) scenes.guarded("update", [&] { entry_.update(dt); });
     ++frame_;
