@@ -342,7 +342,7 @@ TEST_F(ObjectTreeTest, BindingReplacesAndExtraArgumentsAreAppended) {
     o.bind("Dismiss",
            [&](Object& sender, const Args& args) {
                std::string line = sender.name();
-               for (const Value& v : args) line += " " + v.toString();
+               for (const Value& v : args) line.append(" ").append(v.toString());
                seen.push_back(line);
            },
            {"extra", 7});
