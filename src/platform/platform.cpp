@@ -45,6 +45,7 @@ void Platform::start() {
 }
 
 void Platform::step(double dt) {
+    network.advance(dt);
     scenes.step(dt);
     if (entry_.update) scenes.guarded("update", [&] { entry_.update(dt); });
     ++frame_;
