@@ -139,20 +139,37 @@ void fillArg(Table& arg, const ListenerEntry& e, const Table* call, std::optiona
         for (const auto& [k, v] : e.params->entries()) arg.set(k, v);
     if (call)
         for (const auto& [k, v] : call->entries())
-            if (!e.params || !e.params->has(k)) arg.set(k, v);
+            if ((!e.params || !e.params->has(k)) && !(time && k == timeDeltaKey())) arg.set(k, v);
     if (time) arg.set(timeDeltaKey(), *time);
+}
+
+// Without user parameters the argument is the call's table with the handed-over time, in
+// the call's order: whether the entry's table holds just that, told without hashing.
+bool holdsCallWithTime(const Table& arg, const Table* call, bool time_in_call, double time) {
+    const auto& have = arg.entries();
+    const std::size_t n = call ? call->size() : 0;
+    if (have.size() != n + (time_in_call ? 0 : 1)) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& [k, v] = call->entries()[i];
+        if (!(have[i].first == k)) return false;
+        if (!(have[i].second == (k == timeDeltaKey() ? Value(time) : v))) return false;
+    }
+    return time_in_call ||
+           (have.back().first == timeDeltaKey() && have.back().second == Value(time));
 }
 
 // The call's parameter itself, or the entry's own argument: its user parameters, then the
 // call's keys that they lack, then the handed-over time. The table of the last call is
-// refilled in place when it holds exactly those keys once filled.
-const Value& buildArg(ListenerEntry& e, const Value& callParams, std::optional<double> time) {
+// reused when it holds exactly those keys once filled.
+const Value& buildArg(ListenerEntry& e, const Value& callParams, bool time_in_call,
+                      std::optional<double> time) {
     if (!e.params && !time) return callParams;
     if (e.params && !callParams.isTable())
         throw platform::ScriptError(
             std::string("bad argument #1 to 'pairs' (table expected, got ") +
             callParams.typeName() + ")");
     const Table* call = callParams.isTable() ? callParams.asTable().get() : nullptr;
+    if (!e.params && holdsCallWithTime(argTable(e), call, time_in_call, *time)) return e.arg;
     const std::size_t keys = argKeys(e, call, time.has_value());
     fillArg(argTable(e), e, call, time);
     if (e.arg.asTable()->size() != keys) {  // keys left from an earlier call
@@ -162,17 +179,25 @@ const Value& buildArg(ListenerEntry& e, const Value& callParams, std::optional<d
     return e.arg;
 }
 
-void runEntry(CallbackList& list, ListenerEntry& e, const Value& callParams, double call_time,
-              bool timing) {
+// What a call tells every entry it runs.
+struct CallInfo {
+    const Value& params;
+    double time;        // the call's timeDelta, 0 when none
+    bool time_in_call;  // the call's table holds timeDelta
+    bool timing;        // measure the callbacks
+};
+
+void runEntry(CallbackList& list, ListenerEntry& e, const CallInfo& info) {
+    const Value& callParams = info.params;
     std::optional<double> time;
     if (e.timeDelta) {
-        time = *e.timeDelta + call_time;
+        time = *e.timeDelta + info.time;
         *e.timeDelta = 0;
     }
-    const Value& arg = buildArg(e, callParams, time);
+    const Value& arg = buildArg(e, callParams, info.time_in_call, time);
     const Token token = e.token;
     Value result;
-    if (timing) {
+    if (info.timing) {
         const auto start = std::chrono::steady_clock::now();
         result = e.func(arg);
         e.execTime +=
@@ -258,18 +283,16 @@ bool isRegistered(const CallbackList* list, std::string_view key) {
 
 void call(CallbackList* list, const Value& callParams) {
     if (!list) return;
-    const double call_time =
-        callParams.isTable() ? callParams.asTable()->get(timeDeltaKey()).asNumber(0) : 0;
-    const bool timing = state().timing;
+    const Value given = callParams.isTable() ? callParams.asTable()->get(timeDeltaKey()) : Value();
+    const CallInfo info{callParams, given.asNumber(0), !given.isNil(), state().timing};
     std::vector<ListenerEntry*>& snapshot = ListAccess::beginRun(*list);
     struct RunScope {
         CallbackList& list;
         ~RunScope() { ListAccess::endRun(list); }
     } scope{*list};
-    takeSnapshot(*list, snapshot, call_time);
+    takeSnapshot(*list, snapshot, info.time);
     // The snapshot may grow no further: a nested run of this list takes the next buffer.
-    for (std::size_t i = 0; i < snapshot.size(); ++i)
-        runEntry(*list, *snapshot[i], callParams, call_time, timing);
+    for (std::size_t i = 0; i < snapshot.size(); ++i) runEntry(*list, *snapshot[i], info);
 }
 
 void createObjectDestroyCallback(platform::ObjectRef obj,

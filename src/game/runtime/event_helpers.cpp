@@ -130,7 +130,7 @@ EventPtr genPeriodicEvent(PeriodicEventParams params) {
     p.user_kill = std::move(params.kill_condition);
     p.timed_kill = timeRunOut;
     record->kill_condition = [](Params& p) {
-        return (p.user_kill && p.user_kill(p)) || p.timed_kill(p);
+        return (p.user_kill && p.user_kill(p)) || timeRunOut(p);  // timed_kill, called directly
     };
     return record;
 }

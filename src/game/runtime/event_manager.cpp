@@ -57,10 +57,14 @@ private:
     std::size_t which_;
 };
 
+[[noreturn]] void typeUndefined(const EventRecord& e) {
+    throw platform::ScriptError("events " + (e.name.empty() ? std::string("nil") : e.name) +
+                                " type undefined!");
+}
+
 void requireType(const EventRecord& e) {
-    if (e.type == EventType::none)
-        throw platform::ScriptError("events " + (e.name.empty() ? std::string("nil") : e.name) +
-                                    " type undefined!");
+    if (e.type == EventType::none) [[unlikely]]
+        typeUndefined(e);
 }
 
 // Visits every event of a list by the visiting rule.

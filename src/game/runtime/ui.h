@@ -38,6 +38,7 @@ struct State {
     std::function<void(double timeDelta)> diagnostics_update;
     platform::Value update_param;       // {timeDelta} for onUpdate, reused every frame
     platform::Value global_time_param;  // {timeDelta} for onUpdateGlobalTime
+    platform::Args scene_update_args;   // the frame time for the scene's update hook
 };
 
 // --- Start and frame ---

@@ -30,7 +30,10 @@ void callSceneUpdate(double timeDelta) {
     platform::Scene* scene = game::current().platform().scenes.current();
     if (!scene) return;
     const platform::Value hook = scene->ns().get("update");
-    if (hook.isFunction()) hook.call({timeDelta});
+    if (!hook.isFunction()) return;
+    platform::Args& args = game::current().ui().scene_update_args;
+    args.assign(1, platform::Value(timeDelta));
+    hook.call(args);
 }
 
 void pointerMovedTest() {
