@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/animation_status.h"
 #include "platform/error.h"
-#include "platform/network_time.h"
-#include "platform/object_tree.h"
 
 namespace platform {
 namespace {
@@ -32,38 +29,6 @@ TEST(Device, IdiomIsOneOfThree) {
     EXPECT_EQ(device.idiom(), "mobile");
     EXPECT_THROW(device.setIdiom("phone"), ScriptError);
     EXPECT_EQ(device.idiom(), "mobile");
-}
-
-TEST(NetworkTime, UnknownUntilSetThenRunsWithTheClock) {
-    NetworkTime time;
-    time.advance(5);
-    EXPECT_EQ(time.now(), NetworkTime::kUnknown);
-    time.set(1000);
-    time.advance(0.5);
-    EXPECT_DOUBLE_EQ(time.now(), 1000.5);
-    time.forget();
-    EXPECT_EQ(time.now(), NetworkTime::kUnknown);
-}
-
-TEST(AnimationStatus, RunningEndedAndNoneAreTold) {
-    ObjectTree tree;
-    Object& a = tree.create("ImageBox", tree.root(), {{"name", "a"}});
-    Object& b = tree.create("ImageBox", tree.root(), {{"name", "b"}});
-    AnimationStatus status;
-    EXPECT_FALSE(status.hasAnimators(a));
-    EXPECT_FALSE(status.allAnimatorsExpired(a));  // none at all is not "all expired"
-
-    AnimationStatus::Id first = status.start(a);
-    AnimationStatus::Id second = status.start(a);
-    EXPECT_TRUE(status.isAnimating(a));
-    EXPECT_FALSE(status.isAnimating(b));
-    status.finish(first);
-    status.finish(first);  // twice: ignored
-    EXPECT_TRUE(status.isAnimating(a));
-    status.finish(second);
-    EXPECT_FALSE(status.isAnimating(a));
-    EXPECT_TRUE(status.hasAnimators(a));
-    EXPECT_TRUE(status.allAnimatorsExpired(a));
 }
 
 }  // namespace

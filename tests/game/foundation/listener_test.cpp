@@ -184,6 +184,21 @@ TEST_F(ListenerTest, AnEntrysArgumentIsRefilledUnlessTheCallbackKeptIt) {
     for (double dt : {0.1, 0.2, 0.3}) call(uiLists().find("onUpdate"), frame(dt));
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept[0].asTable()->sameContent(Table{{"timeDelta", 0.2}}));  // not refilled
+
+    // The call's other keys come along, as they are at each call.
+    std::vector<Value> got;
+    register_(uiLists(), "onUpdate", [&](const Value& arg) {
+        got.push_back(platform::tbl());
+        for (const auto& [k, v] : arg.asTable()->entries()) got.back().asTable()->set(k, v);
+        return Value();
+    });
+    for (int scene : {1, 1, 2})
+        call(uiLists().find("onUpdate"), platform::tbl({{"timeDelta", 0.5}, {"scene", scene}}));
+    call(uiLists().find("onUpdate"), Value());
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_TRUE(got[1].asTable()->sameContent(Table{{"timeDelta", 0.5}, {"scene", 1}}));
+    EXPECT_TRUE(got[2].asTable()->sameContent(Table{{"timeDelta", 0.5}, {"scene", 2}}));
+    EXPECT_TRUE(got[3].asTable()->sameContent(Table{{"timeDelta", 0}}));  // nothing given
 }
 
 TEST_F(ListenerTest, UserParametersNeedATableToMergeInto) {
