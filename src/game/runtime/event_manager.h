@@ -59,16 +59,16 @@ struct Params {
     bool infinite = false;      // endless timed or periodic event
     double period = 0;          // periodic events
     double countdown = 0;       // time left to the next periodic call
-    std::function<void(Params&)> wrapped_f;   // the caller's function
-    std::function<bool(Params&)> user_kill;   // the caller's own kill condition
-    std::function<bool(Params&)> timed_kill;  // the timed record's kill condition (periodic)
-    bool was_locked = false;                  // safe lock: the scene was locked already
-    platform::ObjectRef victim{};             // object lock
+    std::function<void(Params&)> wrapped_f{};   // the caller's function
+    std::function<bool(Params&)> user_kill{};   // the caller's own kill condition
+    std::function<bool(Params&)> timed_kill{};  // the timed record's kill condition (periodic)
+    bool was_locked = false;                    // safe lock: the scene was locked already
+    platform::ObjectRef victim{};               // object lock
     bool recursive = true;
     platform::HitTest old_hit_test = platform::HitTest::Enabled;
     platform::ObjectRef animated_object{};  // animation watch
     bool _activated = false;
-    std::function<void()> callback;
+    std::function<void()> callback{};
     platform::ObjectRef parent{};  // killOnObjectDestroy
 
     // --- The caller's own fields ---
