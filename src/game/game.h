@@ -6,7 +6,12 @@
 
 #include <string>
 
+#include "game/foundation/listener.h"
+#include "game/frontend/message_box.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/event_manager.h"
 #include "game/runtime/module_manager.h"
+#include "game/runtime/ui.h"
 #include "platform/platform.h"
 
 class Game {
@@ -23,6 +28,11 @@ public:
     // --- Module state of the components ---
     mmng::State& modules() { return modules_; }
     const mmng::State& modules() const { return modules_; }
+    listener::State& listeners() { return listeners_; }
+    event::State& events() { return events_; }
+    ui::State& ui() { return ui_; }
+    ui::MessageBoxState& messageBoxes() { return message_boxes_; }
+    ui::hopaUI::State& hopaUI() { return hopa_ui_; }
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -46,6 +56,11 @@ private:
     // Module state before the platform: scenes and closures that the platform destroys may
     // still reach the components while it goes.
     mmng::State modules_;
+    listener::State listeners_;
+    event::State events_;
+    ui::State ui_;
+    ui::MessageBoxState message_boxes_;
+    ui::hopaUI::State hopa_ui_;
     platform::Platform platform_;
 };
 

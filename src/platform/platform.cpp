@@ -55,6 +55,7 @@ void Platform::start() {
 }
 
 void Platform::step(double dt) {
+    network.advance(dt);
     // Animators first: one made anywhere during a frame starts moving at the next.
     scenes.guarded("animators", [&] { tree.advance(dt, scenes.isPaused()); });
     scenes.step(dt);

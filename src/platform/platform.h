@@ -17,12 +17,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/animation_status.h"
 #include "platform/data_folder.h"
+#include "platform/device.h"
 #include "platform/entry_points.h"
 #include "platform/images.h"
 #include "platform/inventory.h"
 #include "platform/log.h"
 #include "platform/media.h"
+#include "platform/network_time.h"
 #include "platform/object_tree.h"
 #include "platform/pointer.h"
 #include "platform/profiles.h"
@@ -75,6 +78,9 @@ public:
     Inventory inventory;
     SceneManager scenes;
     Pointer pointer;
+    Device device;
+    NetworkTime network;  // advanced by step()
+    AnimationStatus animations;
 
     // --- Window ---
     double windowWidth() const { return window_w_; }

@@ -142,6 +142,11 @@ bool Profiles::load(const std::string& folder) {
     return true;
 }
 
+bool Profiles::loadCurrent() {
+    const std::string folder = settings_.get(kSetting).asText();
+    return folder.empty() || load(folder);
+}
+
 bool Profiles::change(const std::string& folder) {
     save();
     return load(folder);
@@ -172,6 +177,41 @@ void Profiles::remove(const std::string& folder) {
     current_.clear();
     variables_.loadValues({});
     rememberCurrent();
+}
+
+std::filesystem::path Profiles::retire(const std::string& folder) {
+    std::filesystem::path backup;
+    std::error_code ec;
+    // Only names this store makes lead to a path: the setting may hold anything.
+    if (isProfileFolder(folder) && std::filesystem::exists(folderOf(folder), ec)) {
+        backup = folderOf(folder + ".retired");
+        for (int n = 2; std::filesystem::exists(backup, ec); ++n)
+            backup = folderOf(folder + ".retired" + std::to_string(n));
+        std::filesystem::rename(folderOf(folder), backup, ec);
+        if (ec) {
+            log_.warning("profile folder '" + folderOf(folder).string() +
+                         "' not moved aside: " + ec.message());
+            backup.clear();
+        }
+    }
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [&](const ProfileEntry& e) { return e.folder == folder; });
+    if (it != entries_.end()) {
+        entries_.erase(it);
+        try {
+            writeIndex();
+        } catch (const std::exception& e) {
+            log_.error(std::string("profile list not written: ") + e.what());
+        }
+    }
+    const bool named = settings_.get(kSetting).asText() == folder;
+    const bool was_current = current_ == folder;
+    if (was_current) {
+        current_.clear();
+        variables_.loadValues({});
+    }
+    if (was_current || named) rememberCurrent();
+    return backup;
 }
 
 std::string Profiles::currentName() const {

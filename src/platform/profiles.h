@@ -20,6 +20,11 @@
 //   so that a damaged list loses no player's progress; the index is written again at the
 //   next create or remove.
 // - The settings are saved whenever "profile" changes, once they have a file.
+// - loadCurrent() with no profile named in the settings has nothing to load and succeeds:
+//   a player who made no profile yet has lost nothing.
+// - retire() keeps a profile's files: an unreadable profile may still be mended by hand.
+//   The backup folder's name has a dot, so neither the list nor a folder scan takes it for
+//   a profile, and its number may be given to a new profile.
 
 #include <filesystem>
 #include <string>
@@ -56,12 +61,19 @@ public:
     // Makes a listed profile current with its saved values; false (and a logged error)
     // when it is not listed or its file fails, and then nothing changes.
     bool load(const std::string& folder);
+    // Loads the profile that the settings name under "profile"; true when none is named.
+    bool loadCurrent();
     // Saves the current profile, then loads the other one.
     bool change(const std::string& folder);
     // The current profile's variables back to their declared defaults.
     void reset();
     // Deletes a profile and its folder; ScriptError when it is not listed.
     void remove(const std::string& folder);
+    // Takes a profile out of use and keeps its files: its folder is moved aside to
+    // "<folder>.retired" ("<folder>.retired2", ... when taken) and it leaves the list; a
+    // current profile, or the one the settings name, leaves none current. Returns the
+    // backup folder, empty when there was no folder to move (or it would not move: logged).
+    std::filesystem::path retire(const std::string& folder);
     // Every profile, in the order they were created.
     const std::vector<ProfileEntry>& list() const { return entries_; }
     // The current profile's folder and player name; "" when none.

@@ -141,6 +141,63 @@ TEST_F(ProfilesTest, RemoveDeletesTheProfileAndItsFolder) {
     EXPECT_FALSE(next.settings.has("profile"));
 }
 
+TEST_F(ProfilesTest, RetireMovesTheFolderAsideAndKeepsItsFiles) {
+    profiles.create("Ann");
+    profiles.create("Ben");
+    vars.set("coins", 7);
+    profiles.save();
+    const std::string saved = dir.read("profiles/p2/profile.json");
+
+    const fs::path backup = profiles.retire("p2");  // the current one
+    EXPECT_EQ(backup, dir.path() / "profiles" / "p2.retired");
+    EXPECT_EQ(dir.read("profiles/p2.retired/profile.json"), saved);
+    EXPECT_FALSE(fs::exists(dir.path() / "profiles" / "p2"));
+    EXPECT_EQ(profiles.list(), (std::vector<ProfileEntry>{{"p1", "Ann"}}));
+    EXPECT_EQ(profiles.current(), "");
+    EXPECT_EQ(vars.get("coins"), Value(0));
+    EXPECT_FALSE(session.settings.has("profile"));
+
+    // The number is free again; a second retirement of it gets its own backup.
+    EXPECT_EQ(profiles.create("Cid"), "p2");
+    EXPECT_EQ(profiles.retire("p2"), dir.path() / "profiles" / "p2.retired2");
+    EXPECT_TRUE(fs::exists(dir.path() / "profiles" / "p2.retired" / "profile.json"));
+
+    Session next(dir.path());  // neither the list nor a folder scan takes a backup back
+    EXPECT_EQ(next.profiles->list(), (std::vector<ProfileEntry>{{"p1", "Ann"}}));
+    fs::remove(dir.path() / "profiles" / "index.json");
+    Session rescanned(dir.path());
+    EXPECT_EQ(rescanned.profiles->list(), (std::vector<ProfileEntry>{{"p1", "Ann"}}));
+}
+
+TEST_F(ProfilesTest, RetireOfWhatIsNotThereTouchesNoPath) {
+    profiles.create("Ann");
+    fs::create_directories(dir.path() / "outside");
+    session.settings.set("profile", "../outside");
+    EXPECT_EQ(profiles.retire("../outside"), fs::path());
+    EXPECT_TRUE(fs::exists(dir.path() / "outside"));
+    EXPECT_EQ(session.settings.get("profile"), Value("p1"));  // names the current one again
+    EXPECT_EQ(profiles.retire("p9"), fs::path());
+    EXPECT_EQ(profiles.list(), (std::vector<ProfileEntry>{{"p1", "Ann"}}));
+    EXPECT_EQ(profiles.current(), "p1");  // another folder: the current one stays
+}
+
+TEST_F(ProfilesTest, LoadCurrentLoadsTheProfileTheSettingsName) {
+    profiles.create("Ann");
+    vars.set("coins", 5);
+    profiles.save();
+    {
+        Session next(dir.path());
+        EXPECT_TRUE(next.profiles->loadCurrent());
+        EXPECT_EQ(next.profiles->current(), "p1");
+        EXPECT_EQ(next.vars.get("coins"), Value(5));
+    }
+    dir.write("profiles/p1/profile.json", "not json");
+    Session broken(dir.path());
+    EXPECT_FALSE(broken.profiles->loadCurrent());
+    broken.settings.remove("profile");
+    EXPECT_TRUE(broken.profiles->loadCurrent());  // none named: nothing to load
+}
+
 TEST_F(ProfilesTest, SaveKeepsThePreviousSaveAsBackup) {
     profiles.create("Ann");
     vars.set("coins", 1);

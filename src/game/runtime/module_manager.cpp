@@ -13,12 +13,23 @@ std::vector<ModulePtr>& modules() {
     return game::current().modules().modules;
 }
 
-// Calls one hook of every module that has it. The list is copied so that the walk stays
-// valid whatever a hook does, and each hook is copied before its call so that a hook may
-// replace itself.
+// Calls one hook of every module that has it. The list is copied (into a buffer kept for
+// the next broadcast) so that the walk stays valid whatever a hook does, and each hook is
+// copied before its call so that a hook may replace itself.
 template <class Hook, class... Args>
 void broadcast(Hook ModuleRecord::*hook, const Args&... args) {
-    const std::vector<ModulePtr> list = modules();
+    State& state = game::current().modules();
+    if (static_cast<int>(state.snapshots.size()) <= state.depth) state.snapshots.emplace_back();
+    std::vector<ModulePtr>& list = state.snapshots[state.depth++];
+    struct Scope {
+        State& state;
+        std::vector<ModulePtr>& list;
+        ~Scope() {
+            list.clear();
+            --state.depth;
+        }
+    } scope{state, list};
+    list.assign(state.modules.begin(), state.modules.end());
     for (const ModulePtr& module : list) {
         Hook fn = (*module).*hook;
         if (fn) fn(args...);

@@ -8,6 +8,7 @@
 // after registration; each broadcast reads the hooks anew. A broadcast walks the list as
 // it was when the broadcast began.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,10 @@ using ModulePtr = std::shared_ptr<ModuleRecord>;
 // The registered modules, in registration order (held by the Game).
 struct State {
     std::vector<ModulePtr> modules;
+    // The list as each running broadcast began, one per nesting: kept so that a frame's
+    // broadcasts make no new list.
+    std::deque<std::vector<ModulePtr>> snapshots;
+    int depth = 0;
 };
 
 // --- The list ---

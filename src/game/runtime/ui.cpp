@@ -1,22 +1,14 @@
 #include "game/runtime/ui.h"
 
+#include "game/foundation/listener.h"
 #include "game/game.h"
+#include "game/gameplay/hint_system.h"
 #include "game/runtime/module_manager.h"
 
 namespace ui {
 
-void setup() {}
-
-void init() {
-    mmng::init();
-}
-
 void update(double timeDelta) {
-    mmng::updateModuls(timeDelta);
-    platform::Scene* scene = game::current().platform().scenes.current();
-    if (!scene) return;
-    platform::Value hook = scene->ns().get("update");
-    if (hook.isFunction()) hook.call({timeDelta});
+    if (game::current().ui().frame_installed) _update(timeDelta);
 }
 
 void OnSceneTransitionBegan(const std::string& new_scene, const std::string& prev_scene) {
@@ -29,6 +21,8 @@ void OnSceneChanging(const std::string& new_scene, const std::string& prev_scene
 }
 
 void OnSceneActivating(const std::string& new_scene) {
+    // A new visit: the scene's own callback lists start empty.
+    listener::sceneLists().clear();
     mmng::onSceneActivating(new_scene);
 }
 
@@ -49,6 +43,19 @@ void OnSceneResetting() {
 
 void OnSceneReset() {
     mmng::onSceneReset();
+}
+
+void OnSceneLocked() {
+    mmng::onSceneLocked();
+    hint::stopAutoShowGuidedHint();
+    listener::call(listener::uiLists().find("onSceneLocked"));
+    listener::call(listener::sceneLists().find("onSceneLocked"));
+}
+
+void OnSceneUnlocked() {
+    mmng::onSceneUnlocked();
+    listener::call(listener::uiLists().find("onSceneUnlocked"));
+    listener::call(listener::sceneLists().find("onSceneUnlocked"));
 }
 
 }  // namespace ui

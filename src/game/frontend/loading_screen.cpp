@@ -1,0 +1,7 @@
+#include "game/frontend/loading_screen.h"
+
+namespace ui {
+
+void updateLoadingScreen(double) {}
+
+}  // namespace ui

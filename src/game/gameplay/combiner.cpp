@@ -1,0 +1,7 @@
+#include "game/gameplay/combiner.h"
+
+namespace combiner {
+
+void initCombinerConfig() {}
+
+}  // namespace combiner

@@ -1,0 +1,17 @@
+#include "game/gameplay/hint_system.h"
+
+#include <memory>
+
+#include "game/runtime/module_manager.h"
+
+namespace hint {
+
+void init() {
+    auto module = std::make_shared<mmng::ModuleRecord>();
+    module->name = "hopaHintSystem";
+    mmng::register_(std::move(module));
+}
+
+void stopAutoShowGuidedHint() {}
+
+}  // namespace hint

@@ -1,0 +1,7 @@
+#include "game/runtime/fonts.h"
+
+namespace ui {
+
+void createFont() {}
+
+}  // namespace ui

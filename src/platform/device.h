@@ -1,0 +1,67 @@
+#pragma once
+// What the game may ask of the device it runs on: the UI idiom, the platform's name, the
+// hardware figures, whether it runs inside the development player, and the list of
+// texture variants that images are looked up under.
+//
+// Decisions:
+// - Headless, the device is a pc on "linux" with 4 cores and 4096 MB, 64-bit, outside the
+//   development player; every figure can be set, so that tests and the program's options
+//   can play another device.
+// - The development player is the platform's own tool for looking at the game with debug
+//   overlays; this platform has none yet, so the flag is only what was set.
+// - Texture variants are given as one text, comma-joined extensions tried in order, each
+//   optionally with a draw scale behind a colon (".hd.png:0.5"); an extension without a
+//   scale draws at 1. A malformed entry raises ScriptError and leaves the list as it was.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct TextureVariant {
+    std::string extension;  // ".hd.webp"
+    double scale = 1;       // the draw scale of an image found under this extension
+    bool operator==(const TextureVariant&) const = default;
+};
+
+class Device {
+public:
+    Device() = default;
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    // --- Idiom and platform ---
+    // "pc", "tablet" or "mobile"; anything else raises ScriptError.
+    const std::string& idiom() const { return idiom_; }
+    void setIdiom(const std::string& idiom);
+    const std::string& platformName() const { return platform_name_; }  // "linux", "ios", ...
+    void setPlatformName(std::string name) { platform_name_ = std::move(name); }
+
+    // --- Hardware ---
+    int cores() const { return cores_; }
+    void setCores(int cores) { cores_ = cores; }
+    int memoryMB() const { return memory_mb_; }
+    void setMemoryMB(int mb) { memory_mb_ = mb; }
+    bool is32Bit() const { return is_32bit_; }
+    void set32Bit(bool on) { is_32bit_ = on; }
+
+    // --- Development player ---
+    bool inDevelopmentPlayer() const { return development_player_; }
+    void setDevelopmentPlayer(bool on) { development_player_ = on; }
+
+    // --- Texture variants ---
+    void setTextureVariants(std::string_view list);
+    const std::vector<TextureVariant>& textureVariants() const { return texture_variants_; }
+
+private:
+    std::string idiom_ = "pc";
+    std::string platform_name_ = "linux";
+    int cores_ = 4;
+    int memory_mb_ = 4096;
+    bool is_32bit_ = false;
+    bool development_player_ = false;
+    std::vector<TextureVariant> texture_variants_;
+};
+
+}  // namespace platform
