@@ -17,7 +17,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/animation_status.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
 #include "platform/entry_points.h"
@@ -80,7 +79,6 @@ public:
     Pointer pointer;
     Device device;
     NetworkTime network;  // advanced by step()
-    AnimationStatus animations;
 
     // --- Window ---
     double windowWidth() const { return window_w_; }

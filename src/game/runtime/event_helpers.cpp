@@ -1,5 +1,7 @@
 #include "game/runtime/event_helpers.h"
 
+#include "platform/animator.h"
+
 #include <array>
 
 #include "game/game.h"
@@ -51,7 +53,7 @@ double lockDelay(const LockParams& params) {
 
 bool isAnimating(const platform::ObjectRef& object) {
     platform::Object* o = object.get();
-    return o && platformOf().animations.isAnimating(*o);
+    return o && platform::isAnimating(*o);
 }
 
 }  // namespace
@@ -172,10 +174,9 @@ namespace {
 EventPtr animationWatch(platform::ObjectRef object) {
     platform::Object* o = object.get();
     if (!o) throw platform::ScriptError("Parameter 'animatedObject' must exist!");
-    const platform::AnimationStatus& animations = platformOf().animations;
     auto record = std::make_shared<EventRecord>();
-    record->params._activated = animations.isAnimating(*o) ||
-                                (animations.hasAnimators(*o) && animations.allAnimatorsExpired(*o));
+    record->params._activated = platform::isAnimating(*o) ||
+                                (platform::hasAnimators(*o) && platform::allAnimatorsEnded(*o));
     record->params.animated_object = std::move(object);
     record->f = [](Params& p) {
         const bool animating = isAnimating(p.animated_object);

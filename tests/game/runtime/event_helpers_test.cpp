@@ -45,7 +45,13 @@ protected:
         return tree.create("ImageBox", tree.root(), {{"name", name}}).ref();
     }
     platform::SceneManager& scenes() { return game_.platform().scenes; }
-    platform::AnimationStatus& animations() { return game_.platform().animations; }
+    // An endless animator on the object; stopping it leaves it attached and ended.
+    platform::ObjectRef startAnimation(platform::Object& o) {
+        return game_.platform()
+            .tree.create("AlphaChanger", o, {{"speed", 1}, {"periods", -1}, {"amplitude", 0}})
+            .ref();
+    }
+    void finishAnimation(const platform::ObjectRef& animator) { animator->set("enabled", false); }
 
     testing_support::TempDir dir_;
     Game game_;
@@ -189,7 +195,7 @@ TEST_F(EventHelpersTest, AnInterfaceLockReTimedShorterEndsSooner) {
 TEST_F(EventHelpersTest, AnAnimationCallbackRunsOnceHoweverItsWatchEnds) {
     // All animators expired already: the callback after the first pass.
     platform::ObjectRef done = object("done");
-    animations().finish(animations().start(*done));
+    finishAnimation(startAnimation(*done));
     animationCallback(done, note("done"));
     update(0.1);
     EXPECT_EQ(log_, std::vector<std::string>{"done"});
@@ -198,10 +204,10 @@ TEST_F(EventHelpersTest, AnAnimationCallbackRunsOnceHoweverItsWatchEnds) {
     platform::ObjectRef later = object("later");
     animationCallback(later, note("later"));
     frames(2, 0.1);
-    const auto id = animations().start(*later);
+    const platform::ObjectRef id = startAnimation(*later);
     frames(2, 0.1);
     EXPECT_EQ(log_.size(), 1u);
-    animations().finish(id);
+    finishAnimation(id);
     update(0.1);
     EXPECT_EQ(log_.back(), "later");
 
@@ -218,7 +224,7 @@ TEST_F(EventHelpersTest, AnAnimationCallbackRunsOnceHoweverItsWatchEnds) {
 
 TEST_F(EventHelpersTest, ASceneChangeBeforeTheAnimationEndsStillRunsTheCallback) {
     platform::ObjectRef flying = object("flying");
-    animations().start(*flying);
+    startAnimation(*flying);
     onSceneActivating("test.Room");
     EventPtr watch = animationCallback(flying, note("called"));
     onSceneActivated("test.Room");
@@ -232,12 +238,12 @@ TEST_F(EventHelpersTest, ASceneChangeBeforeTheAnimationEndsStillRunsTheCallback)
 
 TEST_F(EventHelpersTest, AnAnimationDestructorRemovesTheObjectOnceItStops) {
     platform::ObjectRef smoke = object("smoke");
-    const auto id = animations().start(*smoke);
+    const platform::ObjectRef id = startAnimation(*smoke);
     EventPtr watch = animationDestructor(smoke);
     EXPECT_EQ(watch->type, EventType::system);
     update(0.1);
     EXPECT_TRUE(smoke.exists());
-    animations().finish(id);
+    finishAnimation(id);
     update(0.1);
     EXPECT_FALSE(smoke.exists());
 }
