@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/foundation/animation_presets.h"
 #include "game/runtime/module_manager.h"
 #include "platform/platform.h"
 
@@ -23,6 +24,7 @@ public:
     // --- Module state of the components ---
     mmng::State& modules() { return modules_; }
     const mmng::State& modules() const { return modules_; }
+    AnimationPresetsState& animationPresets() { return animation_presets_; }
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -45,6 +47,7 @@ private:
     CurrentScope current_;
     platform::Platform platform_;
     mmng::State modules_;
+    AnimationPresetsState animation_presets_;
 };
 
 namespace game {
