@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/object_tree.h"
+#include "platform/tweens.h"
 
 namespace platform {
 
@@ -215,6 +216,11 @@ void Object::retire() {
     if (indexed_) tree_.indexRemove(*this);
     tree_.countObject(-1);
     tree_.scene_layers_.erase(this);
+    if (ticker_slot_ != kNoSlot) tree_.removeTicker(*this);
+    if (holder_) {
+        holder_ = false;
+        --tree_.holders_;
+    }
     handlers_.clear();  // a running handler works on its own copy
     for (const std::shared_ptr<Object>& child : children_) child->retire();
 }
@@ -362,11 +368,60 @@ void Object::setSize(double w, double h) {
     h_ = h;
 }
 
+void Object::setScale(double sx, double sy) {
+    scale_x_ = sx;
+    scale_y_ = sy;
+}
+
+void Object::setAngle(double degrees) {
+    angle_ = degrees;
+}
+
+void Object::setAlpha(double alpha) {
+    alpha_ = std::clamp(alpha, 0.0, 255.0);
+}
+
 bool Object::getOwn(std::string_view, Value&) const {
     return false;
 }
 bool Object::setOwn(std::string_view, const Value&) {
     return false;
+}
+
+void Object::onCreated(const Table&) {}
+
+// --- Time ---
+
+bool Object::heldByPause(bool program_paused) const {
+    for (const Object* p = parent_; p; p = p->parent_)
+        if (p->holdsInside(program_paused)) return true;
+    return false;
+}
+
+TweenSet& Object::tweenSet() {
+    if (!tweens_) tweens_ = std::make_unique<TweenSet>();
+    startTicking();
+    return *tweens_;
+}
+
+void Object::tick(const Tick& tick) {
+    if (!tweens_ || !tweens_->running()) return;
+    if (tick.holders_present && heldByPause(tick.program_paused)) return;
+    tweens_->advance(*this, tick.dt);
+}
+
+bool Object::holdsInside(bool) const {
+    return false;
+}
+
+void Object::startTicking() {
+    if (ticker_slot_ == kNoSlot && !destroyed_) tree_.addTicker(*this);
+}
+
+void Object::markHolder() {
+    if (holder_ || destroyed_) return;
+    holder_ = true;
+    ++tree_.holders_;
 }
 
 // --- Derived values ---

@@ -12,6 +12,10 @@
 // take numbers (flags also 0/1); a value of another type raises ScriptError, alpha is
 // clamped to 0..255, "name" and "type" read but cannot be set.
 //
+// Time: objects that change with time (animators, objects with tweens, preload containers)
+// join the tree's list of tickers and get tick() once per frame, in the order they joined.
+// A pausable object above an object holds it still (see pausable_object.h).
+//
 // Hit testing ("hit_test"): "enabled" (the object and its children take the pointer),
 // "disabled" and "children_only" (the object itself is passed over, its children are
 // not), "disabled_recursive" (the whole subtree is passed over). Invisible objects and
@@ -32,6 +36,14 @@ namespace platform {
 
 class ObjectTree;
 class Object;
+class TweenSet;
+
+// One frame's time as the tree hands it to its tickers.
+struct Tick {
+    double dt = 0;
+    bool program_paused = false;   // the platform is paused
+    bool holders_present = false;  // some pausable object exists: ask heldByPause()
+};
 
 // A handler gets the object that raised the event, the event's own arguments and then
 // the extra arguments given when it was bound.
@@ -82,7 +94,8 @@ public:
     void set(std::string_view name, const Value& value);
     void setAll(const Table& properties);  // every keyed entry but "name", "type", "children"
     bool has(std::string_view name) const;
-    std::vector<std::string> propertyNames() const;
+    // Kinds with properties of their own add their names.
+    virtual std::vector<std::string> propertyNames() const;
     double number(std::string_view name, double fallback = 0) const;
     std::string text(std::string_view name) const;
 
@@ -92,6 +105,9 @@ public:
     double h() const { return h_; }
     void setPosition(double x, double y);
     void setSize(double w, double h);
+    void setScale(double sx, double sy);
+    void setAngle(double degrees);
+    void setAlpha(double alpha);  // clamped to 0..255
     double pivotX() const { return pivot_x_; }
     double pivotY() const { return pivot_y_; }
     double scaleX() const { return scale_x_; }
@@ -118,6 +134,14 @@ public:
     // The topmost object of this subtree that takes the pointer at a point of the top space.
     Object* hitTestAt(Point top);
 
+    // --- Time ---
+    // Whether a pausable object above this one (its own pause, or the platform's) holds it.
+    bool heldByPause(bool program_paused) const;
+    // The built-in tweens of the object (tweens.h); null until the first one starts.
+    TweenSet* tweens() const { return tweens_.get(); }
+    // Makes the tween set on first use and joins the tickers.
+    TweenSet& tweenSet();
+
     // --- Events ---
     // Binding again replaces the handler; `extra` is appended to the event's arguments.
     void bind(const std::string& event, EventHandler handler, Args extra = {});
@@ -142,6 +166,18 @@ protected:
     // Kinds with properties of their own read and write them here first.
     virtual bool getOwn(std::string_view name, Value& out) const;
     virtual bool setOwn(std::string_view name, const Value& value);
+    // Runs once a freshly created object joined the tree (not for a retained one handed
+    // back), with the properties it was created with.
+    virtual void onCreated(const Table& properties);
+    // One frame of time; the default advances the tweens. A tick that raises events must
+    // not touch the object after a handler may have destroyed it.
+    virtual void tick(const Tick& tick);
+    // Whether this object holds the objects inside it still (a paused pausable object).
+    virtual bool holdsInside(bool program_paused) const;
+    // Joins the tree's tickers (once; leaves when destroyed).
+    void startTicking();
+    // Counts the object among the tree's holders, so that heldByPause() is asked.
+    void markHolder();
 
 private:
     friend class ObjectTree;
@@ -162,6 +198,10 @@ private:
     bool indexed_ = false;
     std::string indexed_name_;  // the full name the index holds the object under
     std::uint64_t serial_;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+    std::size_t ticker_slot_ = kNoSlot;  // place in the tree's tickers
+    bool holder_ = false;
+    std::unique_ptr<TweenSet> tweens_;
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
 

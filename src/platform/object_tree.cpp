@@ -64,6 +64,7 @@ Object& ObjectTree::create(std::string_view kind, Object& parent, const Table& p
     object->name_ = std::move(name);
     object->setAll(properties);  // a bad property throws before the object joins the tree
     object->attachTo(&parent);
+    object->onCreated(properties);
     return *object;
 }
 
@@ -88,6 +89,7 @@ bool ObjectTree::isSceneLayer(const Object& object) const {
 }
 
 void ObjectTree::clearScene() {
+    runSceneSwitchDestructors();
     unclaimed_retained_.clear();
     auto waiting = std::move(waiting_retained_);
     waiting_retained_.clear();
@@ -152,6 +154,85 @@ std::shared_ptr<Object> ObjectTree::claimRetained(const std::string& full_name) 
     if (!in_place) return nullptr;
     std::erase(unclaimed_retained_, ObjectRef(in_place));
     return in_place->shared_from_this();
+}
+
+// --- Time ---
+
+void ObjectTree::advance(double dt, bool program_paused) {
+    Tick tick{dt, program_paused, holders_ > 0};
+    std::string errors;
+    const std::size_t count = tickers_.size();  // those joining now start at the next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        Object* object = tickers_[i];
+        if (!object || !object->parent_) continue;
+        try {
+            object->tick(tick);
+        } catch (const std::exception& e) {
+            if (!errors.empty()) errors += "; ";
+            errors += "'" + object->fullName() + "': " + e.what();
+        }
+    }
+    compactTickers();
+    if (!errors.empty()) throw ScriptError(errors);
+}
+
+void ObjectTree::addTicker(Object& object) {
+    object.ticker_slot_ = tickers_.size();
+    tickers_.push_back(&object);
+}
+
+void ObjectTree::removeTicker(Object& object) {
+    tickers_[object.ticker_slot_] = nullptr;
+    object.ticker_slot_ = Object::kNoSlot;
+    ++dead_tickers_;
+}
+
+void ObjectTree::compactTickers() {
+    // Compacting seldom keeps a frame's cost flat when many tickers come and go.
+    if (dead_tickers_ == 0 || dead_tickers_ * 4 < tickers_.size()) return;
+    std::size_t out = 0;
+    for (Object* object : tickers_) {
+        if (!object) continue;
+        object->ticker_slot_ = out;
+        tickers_[out++] = object;
+    }
+    tickers_.resize(out);
+    dead_tickers_ = 0;
+}
+
+// --- Services the objects reach ---
+
+void ObjectTree::registerAnimatorFunction(const std::string& name, AnimatorFunction function) {
+    if (!function) {
+        animator_functions_.erase(name);
+        return;
+    }
+    animator_functions_[name] = std::make_shared<const AnimatorFunction>(std::move(function));
+}
+
+std::shared_ptr<const AnimatorFunction> ObjectTree::animatorFunction(
+    const std::string& name) const {
+    auto it = animator_functions_.find(name);
+    return it == animator_functions_.end() ? nullptr : it->second;
+}
+
+void ObjectTree::addSceneSwitchDestructor(Object& destructor) {
+    std::erase_if(scene_switch_destructors_, [](const ObjectRef& ref) { return !ref.exists(); });
+    scene_switch_destructors_.push_back(destructor.ref());
+}
+
+void ObjectTree::runSceneSwitchDestructors() {
+    std::vector<ObjectRef> destructors = std::move(scene_switch_destructors_);
+    scene_switch_destructors_.clear();
+    for (const ObjectRef& ref : destructors) {
+        Object* destructor = ref.get();
+        if (!destructor) continue;
+        Object* parent = destructor->parent();
+        if (parent && !isStructural(*parent))
+            parent->destroy();
+        else
+            destructor->destroy();
+    }
 }
 
 std::string ObjectTree::generatedName() {

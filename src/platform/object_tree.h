@@ -18,6 +18,19 @@
 // under the new parent and unchanged. Retained objects nobody asked for by the end of the
 // rebuild are destroyed (those kept in place too). A waiting object is out of the tree: not
 // found by name, but counted.
+//
+// Time: advance() ticks every object that joined the tickers (animators, objects with
+// tweens, preload containers), in the order they joined; one that joins during a tick is
+// first ticked at the next advance. Objects out of the tree (waiting retained ones) are
+// passed over. An error of one ticker does not stop the others: the errors are raised
+// together as one ScriptError once all have run.
+//
+// Animator functions: the value functions of custom animators, by name. An animator looks
+// its function up once, when it is made; registering a name again serves animators made
+// from then on.
+//
+// Scene-switch destructors: objects registered with addSceneSwitchDestructor destroy
+// their parent at the next scene change (clearScene), before the scene's objects go.
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +43,11 @@
 #include "platform/object.h"
 
 namespace platform {
+
+class Images;
+
+// A custom animator's value: called with the animator's full name and its running time.
+using AnimatorFunction = std::function<double(const std::string& full_name, double time)>;
 
 class ObjectTree {
 public:
@@ -68,6 +86,22 @@ public:
     void beginSceneReset();
     void finishSceneReset();
 
+    // --- Time ---
+    // One frame: ticks every ticker once (see the top). Objects inside a paused pausable
+    // object stay still; `program_paused` is the platform's pause.
+    void advance(double dt, bool program_paused);
+    std::size_t tickerCount() const { return tickers_.size() - dead_tickers_; }
+
+    // --- Services the objects reach ---
+    void registerAnimatorFunction(const std::string& name, AnimatorFunction function);
+    // Null when no function has that name.
+    std::shared_ptr<const AnimatorFunction> animatorFunction(const std::string& name) const;
+    // The image metadata (sizes of image objects); null until the platform sets it.
+    void setImages(const Images* images) { images_ = images; }
+    const Images* images() const { return images_; }
+    // The object destroys its parent at the next scene change (see the top).
+    void addSceneSwitchDestructor(Object& destructor);
+
 private:
     friend class Object;
     std::uint64_t nextSerial() { return ++serial_; }
@@ -81,6 +115,10 @@ private:
     std::shared_ptr<Object> claimRetained(const std::string& full_name);
     void resetChild(Object& child);
     void saveRetained(Object& going);
+    void addTicker(Object& object);
+    void removeTicker(Object& object);
+    void compactTickers();
+    void runSceneSwitchDestructors();
 
     // Lookups by string_view without building a string.
     struct NameHash {
@@ -98,6 +136,12 @@ private:
     std::uint64_t serial_ = 0;
     std::uint64_t generated_names_ = 0;
     std::size_t object_count_ = 0;
+    std::vector<Object*> tickers_;  // in joining order; null where one left
+    std::size_t dead_tickers_ = 0;
+    int holders_ = 0;  // pausable objects alive
+    std::unordered_map<std::string, std::shared_ptr<const AnimatorFunction>> animator_functions_;
+    const Images* images_ = nullptr;
+    std::vector<ObjectRef> scene_switch_destructors_;
     std::shared_ptr<Object> top_;
     Object* root_ = nullptr;
     Object* viewport_ = nullptr;

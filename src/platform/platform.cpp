@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/action_map.h"
+#include "platform/animator.h"
 #include "platform/hidden_object.h"
 
 namespace platform {
@@ -29,6 +30,7 @@ Platform::Platform(const PlatformConfig& config)
     }
     registerActionMapKind(tree, [this](const std::string& color) { runHotspot(color); });
     registerHiddenObjectKind(tree, variables);
+    registerAnimatorKinds(tree);
     pointer.setSceneInputBlocked([this] { return scenes.isLocked() || scenes.inTransition(); });
     pointer.setCallBoundary(
         [this](const char* what, const std::function<void()>& fn) { scenes.guarded(what, fn); });
@@ -45,6 +47,8 @@ void Platform::start() {
 }
 
 void Platform::step(double dt) {
+    // Animators first: one made anywhere during a frame starts moving at the next.
+    scenes.guarded("animators", [&] { tree.advance(dt, scenes.isPaused()); });
     scenes.step(dt);
     if (entry_.update) scenes.guarded("update", [&] { entry_.update(dt); });
     ++frame_;

@@ -53,8 +53,9 @@ public:
     EntryPoints& entryPoints() { return entry_; }
     // Sizes the root to the window, then runs set-up and init once each.
     void start();
-    // One frame: delayed calls, scene transition, deferred resets, then the game's frame
-    // call, also while paused. Errors thrown by game code are logged and the frame ends.
+    // One frame: animators and tweens (ObjectTree::advance), delayed calls, scene
+    // transition, deferred resets, then the game's frame call, also while paused. Errors
+    // thrown by game code are logged and the frame goes on with its next part.
     void step(double dt);
     std::uint64_t frame() const { return frame_; }
 
