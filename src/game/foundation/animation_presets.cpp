@@ -304,3 +304,9 @@ double alpha_flicker(const std::string& full_name, double) {
 double soft_alpha_flicker(const std::string& full_name, double) {
     return flickerStep(presetsState().soft_alpha_flicker, full_name, true);
 }
+
+void registerCustomAnimatorFunctions() {
+    platform::ObjectTree& tree = platformOf().tree;
+    tree.registerAnimatorFunction("alpha_flicker", alpha_flicker);
+    tree.registerAnimatorFunction("soft_alpha_flicker", soft_alpha_flicker);
+}
