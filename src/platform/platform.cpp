@@ -28,6 +28,12 @@ Platform::Platform(const PlatformConfig& config)
     } catch (const std::exception& e) {
         log.error(std::string("media manifest not read, going on with the defaults: ") + e.what());
     }
+    try {
+        images.load(data);
+    } catch (const std::exception& e) {
+        log.error(std::string("image manifest not read, going on without it: ") + e.what());
+    }
+    tree.setImages(&images);
     registerActionMapKind(tree, [this](const std::string& color) { runHotspot(color); });
     registerHiddenObjectKind(tree, variables);
     registerAnimatorKinds(tree);

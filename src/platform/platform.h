@@ -4,7 +4,8 @@
 // through the same pointer path that a window would use.
 //
 // Decisions:
-// - A settings file or media manifest that does not read is logged as an error and the
+// - A settings file, media manifest or image manifest that does not read is logged as an error and
+// the
 //   game goes on with the defaults (the bad settings file is replaced at the next save).
 // - The root follows the window: start() and resizeWindow() give it the window's size.
 // - start() a second time does nothing. Errors of set-up and init are logged and the
@@ -18,6 +19,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/entry_points.h"
+#include "platform/images.h"
 #include "platform/inventory.h"
 #include "platform/log.h"
 #include "platform/media.h"
@@ -69,6 +71,7 @@ public:
     DataFolder data;
     Texts texts;
     MediaManifest media;
+    Images images;
     Inventory inventory;
     SceneManager scenes;
     Pointer pointer;

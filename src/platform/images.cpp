@@ -1,0 +1,177 @@
+#include "platform/images.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/data_folder.h"
+#include "platform/error.h"
+#include "platform/json_file.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kManifest = "images.json";
+constexpr std::array<unsigned char, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::uint32_t bigEndian(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
+           std::uint32_t(p[3]);
+}
+
+// Escapes a key for a JSON pointer ("~" -> "~0", "/" -> "~1").
+std::string pointerPart(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
+}
+
+ImageSize listedSize(const Json& entry, const std::string& file, const std::string& pointer) {
+    bool ok = entry.is_array() && entry.size() == 2 && entry[0].is_number() &&
+              entry[1].is_number() && entry[0].get<double>() >= 0 && entry[1].get<double>() >= 0;
+    if (!ok) throw DataError(file, 0, pointer + ": expected [width, height], sizes >= 0");
+    return {entry[0].get<double>(), entry[1].get<double>()};
+}
+
+// Width and height from the header of a PNG file.
+ImageSize pngSize(const std::filesystem::path& path) {
+    std::array<unsigned char, 24> head{};
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    bool ok = in.gcount() == static_cast<std::streamsize>(head.size()) &&
+              std::equal(kPngSignature.begin(), kPngSignature.end(), head.begin()) &&
+              std::string_view(reinterpret_cast<const char*>(head.data()) + 12, 4) == "IHDR";
+    if (!ok) throw DataError(path.string(), 0, "not a PNG image");
+    return {static_cast<double>(bigEndian(&head[16])), static_cast<double>(bigEndian(&head[20]))};
+}
+
+}  // namespace
+
+std::optional<Color> parseColorImage(std::string_view name) {
+    if (!name.starts_with("0x") || (name.size() != 8 && name.size() != 10)) return std::nullopt;
+    std::array<std::uint8_t, 4> channels{0, 0, 0, 255};
+    for (std::size_t i = 2, c = 0; i < name.size(); i += 2, ++c) {
+        int hi = hexDigit(name[i]), lo = hexDigit(name[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        channels[c] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+void Images::load(const DataFolder& data) {
+    data_ = &data;
+    file_sizes_.clear();
+    std::map<std::string, ImageSize> listed;
+    if (data.exists(kManifest)) {
+        std::string file = data.resolve(kManifest).string();
+        Json manifest = readJsonFile(data, kManifest);
+        if (!manifest.is_object()) throw DataError(file, 0, "expected an object of image sizes");
+        for (const auto& [name, entry] : manifest.items())
+            listed[name] = listedSize(entry, file, "/" + pointerPart(name));
+    }
+    listed_ = std::move(listed);
+}
+
+bool Images::exists(const std::string& name) const {
+    if (defined_.count(name) || parseColorImage(name) || listed_.count(name)) return true;
+    if (!data_ || name.empty()) return false;
+    return data_->exists(imageFile(name));
+}
+
+ImageSize Images::size(const std::string& name) const {
+    // A chain of definitions ends at an image that is not defined: each source existed
+    // when its definition was made.
+    const ImageDefinition* def = definition(name);
+    std::string at = name;
+    for (int hops = 0; def && hops < 64; ++hops) {
+        at = def->source;
+        def = definition(at);
+    }
+    if (parseColorImage(at)) return {1, 1};
+    auto listed = listed_.find(at);
+    if (listed != listed_.end()) return listed->second;
+    return fileSize(at).value_or(kDefaultSize);
+}
+
+std::optional<ImageSize> Images::fileSize(const std::string& name) const {
+    if (!data_ || name.empty()) return std::nullopt;
+    auto cached = file_sizes_.find(name);
+    if (cached != file_sizes_.end()) return cached->second;
+    std::string file = imageFile(name);
+    std::optional<ImageSize> size;
+    if (data_->exists(file)) size = pngSize(data_->resolve(file));
+    file_sizes_[name] = size;
+    return size;
+}
+
+std::string Images::imageFile(const std::string& name) {
+    std::string path = name;
+    std::size_t dot = path.find('.');
+    if (dot != std::string::npos) path[dot] = '/';
+    return "images/" + path + ".png";
+}
+
+// --- Run-time definitions ---
+
+void Images::defineLerp(const std::string& name, const std::string& source, Color color,
+                        double factor) {
+    ImageDefinition def;
+    def.kind = ImageDefinition::Kind::Lerp;
+    def.source = source;
+    def.color = color;
+    def.factor = std::clamp(factor, 0.0, 1.0);
+    define(name, std::move(def));
+}
+
+void Images::defineAdditive(const std::string& name, const std::string& source) {
+    ImageDefinition def;
+    def.kind = ImageDefinition::Kind::Additive;
+    def.source = source;
+    define(name, std::move(def));
+}
+
+void Images::defineSkin(const std::string& name, const std::string& source, Rect skin) {
+    if (skin.w < 0 || skin.h < 0)
+        throw ScriptError("skin rectangle of image '" + name + "' has a negative size");
+    ImageDefinition def;
+    def.kind = ImageDefinition::Kind::Skin;
+    def.source = source;
+    def.skin = skin;
+    define(name, std::move(def));
+}
+
+void Images::define(const std::string& name, ImageDefinition definition) {
+    if (name.empty() || parseColorImage(name))
+        throw ScriptError("cannot define an image named '" + name + "'");
+    if (definition.source == name || !exists(definition.source))
+        throw ScriptError("image '" + definition.source + "' does not exist");
+    defined_[name] = std::move(definition);
+}
+
+void Images::destroyDefinition(const std::string& name) {
+    if (defined_.erase(name) == 0)
+        throw ScriptError("image '" + name + "' was not defined at run time");
+}
+
+const ImageDefinition* Images::definition(const std::string& name) const {
+    auto it = defined_.find(name);
+    return it == defined_.end() ? nullptr : &it->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+// Image metadata: whether an image exists and its size, without pixels (headless).
+//
+// Names are "<set>.<path>" ("ui.items/key", "chapter1.Riverside"); their file is
+// images/<set>/<path>.png under the data folder (the first dot becomes a folder; a name
+// without a dot is images/<name>.png). A name that would leave the data folder has none.
+//
+// The size of a name, from the first rule that applies:
+// 1. a run-time definition (below): the size of its source;
+// 2. a colour image "0xRRGGBB" or "0xRRGGBBAA" (hex digits in either case): exists, 1 x 1
+//    (objects showing it stretch it to their own size);
+// 3. listed in the manifest data/images.json, an object of [width, height] pairs by name:
+//        { "ui.items/key": [80, 40], "chapter1.Riverside": [1820, 1024] }
+//    exists with that size, file or not;
+// 4. its PNG file: exists, with the width and height of the file's header;
+// 5. otherwise it does not exist and has the default size 100 x 100, so that an object
+//    showing it can still be placed and clicked.
+//
+// Run-time definitions name a new image made from an existing one: a single-colour "lerp"
+// copy (the source's pixels blended towards a colour by a factor 0..1), an additive copy
+// (drawn with additive blending) and a skin image (the source stretched around a skin
+// rectangle, its fixed-border middle). They exist until destroyed.
+//
+// Errors: a manifest that is not JSON, or whose entries are not two sizes >= 0, raises
+// DataError (line or JSON pointer) and keeps the listed sizes as they were (the files are
+// still found); a file named .png that is not a
+// PNG raises DataError naming it when its size is asked. A definition whose name is a
+// colour or empty, or whose source does not exist, raises ScriptError and defines
+// nothing; destroying a name that is not defined raises ScriptError.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+class DataFolder;
+
+struct ImageSize {
+    double w = 0;
+    double h = 0;
+    friend bool operator==(const ImageSize&, const ImageSize&) = default;
+};
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+// The colour of a colour-image name; nothing for any other name.
+std::optional<Color> parseColorImage(std::string_view name);
+
+struct ImageDefinition {
+    enum class Kind { Lerp, Additive, Skin };
+    Kind kind = Kind::Additive;
+    std::string source;
+    Color color;        // lerp: the colour blended towards
+    double factor = 1;  // lerp: 0 keeps the source, 1 is the plain colour
+    Rect skin;          // skin: the rectangle of the source that stretches
+};
+
+class Images {
+public:
+    static constexpr ImageSize kDefaultSize{100, 100};
+
+    Images() = default;
+    Images(const Images&) = delete;
+    Images& operator=(const Images&) = delete;
+
+    // Uses the folder for the files, then reads its images.json when there is one.
+    void load(const DataFolder& data);
+
+    bool exists(const std::string& name) const;
+    ImageSize size(const std::string& name) const;
+    // The file a name maps to, relative to the data folder.
+    static std::string imageFile(const std::string& name);
+
+    // --- Run-time definitions ---
+    void defineLerp(const std::string& name, const std::string& source, Color color,
+                    double factor = 1);
+    void defineAdditive(const std::string& name, const std::string& source);
+    void defineSkin(const std::string& name, const std::string& source, Rect skin);
+    void destroyDefinition(const std::string& name);
+    // Null when the name is not defined at run time.
+    const ImageDefinition* definition(const std::string& name) const;
+
+private:
+    void define(const std::string& name, ImageDefinition definition);
+    std::optional<ImageSize> fileSize(const std::string& name) const;  // nothing: no file
+
+    const DataFolder* data_ = nullptr;
+    std::map<std::string, ImageSize> listed_;
+    std::map<std::string, ImageDefinition> defined_;
+    mutable std::map<std::string, std::optional<ImageSize>> file_sizes_;  // files read once
+};
+
+}  // namespace platform
