@@ -98,6 +98,11 @@ void centerObjectOnScreen(Object& object) {
     centerObjectOnRect(object, {0, 0, viewport().w(), viewport().h()});
 }
 
+platform::Point getCenterXY(const std::string& image_name, double screen_w, double screen_h) {
+    platform::ImageSize size = game::current().platform().images.size(image_name);
+    return {screen_w / 2 - size.w / 2, screen_h / 2 - size.h / 2};
+}
+
 void alignObjectToOther(Object& object, const Object& model, const std::string& alignment_mode,
                         double separation) {
     const std::string& mode = alignment_mode;

@@ -27,6 +27,9 @@ void centerObjectOnRect(platform::Object& object, const platform::Rect& rect);
 void centerObjectOnOther(platform::Object& object, const platform::Object& other);
 // On {0, 0, viewport width, viewport height}.
 void centerObjectOnScreen(platform::Object& object);
+// Where an image's top-left corner goes to centre it on a screen of that size (the image
+// is measured by its metadata).
+platform::Point getCenterXY(const std::string& image_name, double screen_w, double screen_h);
 
 // --- Beside another ---
 // Modes: "right", "left", "up", "down", each also with "_maximize", "_under" or "_modify";

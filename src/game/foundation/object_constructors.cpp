@@ -37,9 +37,10 @@ Object& parentFrom(const Value& given, const std::string& kind) {
 // One axis of the image named by `image`: 'w' its width, 'h' its height.
 double imageDimension(const Table& params, const std::string& which) {
     Value image = params.get("image");
-    (void)image;
-    (void)which;
-    throw platform::ScriptError("image sizes are not known yet");
+    if (!image.isText())
+        throw platform::ScriptError("pivot \"" + which + "\" needs an image in the same table");
+    platform::ImageSize size = platformOf().images.size(image.asText());
+    return which == "w" ? size.w : size.h;
 }
 
 // "w", "h", {"w" or "h", offset} or a value used as it stands.

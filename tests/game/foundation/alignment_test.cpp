@@ -95,6 +95,10 @@ TEST_F(Alignment, CentringAndFrames) {
     EXPECT_EQ(getChildRealXY(child, wide), (platform::Point{13, 24}));
 }
 
+TEST_F(Alignment, CentreOfAnImageOnAScreen) {
+    EXPECT_EQ(getCenterXY("ui.lamp", 1820, 1024), (platform::Point{870, 492}));
+}
+
 TEST_F(Alignment, LookupByFullName) {
     enterRoom();
     Table p{{"name", "lamp"}};

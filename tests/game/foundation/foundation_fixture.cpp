@@ -5,6 +5,7 @@ namespace foundation_test {
 namespace {
 
 platform::PlatformConfig configIn(const testing_support::TempDir& dir) {
+    dir.write("data/images.json", R"({ "ui.lamp": [80, 40], "ui.items/cup": [30, 20] })");
     platform::PlatformConfig c;
     c.data_dir = dir.path() / "data";
     c.save_dir = dir.path() / "saves";

@@ -1,7 +1,7 @@
 #pragma once
-// A fresh game for the foundation tests: a scene "test.Room" whose entry point makes its
-// root object and then runs what the test gives it, and helpers to read errors and
-// properties.
+// A fresh game for the foundation tests: images "ui.lamp" (80 x 40) and "ui.items/cup"
+// (30 x 20), a scene "test.Room" whose entry point makes its root object and then runs
+// what the test gives it, and helpers to read errors.
 
 #include <gtest/gtest.h>
 

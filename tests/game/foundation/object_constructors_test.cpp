@@ -55,6 +55,14 @@ TEST_F(ObjectConstructors, TableOfCallsGivesPropertiesAndChangesTheTableInPlace)
          Table{{"pivot_x", 5}, {"pivot_y", 5}}, Table{{"pivot_x", 5}, {"pivot_y", 5}}},
         {"pivot_x set after pivot_xy", "Container", Table{{"pivot_xy", 5}, {"pivot_x", 7}},
          Table{{"pivot_x", 7}, {"pivot_y", 5}}, Table{{"pivot_x", 5}, {"pivot_y", 5}}},
+        {"pivot_y from the image height", "ImageBox", Table{{"image", "ui.lamp"}, {"pivot_y", "h"}},
+         Table{{"pivot_x", 0}, {"pivot_y", 40}}, Table{{"image", "ui.lamp"}}},
+        {"pivot_x as width less 10, height on x", "ImageBox",
+         Table{{"image", "ui.lamp"}, {"pivot_x", platform::tbl({"w", -10})}, {"pivot_y", "w"}},
+         Table{{"pivot_x", 70}, {"pivot_y", 80}}, Table{{"image", "ui.lamp"}}},
+        {"pivot_x from the height", "ImageBox",
+         Table{{"image", "ui.items/cup"}, {"pivot_x", "h"}, {"pivot_y", platform::tbl({"h", 1})}},
+         Table{{"pivot_x", 20}, {"pivot_y", 21}}, Table{{"image", "ui.items/cup"}}},
         {"pivot_y keeps pivot_xy out", "Container", Table{{"pivot_xy", 5}, {"pivot_y", 3}},
          Table{{"pivot_x", 0}, {"pivot_y", 3}, {"pivot_xy", 5}}, Table{{"pivot_xy", 5}}},
         {"auto_scaled_font never reaches the label", "Label",
@@ -107,6 +115,9 @@ TEST_F(ObjectConstructors, ParentDefaultsToTheSceneRootObjectAndCanBeGiven) {
 
     Table bad{{"parent", "ui.root"}};
     EXPECT_EQ(errorOf([&] { Label(bad); }), "parent of Label is not an object");
+    Table no_image{{"pivot_x", "w"}};
+    EXPECT_EQ(errorOf([&] { Container(no_image); }),
+              "pivot \"w\" needs an image in the same table");
 }
 
 TEST_F(ObjectConstructors, PositionalWarningNamesTheCallInDebugModeOnly) {
