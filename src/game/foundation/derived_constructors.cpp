@@ -3,6 +3,7 @@
 #include "game/foundation/alignment.h"
 #include "game/foundation/animation_presets.h"
 #include "game/foundation/animator_constructors.h"
+#include "game/foundation/const.h"
 #include "game/foundation/function_error.h"
 #include "game/foundation/object_constructors.h"
 #include "game/foundation/variable_setters.h"
@@ -210,7 +211,7 @@ void clearSay() {
     platform::ObjectTree& tree = platformOf().tree;
     Object* bar = tree.find("ui.vantrel_text_container");
     if (!bar) bar = tree.find("vantrel_text_container_surrogate");
-    if (bar) sinFader(*bar, 0, 2);
+    if (bar) sinFader(*bar, 0, const_::ANIM_SPEED_NORMAL);
 }
 
 std::string getItemFullName(const std::string& item) {

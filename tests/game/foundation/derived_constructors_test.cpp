@@ -172,6 +172,15 @@ TEST_F(DerivedConstructors, AnimatorPairsShareTargetAndName) {
                                         "BlueChanger copy2_glow__retain"}));
 }
 
+TEST_F(DerivedConstructors, ClearSayFadesTheCommentBarOut) {
+    clearSay();  // no bar: nothing to do
+    Table p{{"name", "vantrel_text_container"}, {"parent", Value(tree().root().ref())}};
+    ObjectRef bar = Container(p);
+    clearSay();
+    advance(0.5 + 1.0 / 60);
+    EXPECT_NEAR(bar->alpha(), 0, 1e-9);
+}
+
 TEST_F(DerivedConstructors, InventoryLookups) {
     EXPECT_EQ(errorOf([] { getItemFullName("cup"); }), "inventory pane does not exists!");
     Table pane{{"name", "invpane"}, {"parent", Value(tree().root().ref())}};
