@@ -28,7 +28,9 @@ double currentValue(const Object& o, const char* property) {
 // One animator of the form from c to dest; `rate` is the speed or the acceleration.
 ObjectRef preset(Constructor attach, Form form, Object& o, double c, double dest, double rate,
                  double delay, const std::string& name) {
-    Table p{{1, Value(o.ref())}, {"delay", delay}, {"name", name}};
+    Table p{{1, Value(o.ref())}};
+    if (delay != 0) p.set("delay", delay);  // each entry costs a look-up in the tree too
+    if (!name.empty()) p.set("name", name);
     switch (form) {
         case Form::Sin:
             p.set("func", "sine");

@@ -63,14 +63,21 @@ const Alias* aliasNamed(std::string_view name) {
 }  // namespace
 
 ObjectRef standardAnimatorInit(const std::string& kind, Table& params) {
-    Value first = params.get(1);
+    bool has_first = false, has_parent = false, has_name = false;
+    for (const auto& [key, value] : params.entries()) {
+        if (key.isNumber() && key.asNumber() == 1) has_first = true;
+        if (!key.isText()) continue;
+        std::string_view k = key.asText();
+        has_parent = has_parent || k == std::string_view("parent");
+        has_name = has_name || k == std::string_view("name");
+    }
+    Value first = has_first ? params.get(1) : Value();
     if (first.isTable())
         functionError("standardAnimatorInit (attach" + kind + ")",
                       "Expected first parameter of table to be non-keyworded parent, but got "
                       "table value without full_name property.");
-    params.take(1);
-    if (params.has("parent")) first = params.take("parent");
-    std::string name = params.take("name").asText("");
+    if (has_first) params.take(1);
+    if (has_parent) first = params.take("parent");
     Object* target = nullptr;
     if (first.isNil()) {
         target = &defaultParent();
@@ -78,7 +85,7 @@ ObjectRef standardAnimatorInit(const std::string& kind, Table& params) {
         target = first.isObject() ? first.asObject().get() : nullptr;
         if (!target) throw platform::ScriptError("parent of " + kind + " is not an object");
     }
-    return createInTree(kind, *target, name, params);
+    return createInTree(kind, *target, params, has_name);
 }
 
 ObjectRef attachAlphaChanger(Table& params) {

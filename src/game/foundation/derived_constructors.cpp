@@ -29,7 +29,10 @@ Object& requireParent(const Table& params, const std::string& who, const std::st
 }
 
 std::string quoted(const Value& v) {
-    return "\"" + v.toString() + "\"";
+    std::string text(1, '"');  // built by appends: GCC 12 misreads "..." + string here
+    text += v.toString();
+    text += '"';
+    return text;
 }
 
 // Moves the position at keys kx, ky from the parent's own space into the parent.

@@ -73,9 +73,33 @@ void setDefault(Table& params, const char* key, Value value) {
 
 // Particles take their name and parent without the common initialiser.
 ObjectRef particleObject(const std::string& kind, Table& params) {
-    std::string name = params.take("name").asText("");
     Object& parent = parentFrom(params.take("parent"), kind);
-    return createInTree(kind, parent, name, params);
+    return createInTree(kind, parent, params);
+}
+
+// Which entries that the initialiser consumes the table holds, found in one walk over its
+// entries: a hashed look-up for each absent key would cost more than the constructor.
+struct Consumed {
+    bool name = false, parent = false, scale_xy = false, pivot_x = false, pivot_y = false,
+         pivot_xy = false, auto_scaled_font = false;
+};
+
+Consumed scanConsumed(const Table& params) {
+    using namespace std::string_view_literals;
+    Consumed c;
+    for (const auto& [key, value] : params.entries()) {
+        if (!key.isText()) continue;
+        std::string_view k = key.asText();
+        if (k.size() < 4 || (k[0] != 'n' && k[0] != 'p' && k[0] != 's' && k[0] != 'a')) continue;
+        c.name = c.name || k == "name"sv;
+        c.parent = c.parent || k == "parent"sv;
+        c.scale_xy = c.scale_xy || k == "scale_xy"sv;
+        c.pivot_x = c.pivot_x || k == "pivot_x"sv;
+        c.pivot_y = c.pivot_y || k == "pivot_y"sv;
+        c.pivot_xy = c.pivot_xy || k == "pivot_xy"sv;
+        c.auto_scaled_font = c.auto_scaled_font || k == "auto_scaled_font"sv;
+    }
+    return c;
 }
 
 template <ObjectRef (*F)(Table&)>
@@ -152,39 +176,42 @@ Object& defaultParent() {
 }
 
 ObjectRef standardObjectInit(const std::string& kind, Table& params) {
-    std::string name = params.take("name").asText("");
-    Value parent = params.take("parent");
-    if (params.has("scale_xy")) {
+    Consumed has = scanConsumed(params);
+    Value parent = has.parent ? params.take("parent") : Value();
+    if (has.scale_xy) {
         Value scale = params.take("scale_xy");
         params.set("scale_x", scale);
         params.set("scale_y", scale);
     }
-    Value pivot_x = params.take("pivot_x");
-    Value pivot_y = params.take("pivot_y");
     std::optional<Value> resolved_x, resolved_y;
-    if (!pivot_x.isNil()) resolved_x = resolvePivot(pivot_x, params);
-    if (!pivot_y.isNil()) {
-        resolved_y = resolvePivot(pivot_y, params);
-    } else if (params.has("pivot_xy")) {
+    if (has.pivot_x) resolved_x = resolvePivot(params.take("pivot_x"), params);
+    if (has.pivot_y) {
+        resolved_y = resolvePivot(params.take("pivot_y"), params);
+    } else if (has.pivot_xy) {
         Value both = params.take("pivot_xy");
         params.set("pivot_x", both);
         params.set("pivot_y", both);
     }
     Object& parent_object = parentFrom(parent, kind);
-    params.take("auto_scaled_font");
-    ObjectRef object = createInTree(kind, parent_object, name, params);
+    if (has.auto_scaled_font) params.take("auto_scaled_font");
+    ObjectRef object = createInTree(kind, parent_object, params, has.name);
     if (resolved_x) object->set("pivot_x", *resolved_x);
     if (resolved_y) object->set("pivot_y", *resolved_y);
     return object;
 }
 
-ObjectRef createInTree(const std::string& kind, Object& parent, const std::string& name,
-                       Table& params) {
+ObjectRef createInTree(const std::string& kind, Object& parent, Table& params) {
+    return createInTree(kind, parent, params, params.has("name"));
+}
+
+ObjectRef createInTree(const std::string& kind, Object& parent, Table& params, bool named) {
     struct NameScope {
         Table& t;
-        ~NameScope() { t.take("name"); }
-    } scope{params};
-    params.set("name", name);
+        bool named;
+        ~NameScope() {
+            if (named) t.take("name");
+        }
+    } scope{params, named};
     return platformOf().tree.create(kind, parent, params).ref();
 }
 

@@ -103,7 +103,11 @@ platform::ObjectRef SmartVideoObject(platform::Table& params);
 // --- Shared with the derived constructors ---
 // The parent a constructor uses when none is given (see Decisions).
 platform::Object& defaultParent();
-// Creates an object of the tree's kind under `parent` with `name` handed over for the
-// creation only: the table holds no `name` afterwards, also when the tree refuses it.
+// Creates an object of the tree's kind under `parent` with the table's properties; its
+// `name` (a generated one when missing or empty) is taken out afterwards, also when the
+// tree refuses the object.
 platform::ObjectRef createInTree(const std::string& kind, platform::Object& parent,
-                                 const std::string& name, platform::Table& params);
+                                 platform::Table& params);
+// The same when the caller knows whether the table holds a `name`.
+platform::ObjectRef createInTree(const std::string& kind, platform::Object& parent,
+                                 platform::Table& params, bool named);
