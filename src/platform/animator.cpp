@@ -190,6 +190,7 @@ void Animator::onCreated(const Table&) {
 }
 
 void Animator::tick(const Tick& tick) {
+    Object::tick(tick);  // its own tweens, if code gave it any
     if (end_pending_) {
         end_pending_ = false;
         raise("AnimationEnded");  // last: the handler may destroy this animator

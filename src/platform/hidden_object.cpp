@@ -1,6 +1,7 @@
 #include "platform/hidden_object.h"
 
 #include "platform/error.h"
+#include "platform/image_box.h"
 
 namespace platform {
 
@@ -15,6 +16,10 @@ void HiddenObject::onClick(Point top) {
     variables_.set(var, get("value"));
     raise("Found");
     Object::onClick(top);
+}
+
+void HiddenObject::onCreated(const Table& properties) {
+    takeImageSize(*this, properties);
 }
 
 void registerHiddenObjectKind(ObjectTree& tree, Variables& variables) {

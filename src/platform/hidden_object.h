@@ -3,7 +3,8 @@
 // variable a find writes; `value`, what it writes (1 unless given); `item`, the inventory
 // item the find gives (the game reads it in its "Found" handler). A click writes the
 // variable, then raises "Found" (its listeners have seen the write by then), then "Click".
-// A click on a hidden object without a `var` raises ScriptError.
+// A click on a hidden object without a `var` raises ScriptError. Like an image box it takes
+// its image's size where it is made without `w` or `h` (image_box.h).
 
 #include <string>
 
@@ -20,6 +21,7 @@ public:
 
 protected:
     void onClick(Point top) override;
+    void onCreated(const Table& properties) override;
 
 private:
     Variables& variables_;

@@ -82,8 +82,11 @@ void Images::load(const DataFolder& data) {
         std::string file = data.resolve(kManifest).string();
         Json manifest = readJsonFile(data, kManifest);
         if (!manifest.is_object()) throw DataError(file, 0, "expected an object of image sizes");
-        for (const auto& [name, entry] : manifest.items())
-            listed[name] = listedSize(entry, file, "/" + pointerPart(name));
+        for (const auto& [name, entry] : manifest.items()) {
+            std::string pointer("/");
+            pointer += pointerPart(name);
+            listed[name] = listedSize(entry, file, pointer);
+        }
     }
     listed_ = std::move(listed);
 }

@@ -407,7 +407,7 @@ TweenSet& Object::tweenSet() {
 void Object::tick(const Tick& tick) {
     if (!tweens_ || !tweens_->running()) return;
     if (tick.holders_present && heldByPause(tick.program_paused)) return;
-    tweens_->advance(*this, tick.dt);
+    tweens_->advance(*this, tick.dt, tree_.advanceCount());
 }
 
 bool Object::holdsInside(bool) const {

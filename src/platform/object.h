@@ -16,6 +16,8 @@
 // join the tree's list of tickers and get tick() once per frame, in the order they joined.
 // A pausable object above an object holds it still (see pausable_object.h).
 //
+// Kinds: the type names and behaviours of the kinds are in object_kinds.h.
+//
 // Hit testing ("hit_test"): "enabled" (the object and its children take the pointer),
 // "disabled" and "children_only" (the object itself is passed over, its children are
 // not), "disabled_recursive" (the whole subtree is passed over). Invisible objects and

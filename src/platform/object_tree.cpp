@@ -43,6 +43,18 @@ void ObjectTree::registerKind(const std::string& kind, Factory factory) {
     factories_[kind] = std::move(factory);
 }
 
+bool ObjectTree::hasKind(std::string_view kind) const {
+    return factories_.count(std::string(kind)) != 0;
+}
+
+void ObjectTree::setFocus(Object* object) {
+    Object* before = focus_.get();
+    if (before == object) return;
+    focus_ = ObjectRef(object);
+    if (before) before->raise("FocusLost");
+    if (object) object->raise("FocusGained");
+}
+
 Object& ObjectTree::create(std::string_view kind, Object& parent, const Table& properties) {
     if (parent.destroyed()) throw ScriptError("cannot create an object under a destroyed object");
     Value name_value = properties.get(Value("name"));
@@ -64,7 +76,12 @@ Object& ObjectTree::create(std::string_view kind, Object& parent, const Table& p
     object->name_ = std::move(name);
     object->setAll(properties);  // a bad property throws before the object joins the tree
     object->attachTo(&parent);
-    object->onCreated(properties);
+    try {
+        object->onCreated(properties);
+    } catch (...) {
+        object->destroy();  // nothing stays of a creation that failed
+        throw;
+    }
     return *object;
 }
 
@@ -159,6 +176,7 @@ std::shared_ptr<Object> ObjectTree::claimRetained(const std::string& full_name) 
 // --- Time ---
 
 void ObjectTree::advance(double dt, bool program_paused) {
+    ++advance_count_;
     Tick tick{dt, program_paused, holders_ > 0};
     std::string errors;
     const std::size_t count = tickers_.size();  // those joining now start at the next frame

@@ -65,6 +65,8 @@ public:
 
     // Kinds with behaviour of their own register a factory; other kinds are plain objects.
     void registerKind(const std::string& kind, Factory factory);
+    // Whether a kind was registered (object_kinds.h registers the plain ones too).
+    bool hasKind(std::string_view kind) const;
     // Creates an object of a kind under a parent; `properties` may hold "name" (an empty or
     // missing name gets a generated one) and any other properties. A retained name that
     // already exists (in place or waiting after a reset) gives the existing object.
@@ -91,6 +93,8 @@ public:
     // object stay still; `program_paused` is the platform's pause.
     void advance(double dt, bool program_paused);
     std::size_t tickerCount() const { return tickers_.size() - dead_tickers_; }
+    // How many advances began: work started during one waits for the next.
+    std::uint64_t advanceCount() const { return advance_count_; }
 
     // --- Services the objects reach ---
     void registerAnimatorFunction(const std::string& name, AnimatorFunction function);
@@ -101,6 +105,10 @@ public:
     const Images* images() const { return images_; }
     // The object destroys its parent at the next scene change (see the top).
     void addSceneSwitchDestructor(Object& destructor);
+    // The object that takes typed text (an edit box); empty for none. A change raises
+    // "FocusLost" on the old one and then "FocusGained" on the new one.
+    Object* focus() const { return focus_.get(); }
+    void setFocus(Object* object);
 
 private:
     friend class Object;
@@ -138,10 +146,12 @@ private:
     std::size_t object_count_ = 0;
     std::vector<Object*> tickers_;  // in joining order; null where one left
     std::size_t dead_tickers_ = 0;
+    std::uint64_t advance_count_ = 0;
     int holders_ = 0;  // pausable objects alive
     std::unordered_map<std::string, std::shared_ptr<const AnimatorFunction>> animator_functions_;
     const Images* images_ = nullptr;
     std::vector<ObjectRef> scene_switch_destructors_;
+    ObjectRef focus_;
     std::shared_ptr<Object> top_;
     Object* root_ = nullptr;
     Object* viewport_ = nullptr;

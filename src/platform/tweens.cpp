@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/object.h"
+#include "platform/object_tree.h"
 
 namespace platform {
 
@@ -24,16 +25,17 @@ void writeValues(Object& object, TweenSet::Kind kind, double a, double b) {
 
 void startTween(Object& object, TweenSet::Kind kind, double from_a, double from_b, double to_a,
                 double to_b, double speed) {
-    object.tweenSet().start(kind, from_a, from_b, to_a, to_b, speed);
+    object.tweenSet().start(kind, from_a, from_b, to_a, to_b, speed, object.tree().advanceCount());
     if (speed <= 0) writeValues(object, kind, to_a, to_b);  // at once, recorded as ended
 }
 
 }  // namespace
 
 void TweenSet::start(Kind kind, double from_a, double from_b, double to_a, double to_b,
-                     double speed) {
+                     double speed, std::uint64_t advance) {
     std::erase_if(tweens_, [kind](const Tween& t) { return t.kind == kind; });
-    tweens_.push_back(Tween{kind, {from_a, from_b}, {to_a, to_b}, speed, speed > 0 ? 0.0 : 1.0});
+    tweens_.push_back(
+        Tween{kind, {from_a, from_b}, {to_a, to_b}, speed, speed > 0 ? 0.0 : 1.0, advance});
 }
 
 bool TweenSet::running() const {
@@ -41,9 +43,9 @@ bool TweenSet::running() const {
                        [](const Tween& t) { return t.progress < 1; });
 }
 
-void TweenSet::advance(Object& object, double dt) {
+void TweenSet::advance(Object& object, double dt, std::uint64_t advance) {
     for (Tween& tween : tweens_) {
-        if (tween.progress >= 1) continue;
+        if (tween.progress >= 1 || tween.started == advance) continue;
         tween.progress += tween.speed * dt;
         // Simulated time is a sum of steps: within a hair of the end counts as the end.
         if (tween.progress > 1 - 1e-9) {

@@ -12,6 +12,7 @@
 // - Tweens start moving at the frame after the one that started them and stand still
 //   inside a paused pausable object, as animators do.
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -22,13 +23,16 @@ class TweenSet {
 public:
     enum class Kind { Move, Scale, Fade };
 
-    // From the two values given to the two targets (alpha uses the first of each).
-    void start(Kind kind, double from_a, double from_b, double to_a, double to_b, double speed);
+    // From the two values given to the two targets (alpha uses the first of each);
+    // `advance` is the tree's advanceCount() at the start.
+    void start(Kind kind, double from_a, double from_b, double to_a, double to_b, double speed,
+               std::uint64_t advance);
     void stop() { tweens_.clear(); }
     bool running() const;  // one has not ended
     bool empty() const { return tweens_.empty(); }
-    // Moves the running ones by dt and writes them to the object.
-    void advance(Object& object, double dt);
+    // Moves the running ones by dt and writes them to the object, but for those started
+    // during the advance under way.
+    void advance(Object& object, double dt, std::uint64_t advance);
 
 private:
     struct Tween {
@@ -37,6 +41,7 @@ private:
         double to[2];
         double speed;
         double progress;  // 0..1
+        std::uint64_t started;
     };
     std::vector<Tween> tweens_;
 };

@@ -326,6 +326,51 @@ TEST_F(AnimatorTest, RetainedAnimatorKeepsItsPhaseAcrossAResetAndIsNotRestarted)
 
 // --- Driven by the platform ---
 
+// A scene whose entry point hangs a retained flicker and a plain mover on a lamp.
+class LampScene : public Scene {
+public:
+    explicit LampScene(ObjectTree& tree) : tree_(tree) {}
+    void activate(const std::string&, const std::string&) override {
+        Object& lamp = tree_.create("Container", tree_.sceneRoot(), Table{{"name", "lamp"}});
+        tree_.create(
+            "AlphaChanger", lamp,
+            Table{{"name", "glow__retain"}, {"offset", 0}, {"amplitude", 100}, {"periods", -1}});
+        tree_.create("MoverX", lamp, Table{{"name", "sway"}, {"amplitude", 10}, {"periods", -1}});
+    }
+
+private:
+    ObjectTree& tree_;
+};
+
+TEST(AnimatorPlatformTest, ResetHandsTheRetainedAnimatorBackRunningAndRebuildsTheOthers) {
+    testing_support::TempDir data, saves;
+    PlatformConfig config;
+    config.data_dir = data.path();
+    config.save_dir = saves.path();
+    Platform platform(config);
+    platform.log.setQuiet(true);
+    platform.scenes.registerScene("ch1.Lamp",
+                                  [&] { return std::make_unique<LampScene>(platform.tree); });
+    platform.start();
+    platform.scenes.switchTo("ch1.Lamp", "none");
+    platform.step(0.25);  // built during this frame: runs from the next
+    platform.step(0.25);
+    platform.step(0.25);
+    ObjectRef glow = platform.tree.findRef("ch1.glow__retain");
+    ObjectRef sway = platform.tree.findRef("ch1.sway");
+    ASSERT_TRUE(glow.exists());
+    EXPECT_DOUBLE_EQ(dynamic_cast<Animator&>(*glow).phase(), 0.5);
+
+    platform.scenes.reset();
+    EXPECT_TRUE(platform.tree.findRef("ch1.glow__retain") == glow);
+    EXPECT_FALSE(sway.exists());
+    EXPECT_DOUBLE_EQ(dynamic_cast<Animator&>(*glow).phase(), 0.5);
+    platform.step(0.25);
+    EXPECT_DOUBLE_EQ(dynamic_cast<Animator&>(*glow).phase(), 0.75);
+    EXPECT_DOUBLE_EQ(platform.tree.find("ch1.lamp")->alpha(), 75);
+    EXPECT_DOUBLE_EQ(dynamic_cast<Animator&>(*platform.tree.find("ch1.sway")).phase(), 0.25);
+}
+
 TEST(AnimatorPlatformTest, StepAdvancesAnimatorsBeforeTheFrameCallAlsoWhilePaused) {
     testing_support::TempDir data, saves;
     PlatformConfig config;

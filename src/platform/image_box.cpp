@@ -1,0 +1,33 @@
+#include "platform/image_box.h"
+
+#include "platform/images.h"
+#include "platform/object_tree.h"
+
+namespace platform {
+
+void takeImageSize(Object& object, const Table& properties) {
+    bool has_w = properties.has("w"), has_h = properties.has("h");
+    if (has_w && has_h) return;
+    std::string image = object.text("image");
+    const Images* images = object.tree().images();
+    if (image.empty() || !images) return;
+    ImageSize size = images->size(image);
+    object.setSize(has_w ? object.w() : size.w, has_h ? object.h() : size.h);
+}
+
+void ImageButton::onClick(Point top) {
+    if (enabled()) ImageBox::onClick(top);
+}
+
+ToggleButton::ToggleButton(ObjectTree& tree, std::string kind)
+    : ImageButton(tree, std::move(kind)) {
+    set("checked", false);
+}
+
+void ToggleButton::onClick(Point top) {
+    if (!enabled()) return;
+    set("checked", !checked());
+    ImageButton::onClick(top);
+}
+
+}  // namespace platform
