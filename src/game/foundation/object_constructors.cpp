@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/runtime/item_pickup_animation.h"
 #include "game/runtime/module_manager.h"
+#include "platform/action_map.h"
 #include "platform/error.h"
 
 using platform::Object;
@@ -361,7 +362,15 @@ ObjectRef ItemReceiver(Table& params) {
 
 ObjectRef ActionMap(Table& params) {
     setDefault(params, "z_order", ACTION_MAP_ZORDER);
-    return standardObjectInit("ActionMap", params);
+    ObjectRef map = standardObjectInit("ActionMap", params);
+    // A run-time map is one region of its `color` over its own box; the tree's maps hold
+    // regions only, so the region is added here.
+    Value color = params.get("color");
+    auto* regions = dynamic_cast<platform::ActionMap*>(map.get());
+    if (regions && color.isText() && !params.has("regions"))
+        regions->addRegion(color.asText(), params.get("shape").asText("rect"),
+                           {0, 0, map->w(), map->h()});
+    return map;
 }
 
 ObjectRef SceneSwitchDestructor(Table& params) {

@@ -83,7 +83,8 @@ platform::ObjectRef LoopSound(platform::Table& params);
 platform::ObjectRef HiddenObject(platform::Table& params, CallSite where = CallSite::current());
 platform::ObjectRef InventoryPane(platform::Table& params);
 platform::ObjectRef ItemReceiver(platform::Table& params);
-// `z_order` defaults to 100.
+// `z_order` defaults to 100. Given a `color` (six hex digits) and no `regions`, the map is
+// one region of that colour over its box (`shape` "rect" or "ellipse", default "rect").
 platform::ObjectRef ActionMap(platform::Table& params);
 platform::ObjectRef SceneSwitchDestructor(platform::Table& params);
 

@@ -131,6 +131,21 @@ TEST_F(AnimationPresets, DelayAndNameReachTheAnimator) {
     EXPECT_NEAR(o->x(), 300, 1e-6);
 }
 
+TEST_F(AnimationPresets, RetainedAnimatorGoesOnWhenTheEntryPointAttachesItAgain) {
+    build = [this](RoomScene&) {
+        Table p{{"name", "lamp"}, {"x", 100}};
+        sinMoveX(*Container(p), 300, 2, 0, "slide__retain");
+    };
+    enterRoom();
+    ObjectRef slide = tree().findRef("test.slide__retain");
+    advance(0.25);
+    platform().scenes.reset();
+    EXPECT_EQ(tree().findRef("test.slide__retain"), slide);
+    EXPECT_EQ(slide->parent(), tree().find("test.lamp"));
+    advance(0.25 + kFrame);
+    EXPECT_NEAR(tree().find("test.lamp")->x(), 300, 1e-6);  // on time: not started over
+}
+
 TEST_F(AnimationPresets, BrightnessChangersAreThreeUnnamedChannels) {
     ObjectRef o = object("red", 255);
     Rgb rgb = sinBrightnessChanger(*o, 0, 2, 0, "ignored");

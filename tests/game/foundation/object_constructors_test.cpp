@@ -7,6 +7,7 @@
 
 #include "foundation_fixture.h"
 #include "game/runtime/module_manager.h"
+#include "platform/action_map.h"
 
 namespace foundation_test {
 namespace {
@@ -137,6 +138,16 @@ TEST_F(ObjectConstructors, PositionalWarningNamesTheCallInDebugModeOnly) {
     Table named{{"image", "ui.a"}, {"x", 1}};
     ImageBox(named);
     EXPECT_FALSE(platform().log.contains("STDLIB WARNING"));
+}
+
+TEST_F(ObjectConstructors, RunTimeActionMapIsOneRegionOfItsColour) {
+    Table p{{"color", "ff0000"}, {"shape", "ellipse"}, {"x", 10}, {"w", 100}, {"h", 50}};
+    ObjectRef map = ActionMap(p);
+    EXPECT_EQ(map->get("colors"), Value("FF0000"));
+    auto& regions = dynamic_cast<platform::ActionMap&>(*map);
+    EXPECT_EQ(regions.colorAt({50, 25}), "FF0000");
+    EXPECT_EQ(regions.colorAt({2, 2}), "000000");  // outside the ellipse
+    EXPECT_EQ(map->zOrder(), ACTION_MAP_ZORDER);
 }
 
 TEST_F(ObjectConstructors, VideoLoopIsPassedOnWithAWarning) {
