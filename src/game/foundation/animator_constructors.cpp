@@ -135,6 +135,11 @@ bool hasAnimatorConstructor(std::string_view name) {
     return aliasNamed(name) != nullptr;
 }
 
+std::string animatorKindOf(std::string_view name) {
+    const Alias* alias = aliasNamed(name);
+    return alias ? std::string(alias->kind) : std::string();
+}
+
 ObjectRef attachByKindName(std::string_view name, Table& params) {
     const Alias* alias = aliasNamed(name);
     if (!alias) throw platform::ScriptError(std::string(name) + " wrapper does not exist!");

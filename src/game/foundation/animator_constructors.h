@@ -98,5 +98,8 @@ inline platform::ObjectRef BlueChanger(platform::Table& p) {
 // --- By name (for createObject) ---
 // Whether `name` is a constructor or alias above.
 bool hasAnimatorConstructor(std::string_view name);
+// The kind a constructor or alias makes ("TileScrollerX" for "attachTiledScrollerX"); ""
+// for an unknown name.
+std::string animatorKindOf(std::string_view name);
 // Runs the constructor or alias of that name; ScriptError for an unknown one.
 platform::ObjectRef attachByKindName(std::string_view name, platform::Table& params);

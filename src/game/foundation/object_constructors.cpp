@@ -232,11 +232,12 @@ ObjectRef createObject(std::string_view type, Table& params, CallSite where) {
 ObjectRef createObject(std::string_view type, const Value& params, CallSite where) {
     if (!params.isTable()) {
         std::string name(lastPart(type));
-        if (!hasObjectConstructor(name))
-            throw platform::ScriptError(name + " wrapper does not exist!");
-        functionError("standardObjectInit (creating " + name + ")",
-                      std::string("Expected table of keyworded parameters, but got ") +
-                          params.typeName() + ".");
+        std::string reason = std::string("Expected table of keyworded parameters, but got ") +
+                             params.typeName() + ".";
+        if (hasAnimatorConstructor(name))
+            functionError("standardAnimatorInit (creating " + animatorKindOf(name) + ")", reason);
+        if (!constructorNamed(name)) throw platform::ScriptError(name + " wrapper does not exist!");
+        functionError("standardObjectInit (creating " + name + ")", reason);
     }
     return createObject(type, *params.asTable(), where);
 }

@@ -33,16 +33,17 @@ protected:
 
 // Each preset from c to dest: how its value stands half way through, and that it ends on
 // dest exactly at its time and not a frame sooner.
-TEST_F(AnimationPresets, ReachTheirEndValuesAfterTheirTime) {
-    enum Shape { Fast, Slow, Even };
-    struct Case {
-        const char* preset;
-        Preset fn;
-        const char* property;
-        double c, dest, rate, end, seconds;
-        Shape shape;
-    };
-    const std::vector<Case> cases{
+enum Shape { Fast, Slow, Even };
+struct PresetCase {
+    const char* preset;
+    Preset fn;
+    const char* property;
+    double c, dest, rate, end, seconds;
+    Shape shape;  // how the value stands half way through
+};
+
+std::vector<PresetCase> presetCases() {
+    return {
         {"sinMoveX", sinMoveX, "x", 100, 300, 2, 300, 0.5, Fast},
         {"cosMoveX", cosMoveX, "x", 100, 300, 2, 300, 0.5, Slow},
         {"linMoveX", linMoveX, "x", 100, 300, 2, 300, 0.5, Even},
@@ -73,8 +74,12 @@ TEST_F(AnimationPresets, ReachTheirEndValuesAfterTheirTime) {
         {"sinRotate2 from a negative angle", sinRotate2, "angle", -30, 90, 2, -270, 1, Slow},
         {"sinRotate2b", sinRotate2b, "angle", 370, 90, 2, 90, 1, Slow},
     };
+}
+
+TEST_F(AnimationPresets, ReachTheirEndValuesAfterTheirTime) {
+    const std::vector<PresetCase> cases = presetCases();
     std::vector<ObjectRef> objects;
-    for (const Case& c : cases) {
+    for (const PresetCase& c : cases) {
         objects.push_back(object(c.property, c.c));
         c.fn(*objects.back(), c.dest, c.rate, 0, "");
     }
@@ -99,7 +104,7 @@ TEST_F(AnimationPresets, ReachTheirEndValuesAfterTheirTime) {
     }
     walkTo(1.5);
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
+        const PresetCase& c = cases[i];
         double range = std::abs(c.end - c.c);
         double mid = c.c + (c.end - c.c) / 2;
         // How far past the middle the value stands half way through, as a share of the way.

@@ -31,15 +31,16 @@ std::string describe(const Table& t) {
 
 class ObjectConstructors : public FoundationTest {};
 
-TEST_F(ObjectConstructors, TableOfCallsGivesPropertiesAndChangesTheTableInPlace) {
-    struct Case {
-        const char* what;
-        const char* type;
-        Table params;
-        Table properties;  // of the new object
-        Table left;        // the caller's table afterwards
-    };
-    const std::vector<Case> cases{
+struct ConstructorCase {
+    const char* what;
+    const char* type;
+    Table params;
+    Table properties;  // of the new object
+    Table left;        // the caller's table afterwards
+};
+
+std::vector<ConstructorCase> constructorCases() {
+    return {
         {"positional image box", "ImageBox", Table{{1, "ui.lamp"}, {2, 10}, {3, 20}, {"alpha", 0}},
          Table{{"image", "ui.lamp"}, {"x", 10}, {"y", 20}, {"alpha", 0}},
          Table{{"image", "ui.lamp"}, {"x", 10}, {"y", 20}, {"alpha", 0}}},
@@ -92,7 +93,10 @@ TEST_F(ObjectConstructors, TableOfCallsGivesPropertiesAndChangesTheTableInPlace)
         {"dotted type name", "gui.widgets.Label", Table{{"text", "a"}}, Table{{"type", "Label"}},
          Table{{"text", "a"}}},
     };
-    for (const Case& c : cases) {
+}
+
+TEST_F(ObjectConstructors, TableOfCallsGivesPropertiesAndChangesTheTableInPlace) {
+    for (const ConstructorCase& c : constructorCases()) {
         Table params = c.params;
         ObjectRef o = createObject(c.type, params);
         ASSERT_TRUE(o) << c.what;
@@ -168,6 +172,9 @@ TEST_F(ObjectConstructors, CreateObjectErrors) {
     EXPECT_EQ(errorOf([&] { createObject("Label", Value()); }),
               reported("standardObjectInit (creating Label)",
                        "Expected table of keyworded parameters, but got nil."));
+    EXPECT_EQ(errorOf([&] { createObject("TiledScrollerY", Value(3)); }),
+              reported("standardAnimatorInit (creating TileScrollerY)",
+                       "Expected table of keyworded parameters, but got number."));
     EXPECT_TRUE(createObject("Label", platform::tbl({{"text", "x"}})));
 }
 
