@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "game/foundation/animation_presets.h"
 #include "game/runtime/ui.h"
 #include "platform/error.h"
 
@@ -17,7 +18,9 @@ Game::CurrentScope::~CurrentScope() {
     current_game = nullptr;
 }
 
-Game::Game(const platform::PlatformConfig& config) : current_(*this), platform_(config) {}
+Game::Game(const platform::PlatformConfig& config) : current_(*this), platform_(config) {
+    registerCustomAnimatorFunctions();
+}
 
 Game::~Game() = default;
 

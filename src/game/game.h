@@ -10,6 +10,7 @@
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/event_manager.h"
+#include "game/foundation/animation_presets.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/ui.h"
 #include "platform/platform.h"
@@ -33,6 +34,7 @@ public:
     ui::State& ui() { return ui_; }
     ui::MessageBoxState& messageBoxes() { return message_boxes_; }
     ui::hopaUI::State& hopaUI() { return hopa_ui_; }
+    AnimationPresetsState& animationPresets() { return animation_presets_; }
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -61,6 +63,7 @@ private:
     ui::State ui_;
     ui::MessageBoxState message_boxes_;
     ui::hopaUI::State hopa_ui_;
+    AnimationPresetsState animation_presets_;
     platform::Platform platform_;
 };
 

@@ -12,4 +12,8 @@ void init() {
     mmng::register_(std::move(module));
 }
 
+// The flight comes with its component: a find lands in the inventory through the scene's own
+// "Found" handler until then.
+void onHiddenObjectFound(const platform::Value&, const std::string&) {}
+
 }  // namespace itemPickupAnimation
