@@ -6,6 +6,11 @@
 
 #include <string>
 
+#include "game/foundation/functional.h"
+#include "game/foundation/minigame_include.h"
+#include "game/foundation/rand2.h"
+#include "game/foundation/table_var.h"
+#include "game/foundation/var_stash.h"
 #include "game/runtime/module_manager.h"
 #include "platform/platform.h"
 
@@ -23,12 +28,18 @@ public:
     // --- Module state of the components ---
     mmng::State& modules() { return modules_; }
     const mmng::State& modules() const { return modules_; }
+    varstash::State& varStash() { return var_stash_; }              // the flat store's parse
+    tablevar::State& tableVars() { return table_vars_; }            // table-variable registry
+    util::Rand2State& rand2() { return rand2_; }                    // the seeded generator
+    minigame::State& minigames() { return minigames_; }             // registered minigame code
+    functional::State& functionalHelpers() { return functional_; }  // tap-storm flag
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
     void registerScene(const std::string& full_name, platform::SceneManager::SceneFactory factory);
-    // Gives the platform the game's entry points: ui::setup, ui::init, ui::update and the
-    // scene lifecycle callbacks of ui.
+    // Gives the platform the game's entry points: the declarations of the persisted
+    // variables then ui::setup, ui::init, ui::update, the scene lifecycle callbacks of ui,
+    // and the focus change (table variables read again).
     void installEntryPoints();
 
 private:
@@ -45,6 +56,11 @@ private:
     CurrentScope current_;
     platform::Platform platform_;
     mmng::State modules_;
+    varstash::State var_stash_;
+    tablevar::State table_vars_;
+    util::Rand2State rand2_;
+    minigame::State minigames_;
+    functional::State functional_;
 };
 
 namespace game {

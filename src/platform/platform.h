@@ -27,6 +27,7 @@
 #include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "platform/settings.h"
+#include "platform/sounds.h"
 #include "platform/texts.h"
 #include "platform/variables.h"
 
@@ -71,6 +72,7 @@ public:
     Inventory inventory;
     SceneManager scenes;
     Pointer pointer;
+    Sounds sounds;
 
     // --- Window ---
     double windowWidth() const { return window_w_; }
