@@ -55,8 +55,8 @@ public:
         for (const auto& [k, v] : t.entries()) {
             if (!first) out_ += ',';
             first = false;
-            path_.push_back(&k);
             key(k);
+            path_.push_back(&k);
             value(v);
             path_.pop_back();
         }
