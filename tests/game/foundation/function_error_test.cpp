@@ -21,7 +21,8 @@ TEST_F(FunctionErrorTest, PlaysTheAlarmAndRaisesTheReport) {
 }
 
 TEST(FunctionErrorWithoutGame, StillRaises) {
-    EXPECT_EQ(errorOf([] { functionError("f", "why"); }), "\n\n*** Function f error ***\nReason: why");
+    EXPECT_EQ(errorOf([] { functionError("f", "why"); }),
+              "\n\n*** Function f error ***\nReason: why");
 }
 
 TEST(FunctionSignatureMismatch, NamesTheOverride) {

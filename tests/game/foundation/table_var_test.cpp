@@ -139,10 +139,12 @@ TEST_F(TableVarTest, BadKeysAndValuesAreRefusedAndNothingIsWritten) {
          "Invalid data type ('function') set in a TableVar object, to key 'f'"},
         {"", 1, "Trying to set invalid key (\"\") in TableVar object"},
         {true, 1, "Trying to set invalid key type ('boolean') in TableVar object"},
-        {"a b", 1, "Trying to set invalid key ('a b') in TableVar object: a text key must be a name"},
+        {"a b", 1,
+         "Trying to set invalid key ('a b') in TableVar object: a text key must be a name"},
         {"a.b", 1, "Trying to set invalid key ('a.b') in TableVar object"},
         {"1x", 1, "Trying to set invalid key ('1x') in TableVar object"},
-        {1.5, 1, "Trying to set invalid key (1.5) in TableVar object: a number key must be a whole"},
+        {1.5, 1,
+         "Trying to set invalid key (1.5) in TableVar object: a number key must be a whole"},
         {"n", std::numeric_limits<double>::infinity(),
          "Invalid number (inf) set in a TableVar object, to key 'n': a number must be finite"},
         {"t", "ends\\", "Invalid text set in a TableVar object, to key 't': a text must not end"},
@@ -215,7 +217,8 @@ TEST_F(TableVarTest, AnUndeclaredVariableAndAGoneTableVarRaise) {
     tablevar::Node rec = diary->node(1);
     diary.reset();
     EXPECT_NE(testing_support::errorOf([&] { kept.len(); }).find("is gone"), std::string::npos);
-    EXPECT_NE(testing_support::errorOf([&] { rec.set("id", 1); }).find("is gone"), std::string::npos);
+    EXPECT_NE(testing_support::errorOf([&] { rec.set("id", 1); }).find("is gone"),
+              std::string::npos);
     storeFromOutside("{}");  // no listener left behind
 }
 

@@ -32,7 +32,8 @@ TEST_F(VarStashTest, TheTextAfterASequenceOfOperations) {
     _setSerializedVar("POS", 1.0);
     _setSerializedVar("FLAG", true);
     _setSerializedVar("WORD", "said");
-    EXPECT_EQ(text(), ",COMMENT_HATCH_COIN=1,COMMENT_HARBOR_FIRST_TIME_VO=10,POS=1,FLAG=true,WORD=said");
+    EXPECT_EQ(text(),
+              ",COMMENT_HATCH_COIN=1,COMMENT_HARBOR_FIRST_TIME_VO=10,POS=1,FLAG=true,WORD=said");
     EXPECT_EQ(_getSerializedVar("POS"), "1");
     EXPECT_EQ(_getSerializedVar("WORD"), "said");
 }
@@ -67,12 +68,13 @@ TEST_F(VarStashTest, NamesThatEndAlikeStayApart) {
 // Hand-written or old texts are read by the rule and kept as they are.
 TEST_F(VarStashTest, ReadsEntriesByTheRuleAndLeavesOtherPiecesAlone) {
     variables().set(kVariable, "junk,=x,a=,B=1,B=2,c=d=e,,F=0");
-    EXPECT_EQ(_getSerializedVar("B"), "1");  // the first from the left
+    EXPECT_EQ(_getSerializedVar("B"), "1");    // the first from the left
     EXPECT_EQ(_getSerializedVar("c=d"), "e");  // the name ends at the last "="
     _setSerializedVar("F", 1);
     _setSerializedVar("B", 22);
     EXPECT_EQ(text(), "junk,=x,a=,B=22,B=2,c=d=e,,F=1");
-    EXPECT_NE(errorOf([] { _getSerializedVar("a"); }).find("\"a\" not initialized"), std::string::npos);
+    EXPECT_NE(errorOf([] { _getSerializedVar("a"); }).find("\"a\" not initialized"),
+              std::string::npos);
 }
 
 TEST_F(VarStashTest, ChangesFromElsewhereAndProfileLoadsAreSeen) {

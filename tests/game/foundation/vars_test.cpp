@@ -33,7 +33,8 @@ protected:
         vars::declareGameWide();
         variables().declare("door_state", 0);
         variables().declare("note", "1");
-        game_.registerScene("test.Room", [this] { return std::make_unique<CountingScene>(builds_); });
+        game_.registerScene("test.Room",
+                            [this] { return std::make_unique<CountingScene>(builds_); });
         platform().scenes.switchTo("test.Room", "none");
         platform().step(0.1);
         builds_ = 0;
@@ -76,8 +77,14 @@ TEST_F(VarsTest, SettersResetTheSceneAndTheirSilentTwinsDoNot) {
         {[] { setVarValue("door_state", 1); }, 1},
         {[] { setVarValue("door_state", 1); }, 1},  // the same value still writes and resets
         {[] { setVarValueSilent("door_state", 2); }, 0},
-        {[] { setVar(platform::Table{{"door_state", 3}, {"note", "x"}}); }, 1},
-        {[] { setVarSilent(platform::Table{{"door_state", 4}}); }, 0},
+        {[] {
+             setVar(platform::Table{{"door_state", 3}, {"note", "x"}});
+         },
+         1},
+        {[] {
+             setVarSilent(platform::Table{{"door_state", 4}});
+         },
+         0},
         {[] { setVar(platform::Table()); }, 1},
         {[] { incVarValue("door_state", 1); }, 1},
         {[] { incVarValueSilent("door_state", 1); }, 0},
@@ -121,10 +128,11 @@ TEST_F(VarsTest, ABadPairInSetVarWritesNoPairAndDoesNotReset) {
     EXPECT_EQ(getVarValue("door_state"), Value(0));
     EXPECT_EQ(getVarValue("note"), Value("1"));
     EXPECT_EQ(builds_, 0);
-    EXPECT_NE(errorOf([] { setVarValue("nope", 1); })
-                  .find("Reason: Global game variable with name \"nope\" doesn't exist in \"vars.\" "
-                        "namespace."),
-              std::string::npos);
+    EXPECT_NE(
+        errorOf([] { setVarValue("nope", 1); })
+            .find("Reason: Global game variable with name \"nope\" doesn't exist in \"vars.\" "
+                  "namespace."),
+        std::string::npos);
     EXPECT_EQ(builds_, 0);
 }
 
