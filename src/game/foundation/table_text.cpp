@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "game/foundation/util_numbers.h"
+#include "game/foundation/number_text.h"
 #include "platform/error.h"
 
 namespace table_text {

@@ -2,7 +2,7 @@
 // Numbers and choices: rounding, whole-number tests, random integers and elements, the
 // conditional value, the empty callback and a colour conversion; and the number forms
 // the game writes and reads in its texts. No state: random numbers come from the
-// platform's generator of the running game.
+// platform's generator of the running game. The number texts are in number_text.h.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/foundation/number_text.h"
 #include "platform/value.h"
 
 // --- Constants of the foundation library ---
@@ -17,14 +18,6 @@ inline constexpr double MUSIC_DUCK_FACTOR = 0.4;
 // Seconds of a scene switch's fade when none is given (a leading "_" is reserved in C++).
 inline constexpr double DEFAULT_SWITCH_SCENE_FADE_TIME = 0.5;
 inline constexpr double FOREGROUND_IMAGEBOX_ZORDER = 299;
-
-// --- Number texts ---
-// The shortest form with at most 14 significant digits (as printf's "%.14g"): 3, 2.5,
-// 1e+20, 0.1; "inf", "-inf" and "nan" for those.
-std::string numberText(double n);
-// A decimal number with optional blanks around it ("12", " -2.5e3 "); nothing for any
-// other text, a number beyond the range of a double included.
-std::optional<double> parseNumber(std::string_view text);
 
 namespace util {
 
