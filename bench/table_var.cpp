@@ -1,4 +1,5 @@
-// Table variables at the size the journal keeps: 50 records of a few fields. The text of
+// Table variables at the size the journal keeps: 50 records {id, slotted}, as the
+// collectibles keep them. The text of
 // the whole table written and read back (the cost of a re-read), and single-field writes,
 // each of which writes the whole table back into its variable.
 #include <benchmark/benchmark.h>
@@ -14,9 +15,8 @@ namespace {
 platform::Value fiftyRecords() {
     auto list = platform::Table::make();
     for (int i = 1; i <= 50; ++i)
-        list->set(i, platform::tbl({{"id", "collectible_" + std::to_string(i)},
-                                    {"slotted", i % 2},
-                                    {"state", "unlocked"}}));
+        list->set(i,
+                  platform::tbl({{"id", "collectible_" + std::to_string(i)}, {"slotted", i % 2}}));
     return platform::Value(list);
 }
 

@@ -1,5 +1,6 @@
 #include "game/foundation/table_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -89,10 +90,13 @@ private:
     void text(const std::string& s) {
         if (!isWritableText(s)) fail("a text that ends in a backslash cannot be written");
         out_ += '\'';
-        for (char c : s) {
-            if (c == '\'') out_ += '\\';
-            out_ += c;
+        std::size_t run = 0;
+        for (std::size_t q = s.find('\''); q != std::string::npos; q = s.find('\'', q + 1)) {
+            out_.append(s, run, q - run);
+            out_ += "\\'";
+            run = q + 1;
         }
+        out_.append(s, run, std::string::npos);
         out_ += '\'';
     }
 
@@ -225,27 +229,28 @@ private:
         return platform::Value(k);
     }
 
+    // A quote with a backslash before it is an escaped quote (the backslash dropped); the
+    // first quote without one closes the text.
     std::string text() {
-        int start_line = line_;
         ++pos_;  // opening quote
         std::string out;
-        while (pos_ < s_.size()) {
-            char c = s_[pos_];
-            if (c == '\'') {
-                ++pos_;
-                return out;
-            }
-            if (c == '\\' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '\'') {
+        std::size_t run = pos_;
+        for (;;) {
+            std::size_t quote = s_.find('\'', pos_);
+            if (quote == std::string_view::npos) fail("a quoted text is not closed");
+            line_ +=
+                static_cast<int>(std::count(s_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                                            s_.begin() + static_cast<std::ptrdiff_t>(quote), '\n'));
+            pos_ = quote + 1;
+            if (quote > run && s_[quote - 1] == '\\') {
+                out.append(s_.data() + run, quote - 1 - run);
                 out += '\'';
-                pos_ += 2;
+                run = pos_;
                 continue;
             }
-            if (c == '\n') ++line_;
-            out += c;
-            ++pos_;
+            out.append(s_.data() + run, quote - run);
+            return out;
         }
-        line_ = start_line;
-        fail("a quoted text is not closed");
     }
 
     double number() {
@@ -260,6 +265,14 @@ private:
             ++pos_;
             if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) ++pos_;
             if (!digitsAt()) fail("a number's exponent needs digits");
+        }
+        // Short whole numbers, the most common, without the general conversion.
+        if (pos_ - start <= 15 &&
+            std::all_of(s_.begin() + static_cast<std::ptrdiff_t>(start) + (s_[start] == '-'),
+                        s_.begin() + static_cast<std::ptrdiff_t>(pos_), isDigit)) {
+            long long whole = 0;
+            std::from_chars(s_.data() + start, s_.data() + pos_, whole);
+            if (whole != 0 || s_[start] != '-') return static_cast<double>(whole);
         }
         double n = 0;
         auto res = std::from_chars(s_.data() + start, s_.data() + pos_, n);

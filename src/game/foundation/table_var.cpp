@@ -482,7 +482,11 @@ void dump(std::string& out, const platform::Table& t, int maxDepth, const std::s
           int depth) {
     out += indent(depth) + name + " = {\n";
     for (const auto& [k, v] : t.entries()) {
-        std::string key = k.isNumber() ? "<" + numberText(k.asNumber()) + ">" : k.toString();
+        std::string key;
+        if (k.isNumber())
+            key.append("<").append(numberText(k.asNumber())).append(">");
+        else
+            key = k.toString();
         if (v.isTable() && depth < maxDepth)
             dump(out, *v.asTable(), maxDepth, key, depth + 1);
         else if (v.isTable())
