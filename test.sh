@@ -18,4 +18,4 @@ if ! build/fuzz/fuzz/table_text_fuzz -max_total_time=30 -artifact_prefix=build/f
     echo "table_text_fuzz: a crash (the input is under build/fuzz/)"
     exit 1
 fi
-echo "table_text_fuzz: 30 seconds without a crash ($(grep -c . build/fuzz/table_text_fuzz.log) log lines)"
+echo "table_text_fuzz: no crash; $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build/fuzz/table_text_fuzz.log | tail -n 1)"

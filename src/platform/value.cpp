@@ -160,6 +160,13 @@ Table::Table(std::initializer_list<Entry> entries) {
 }
 
 std::size_t Table::find(const Value& key) const {
+    if (sequential_) {
+        if (!key.isNumber()) return kNone;
+        double k = key.asNumber();
+        if (k >= 1 && k <= static_cast<double>(entries_.size()) && k == std::floor(k))
+            return static_cast<std::size_t>(k) - 1;
+        return kNone;
+    }
     if (index_.empty()) {
         for (std::size_t i = 0; i < entries_.size(); ++i)
             if (entries_[i].first == key) return i;
@@ -188,11 +195,22 @@ void Table::set(const Value& key, Value value) {
     }
     if (entries_.capacity() == 0) entries_.reserve(4);  // records: one allocation
     entries_.emplace_back(key, std::move(value));
+    if (sequential_) {
+        if (key.isNumber() && key.asNumber() == static_cast<double>(entries_.size())) return;
+        sequential_ = false;
+        if (entries_.size() > kLinear) buildIndex();
+        return;
+    }
     if (!index_.empty()) {
         index_.emplace(key, entries_.size() - 1);
     } else if (entries_.size() > kLinear) {
-        for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+        buildIndex();
     }
+}
+
+void Table::buildIndex() {
+    index_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
 }
 
 Value Table::take(const Value& key) {
@@ -200,6 +218,12 @@ Value Table::take(const Value& key) {
     if (pos == kNone) return {};
     Value old = std::move(entries_[pos].second);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
+    if (sequential_) {
+        if (pos == entries_.size()) return old;  // the last one: still 1 to n
+        sequential_ = false;
+        if (entries_.size() > kLinear) buildIndex();
+        return old;
+    }
     if (!index_.empty()) {
         index_.erase(key);
         for (auto& [k, i] : index_)
@@ -209,6 +233,7 @@ Value Table::take(const Value& key) {
 }
 
 std::size_t Table::length() const {
+    if (sequential_) return entries_.size();
     std::size_t n = 0;
     while (find(Value(static_cast<double>(n + 1))) != kNone) ++n;
     return n;
@@ -217,6 +242,7 @@ std::size_t Table::length() const {
 void Table::clear() {
     entries_.clear();
     index_.clear();
+    sequential_ = true;
 }
 
 bool Table::sameContent(const Table& other) const {

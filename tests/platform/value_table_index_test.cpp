@@ -39,4 +39,33 @@ TEST(TableIndex, KeysStayFoundAcrossTheSizeWhereTheIndexBegins) {
     EXPECT_TRUE(small.get("a").isNil());
 }
 
+// A list built in order is looked up by position until a key breaks the order.
+TEST(TableIndex, ListsLeaveTheirOrderByAnyOtherKeyOrAMiddleRemoval) {
+    Table list;
+    for (int i = 1; i <= 20; ++i) list.push(i);
+    EXPECT_EQ(list.length(), 20u);
+    EXPECT_TRUE(list.get(1.5).isNil());
+    EXPECT_TRUE(list.get("1").isNil());
+    list.take(20);
+    EXPECT_EQ(list.length(), 19u);
+    list.take(5);  // later entries keep their keys: the list part ends at 4
+    EXPECT_EQ(list.length(), 4u);
+    EXPECT_EQ(list.get(6), Value(6));
+    EXPECT_TRUE(list.get(5).isNil());
+    Table gap;
+    gap.set(2, "b");
+    gap.set(1, "a");
+    EXPECT_EQ(gap.length(), 2u);
+    EXPECT_EQ(gap.get(2), Value("b"));
+    Table mixed;
+    for (int i = 1; i <= 10; ++i) mixed.push(i);
+    mixed.set("name", "x");
+    mixed.set(11, 11);
+    EXPECT_EQ(mixed.length(), 11u);
+    EXPECT_EQ(mixed.get("name"), Value("x"));
+    mixed.clear();
+    mixed.push("again");
+    EXPECT_EQ(mixed.get(1), Value("again"));
+}
+
 }  // namespace
