@@ -1,6 +1,10 @@
 #include "game/game.h"
 
+#include <exception>
+
 #include "game/foundation/animation_presets.h"
+#include "game/foundation/table_var.h"
+#include "game/foundation/vars.h"
 #include "game/runtime/ui.h"
 #include "platform/error.h"
 
@@ -31,7 +35,18 @@ void Game::registerScene(const std::string& full_name,
 
 void Game::installEntryPoints() {
     platform::EntryPoints& e = platform_.entryPoints();
-    e.setup = ui::setup;
+    // The foundation's declarations come before everything else of the game; a bad
+    // declaration file is reported after set-up has run all the same.
+    e.setup = [] {
+        std::exception_ptr failed;
+        try {
+            vars::declareAll();
+        } catch (const platform::ScriptError&) {
+            failed = std::current_exception();
+        }
+        ui::setup();
+        if (failed) std::rethrow_exception(failed);
+    };
     e.init = ui::init;
     e.update = ui::update;
     e.onSceneTransitionBegan = ui::OnSceneTransitionBegan;
@@ -42,6 +57,8 @@ void Game::installEntryPoints() {
     e.onSceneTransitionEnded = ui::OnSceneTransitionEnded;
     e.onSceneResetting = ui::OnSceneResetting;
     e.onSceneReset = ui::OnSceneReset;
+    // Until ui's focus callback and its callback list exist, the focus goes here directly.
+    e.onFocusChanged = tablevar::onFocusChanged;
 }
 
 namespace game {

@@ -11,6 +11,11 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/event_manager.h"
 #include "game/foundation/animation_presets.h"
+#include "game/foundation/functional.h"
+#include "game/foundation/minigame_include.h"
+#include "game/foundation/rand2.h"
+#include "game/foundation/table_var.h"
+#include "game/foundation/var_stash.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/ui.h"
 #include "platform/platform.h"
@@ -35,12 +40,18 @@ public:
     ui::MessageBoxState& messageBoxes() { return message_boxes_; }
     ui::hopaUI::State& hopaUI() { return hopa_ui_; }
     AnimationPresetsState& animationPresets() { return animation_presets_; }
+    varstash::State& varStash() { return var_stash_; }              // the flat store's parse
+    tablevar::State& tableVars() { return table_vars_; }            // table-variable registry
+    util::Rand2State& rand2() { return rand2_; }                    // the seeded generator
+    minigame::State& minigames() { return minigames_; }             // registered minigame code
+    functional::State& functionalHelpers() { return functional_; }  // tap-storm flag
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
     void registerScene(const std::string& full_name, platform::SceneManager::SceneFactory factory);
-    // Gives the platform the game's entry points: ui::setup, ui::init, ui::update and the
-    // scene lifecycle callbacks of ui.
+    // Gives the platform the game's entry points: the declarations of the persisted
+    // variables then ui::setup, ui::init, ui::update, the scene lifecycle callbacks of ui,
+    // and the focus change (table variables read again).
     void installEntryPoints();
 
 private:
@@ -64,6 +75,11 @@ private:
     ui::MessageBoxState message_boxes_;
     ui::hopaUI::State hopa_ui_;
     AnimationPresetsState animation_presets_;
+    varstash::State var_stash_;
+    tablevar::State table_vars_;
+    util::Rand2State rand2_;
+    minigame::State minigames_;
+    functional::State functional_;
     platform::Platform platform_;
 };
 

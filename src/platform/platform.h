@@ -31,6 +31,7 @@
 #include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "platform/settings.h"
+#include "platform/sounds.h"
 #include "platform/texts.h"
 #include "platform/variables.h"
 
@@ -79,6 +80,7 @@ public:
     Pointer pointer;
     Device device;
     NetworkTime network;  // advanced by step()
+    Sounds sounds;
 
     // --- Window ---
     double windowWidth() const { return window_w_; }

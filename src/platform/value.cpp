@@ -159,48 +159,90 @@ Table::Table(std::initializer_list<Entry> entries) {
     for (const Entry& e : entries) set(e.first, e.second);
 }
 
-Value Table::get(const Value& key) const {
+std::size_t Table::find(const Value& key) const {
+    if (sequential_) {
+        if (!key.isNumber()) return kNone;
+        double k = key.asNumber();
+        if (k >= 1 && k <= static_cast<double>(entries_.size()) && k == std::floor(k))
+            return static_cast<std::size_t>(k) - 1;
+        return kNone;
+    }
+    if (index_.empty()) {
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].first == key) return i;
+        return kNone;
+    }
     auto it = index_.find(key);
-    return it == index_.end() ? Value() : entries_[it->second].second;
+    return it == index_.end() ? kNone : it->second;
+}
+
+Value Table::get(const Value& key) const {
+    std::size_t at = find(key);
+    return at == kNone ? Value() : entries_[at].second;
 }
 
 void Table::set(const Value& key, Value value) {
     if (key.isNil()) throw ScriptError("table index is nil");
     if (key.isNumber() && std::isnan(key.asNumber())) throw ScriptError("table index is NaN");
-    auto it = index_.find(key);
+    std::size_t at = find(key);
     if (value.isNil()) {
-        if (it != index_.end()) take(key);
+        if (at != kNone) take(key);
         return;
     }
-    if (it != index_.end()) {
-        entries_[it->second].second = std::move(value);
+    if (at != kNone) {
+        entries_[at].second = std::move(value);
         return;
     }
-    index_.emplace(key, entries_.size());
+    if (entries_.capacity() == 0) entries_.reserve(4);  // records: one allocation
     entries_.emplace_back(key, std::move(value));
+    if (sequential_) {
+        if (key.isNumber() && key.asNumber() == static_cast<double>(entries_.size())) return;
+        sequential_ = false;
+        if (entries_.size() > kLinear) buildIndex();
+        return;
+    }
+    if (!index_.empty()) {
+        index_.emplace(key, entries_.size() - 1);
+    } else if (entries_.size() > kLinear) {
+        buildIndex();
+    }
+}
+
+void Table::buildIndex() {
+    index_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
 }
 
 Value Table::take(const Value& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return {};
-    std::size_t pos = it->second;
+    std::size_t pos = find(key);
+    if (pos == kNone) return {};
     Value old = std::move(entries_[pos].second);
-    index_.erase(it);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-    for (auto& [k, i] : index_)
-        if (i > pos) --i;
+    if (sequential_) {
+        if (pos == entries_.size()) return old;  // the last one: still 1 to n
+        sequential_ = false;
+        if (entries_.size() > kLinear) buildIndex();
+        return old;
+    }
+    if (!index_.empty()) {
+        index_.erase(key);
+        for (auto& [k, i] : index_)
+            if (i > pos) --i;
+    }
     return old;
 }
 
 std::size_t Table::length() const {
+    if (sequential_) return entries_.size();
     std::size_t n = 0;
-    while (index_.count(Value(static_cast<double>(n + 1)))) ++n;
+    while (find(Value(static_cast<double>(n + 1))) != kNone) ++n;
     return n;
 }
 
 void Table::clear() {
     entries_.clear();
     index_.clear();
+    sequential_ = true;
 }
 
 bool Table::sameContent(const Table& other) const {

@@ -133,7 +133,7 @@ public:
     void set(N index, Value value) {
         set(Value(static_cast<double>(index)), std::move(value));
     }
-    bool has(const Value& key) const { return index_.count(key) != 0; }
+    bool has(const Value& key) const { return find(key) != kNone; }
     bool has(std::string_view key) const { return has(Value(key)); }
     bool has(const char* key) const { return has(Value(key)); }
     bool has(const std::string& key) const { return has(Value(key)); }
@@ -165,8 +165,17 @@ public:
     bool sameContent(const Table& other) const;
 
 private:
+    // Lists whose keys are 1 to n in order are looked up by position; other small tables
+    // (most records) are searched in order; a hash index is kept only for other tables
+    // past kLinear entries.
+    static constexpr std::size_t kLinear = 8;
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t find(const Value& key) const;  // the entry's place, or kNone
+    void buildIndex();
+
     std::vector<Entry> entries_;
-    std::unordered_map<Value, std::size_t, ValueHash> index_;
+    std::unordered_map<Value, std::size_t, ValueHash> index_;  // empty while small or a list
+    bool sequential_ = true;                                   // the keys are 1 to n in entry order
 };
 
 // Builds a table value in place: tbl({1, 2, 3}) or tbl({{"x", 5}, {"name", "a"}}).

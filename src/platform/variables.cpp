@@ -121,6 +121,7 @@ void Variables::loadValues(const std::map<std::string, Value, std::less<>>& valu
             pending_[name] = value;
     }
     dirty_ = false;
+    ++loads_;
 }
 
 }  // namespace platform

@@ -52,6 +52,9 @@ public:
 
     bool dirty() const { return dirty_; }
     void markClean() { dirty_ = false; }
+    // How many times loadValues replaced the values; it informs no listener, so a cache of
+    // a variable compares this count to tell that it must read the variable again.
+    std::uint64_t loads() const { return loads_; }
 
 private:
     std::map<std::string, Value, std::less<>> values_;
@@ -66,6 +69,7 @@ private:
     std::vector<ListenerEntry> listeners_;
     ListenerId next_listener_ = 0;
     bool dirty_ = false;
+    std::uint64_t loads_ = 0;
 };
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 #include "game/foundation/animator_constructors.h"
 #include "game/foundation/const.h"
-#include "game/foundation/random_helpers.h"
+#include "game/foundation/util_numbers.h"
 #include "game/game.h"
 
 using platform::Object;

@@ -6,7 +6,7 @@
 #include "game/foundation/const.h"
 #include "game/foundation/function_error.h"
 #include "game/foundation/object_constructors.h"
-#include "game/foundation/variable_setters.h"
+#include "game/foundation/vars.h"
 #include "game/game.h"
 #include "platform/error.h"
 

@@ -8,7 +8,7 @@
 #include "game/foundation/function_error.h"
 #include "game/foundation/scroll_label.h"
 #include "game/foundation/smart_label.h"
-#include "game/foundation/variable_setters.h"
+#include "game/foundation/vars.h"
 #include "game/foundation/video_helpers.h"
 #include "game/game.h"
 #include "game/runtime/item_pickup_animation.h"

@@ -13,7 +13,7 @@
 #include "game/foundation/derived_constructors.h"
 #include "game/foundation/object_constructors.h"
 #include "game/foundation/object_tree_helpers.h"
-#include "game/foundation/random_helpers.h"
+#include "game/foundation/util_numbers.h"
 #include "game/foundation/scene_helpers.h"
 #include "game/game.h"
 #include "game/runtime/event_helpers.h"

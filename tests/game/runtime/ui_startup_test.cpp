@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -93,7 +95,13 @@ TEST_F(UiStartup, StartRegistersTheModulesInOrderAndEveryFrameRunsItsStepsInOrde
     EXPECT_EQ(platform().device.textureVariants().front().extension, ".hd.webp");
     ASSERT_TRUE(event::exists("scene_locked_unlocked_observer"));
     EXPECT_EQ(event::get("scene_locked_unlocked_observer")->type, event::EventType::system);
-    EXPECT_EQ(platform().log.recent().size(), 1u);  // the observer's leak warning, once
+    // The observer's leak warning, once (beside the warnings of a data folder without
+    // declaration files).
+    EXPECT_EQ(std::count_if(platform().log.recent().begin(), platform().log.recent().end(),
+                            [](const platform::Log::Line& line) {
+                                return line.text.find("Possible leak") != std::string::npos;
+                            }),
+              1);
     EXPECT_TRUE(listener::isRegistered(listener::eventLists().find("onMinigameSolved"),
                                        "gameAchievements.onMinigameSolved"));
     platform().inventory.add("key");

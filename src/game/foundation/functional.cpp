@@ -1,0 +1,183 @@
+#include "game/foundation/functional.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "game/game.h"
+#include "platform/error.h"
+#include "platform/object.h"
+
+std::size_t countTableSize(const platform::Table& table) {
+    return table.size();
+}
+
+std::optional<std::size_t> findLast(std::string_view str, std::string_view value) {
+    std::size_t at = str.rfind(value);
+    if (value.empty() || at == std::string_view::npos) return std::nullopt;
+    return at;
+}
+
+namespace {
+bool exactlyTrue(const platform::Value& v) {
+    return v.isBool() && v.asBool();
+}
+}  // namespace
+
+bool allOf(const platform::Table& table, const Predicate& predicate) {
+    for (const auto& [k, v] : table.entries())
+        if (!exactlyTrue(predicate(v))) return false;
+    return true;
+}
+
+bool anyOf(const platform::Table& table, const Predicate& predicate) {
+    for (const auto& [k, v] : table.entries())
+        if (exactlyTrue(predicate(v))) return true;
+    return false;
+}
+
+bool noneOf(const platform::Table& table, const Predicate& predicate) {
+    return !anyOf(table, predicate);
+}
+
+platform::Value find(const platform::Table& container, const platform::Value& value) {
+    for (const auto& [k, v] : container.entries())
+        if (v == value) return k;
+    return {};
+}
+
+double CyclicCounter::operator()(double step) {
+    double count = end_ - start_ + 1;
+    double next = state_ + step;
+    state_ = next - std::floor(next / count) * count;
+    return state_ + start_;
+}
+
+CyclicCounter makeCyclicCounter(double startValue, double endValue) {
+    return CyclicCounter(startValue, endValue);
+}
+
+std::pair<double, double> cartesian(const platform::Table& center, double radius, double angle) {
+    return {center.get("x").asNumber() + radius * std::cos(angle),
+            center.get("y").asNumber() + radius * std::sin(angle)};
+}
+
+void setButtonState(platform::Object& btn, std::string_view state) {
+    bool on = state == "enabled";
+    double channel = on ? 255 : 100;
+    btn.set("enabled", on ? 1 : 0);
+    btn.set("use_disabled_alpha", on);
+    btn.set("red", channel);
+    btn.set("green", channel);
+    btn.set("blue", channel);
+}
+
+// --- Cross-fade ---
+
+void CrossFade::apply() {
+    double angle = t_ * std::numbers::pi / 2;
+    double s = std::sin(angle), c = std::cos(angle);
+    if (platform::Object* d = dest_.get()) d->set("alpha", std::floor(max_alpha_ * s * s));
+    if (platform::Object* src = source_.get()) src->set("alpha", std::floor(max_alpha_ * c * c));
+}
+
+void CrossFade::frame() {
+    if (finished_) return;
+    if (!source_.exists() || reached_end_) {
+        finished_ = true;
+        return;
+    }
+    platform::SceneManager& scenes = game::current().platform().scenes;
+    t_ = std::min(1.0, t_ + (scenes.time() - last_time_) * speed_);
+    last_time_ = scenes.time();
+    apply();
+    if (t_ >= 1) reached_end_ = true;
+}
+
+// One delayed call a frame, each scheduling the next while the fade runs.
+void CrossFade::schedule(std::shared_ptr<CrossFade> fade) {
+    game::current().platform().scenes.delayedCall(0, [fade] {
+        fade->frame();
+        if (!fade->finished()) schedule(fade);
+    });
+}
+
+std::shared_ptr<CrossFade> crossFade(platform::ObjectRef source_object,
+                                     platform::ObjectRef dest_object, double speed,
+                                     double max_alpha) {
+    auto fade = std::make_shared<CrossFade>();
+    fade->source_ = std::move(source_object);
+    fade->dest_ = std::move(dest_object);
+    fade->speed_ = speed;
+    fade->max_alpha_ = max_alpha;
+    platform::SceneManager& scenes = game::current().platform().scenes;
+    fade->last_time_ = scenes.time();
+    fade->apply();
+    CrossFade::schedule(fade);
+    return fade;
+}
+
+// --- Text keys and folders ---
+
+std::string getTextKey(const std::string& text_key) {
+    platform::Platform& p = game::current().platform();
+    if (p.pointer.inputMode() != "mouse") return text_key;
+    std::string mouse = text_key + "_MOUSE";
+    return p.texts.exists(mouse, p.scenes.currentChapter()) ? mouse : text_key;
+}
+
+std::vector<std::string> getFilteredScenes(const std::vector<std::string>& exclude_list) {
+    std::vector<std::string> names = game::current().platform().data.list("chapters");
+    std::erase_if(names, [&](const std::string& n) {
+        return std::find(exclude_list.begin(), exclude_list.end(), n) != exclude_list.end();
+    });
+    return names;
+}
+
+std::vector<std::string> getFilteredMinigames(const std::vector<std::string>& exclude_list) {
+    std::vector<std::string> names = getFilteredScenes(exclude_list);
+    std::erase_if(names, [](const std::string& n) { return n.rfind("minigame", 0) != 0; });
+    return names;
+}
+
+// --- Developer aids ---
+
+void tapstorm() {
+    Game& game = game::current();
+    if (game.functionalHelpers().stopstorm) {
+        game.functionalHelpers().stopstorm = false;
+        game.platform().log.info("tapstorm deactivated");
+        return;
+    }
+    platform::Pointer& pointer = game.platform().pointer;
+    platform::Point at = pointer.position();
+    pointer.press(at.x, at.y);
+    pointer.release(at.x, at.y);
+    game.platform().scenes.delayedCall(0, tapstorm, platform::SceneManager::CallKind::Program);
+}
+
+TrackedTable::TrackedTable(platform::TablePtr tracked) : tracked_(std::move(tracked)) {
+    if (!tracked_) throw platform::ScriptError("trackTable needs a table");
+}
+
+std::string TrackedTable::identity() const {
+    std::ostringstream out;
+    out << "table: " << static_cast<const void*>(tracked_.get());
+    return out.str();
+}
+
+void TrackedTable::get(const platform::Value& key) const {
+    throw platform::ScriptError("MEMORY BREAKPOINT: ACCESSING: " + identity() + " Key: " +
+                                key.toString() + " Value = " + tracked_->get(key).toString());
+}
+
+void TrackedTable::set(const platform::Value& key, const platform::Value& value) {
+    tracked_->set(key, value);
+    throw platform::ScriptError("MEMORY BREAKPOINT: ASSIGNING value to: " + identity() +
+                                ". Key: " + key.toString() + ". Value = " + value.toString());
+}
+
+TrackedTable trackTable(platform::TablePtr tracked_table) {
+    return TrackedTable(std::move(tracked_table));
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Text helpers: case forms of names, splitting and cutting texts, and joining a table's
+// values. No state (but stringTo's check reads the setting developer_mode).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/value.h"
+
+// --- Text methods ---
+// Drops the underscores, upper-casing each character after one ("hint_skip_speed" gives
+// "hintSkipSpeed").
+std::string camelize(std::string_view text);
+// "_" before each upper-case letter, then all lower case ("hintSkipSpeed" gives
+// "hint_skip_speed").
+std::string uncamelize(std::string_view text);
+// One piece of a split and the separator found after it (none after the last piece).
+struct Token {
+    std::string piece;
+    std::optional<std::string> separator;
+};
+// The pieces between separators (a literal text; none: runs of white space); n
+// separators give n + 1 pieces, empty ones included.
+std::vector<Token> split_to_token(std::string_view text,
+                                  std::optional<std::string_view> separator = std::nullopt);
+
+// --- Texts ---
+// The array of split_to_token's pieces.
+platform::Table getTableFromString(std::string_view text, std::string_view separator = ",");
+std::string getTrimmedString(std::string_view text);
+// The value's text up to its first delimiter (one character), or the whole text.
+std::string stringTo(const platform::Value& value, std::string_view delimiter);
+// The value's text after the first occurrence of the delimiter, or the whole text.
+std::string stringAfter(const platform::Value& value, std::string_view delimiter);
+// The texts of the table's values joined by ",".
+std::string getStringItemsFromSimpleTable(const platform::Table& table);
+
+// The text form of a value as the helpers use it (numbers as numberText).
+std::string textForm(const platform::Value& value);

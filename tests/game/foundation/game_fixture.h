@@ -1,0 +1,45 @@
+#pragma once
+// A fresh Game over a temporary data and save folder, with a quiet log, for the
+// foundation's tests; and the message of a call's ScriptError.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game/game.h"
+#include "platform/error.h"
+#include "support/temp_dir.h"
+
+namespace testing_support {
+
+inline platform::PlatformConfig configIn(const TempDir& dir) {
+    platform::PlatformConfig c;
+    c.data_dir = dir.path() / "data";
+    c.save_dir = dir.path() / "saves";
+    return c;
+}
+
+// The message of the ScriptError the call raises, or "(no error)".
+inline std::string errorOf(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const platform::ScriptError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() : game_(configIn(dir_)) { game_.platform().log.setQuiet(true); }
+
+    platform::Platform& platform() { return game_.platform(); }
+    platform::Variables& variables() { return game_.platform().variables; }
+    bool logged(const std::string& text) const { return game_.platform().log.contains(text); }
+
+    TempDir dir_;
+    Game game_;
+};
+
+}  // namespace testing_support
