@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
-# Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test, then
-# fuzzes the serialised table text reader for 30 seconds in a clang build of its own.
+# Fuzzes the serialised table text reader for 30 seconds in a clang build of its own, then
+# builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test (last, so
+# that the test summary closes the output).
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/need-packages.sh $(cat tools/packages.txt)
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOPA_SANITIZE=ON -DHOPA_BENCH=OFF
-cmake --build build/test
-(cd build/test && ctest --output-on-failure -j "$(nproc)" "$@")
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DHOPA_FUZZ=ON -DHOPA_TESTS=OFF -DHOPA_BENCH=OFF
 cmake --build build/fuzz --target table_text_fuzz
@@ -19,3 +17,7 @@ if ! build/fuzz/fuzz/table_text_fuzz -max_total_time=30 -artifact_prefix=build/f
     exit 1
 fi
 echo "table_text_fuzz: no crash; $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' build/fuzz/table_text_fuzz.log | tail -n 1)"
+
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHOPA_SANITIZE=ON -DHOPA_BENCH=OFF
+cmake --build build/test
+(cd build/test && ctest --output-on-failure -j "$(nproc)" "$@")
