@@ -1,0 +1,32 @@
+#include "platform/scene_view.h"
+
+#include <algorithm>
+
+#include "platform/data_folder.h"
+#include "platform/error.h"
+#include "platform/json_file.h"
+#include "platform/object_tree.h"
+
+namespace platform {
+
+void setSceneBackground(ObjectTree& tree, const std::string& image) {
+    tree.sceneRoot().set("image", Value(image));
+}
+
+Object& createNamedActionMap(ObjectTree& tree, const DataFolder& data, const std::string& name,
+                             Object& parent, const Table& properties) {
+    if (name.empty()) throw ScriptError("an action map needs a name");
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '.', '/');
+    path = "actionmaps/" + path + ".json";
+    Json json = readJsonFile(data, path);
+    auto regions = json.find("regions");
+    if (!json.is_object() || regions == json.end() || !regions->is_array())
+        throw DataError(data.resolve(path).string(), 0,
+                        "expected an object with a \"regions\" list");
+    Table all = properties;
+    all.set("regions", jsonToValue(*regions));
+    return tree.create("ActionMap", parent, all);
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/scene_view.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/action_map.h"
+#include "platform/data_folder.h"
+#include "platform/error.h"
+#include "platform/object_tree.h"
+#include "support/temp_dir.h"
+
+namespace platform {
+namespace {
+
+class SceneViewTest : public ::testing::Test {
+protected:
+    SceneViewTest() : data_(dir_.path()) {
+        registerActionMapKind(tree_, [this](const std::string& color) { clicked_ = color; });
+        tree_.sceneRoot().setNamespace("chapter1");
+    }
+    testing_support::TempDir dir_;
+    DataFolder data_;
+    ObjectTree tree_;
+    std::string clicked_;
+};
+
+TEST_F(SceneViewTest, ANamedActionMapTakesItsRegionsFromData) {
+    dir_.write("actionmaps/chapter1/Riverside.json",
+               R"({ "regions": [ { "color": "FE4848", "x": 10, "y": 10, "w": 100, "h": 50 },
+                                 { "color": "d76cb2", "shape": "ellipse", "x": 200, "y": 0, "w": 40, "h": 20 } ] })");
+    Object& map = createNamedActionMap(tree_, data_, "chapter1.Riverside", tree_.sceneRoot(),
+                                       Table{{"name", "amp_main"}});
+    EXPECT_EQ(tree_.find("chapter1.amp_main"), &map);
+    EXPECT_EQ(map.text("colors"), "FE4848,D76CB2");
+    EXPECT_EQ(static_cast<ActionMap&>(map).colorAt({20, 20}), "FE4848");
+    EXPECT_EQ(map.zOrder(), 100);
+}
+
+TEST_F(SceneViewTest, AMissingOrMisshapenDescriptionCreatesNothing) {
+    dir_.write("actionmaps/bad.json", R"({ "regions": 3 })");
+    dir_.write("actionmaps/broken.json", "{ \"regions\": [\n  { \"color\": \"FE4848\" ");
+    std::size_t before = tree_.objectCount();
+    for (const char* name : {"missing", "bad", "broken", ""})
+        EXPECT_THROW(createNamedActionMap(tree_, data_, name, tree_.sceneRoot()), ScriptError)
+            << name;
+    EXPECT_THROW(createNamedActionMap(tree_, data_, "..x", tree_.sceneRoot()), ScriptError);
+    EXPECT_EQ(tree_.objectCount(), before);
+}
+
+TEST_F(SceneViewTest, TheBackgroundIsTheSceneRootsImage) {
+    setSceneBackground(tree_, "chapter1.Riverside");
+    EXPECT_EQ(tree_.sceneRoot().text("image"), "chapter1.Riverside");
+}
+
+}  // namespace
+}  // namespace platform
