@@ -29,6 +29,7 @@
 #include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "platform/settings.h"
+#include "platform/text_metrics.h"
 #include "platform/texts.h"
 #include "platform/variables.h"
 
@@ -76,6 +77,11 @@ public:
     SceneManager scenes;
     Pointer pointer;
 
+    // --- Text measuring ---
+    // The headless metrics until a window hands over its own (and again after null).
+    TextMetrics& textMetrics() { return *text_metrics_; }
+    void setTextMetrics(std::shared_ptr<TextMetrics> metrics);
+
     // --- Window ---
     double windowWidth() const { return window_w_; }
     double windowHeight() const { return window_h_; }
@@ -99,6 +105,8 @@ private:
     double window_h_;
     bool focused_ = true;
     bool started_ = false;
+    std::shared_ptr<TextMetrics> headless_metrics_;
+    std::shared_ptr<TextMetrics> text_metrics_;
 };
 
 }  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+// Drawing primitives on an SDL renderer, in pixels: textured or flat quads under any 2D
+// affine transform, triangle lists, ellipses and a stack of clip rectangles.
+//
+// Quads whose transform keeps the axes (no rotation, no skew, no mirroring) are copied
+// straight (the fast path of the software renderer); all others are two triangles.
+// Colours multiply the texture (tint and alpha); `additive` adds the picture to what lies
+// behind. Clip rectangles are axis-aligned: a rotated clipping object clips to its box's
+// bounding rectangle on screen.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/images.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::sdl {
+
+struct Paint {
+    SDL_Texture* texture = nullptr;  // null: a flat colour
+    Color color{255, 255, 255, 255};
+    bool additive = false;
+};
+
+// A texture's part in 0..1 coordinates.
+struct UvRect {
+    double u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+struct CanvasVertex {
+    Point position;  // pixels
+    double u = 0, v = 0;
+    Color color{255, 255, 255, 255};
+};
+
+class Canvas {
+public:
+    explicit Canvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    void clear(Color color);
+    // The box `local` of a space that `to_pixels` maps onto the screen.
+    void quad(const Affine& to_pixels, Rect local, const Paint& paint, UvRect uv = {});
+    // Every three vertices make a triangle.
+    void triangles(const std::vector<CanvasVertex>& vertices, SDL_Texture* texture, bool additive);
+    // The ellipse inscribed in `local`, flat.
+    void ellipse(const Affine& to_pixels, Rect local, Color color);
+
+    // --- Clipping ---
+    // Clips to the screen box of `local` within the clip in force; pop() restores it.
+    void pushClip(const Affine& to_pixels, Rect local);
+    void popClip();
+    // Whether nothing can show (the clip in force is empty).
+    bool clippedAway() const;
+
+private:
+    struct PixelRect {
+        int x0, y0, x1, y1;
+    };
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    std::vector<PixelRect> clips_;
+};
+
+}  // namespace platform::sdl
