@@ -149,17 +149,31 @@ void SdlDisplay::draw() {
     SDL_RenderPresent(renderer_);
 }
 
+Capture SdlDisplay::capture() {
+    render();
+    Capture shot;
+    SDL_GetRendererOutputSize(renderer_, &shot.w, &shot.h);
+    shot.rgb.assign(static_cast<std::size_t>(shot.w) * shot.h * 3, 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot.rgb.data(),
+                             shot.w * 3) != 0)
+        throw ScriptError(std::string("the picture cannot be read: ") + SDL_GetError());
+    return shot;
+}
+
 void SdlDisplay::saveScreenshot(const std::filesystem::path& file) {
-    render();  // a window's back buffer is gone after it was shown
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
-                                           shot->pitch) == 0;
-    ok = ok && IMG_SavePNG(shot, file.c_str()) == 0;
-    if (shot) SDL_FreeSurface(shot);
+    Capture shot = capture();  // drawn again: a window's back buffer is gone once shown
     SDL_RenderPresent(renderer_);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(shot.rgb.data(), shot.w, shot.h, 24,
+                                                              shot.w * 3, SDL_PIXELFORMAT_RGB24);
+    bool ok = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    if (surface) SDL_FreeSurface(surface);
     if (!ok) throw ScriptError(file.string() + ": screenshot not written: " + SDL_GetError());
+}
+
+Color Capture::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= w || y >= h) return {};
+    std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
+    return {rgb[i], rgb[i + 1], rgb[i + 2], 255};
 }
 
 // --- Input ---

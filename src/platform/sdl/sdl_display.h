@@ -14,7 +14,9 @@
 // While it lives the platform measures text with its fonts (SdlTextMetrics); when it goes
 // the platform is given its headless metrics back.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/sdl/renderer.h"
@@ -28,6 +30,13 @@ namespace platform::sdl {
 
 class Session;
 class SdlTextMetrics;
+
+// A drawn picture's pixels, RGB rows from the top.
+struct Capture {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgb;
+    Color at(int x, int y) const;
+};
 class Canvas;
 class Textures;
 
@@ -52,6 +61,8 @@ public:
     bool isWindow() const override { return window_ != nullptr; }
     Point toPixel(Point top) const override;
 
+    // Draws the tree as it stands and reads the picture back (not shown).
+    Capture capture();
     // The window's id, to address events to it (0 for a surface).
     unsigned windowId() const;
     const SdlTextMetrics& metrics() const { return *metrics_; }
