@@ -189,6 +189,31 @@ TEST_F(RenderTest, TreeAsTheModelDefinesIt) {
     }
 }
 
+TEST_F(RenderTest, ATurnedPictureFollowsItsAngleFromFrameToFrame) {
+    platform_->tree.viewport().set("visible", false);
+    Object& bar = add("ImageBox", Table{{"image", "t.blue"},
+                                        {"x", 60},
+                                        {"y", 45},
+                                        {"w", 80},
+                                        {"h", 10},
+                                        {"pivot_x", 40},
+                                        {"pivot_y", 5},
+                                        {"angle", 90}});
+    const Color blue{0, 0, 255, 255};
+    for (int frame = 0; frame < 3; ++frame) {  // drawn again from the kept copy
+        Capture upright = display_->capture();
+        EXPECT_TRUE(near(upright.at(100, 15), blue, 3)) << describe(upright.at(100, 15));
+        EXPECT_TRUE(near(upright.at(70, 50), kBlack, 3)) << describe(upright.at(70, 50));
+    }
+    bar.set("angle", 180);  // lying again, the other way round
+    Capture lying = display_->capture();
+    EXPECT_TRUE(near(lying.at(70, 50), blue, 3)) << describe(lying.at(70, 50));
+    EXPECT_TRUE(near(lying.at(100, 15), kBlack, 3)) << describe(lying.at(100, 15));
+    bar.set("alpha", 128);  // and translucent
+    Capture faded = display_->capture();
+    EXPECT_TRUE(near(faded.at(70, 50), {0, 0, 128, 255}, 3)) << describe(faded.at(70, 50));
+}
+
 TEST_F(RenderTest, HotspotsShownOnRequestInTheirColour) {
     add("ActionMap",
         Table{

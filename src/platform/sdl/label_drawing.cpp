@@ -114,11 +114,8 @@ void LabelPainter::draw(const std::string& text, const TextLayout& layout, doubl
     if (text.empty() || alpha <= 0) return;
     double scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     if (scale <= 0) return;
-    std::vector<std::string> lines;
-    if (layout.wrapped && w > 0)
-        lines = metrics_.wrap(text, layout.font, w);
-    else
-        lines = metrics_.wrap(text, layout.font, 1e300);
+    const Lines& measured = linesOf(text, layout, w);
+    const std::vector<std::string>& lines = measured.lines;
     double line_height = metrics_.lineHeight(layout.font);
     double total = line_height * static_cast<double>(lines.size());
     double top = layout.v == VAlign::Center   ? (h - total) / 2
@@ -138,13 +135,39 @@ void LabelPainter::draw(const std::string& text, const TextLayout& layout, doubl
     for (const Pass& pass : passes) {
         std::vector<Color> colors{layout.color};
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            double width = metrics_.width(lines[i], layout.font);
+            double width = measured.widths[i];
             double left = layout.h == HAlign::Center  ? (w - width) / 2
                           : layout.h == HAlign::Right ? w - width
                                                       : 0;
             Point at{left, top + line_height * static_cast<double>(i)};
             drawLine(lines[i], layout, at, scale, m, alpha, pass, colors);
         }
+    }
+}
+
+const LabelPainter::Lines& LabelPainter::linesOf(const std::string& text, const TextLayout& layout,
+                                                 double w) {
+    double wrap_at = layout.wrapped && w > 0 ? w : -1;
+    auto key = std::make_tuple(text, layout.font.name, layout.font.scale, wrap_at);
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        Lines measured;
+        measured.lines = metrics_.wrap(text, layout.font, wrap_at > 0 ? wrap_at : 1e300);
+        for (const std::string& line : measured.lines)
+            measured.widths.push_back(metrics_.width(line, layout.font));
+        it = lines_.emplace(key, std::move(measured)).first;
+    }
+    it->second.used = frame_;
+    return it->second;
+}
+
+void LabelPainter::endFrame() {
+    ++frame_;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.used > kKeepFrames)
+            it = lines_.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -169,7 +192,7 @@ void LabelPainter::drawLine(const std::string& line, const TextLayout& layout, P
         double w = run.w / scale, h = run.h / scale;
         double y = at.y + pass.offset.y + (line_height - h) / 2;
         Color color = pass.color ? *pass.color : colors.back();
-        canvas_.quad(m, {x, y, w, h}, {run.texture, withAlpha(color, alpha), false});
+        canvas_.quad(m, {x, y, w, h}, textures_.paint(run.texture, withAlpha(color, alpha), false));
         x += w;
     }
 }

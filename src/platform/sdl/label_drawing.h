@@ -11,8 +11,12 @@
 // alpha by default). Colour markup "[c:RRGGBB]...[/c]" colours stretches, nested ones
 // coming back to the outer colour, carried over wrapped lines.
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/images.h"
@@ -53,8 +57,20 @@ public:
     // `alpha` 0..1 multiplies every colour's alpha.
     void draw(const std::string& text, const TextLayout& layout, double w, double h,
               const Affine& to_pixels, double alpha);
+    // Ends a frame: layouts no frame used for kKeepFrames frames are dropped.
+    void endFrame();
+
+    static constexpr std::uint64_t kKeepFrames = 120;
 
 private:
+    // The lines of a text and their widths, measured once while frames keep using them.
+    struct Lines {
+        std::vector<std::string> lines;
+        std::vector<double> widths;
+        std::uint64_t used = 0;
+    };
+    const Lines& linesOf(const std::string& text, const TextLayout& layout, double w);
+
     struct Pass {
         Point offset;
         std::optional<Color> color;  // a fixed colour (border, shadow); none: the text's own
@@ -66,6 +82,8 @@ private:
     Canvas& canvas_;
     Textures& textures_;
     const SdlTextMetrics& metrics_;
+    std::map<std::tuple<std::string, std::string, double, double>, Lines> lines_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace platform::sdl

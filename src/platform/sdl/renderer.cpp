@@ -68,6 +68,8 @@ void Renderer::draw(const Presentation& presentation, const RenderOptions& optio
     canvas_.clear({0, 0, 0, 255});
     drawObject(platform_.tree.top(), presentation.affine(), 1);
     textures_.endFrame();
+    labels_->endFrame();
+    canvas_.endFrame();
 }
 
 void Renderer::drawObject(Object& object, const Affine& parent_to_pixels, double parent_alpha) {
@@ -131,16 +133,18 @@ void Renderer::drawPicture(Object& object, const std::string& image, const Affin
         return;
     }
     if (!picture.lerp || !picture.silhouette) {
-        canvas_.quad(m, box, {picture.texture, tint, additive});
+        canvas_.quad(m, box, textures_.paint(picture.texture, tint, additive));
         return;
     }
     // Blended towards a colour: the picture darkened by (1 - f), plus the colour times f
     // wherever the picture is.
     Color lerp = *picture.lerp;
     std::uint8_t keep = static_cast<std::uint8_t>(255 - lerp.a);
-    canvas_.quad(m, box, {picture.texture, multiply(tint, {keep, keep, keep, 255}), additive});
+    canvas_.quad(
+        m, box,
+        textures_.paint(picture.texture, multiply(tint, {keep, keep, keep, 255}), additive));
     Color added{times(lerp.r, lerp.a), times(lerp.g, lerp.a), times(lerp.b, lerp.a), 255};
-    canvas_.quad(m, box, {picture.silhouette, multiply(added, tint), true});
+    canvas_.quad(m, box, textures_.paint(picture.silhouette, multiply(added, tint), true));
 }
 
 void Renderer::drawPolygon(Object& object, const Affine& m, Color tint, bool additive) {

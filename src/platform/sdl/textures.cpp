@@ -16,12 +16,17 @@ namespace {
 
 constexpr int kMaxDefinitionDepth = 8;  // a definition of a definition ... of a file
 
-SDL_Texture* textureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+// ARGB8888 is the software renderer's own format: blits without conversion are fastest.
+SDL_Surface* argb(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    return converted;
+}
+
+std::uint32_t packed(Color c) {
+    return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) |
+           c.a;
 }
 
 }  // namespace
@@ -51,14 +56,83 @@ Color placeholderColor(const std::string& name) {
 }
 
 Textures::Textures(SDL_Renderer* renderer, const DataFolder& data, const Images& images, Log& log)
-    : renderer_(renderer), data_(data), images_(images), log_(log) {}
+    : renderer_(renderer), data_(data), images_(images), log_(log) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Texture* Textures::make(SDL_Surface* surface) {
+    bool opaque = surface && !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) &&
+                  !SDL_HasColorKey(surface) && !surface->format->palette;
+    surface = argb(surface);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!texture) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (opaque) opaque_[texture] = true;
+    if (software_)
+        pixels_[texture] = surface;
+    else
+        SDL_FreeSurface(surface);
+    return texture;
+}
+
+Paint Textures::paint(SDL_Texture* texture, Color color, bool additive) {
+    bool plain = color == Color{255, 255, 255, 255};
+    bool opaque = opaque_.count(texture) != 0;
+    if (!texture || plain || !software_) return {texture, color, additive, opaque};
+    if (SDL_Texture* copy = tinted(texture, color))
+        return {copy, {255, 255, 255, 255}, additive, opaque && color.a == 255};
+    return {texture, color, additive, opaque};
+}
+
+SDL_Texture* Textures::tinted(SDL_Texture* texture, Color color) {
+    auto key = std::make_pair(texture, packed(color));
+    auto it = tints_.find(key);
+    if (it != tints_.end()) {
+        it->second.used = frame_;
+        return it->second.texture;
+    }
+    auto source = pixels_.find(texture);
+    if (source == pixels_.end()) return nullptr;
+    SDL_Surface* from = source->second;
+    SDL_Surface* copy =
+        SDL_CreateRGBSurfaceWithFormat(0, from->w, from->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!copy) return nullptr;
+    for (int y = 0; y < from->h; ++y) {
+        auto* in = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(from->pixels) + y * from->pitch);
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(copy->pixels) +
+                                                     y * copy->pitch);
+        for (int x = 0; x < from->w; ++x) {
+            std::uint32_t p = in[x];
+            std::uint32_t a = ((p >> 24) * color.a + 127) / 255,
+                          r = (((p >> 16) & 0xFF) * color.r + 127) / 255;
+            std::uint32_t g = (((p >> 8) & 0xFF) * color.g + 127) / 255,
+                          b = ((p & 0xFF) * color.b + 127) / 255;
+            out[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, copy);
+    SDL_FreeSurface(copy);
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    tints_[key] = {made, frame_};
+    return made;
+}
 
 Textures::~Textures() {
     for (auto& [file, texture] : files_)
         if (texture) SDL_DestroyTexture(texture);
     for (auto& [file, texture] : silhouettes_)
         if (texture) SDL_DestroyTexture(texture);
-    for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture.texture);
+    for (auto& [key, cached] : texts_)
+        if (cached.texture.texture) SDL_DestroyTexture(cached.texture.texture);
+    for (auto& [key, cached] : tints_) SDL_DestroyTexture(cached.texture);
+    for (auto& [texture, surface] : pixels_) SDL_FreeSurface(surface);
 }
 
 Picture Textures::picture(const std::string& name) {
@@ -104,7 +178,7 @@ Picture Textures::load(const std::string& name) {
     }
     auto it = files_.find(file);
     if (it == files_.end()) {
-        SDL_Texture* texture = textureFromSurface(renderer_, IMG_Load(data_.resolve(file).c_str()));
+        SDL_Texture* texture = make(IMG_Load(data_.resolve(file).c_str()));
         if (!texture)
             log_.error(data_.resolve(file).string() + ": image not drawn: " + IMG_GetError());
         it = files_.emplace(file, texture).first;
@@ -134,7 +208,7 @@ SDL_Texture* Textures::silhouetteOf(SDL_Texture*, const std::string& file) {
                     row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
             }
             SDL_UnlockSurface(rgba);
-            texture = textureFromSurface(renderer_, rgba);
+            texture = make(rgba);
         }
     }
     silhouettes_[file] = texture;
@@ -152,7 +226,7 @@ TextTexture Textures::text(TTF_Font* font, const std::string& utf8) {
                 made.w = surface->w;
                 made.h = surface->h;
             }
-            made.texture = textureFromSurface(renderer_, surface);
+            made.texture = make(surface);
         }
         it = texts_.emplace(key, CachedText{made, frame_}).first;
     }
@@ -160,11 +234,35 @@ TextTexture Textures::text(TTF_Font* font, const std::string& utf8) {
     return it->second.texture;
 }
 
+void Textures::forget(SDL_Texture* texture) {
+    if (!texture) return;
+    for (auto it = tints_.lower_bound({texture, 0});
+         it != tints_.end() && it->first.first == texture;) {
+        SDL_DestroyTexture(it->second.texture);
+        it = tints_.erase(it);
+    }
+    opaque_.erase(texture);
+    auto pixels = pixels_.find(texture);
+    if (pixels != pixels_.end()) {
+        SDL_FreeSurface(pixels->second);
+        pixels_.erase(pixels);
+    }
+    SDL_DestroyTexture(texture);
+}
+
 void Textures::endFrame() {
     ++frame_;
+    for (auto it = tints_.begin(); it != tints_.end();) {
+        if (frame_ - it->second.used > kTintKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = tints_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.used > kTextKeepFrames) {
-            SDL_DestroyTexture(it->second.texture.texture);
+            forget(it->second.texture.texture);
             it = texts_.erase(it);
         } else {
             ++it;

@@ -11,6 +11,12 @@
 //
 // Text textures are white (tinted when drawn) and are dropped when no frame used them for a
 // while (kTextKeepFrames), so changing texts do not pile up.
+//
+// Tint and alpha on the software renderer: its blits that modulate colour or alpha are
+// several times slower than plain ones, so paint() hands over a tinted copy of the
+// picture, made once and drawn plainly, for as long as frames keep using it (a fading
+// picture makes one a frame, each dropped kTintKeepFrames later). Renderers that tint for
+// free get the picture itself with the colour.
 
 #include <cstdint>
 #include <map>
@@ -20,9 +26,11 @@
 #include <tuple>
 
 #include "platform/images.h"
+#include "platform/sdl/canvas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
@@ -53,6 +61,7 @@ Color placeholderColor(const std::string& name);
 class Textures {
 public:
     static constexpr std::uint64_t kTextKeepFrames = 120;
+    static constexpr std::uint64_t kTintKeepFrames = 2;
 
     Textures(SDL_Renderer* renderer, const DataFolder& data, const Images& images, Log& log);
     ~Textures();
@@ -61,6 +70,8 @@ public:
 
     Picture picture(const std::string& name);
     TextTexture text(TTF_Font* font, const std::string& utf8);
+    // The paint for a texture drawn in a colour (see the top).
+    Paint paint(SDL_Texture* texture, Color color, bool additive);
     // Ends a frame: text textures unused for kTextKeepFrames frames go.
     void endFrame();
 
@@ -69,6 +80,9 @@ private:
     Picture cached(const std::string& name);  // names that are not definitions
     Picture load(const std::string& name);
     SDL_Texture* silhouetteOf(SDL_Texture* texture, const std::string& file);
+    SDL_Texture* make(SDL_Surface* surface);  // keeps the pixels for tinted copies
+    SDL_Texture* tinted(SDL_Texture* texture, Color color);
+    void forget(SDL_Texture* texture);  // destroys it with its pixels and tinted copies
 
     SDL_Renderer* renderer_;
     const DataFolder& data_;
@@ -82,6 +96,14 @@ private:
         std::uint64_t used = 0;
     };
     std::map<std::pair<TTF_Font*, std::string>, CachedText> texts_;
+    std::map<SDL_Texture*, SDL_Surface*> pixels_;  // the ARGB pixels of each texture made
+    std::map<SDL_Texture*, bool> opaque_;          // made from pictures without alpha
+    struct CachedTint {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t used = 0;
+    };
+    std::map<std::pair<SDL_Texture*, std::uint32_t>, CachedTint> tints_;
+    bool software_ = false;
     std::uint64_t frame_ = 0;
 };
 
