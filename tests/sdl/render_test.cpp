@@ -214,6 +214,34 @@ TEST_F(RenderTest, ATurnedPictureFollowsItsAngleFromFrameToFrame) {
     EXPECT_TRUE(near(faded.at(70, 50), {0, 0, 128, 255}, 3)) << describe(faded.at(70, 50));
 }
 
+// A scene of one white rectangle.
+class WhiteRoom : public Scene {
+public:
+    explicit WhiteRoom(Platform& platform) : platform_(platform) {}
+    void activate(const std::string&, const std::string&) override {
+        platform_.tree.create("FilledRect", platform_.tree.sceneRoot(),
+                              Table{{"w", 200}, {"h", 100}, {"color", "FFFFFF"}});
+    }
+
+private:
+    Platform& platform_;
+};
+
+TEST_F(RenderTest, TheSceneFadesWithItsTransitionAndTheInterfaceDoesNot) {
+    rect(150, 0, 50, 50, "00FF00");  // an interface object, in front of the scene
+    platform_->scenes.registerScene("t.Room",
+                                    [this] { return std::make_unique<WhiteRoom>(*platform_); });
+    platform_->scenes.switchTo("t.Room", "fade", 1);
+    // Half way into the fade-in: the new scene shows at half strength.
+    for (int i = 0; i < 45; ++i) platform_->step(1.0 / 60);
+    Capture half = display_->capture();
+    EXPECT_TRUE(near(half.at(20, 20), {128, 128, 128, 255}, 12)) << describe(half.at(20, 20));
+    EXPECT_TRUE(near(half.at(175, 25), {0, 255, 0, 255}, 3)) << describe(half.at(175, 25));
+    for (int i = 0; i < 30; ++i) platform_->step(1.0 / 60);
+    Capture shown = display_->capture();
+    EXPECT_TRUE(near(shown.at(20, 20), {255, 255, 255, 255}, 3)) << describe(shown.at(20, 20));
+}
+
 TEST_F(RenderTest, HotspotsShownOnRequestInTheirColour) {
     add("ActionMap",
         Table{
