@@ -69,6 +69,18 @@ public:
         return add("FilledRect", Table{{"x", x}, {"y", y}, {"w", w}, {"h", h}, {"color", color}},
                    parent);
     }
+    struct Probe {
+        int x, y;
+        Color expected;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(RenderTest&)> build;
+        std::vector<Probe> probes;
+    };
+    // Builds each case on an empty root (the scene hidden) and probes its pixels.
+    void check(const std::vector<Case>& cases);
+
     void showHotspots() {
         DisplayOptions options;
         options.window = false;
@@ -83,19 +95,21 @@ public:
     std::unique_ptr<SdlDisplay> display_;
 };
 
-struct Probe {
-    int x, y;
-    Color expected;
-};
+void RenderTest::check(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        platform_->tree.root().destroyChildren();
+        platform_->tree.viewport().set("visible", false);
+        c.build(*this);
+        Capture shot = display_->capture();
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(near(shot.at(p.x, p.y), p.expected, 3))
+                << c.what << " at " << p.x << "," << p.y << ": " << describe(shot.at(p.x, p.y))
+                << " instead of " << describe(p.expected);
+    }
+}
 
-struct Case {
-    const char* what;
-    std::function<void(RenderTest&)> build;
-    std::vector<Probe> probes;
-};
-
-TEST_F(RenderTest, TreeAsTheModelDefinesIt) {
-    const Case cases[] = {
+TEST_F(RenderTest, OrderAlphaTintAndVisibility) {
+    check({
         {"z-order before child order",
          [](RenderTest& t) {
              t.rect(0, 0, 100, 100, "FF0000").set("z_order", 1);
@@ -119,6 +133,11 @@ TEST_F(RenderTest, TreeAsTheModelDefinesIt) {
              t.rect(0, 0, 50, 50, "FFFFFF", &hidden);
          },
          {{25, 25, kBlack}}},
+    });
+}
+
+TEST_F(RenderTest, TransformsClipAndBlending) {
+    check({
         {"rotation about the pivot, counter-clockwise",
          [](RenderTest& t) {
              Object& bar = t.rect(60, 45, 80, 10, "00FF00");
@@ -146,6 +165,11 @@ TEST_F(RenderTest, TreeAsTheModelDefinesIt) {
              t.rect(0, 0, 50, 50, "00FF00").set("blend_mode", "add");
          },
          {{25, 25, {255, 255, 0, 255}}}},
+    });
+}
+
+TEST_F(RenderTest, PicturesAndShapes) {
+    check({
         {"pictures: a file, a colour image, a placeholder",
          [](RenderTest& t) {
              t.add("ImageBox", Table{{"image", "t.blue"}, {"w", 40}, {"h", 40}});
@@ -176,17 +200,7 @@ TEST_F(RenderTest, TreeAsTheModelDefinesIt) {
                             {{"color", "FFFFFF"}, {"x", 0}, {"y", 0}, {"w", 100}, {"h", 100}})})}});
          },
          {{5, 5, kBlack}}},
-    };
-    for (const Case& c : cases) {
-        platform_->tree.root().destroyChildren();
-        platform_->tree.viewport().set("visible", false);
-        c.build(*this);
-        Capture shot = display_->capture();
-        for (const Probe& p : c.probes)
-            EXPECT_TRUE(near(shot.at(p.x, p.y), p.expected, 3))
-                << c.what << " at " << p.x << "," << p.y << ": " << describe(shot.at(p.x, p.y))
-                << " instead of " << describe(p.expected);
-    }
+    });
 }
 
 TEST_F(RenderTest, ATurnedPictureFollowsItsAngleFromFrameToFrame) {
