@@ -256,6 +256,21 @@ TEST_F(RenderTest, TheSceneFadesWithItsTransitionAndTheInterfaceDoesNot) {
     EXPECT_TRUE(near(shown.at(20, 20), {255, 255, 255, 255}, 3)) << describe(shown.at(20, 20));
 }
 
+TEST_F(RenderTest, APictureFileThatDoesNotLoadIsNamedOnceAndDrawnAsAPlaceholder) {
+    std::filesystem::create_directories(data_.path() / "images" / "t");
+    data_.write("images/t/broken.png", "not a picture");
+    platform_->log.setQuiet(true);
+    platform_->tree.viewport().set("visible", false);
+    add("ImageBox", Table{{"image", "t.broken"}, {"w", 50}, {"h", 50}});
+    display_->capture();
+    Capture shot = display_->capture();
+    EXPECT_TRUE(near(shot.at(2, 2), placeholderColor("t.broken"), 3)) << describe(shot.at(2, 2));
+    int named = 0;
+    for (const auto& line : platform_->log.recent())
+        named += line.text.find("broken.png: image not drawn") != std::string::npos;
+    EXPECT_EQ(named, 1);
+}
+
 TEST_F(RenderTest, HotspotsShownOnRequestInTheirColour) {
     add("ActionMap",
         Table{
