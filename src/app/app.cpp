@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "app/window_loop.h"
 #include "game/game.h"
 #include "platform/error.h"
 
@@ -20,7 +21,37 @@ platform::PlatformConfig platformConfig(const Options& options) {
     return config;
 }
 
-int play(const Options& options, const std::vector<ChapterRegistrar>& chapters) {
+// The display the options ask for: null for a headless run.
+std::unique_ptr<platform::Display> openDisplay(const Options& options, platform::Platform& platform,
+                                               const platform::DisplayFactory& displays) {
+    bool shot = !options.screenshot.empty();
+    bool wants_window = !options.headless && (shot || options.script.empty());
+    if (!displays) {
+        if (shot) throw OptionsError("this build of the program draws nothing: no --screenshot");
+        return nullptr;
+    }
+    platform::DisplayOptions display_options;
+    display_options.show_hotspots = options.show_hotspots;
+    if (wants_window) {
+        if (auto window = displays(platform, display_options)) return window;
+        if (!shot) std::cerr << "hopa: no display to open a window on: running headless\n";
+    }
+    if (!shot) return nullptr;
+    display_options.window = false;
+    return displays(platform, display_options);
+}
+
+bool enterScene(const Options& options, platform::Platform& platform, ScriptRunner& runner) {
+    if (options.scene.empty()) return true;
+    platform.scenes.switchTo(options.scene, "none", 0);
+    runner.advance(kFrameSeconds);
+    if (platform.scenes.currentName() == platform.scenes.resolveName(options.scene)) return true;
+    std::cerr << "hopa: the scene " << options.scene << " could not be entered\n";
+    return false;
+}
+
+int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
+         const platform::DisplayFactory& displays) {
     std::vector<ScriptCommand> script;
     if (!options.script.empty()) script = loadScript(options.script);
 
@@ -29,18 +60,21 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters) 
     game.installEntryPoints();
     platform::Platform& platform = game.platform();
     ScriptRunner runner(platform, std::cout);
+    // Before the start: set-up and init measure text with the display's fonts.
+    std::unique_ptr<platform::Display> display = openDisplay(options, platform, displays);
     platform.start();
-    if (!options.scene.empty()) {
-        platform.scenes.switchTo(options.scene, "none", 0);
-        runner.advance(kFrameSeconds);
-        if (platform.scenes.currentName() != platform.scenes.resolveName(options.scene)) {
-            std::cerr << "hopa: the scene " << options.scene << " could not be entered\n";
-            return kExitBadInput;
-        }
+    if (!enterScene(options, platform, runner)) return kExitBadInput;
+    if (display && display->isWindow() && options.screenshot.empty()) {
+        runWindowLoop(platform, *display, realClock(), options.frames);
+        return kExitOk;
     }
     int failures = runner.run(script);
     std::uint64_t frames = options.frames.value_or(options.script.empty() ? 1 : 0);
-    runner.advance(static_cast<double>(frames) * kFrameSeconds);
+    for (std::uint64_t i = 0; i < frames; ++i) {
+        runner.advance(kFrameSeconds);
+        if (display) display->draw();
+    }
+    if (display) display->saveScreenshot(options.screenshot);
     if (!options.script.empty())
         std::cout << (failures == 0 ? "script passed"
                                     : "script failed: " + std::to_string(failures) + " command(s)")
@@ -50,14 +84,15 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters) 
 
 }  // namespace
 
-int run(int argc, const char* const* argv, const std::vector<ChapterRegistrar>& chapters) {
+int run(int argc, const char* const* argv, const std::vector<ChapterRegistrar>& chapters,
+        const platform::DisplayFactory& displays) {
     try {
         Options options = parseOptions(argc, argv);
         if (options.help) {
             std::cout << helpText();
             return kExitOk;
         }
-        return play(options, chapters);
+        return play(options, chapters, displays);
     } catch (const OptionsError& e) {
         std::cerr << "hopa: " << e.what() << '\n';
         return kExitBadInput;

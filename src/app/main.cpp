@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "game/chapters/chapters.h"
+#include "platform/sdl/sdl_display.h"
 
 int main(int argc, char** argv) {
-    return app::run(argc, argv, {chapters::registerAll});
+    return app::run(argc, argv, {chapters::registerAll}, platform::sdl::openDisplay);
 }

@@ -18,13 +18,15 @@ struct OptionRule {
 };
 
 constexpr OptionRule kOptions[] = {
-    {"--headless", Takes::Nothing, "run without a window"},
+    {"--headless", Takes::Nothing, "run without a window (scripts always do)"},
     {"--data", Takes::Dir, "the game's data folder"},
     {"--save-dir", Takes::Dir, "where profiles and settings are kept"},
     {"--scene", Takes::Name, "start in this scene (full name, e.g. chapter1.Riverside)"},
     {"--seed", Takes::Number, "seed of the random numbers"},
     {"--frames", Takes::Number, "stop after this many frames"},
     {"--script", Takes::File, "play this script of player actions and checks"},
+    {"--screenshot", Takes::File, "draw the frames and write the last one as a PNG"},
+    {"--show-hotspots", Takes::Nothing, "draw the scene's hotspots with their colour codes"},
     {"--help", Takes::Nothing, "show this text"},
 };
 
@@ -70,6 +72,8 @@ void apply(Options& options, const OptionRule& rule, const std::string& value) {
     if (name == "--seed") options.seed = readNumber(rule, value);
     if (name == "--frames") options.frames = readNumber(rule, value);
     if (name == "--script") options.script = value;
+    if (name == "--screenshot") options.screenshot = value;
+    if (name == "--show-hotspots") options.show_hotspots = true;
 }
 
 }  // namespace

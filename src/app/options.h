@@ -28,6 +28,8 @@ struct Options {
     std::optional<std::uint64_t> seed;    // --seed N; absent = the platform's default
     std::optional<std::uint64_t> frames;  // --frames N: stop after N frames
     std::filesystem::path script;         // --script FILE: play it; empty = none
+    std::filesystem::path screenshot;     // --screenshot FILE: write the last frame as PNG
+    bool show_hotspots = false;           // --show-hotspots: draw action-map regions
     bool help = false;                    // --help: print helpText() and end (status 0)
 };
 

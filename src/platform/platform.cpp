@@ -17,7 +17,9 @@ Platform::Platform(const PlatformConfig& config)
       scenes(tree, variables, log, entry_),
       pointer(tree, entry_),
       window_w_(config.window_w),
-      window_h_(config.window_h) {
+      window_h_(config.window_h),
+      headless_metrics_(std::make_shared<HeadlessTextMetrics>()),
+      text_metrics_(headless_metrics_) {
     random.seed(config.seed);
     try {
         settings.load(config.save_dir);
@@ -61,6 +63,10 @@ void Platform::step(double dt) {
     scenes.step(dt);
     if (entry_.update) scenes.guarded("update", [&] { entry_.update(dt); });
     ++frame_;
+}
+
+void Platform::setTextMetrics(std::shared_ptr<TextMetrics> metrics) {
+    text_metrics_ = metrics ? std::move(metrics) : headless_metrics_;
 }
 
 // --- Window ---

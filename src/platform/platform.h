@@ -32,6 +32,7 @@
 #include "platform/scene_manager.h"
 #include "platform/settings.h"
 #include "platform/sounds.h"
+#include "platform/text_metrics.h"
 #include "platform/texts.h"
 #include "platform/variables.h"
 
@@ -82,6 +83,11 @@ public:
     NetworkTime network;  // advanced by step()
     Sounds sounds;
 
+    // --- Text measuring ---
+    // The headless metrics until a window hands over its own (and again after null).
+    TextMetrics& textMetrics() { return *text_metrics_; }
+    void setTextMetrics(std::shared_ptr<TextMetrics> metrics);
+
     // --- Window ---
     double windowWidth() const { return window_w_; }
     double windowHeight() const { return window_h_; }
@@ -105,6 +111,8 @@ private:
     double window_h_;
     bool focused_ = true;
     bool started_ = false;
+    std::shared_ptr<TextMetrics> headless_metrics_;
+    std::shared_ptr<TextMetrics> text_metrics_;
 };
 
 }  // namespace platform

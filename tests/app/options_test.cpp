@@ -24,6 +24,8 @@ TEST(Options, Defaults) {
     EXPECT_FALSE(o.seed.has_value());
     EXPECT_FALSE(o.frames.has_value());
     EXPECT_TRUE(o.script.empty());
+    EXPECT_TRUE(o.screenshot.empty());
+    EXPECT_FALSE(o.show_hotspots);
 }
 
 TEST(Options, DefaultSaveFolder) {
@@ -46,9 +48,9 @@ TEST(Options, DefaultSaveFolder) {
 }
 
 TEST(Options, EveryOptionInBothForms) {
-    Options o =
-        parse({"--headless", "--data", "/d", "--save-dir=/s", "--scene", "chapter1.Riverside",
-               "--seed", "18446744073709551615", "--frames=0", "--script", "a.script"});
+    Options o = parse({"--headless", "--data", "/d", "--save-dir=/s", "--scene",
+                       "chapter1.Riverside", "--seed", "18446744073709551615", "--frames=0",
+                       "--script", "a.script", "--screenshot", "shot.png", "--show-hotspots"});
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.data_dir, std::filesystem::path("/d"));
     EXPECT_EQ(o.save_dir, std::filesystem::path("/s"));
@@ -56,6 +58,8 @@ TEST(Options, EveryOptionInBothForms) {
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.frames, 0u);
     EXPECT_EQ(o.script, std::filesystem::path("a.script"));
+    EXPECT_EQ(o.screenshot, std::filesystem::path("shot.png"));
+    EXPECT_TRUE(o.show_hotspots);
     // The last of a repeated option wins; --help needs no save folder.
     EXPECT_EQ(parse({"--seed", "1", "--seed", "7"}).seed, 7u);
     EXPECT_TRUE(parse({"--help"}, nullptr, nullptr).help);

@@ -1,0 +1,106 @@
+#pragma once
+// Drawing primitives on an SDL renderer, in pixels: textured or flat quads under any 2D
+// affine transform, triangle lists, ellipses and a stack of clip rectangles.
+//
+// Quads whose transform keeps the axes (no rotation, no skew, no mirroring) are copied
+// straight (the fast path of the software renderer); all others are two triangles. On the
+// software renderer a turned picture is drawn once into a copy of its screen box, which
+// is then copied straight for as long as frames keep drawing it so (kKeepFrames after
+// the last; a turning picture makes a copy a frame).
+// Colours multiply the texture (tint and alpha); `additive` adds the picture to what lies
+// behind. Clip rectangles are axis-aligned: a rotated clipping object clips to its box's
+// bounding rectangle on screen.
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/images.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::sdl {
+
+struct Paint {
+    SDL_Texture* texture = nullptr;  // null: a flat colour
+    Color color{255, 255, 255, 255};
+    bool additive = false;
+    bool opaque = false;  // the texture has no transparent pixels: copied without blending
+};
+
+// A texture's part in 0..1 coordinates.
+struct UvRect {
+    double u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+struct CanvasVertex {
+    Point position;  // pixels
+    double u = 0, v = 0;
+    Color color{255, 255, 255, 255};
+};
+
+class Canvas {
+public:
+    static constexpr std::uint64_t kKeepFrames = 2;
+    static constexpr int kLargestCopy = 4096;
+
+    explicit Canvas(SDL_Renderer* renderer);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    void clear(Color color);
+    // The box `local` of a space that `to_pixels` maps onto the screen.
+    void quad(const Affine& to_pixels, Rect local, const Paint& paint, UvRect uv = {});
+    // Every three vertices make a triangle.
+    void triangles(const std::vector<CanvasVertex>& vertices, SDL_Texture* texture, bool additive);
+    // The ellipse inscribed in `local`, flat.
+    void ellipse(const Affine& to_pixels, Rect local, Color color);
+
+    // --- Clipping ---
+    // Clips to the screen box of `local` within the clip in force; pop() restores it.
+    void pushClip(const Affine& to_pixels, Rect local);
+    void popClip();
+    // Whether nothing can show (the clip in force is empty).
+    bool clippedAway() const;
+    // Ends a frame: copies of turned pictures no longer drawn go.
+    void endFrame();
+
+private:
+    struct TurnedCopy {
+        SDL_Texture* texture = nullptr;
+        double x = 0, y = 0;  // the copy's place from the transformed origin, in pixels
+        int w = 0, h = 0;
+        std::uint64_t used = 0;
+    };
+    struct TurnedKey {
+        SDL_Texture* texture;
+        std::uint32_t color;
+        std::array<long long, 12> shape;  // transform, box and texture part, quantised
+        auto operator<=>(const TurnedKey&) const = default;
+    };
+    void straight(Rect dst, const Paint& paint, UvRect uv);
+    void geometry(const Affine& to_pixels, Rect local, const Paint& paint, UvRect uv);
+    void geometryNoBlend(const Affine& to_pixels, Rect local, const Paint& paint, UvRect uv);
+    const TurnedCopy* turnedCopy(const Affine& to_pixels, Rect local, const Paint& paint,
+                                 UvRect uv);
+
+    struct PixelRect {
+        int x0, y0, x1, y1;
+    };
+    void applyClip();
+
+    SDL_Renderer* renderer_;
+    bool software_ = false;
+    std::vector<PixelRect> clips_;
+    std::map<TurnedKey, TurnedCopy> turned_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,200 @@
+#include "platform/sdl/label_drawing.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/sdl_text_metrics.h"
+#include "platform/sdl/textures.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr double kBorderOffset = 1;
+constexpr double kShadowOffset = 2;
+constexpr Color kShadowColor{0, 0, 0, 128};
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// One stretch of a line in one colour; `pop`/`push` change the colour before it.
+struct Piece {
+    std::string text;
+    int pops = 0;
+    std::optional<Color> push;
+};
+
+std::vector<Piece> splitMarkup(const std::string& line) {
+    std::vector<Piece> pieces(1);
+    for (std::size_t i = 0; i < line.size();) {
+        std::string_view rest = std::string_view(line).substr(i);
+        std::optional<Color> opened;
+        if (startsWith(rest, "[c:") && rest.size() >= 10 && rest[9] == ']')
+            opened = parseColorText(rest.substr(3, 6));
+        bool closed = startsWith(rest, "[/c]");
+        if (!opened && !closed) {
+            pieces.back().text.push_back(line[i++]);
+            continue;
+        }
+        if (!pieces.back().text.empty() || pieces.back().push) pieces.emplace_back();
+        if (opened)
+            pieces.back().push = opened;
+        else
+            ++pieces.back().pops;
+        i += opened ? 10 : 4;
+    }
+    return pieces;
+}
+
+Color withAlpha(Color c, double alpha) {
+    c.a = static_cast<std::uint8_t>(std::lround(c.a * std::clamp(alpha, 0.0, 1.0)));
+    return c;
+}
+
+}  // namespace
+
+std::optional<Color> parseColorText(std::string_view text) {
+    if (startsWith(text, "0x") || startsWith(text, "0X"))
+        text.remove_prefix(2);
+    else if (startsWith(text, "#"))
+        text.remove_prefix(1);
+    if (text.size() != 6 && text.size() != 8) return std::nullopt;
+    std::uint8_t bytes[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        int hi = hexDigit(text[i]), lo = hexDigit(text[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        bytes[i / 2] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    return Color{bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+TextLayout textLayout(const std::string& font, const std::string& horz, const std::string& vert,
+                      const std::string& color, const std::string& effect, HAlign default_h,
+                      VAlign default_v) {
+    TextLayout layout;
+    layout.font = parseFontRef(font);
+    layout.h = default_h;
+    layout.v = default_v;
+    layout.wrapped = horz.find("wrapped") != std::string::npos;
+    if (startsWith(horz, "left")) layout.h = HAlign::Left;
+    if (startsWith(horz, "center")) layout.h = HAlign::Center;
+    if (startsWith(horz, "right")) layout.h = HAlign::Right;
+    if (horz == "wrapped") layout.h = HAlign::Left;
+    if (startsWith(vert, "top")) layout.v = VAlign::Top;
+    if (startsWith(vert, "center")) layout.v = VAlign::Center;
+    if (startsWith(vert, "bottom")) layout.v = VAlign::Bottom;
+    if (std::optional<Color> c = parseColorText(color)) layout.color = *c;
+    if (startsWith(effect, "border")) {
+        layout.border = Color{0, 0, 0, 255};
+        if (effect.size() > 7)
+            layout.border = parseColorText(effect.substr(7)).value_or(*layout.border);
+    }
+    if (startsWith(effect, "shadow")) {
+        layout.shadow = kShadowColor;
+        if (effect.size() > 7)
+            layout.shadow = parseColorText(effect.substr(7)).value_or(kShadowColor);
+    }
+    return layout;
+}
+
+void LabelPainter::draw(const std::string& text, const TextLayout& layout, double w, double h,
+                        const Affine& m, double alpha) {
+    if (text.empty() || alpha <= 0) return;
+    double scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    if (scale <= 0) return;
+    const Lines& measured = linesOf(text, layout, w);
+    const std::vector<std::string>& lines = measured.lines;
+    double line_height = metrics_.lineHeight(layout.font);
+    double total = line_height * static_cast<double>(lines.size());
+    double top = layout.v == VAlign::Center   ? (h - total) / 2
+                 : layout.v == VAlign::Bottom ? h - total
+                                              : 0;
+
+    std::vector<Pass> passes;
+    if (layout.shadow) passes.push_back({{kShadowOffset, kShadowOffset}, layout.shadow});
+    if (layout.border) {
+        for (int i = 0; i < 8; ++i) {
+            double t = M_PI / 4 * i;
+            passes.push_back(
+                {{kBorderOffset * std::cos(t), kBorderOffset * std::sin(t)}, layout.border});
+        }
+    }
+    passes.push_back({{0, 0}, std::nullopt});
+    for (const Pass& pass : passes) {
+        std::vector<Color> colors{layout.color};
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            double width = measured.widths[i];
+            double left = layout.h == HAlign::Center  ? (w - width) / 2
+                          : layout.h == HAlign::Right ? w - width
+                                                      : 0;
+            Point at{left, top + line_height * static_cast<double>(i)};
+            drawLine(lines[i], layout, at, scale, m, alpha, pass, colors);
+        }
+    }
+}
+
+const LabelPainter::Lines& LabelPainter::linesOf(const std::string& text, const TextLayout& layout,
+                                                 double w) {
+    double wrap_at = layout.wrapped && w > 0 ? w : -1;
+    auto key = std::make_tuple(text, layout.font.name, layout.font.scale, wrap_at);
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        Lines measured;
+        measured.lines = metrics_.wrap(text, layout.font, wrap_at > 0 ? wrap_at : 1e300);
+        for (const std::string& line : measured.lines)
+            measured.widths.push_back(metrics_.width(line, layout.font));
+        it = lines_.emplace(key, std::move(measured)).first;
+    }
+    it->second.used = frame_;
+    return it->second;
+}
+
+void LabelPainter::endFrame() {
+    ++frame_;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.used > kKeepFrames)
+            it = lines_.erase(it);
+        else
+            ++it;
+    }
+}
+
+void LabelPainter::drawLine(const std::string& line, const TextLayout& layout, Point at,
+                            double scale, const Affine& m, double alpha, const Pass& pass,
+                            std::vector<Color>& colors) {
+    int pixel_size = static_cast<int>(std::lround(metrics_.size(layout.font) * scale));
+    TTF_Font* font = metrics_.font(layout.font, pixel_size);
+    if (!font) return;
+    double line_height = metrics_.lineHeight(layout.font);
+    double x = at.x + pass.offset.x;
+    for (const Piece& piece : splitMarkup(line)) {
+        for (int i = 0; i < piece.pops && colors.size() > 1; ++i) colors.pop_back();
+        if (piece.push) {
+            Color pushed = *piece.push;
+            pushed.a = layout.color.a;
+            colors.push_back(pushed);
+        }
+        if (piece.text.empty()) continue;
+        TextTexture run = textures_.text(font, piece.text);
+        if (!run.texture) continue;
+        double w = run.w / scale, h = run.h / scale;
+        double y = at.y + pass.offset.y + (line_height - h) / 2;
+        Color color = pass.color ? *pass.color : colors.back();
+        canvas_.quad(m, {x, y, w, h}, textures_.paint(run.texture, withAlpha(color, alpha), false));
+        x += w;
+    }
+}
+
+}  // namespace platform::sdl

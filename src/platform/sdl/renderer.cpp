@@ -1,0 +1,222 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/action_map.h"
+#include "platform/animator.h"
+#include "platform/platform.h"
+#include "platform/polygon_object.h"
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/label_drawing.h"
+#include "platform/sdl/sdl_text_metrics.h"
+#include "platform/sdl/textures.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr std::uint8_t kHotspotAlpha = 96;
+constexpr double kPlaceholderTextFill = 0.9;  // of the box the name may take
+constexpr double kSmallestName = 0.2;         // font scale below which no name is written
+
+std::uint8_t times(std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
+Color multiply(Color a, Color b) {
+    return {times(a.r, b.r), times(a.g, b.g), times(a.b, b.b), times(a.a, b.a)};
+}
+
+std::uint8_t channel(const Object& object, std::string_view name) {
+    return static_cast<std::uint8_t>(std::clamp(object.number(name, 255), 0.0, 255.0));
+}
+
+bool isButton(const std::string& kind) {
+    return kind == "ImageButton" || kind == "TextImageButton" || kind == "ToggleButton";
+}
+
+// Dark text on light colours, light text on dark ones.
+Color readableOn(Color c) {
+    double luminance = (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255;
+    return luminance > 0.55 ? Color{20, 20, 20, 255} : Color{245, 245, 245, 255};
+}
+
+}  // namespace
+
+Presentation fitPresentation(double w, double h, int pixel_w, int pixel_h) {
+    Presentation p;
+    if (w <= 0 || h <= 0 || pixel_w <= 0 || pixel_h <= 0) return p;
+    p.scale = std::min(pixel_w / w, pixel_h / h);
+    p.x = (pixel_w - w * p.scale) / 2;
+    p.y = (pixel_h - h * p.scale) / 2;
+    return p;
+}
+
+Renderer::Renderer(Platform& platform, Canvas& canvas, Textures& textures,
+                   const SdlTextMetrics& metrics)
+    : platform_(platform),
+      canvas_(canvas),
+      textures_(textures),
+      metrics_(metrics),
+      labels_(std::make_unique<LabelPainter>(canvas, textures, metrics)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const Presentation& presentation, const RenderOptions& options) {
+    options_ = options;
+    canvas_.clear({0, 0, 0, 255});
+    drawObject(platform_.tree.top(), presentation.affine(), 1);
+    textures_.endFrame();
+    labels_->endFrame();
+    canvas_.endFrame();
+}
+
+void Renderer::drawObject(Object& object, const Affine& parent_to_pixels, double parent_alpha) {
+    if (!object.visible()) return;
+    double alpha = parent_alpha * object.alpha() / 255;
+    if (&object == &platform_.tree.viewport()) alpha *= platform_.scenes.transitionAlpha();
+    if (alpha <= 0 || dynamic_cast<Animator*>(&object)) return;
+    Affine m = parent_to_pixels * object.localToParent();
+    drawSelf(object, m, alpha);
+    bool clip = object.get("clip").truthy();
+    if (clip) canvas_.pushClip(m, {0, 0, object.w(), object.h()});
+    if (!clip || !canvas_.clippedAway())
+        for (Object* child : object.childrenInDrawOrder()) drawObject(*child, m, alpha);
+    if (clip) canvas_.popClip();
+}
+
+void Renderer::drawSelf(Object& object, const Affine& m, double alpha) {
+    const std::string& kind = object.kind();
+    Color tint{channel(object, "red"), channel(object, "green"), channel(object, "blue"),
+               static_cast<std::uint8_t>(std::lround(alpha * 255))};
+    bool additive = object.text("blend_mode") == "add";
+    if (kind == "ActionMap") {
+        if (options_.show_hotspots) drawHotspots(object, m);
+        return;
+    }
+    if (kind == "PolygonObject") {
+        drawPolygon(object, m, tint, additive);
+    } else if (kind == "FilledRect" || kind == "ColoredQuad") {
+        Color color = parseColorText(object.text("color")).value_or(Color{255, 255, 255, 255});
+        canvas_.quad(m, {0, 0, object.w(), object.h()}, {nullptr, multiply(color, tint), additive});
+    } else if (std::string image = imageShown(object); !image.empty()) {
+        drawPicture(object, image, m, tint, additive);
+    }
+    drawText(object, m, alpha, tint);
+}
+
+std::string Renderer::imageShown(Object& object) const {
+    std::string image = object.text("image");
+    if (!isButton(object.kind())) return image;
+    Pointer& pointer = platform_.pointer;
+    bool pressed = pointer.isPressed() && pointer.pressedObject().get() == &object &&
+                   pointer.hoveredObject().get() == &object;
+    if (object.kind() == "ToggleButton" && object.get("checked").truthy()) pressed = true;
+    std::string pushed = object.text("pushed_image"), hover = object.text("hover_image");
+    if (pressed && !pushed.empty()) return pushed;
+    if (pointer.hoveredObject().get() == &object && !hover.empty()) return hover;
+    return image;
+}
+
+void Renderer::drawPicture(Object& object, const std::string& image, const Affine& m, Color tint,
+                           bool additive) {
+    Picture picture = textures_.picture(image);
+    Rect box{0, 0, object.w(), object.h()};
+    additive = additive || picture.additive;
+    if (!picture.texture) {
+        Color flat = picture.lerp ? *picture.lerp : picture.flat;
+        flat.a = picture.lerp ? 255 : flat.a;
+        canvas_.quad(m, box, {nullptr, multiply(flat, tint), additive});
+        if (picture.placeholder && !picture.lerp)
+            drawPlaceholderName(image, box.w, box.h, m, picture.flat, tint.a / 255.0);
+        return;
+    }
+    if (!picture.lerp || !picture.silhouette) {
+        canvas_.quad(m, box, textures_.paint(picture.texture, tint, additive));
+        return;
+    }
+    // Blended towards a colour: the picture darkened by (1 - f), plus the colour times f
+    // wherever the picture is.
+    Color lerp = *picture.lerp;
+    std::uint8_t keep = static_cast<std::uint8_t>(255 - lerp.a);
+    canvas_.quad(
+        m, box,
+        textures_.paint(picture.texture, multiply(tint, {keep, keep, keep, 255}), additive));
+    Color added{times(lerp.r, lerp.a), times(lerp.g, lerp.a), times(lerp.b, lerp.a), 255};
+    canvas_.quad(m, box, textures_.paint(picture.silhouette, multiply(added, tint), true));
+}
+
+void Renderer::drawPolygon(Object& object, const Affine& m, Color tint, bool additive) {
+    auto* polygon = dynamic_cast<PolygonObject*>(&object);
+    if (!polygon) return;
+    std::string image = object.text("image");
+    Picture picture = image.empty() ? Picture{} : textures_.picture(image);
+    ImageSize size = image.empty() ? ImageSize{1, 1} : platform_.images.size(image);
+    std::vector<CanvasVertex> vertices;
+    vertices.reserve(polygon->vertices().size());
+    for (const PolygonVertex& v : polygon->vertices()) {
+        CanvasVertex out;
+        out.position = m.apply({v.x, v.y});
+        out.u = size.w > 0 ? std::clamp(v.u / size.w, 0.0, 1.0) : 0;
+        out.v = size.h > 0 ? std::clamp(v.v / size.h, 0.0, 1.0) : 0;
+        out.color = multiply(v.color, tint);
+        if (!picture.texture) out.color = multiply(out.color, picture.flat);
+        vertices.push_back(out);
+    }
+    canvas_.triangles(vertices, picture.texture, additive || picture.additive);
+}
+
+void Renderer::drawText(Object& object, const Affine& m, double alpha, Color tint) {
+    std::string text = object.text("text");
+    if (text.empty()) {
+        std::string key = object.text("text_key");
+        if (key.empty()) return;
+        text = platform_.texts.get(key, platform_.scenes.currentChapter());
+    }
+    bool button = object.kind() == "TextImageButton";
+    TextLayout layout =
+        textLayout(object.text("font"), object.text("horz_formatting"),
+                   object.text("vert_formatting"), object.text("text_color"), object.text("effect"),
+                   button ? HAlign::Center : HAlign::Left, button ? VAlign::Center : VAlign::Top);
+    layout.color = multiply(layout.color, {tint.r, tint.g, tint.b, 255});
+    labels_->draw(text, layout, object.w(), object.h(), m, alpha);
+}
+
+void Renderer::drawPlaceholderName(const std::string& name, double w, double h, const Affine& m,
+                                   Color flat, double alpha) {
+    FontRef font{"symbols", 1};
+    double width = metrics_.width(name, font), line = metrics_.lineHeight(font);
+    if (width <= 0 || line <= 0) return;
+    font.scale = std::min({1.0, w * kPlaceholderTextFill / width, h * kPlaceholderTextFill / line});
+    if (font.scale < kSmallestName) return;
+    TextLayout layout;
+    layout.font = font;
+    layout.h = HAlign::Center;
+    layout.v = VAlign::Center;
+    layout.color = readableOn(flat);
+    labels_->draw(name, layout, w, h, m, alpha);
+}
+
+void Renderer::drawHotspots(Object& object, const Affine& m) {
+    auto* map = dynamic_cast<ActionMap*>(&object);
+    if (!map) return;
+    for (const ActionRegion& region : map->regions()) {
+        Color color = parseColorText(region.color).value_or(Color{255, 0, 255, 255});
+        color.a = kHotspotAlpha;
+        if (region.shape == ActionRegion::Shape::Ellipse)
+            canvas_.ellipse(m, region.box, color);
+        else
+            canvas_.quad(m, region.box, {nullptr, color, false});
+        color.a = 255;
+        TextLayout layout;
+        layout.font = {"symbols", 1};
+        layout.h = HAlign::Center;
+        layout.v = VAlign::Center;
+        layout.color = readableOn(color);
+        Affine at = m * Affine{1, 0, 0, 1, region.box.x, region.box.y};
+        labels_->draw(region.color, layout, region.box.w, region.box.h, at, 1);
+    }
+}
+
+}  // namespace platform::sdl
