@@ -115,8 +115,11 @@ void bindColorHotspot(const std::string& color, std::shared_ptr<platform::Hotspo
     scene->bindHotspot(color, std::move(action));
 }
 
-SceneActionPtr genMultiple(ActionList callbacks_as_table, const Value& extra) {
-    TablePtr options = scene_actions::_preProcessExtra(extra, "look");
+namespace {
+
+// The record of a list from options normalised already: a second normalisation would
+// turn a cursor "none" (removed by the first) into genMultiple's default.
+SceneActionPtr multipleFrom(ActionList callbacks_as_table, const TablePtr& options) {
     if (!options->has("allow_items")) options->set("allow_items", ALLOW_ITEMS_FALSE);
     bool keep = false;
     if (allowItemsOf(*options) == ALLOW_ITEMS_PRESERVE_SELECTION) {
@@ -130,6 +133,13 @@ SceneActionPtr genMultiple(ActionList callbacks_as_table, const Value& extra) {
     action->is_itemaction = action->allow_items != 0;
     action->scene_name = options->get("scene_name").asText();
     return action;
+}
+
+}  // namespace
+
+SceneActionPtr genMultiple(ActionList callbacks_as_table, const Value& extra) {
+    return multipleFrom(std::move(callbacks_as_table),
+                        scene_actions::_preProcessExtra(extra, "look"));
 }
 
 SceneActionPtr genSwitch(const std::string& scene_name, const Value& extra) {
@@ -147,7 +157,7 @@ SceneActionPtr genSwitch(const std::string& scene_name, const Value& extra) {
             return false;
         },
         "");
-    return genMultiple({soundPart(*options), walk}, Value(options));
+    return multipleFrom({soundPart(*options), walk}, options);
 }
 
 SceneActionPtr genSay(const Value& text_key, const Value& extra) {
@@ -160,7 +170,7 @@ SceneActionPtr genSay(const Value& text_key, const Value& extra) {
             return false;
         },
         "");
-    return genMultiple({comment}, Value(options));
+    return multipleFrom({comment}, options);
 }
 
 SceneActionPtr genExecute(std::function<Value(const Value&)> callback, const Value& parameter,
@@ -169,7 +179,7 @@ SceneActionPtr genExecute(std::function<Value(const Value&)> callback, const Val
     auto run = plainAction([callback = std::move(callback),
                             parameter] { return callback && isTrue(callback(parameter)); },
                            "");
-    return genMultiple({soundPart(*options), run}, Value(options));
+    return multipleFrom({soundPart(*options), run}, options);
 }
 
 SceneActionPtr genItemAction(ItemActions actions_as_table, const std::string& cursor) {
@@ -266,7 +276,7 @@ SceneActionPtr genTake(const std::string& item_name, const Value& extra) {
             return false;
         },
         "");
-    return genMultiple({soundPart(*options), take}, Value(options));
+    return multipleFrom({soundPart(*options), take}, options);
 }
 
 SceneActionPtr genMultiSay(std::vector<std::string> text_keys, bool wrap) {

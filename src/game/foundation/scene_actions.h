@@ -15,6 +15,8 @@
 //   then "anyitem"; with none, "noitem"; then a door's wrong key ("ui.GENERIC_WRONG_KEY"),
 //   then "wrongitem", then OnUseItemFail. "wrongitem" is for a selected item only: with no
 //   item selected and no "noitem" branch nothing happens.
+// - The generators built on genMultiple hand it their options as they normalised them;
+//   normalising twice would turn a cursor "none" into "look".
 // - genSelectItem's action returns true, or the click path would drop the selection it
 //   just made.
 // - A bad `allow_items` (not 0, 1 or 2) and a colour that is not six hex digits or is
