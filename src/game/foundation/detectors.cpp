@@ -173,7 +173,7 @@ void autoSize(platform::Object& obj, double max_w_or_h) {
 
 void callbackOnTapAnywhereUntilException(const std::string& exception_color,
                                          std::function<void()> callback, TapOptions extra) {
-    event::destroy("tapAnywhereEvent");
+    if (event::exists("tapAnywhereEvent")) event::destroy("tapAnywhereEvent");
     event::EventRecord record;
     record.name = "tapAnywhereEvent";
     record.type = event::EventType::scene;
