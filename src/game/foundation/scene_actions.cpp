@@ -3,13 +3,16 @@
 #include <cctype>
 #include <cmath>
 
+#include "game/foundation/animator_constructors.h"
 #include "game/foundation/function_error.h"
+#include "game/foundation/object_constructors.h"
 #include "game/foundation/scene_helpers.h"
 #include "game/foundation/var_stash.h"
 #include "game/foundation/vars.h"
 #include "game/game.h"
 #include "game/runtime/event_helpers.h"
 #include "game/runtime/say.h"
+#include "platform/action_map.h"
 #include "platform/error.h"
 
 using platform::Table;
@@ -142,6 +145,80 @@ SceneActionPtr genMultiple(ActionList callbacks_as_table, const Value& extra) {
                         scene_actions::_preProcessExtra(extra, "look"));
 }
 
+namespace {
+
+// The centre of the way-back colour in the space of `root`; 0,0 when no map has it.
+platform::Point wayBackCentre(platform::Object& root) {
+    std::vector<platform::Object*> open{&root};
+    while (!open.empty()) {
+        platform::Object* object = open.back();
+        open.pop_back();
+        if (auto* map = dynamic_cast<platform::ActionMap*>(object)) {
+            if (const platform::ActionRegion* region = map->firstRegion("FFFF00")) {
+                platform::Rect b = region->box;
+                return root.fromTop(map->toTop({b.x + b.w / 2, b.y + b.h / 2}));
+            }
+        }
+        for (platform::Object* child : object->childrenInDrawOrder()) open.push_back(child);
+    }
+    return {0, 0};
+}
+
+// The confirmation arrow that a walk shows on a touch device in a scene with `__poj_ui`:
+// the walk happens only on a click on the arrow, which fades out after 2 seconds.
+void showExitConfirmationArrow(platform::Scene& current, platform::Object& root,
+                               const std::string& scene, double fade) {
+    platform::Platform& p = platformOf();
+    const char* kName = "mobile_poj_exit_confirmation_arrow";
+    bool replaced = false;
+    if (platform::Object* old = p.tree.find(current.chapter() + "." + kName)) {
+        old->destroy();
+        replaced = true;
+    }
+    platform::Point centre = wayBackCentre(root);
+    platform::Object* stripe = p.tree.find("ui.bottom_stripe_center");
+    Table params{{"name", kName},
+                 {"parent", Value(root.ref())},
+                 {"image", "ui.gui/cursor_walk_s"},
+                 {"scale_xy", 1.3},
+                 {"pivot_y", "h"}};
+    platform::ObjectRef arrow = ImageButton(params);
+    if (!arrow) return;
+    arrow->setPosition(centre.x - arrow->w() / 2,
+                       root.h() - (stripe ? stripe->h() : 0) - centre.y +
+                           ui::mobile_poj_exit_confirmation_arrow_offset_y);
+    Table glow{
+        {"parent", Value(arrow)}, {"image", "ui.gui/cursor_walk_s_add"}, {"hit_test", "disabled"}};
+    if (platform::ObjectRef add = ImageBox(glow)) {
+        Table pulse{
+            {1, Value(add)}, {"offset", 0}, {"amplitude", 255}, {"speed", 1}, {"periods", 0.5}};
+        attachAlphaChanger(pulse);
+    }
+    arrow->bind("Click", [scene, fade](platform::Object&, const platform::Args&) {
+        platformOf().scenes.switchTo(scene, "fade", fade);
+    });
+    if (!replaced) aniFadeIn(*arrow, 10);
+    aniFadeOut(*arrow, 4, 2);
+}
+
+bool pojUi(const platform::Scene& scene) {
+    Value flag = scene.ns().get("__poj_ui");
+    return flag.truthy() && !(flag.isNumber() && flag.asNumber() == 0);
+}
+
+void walkTo(const std::string& scene, double fade) {
+    platform::Platform& p = platformOf();
+    platform::Scene* current = p.scenes.current();
+    platform::ObjectRef root =
+        current ? current->ns().get("root_object").asObject() : platform::ObjectRef();
+    if (current && root && pojUi(*current) && p.device.idiom() != "pc")
+        showExitConfirmationArrow(*current, *root, scene, fade);
+    else
+        p.scenes.switchTo(scene, "fade", fade);
+}
+
+}  // namespace
+
 SceneActionPtr genSwitch(const std::string& scene_name, const Value& extra) {
     std::size_t dot = scene_name.find('.');
     std::string scene = dot == std::string::npos ? scene_name : scene_name.substr(dot + 1);
@@ -153,7 +230,7 @@ SceneActionPtr genSwitch(const std::string& scene_name, const Value& extra) {
     double fade = options->get("fade_time").asNumber(_DEFAULT_SWITCH_SCENE_FADE_TIME);
     auto walk = plainAction(
         [scene, fade] {
-            platformOf().scenes.switchTo(scene, "fade", fade);
+            walkTo(scene, fade);
             return false;
         },
         "");

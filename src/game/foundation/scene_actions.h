@@ -25,9 +25,9 @@
 //   (the platform records plays only), so each click plays its sound.
 // - Not here yet, for want of their components: the scene-name label that genSwitch asks
 //   the pause menu for, the guided-hint arrow that an item branch fades, the debug item
-//   registration, the mobile exit-confirmation arrow of `__poj_ui` (no scene sets it; its
-//   offset `mobile_poj_exit_confirmation_arrow_offset_y` will default to 0) and genDialog
-//   (the platform has no dialogue service; no scene uses it).
+//   registration and genDialog (the platform has no dialogue service; no scene uses it).
+// - The exit-confirmation arrow of a walk in a scene with `__poj_ui` on a touch device
+//   stands at the way-back colour's centre; its offset, which nothing sets, is 0.
 
 #include <functional>
 #include <map>
@@ -59,6 +59,11 @@ inline constexpr int ALLOW_ITEMS_TRUE = 1;
 inline constexpr int ALLOW_ITEMS_PRESERVE_SELECTION = 2;
 inline constexpr int FORCE_SELECT = 2;
 inline constexpr double _DEFAULT_SWITCH_SCENE_FADE_TIME = 0.5;
+
+namespace ui {
+// Moves the exit-confirmation arrow of `__poj_ui` scenes up or down; no component sets it.
+inline constexpr double mobile_poj_exit_confirmation_arrow_offset_y = 0;
+}  // namespace ui
 
 namespace scene_actions {
 

@@ -74,6 +74,35 @@ TEST_F(SceneActionsTest, WalksTakeTheirCursorItemsAndFadeFromTheOptions) {
     EXPECT_EQ(plays("ui.steps_concrete"), 1u);
 }
 
+TEST_F(SceneActionsTest, ATouchWalkInAPojSceneAsksForConfirmation) {
+    platform::Table map{
+        {"name", "amp"},
+        {"regions",
+         tbl({tbl({{"color", "FFFF00"}, {"x", 0}, {"y", 900}, {"w", 400}, {"h", 100}})})}};
+    tree().create("ActionMap", *roomRoot(), map);
+    platform().scenes.current()->ns().set("__poj_ui", 1);
+    SceneActionPtr walk = genSwitch("Riverside");
+    walk->handler();  // on "pc" the flag does nothing
+    advance(1);
+    EXPECT_EQ(platform().scenes.currentName(), "test.Riverside");
+
+    enterRoom();
+    tree().create("ActionMap", *roomRoot(), map);
+    platform().scenes.current()->ns().set("__poj_ui", 1);
+    platform().device.setIdiom("mobile");
+    walk->handler();
+    walk->handler();  // a second tap replaces the arrow
+    advance(1);
+    EXPECT_EQ(platform().scenes.currentName(), "test.Room");
+    platform::Object* arrow = tree().find("test.mobile_poj_exit_confirmation_arrow");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->x(), 200 - arrow->w() / 2);
+    EXPECT_EQ(arrow->y(), roomRoot()->h() - 950);
+    arrow->raise("Click");
+    advance(1);
+    EXPECT_EQ(platform().scenes.currentName(), "test.Riverside");
+}
+
 TEST_F(SceneActionsTest, OptionsAreCompletedInPlaceAndReachTheNextGenerator) {
     Value extra = tbl({{"sound", "ui.creak"}});
     genSay("test.NOTE", extra);
