@@ -56,6 +56,7 @@ const std::vector<VerbRule>& verbTable() {
          Verb::ExpectItem,
          {{ArgKind::Name, "ITEM"}, {ArgKind::Count, "COUNT", true}}},
         {"expect no-item", Verb::ExpectNoItem, {{ArgKind::Name, "ITEM"}}},
+        {"expect says", Verb::ExpectSays, {{ArgKind::Name, "KEY"}}},
     };
     return table;
 }

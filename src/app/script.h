@@ -7,6 +7,7 @@
 //   select ITEM             select                  key KEY
 //   set VAR VALUE           expect scene NAME       expect var NAME VALUE
 //   expect item ITEM [COUNT]                        expect no-item ITEM
+//   expect says KEY
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
@@ -41,6 +42,7 @@ enum class Verb {
     ExpectVar,     // variable, value
     ExpectItem,    // item, [count]
     ExpectNoItem,  // item
+    ExpectSays,    // text key: the last comment said
 };
 
 struct ScriptCommand {

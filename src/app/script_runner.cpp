@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "game/game.h"
+#include "game/runtime/say.h"
 #include "platform/error.h"
 #include "platform/object.h"
 #include "platform/platform.h"
@@ -117,6 +119,10 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         case Verb::ExpectItem:
         case Verb::ExpectNoItem:
             return expectItem(command);
+        case Verb::ExpectSays:
+            if (ui::lastSaid() == command.text(0)) return "";
+            return ui::lastSaid().empty() ? "nothing was said"
+                                          : "the last comment is \"" + ui::lastSaid() + "\"";
     }
     return "unknown command";
 }
@@ -184,12 +190,15 @@ ScriptRunner::Snapshot ScriptRunner::snapshot() const {
     for (const std::string& item : platform_.inventory.items())
         s.items[item] = platform_.inventory.count(item);
     s.variables = platform_.variables.savedValues();
+    s.said = game::current().sayBar().said.size();
     return s;
 }
 
 std::string ScriptRunner::describeChanges(const Snapshot& before) const {
     std::vector<std::string> parts;
     for (const std::string& scene : scene_changes_) parts.push_back("scene " + scene);
+    const std::vector<std::string>& said = game::current().sayBar().said;
+    for (std::size_t i = before.said; i < said.size(); ++i) parts.push_back("says " + said[i]);
     Snapshot after = snapshot();
     auto itemDelta = [&parts](const std::string& item, int delta) {
         if (delta == 0) return;

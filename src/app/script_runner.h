@@ -39,6 +39,7 @@ private:
     struct Snapshot {
         std::map<std::string, int> items;
         std::map<std::string, platform::Value, std::less<>> variables;
+        std::size_t said = 0;  // comments said so far
     };
     // Runs one command; returns "" when it held, else what went wrong.
     std::string execute(const ScriptCommand& command);

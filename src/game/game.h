@@ -17,6 +17,7 @@
 #include "game/foundation/table_var.h"
 #include "game/foundation/var_stash.h"
 #include "game/runtime/module_manager.h"
+#include "game/runtime/say.h"
 #include "game/runtime/ui.h"
 #include "platform/platform.h"
 
@@ -45,6 +46,7 @@ public:
     util::Rand2State& rand2() { return rand2_; }                    // the seeded generator
     minigame::State& minigames() { return minigames_; }             // registered minigame code
     functional::State& functionalHelpers() { return functional_; }  // tap-storm flag
+    ui::SayState& sayBar() { return say_; }                         // the comments said
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -80,6 +82,7 @@ private:
     util::Rand2State rand2_;
     minigame::State minigames_;
     functional::State functional_;
+    ui::SayState say_;
     platform::Platform platform_;
 };
 
