@@ -19,6 +19,7 @@
 
 #include "platform/data_folder.h"
 #include "platform/device.h"
+#include "platform/dialogue_service.h"
 #include "platform/entry_points.h"
 #include "platform/images.h"
 #include "platform/inventory.h"
@@ -82,6 +83,7 @@ public:
     Device device;
     NetworkTime network;  // advanced by step()
     Sounds sounds;
+    DialogueService dialogues;
 
     // --- Text measuring ---
     // The headless metrics until a window hands over its own (and again after null).

@@ -433,6 +433,18 @@ SceneActionPtr genLockScene() {
         "");
 }
 
+SceneActionPtr genDialog(const std::string& dialog_name, const std::string& cursor,
+                         const platform::Value& rollover) {
+    SceneActionPtr action = plainAction(
+        [dialog_name] {
+            platformOf().dialogues.start(dialog_name);
+            return false;
+        },
+        cursor.empty() ? "talk" : cursor);
+    action->rollover = rollover;
+    return action;
+}
+
 SceneActionPtr genUnlockScene() {
     return plainAction(
         [] {

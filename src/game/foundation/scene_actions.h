@@ -25,7 +25,7 @@
 //   (the platform records plays only), so each click plays its sound.
 // - Not here yet, for want of their components: the scene-name label that genSwitch asks
 //   the pause menu for, the guided-hint arrow that an item branch fades, the debug item
-//   registration and genDialog (the platform has no dialogue service; no scene uses it).
+//   registration.
 // - The exit-confirmation arrow of a walk in a scene with `__poj_ui` on a touch device
 //   stands at the way-back colour's centre; its offset, which nothing sets, is 0.
 
@@ -115,5 +115,9 @@ SceneActionPtr genDelayedCall(std::function<void()> cmd, double delay);
 SceneActionPtr genLockScene();
 SceneActionPtr genUnlockScene();
 SceneActionPtr genSafeLock(double sec);
+// Starts the dialogue through the platform's dialogue service; cursor "talk" unless given,
+// `rollover` stored only when given.
+SceneActionPtr genDialog(const std::string& dialog_name, const std::string& cursor = "",
+                         const platform::Value& rollover = {});
 // Plays a sound name or a list of them; null for nothing.
 SceneActionPtr genPlaySound(const platform::Value& soundname);

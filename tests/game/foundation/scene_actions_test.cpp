@@ -281,4 +281,15 @@ TEST_F(SceneActionsTest, SettersItemsAndLocksAsActions) {
     EXPECT_EQ(plays("ui.a") + plays("ui.b"), 2u);
 }
 
+TEST_F(SceneActionsTest, ADialogueStartsThroughThePlatformsService) {
+    SceneActionPtr talk = genDialog("baker_hello");
+    EXPECT_EQ(talk->cursor, "talk");
+    EXPECT_TRUE(talk->rollover.isNil());
+    EXPECT_EQ(genDialog("x", "look", "ui.rollover_baker")->cursor, "look");
+    EXPECT_EQ(genDialog("x", "look", "ui.rollover_baker")->rollover, Value("ui.rollover_baker"));
+    EXPECT_FALSE(platform().dialogues.isActive());
+    click(talk);
+    EXPECT_EQ(platform().dialogues.active(), "baker_hello");
+}
+
 }  // namespace
