@@ -9,6 +9,7 @@
 // added in. Empty entries of a hand-written list are skipped. Counts below 1 are refused.
 // The selection is not saved; it is dropped as soon as its item is no longer held.
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,12 @@ public:
     void select(const std::string& item);
     void selectNone() { selected_.clear(); }
 
+    // Item names the game mentions, registered for the debug tools (a set, in name order).
+    void registerDebugItem(const std::string& item) { debug_items_.insert(item); }
+    const std::set<std::string>& debugItems() const { return debug_items_; }
+
 private:
+    std::set<std::string> debug_items_;
     std::vector<std::string> units() const;
     void write(const std::vector<std::string>& units);
 

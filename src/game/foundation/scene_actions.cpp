@@ -9,7 +9,9 @@
 #include "game/foundation/scene_helpers.h"
 #include "game/foundation/var_stash.h"
 #include "game/foundation/vars.h"
+#include "game/frontend/game_ui.h"
 #include "game/game.h"
+#include "game/gameplay/hint_system.h"
 #include "game/runtime/event_helpers.h"
 #include "game/runtime/say.h"
 #include "platform/action_map.h"
@@ -82,6 +84,11 @@ std::string chooseBranch(const ItemActions& actions, const std::string& selected
 }
 
 // Runs a chosen branch; one that is not a record fails now.
+std::string upperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 void runBranch(const std::string& name, const std::shared_ptr<platform::Hotspot>& branch) {
     if (!branch || !branch->handler)
         throw platform::ScriptError("genItemAction: branch \"" + name + "\" has no handler");
@@ -226,6 +233,9 @@ SceneActionPtr genSwitch(const std::string& scene_name, const Value& extra) {
     if (options->get("cursor").asText() == "minigame")
         options->set("allow_items", ALLOW_ITEMS_PRESERVE_SELECTION);
     options->set("scene_name", platformOf().scenes.currentChapter() + "_" + scene);
+    std::string label_key = "ui.SCENE_NAME_" + upperCase(scene);
+    if (platformOf().texts.exists(label_key, platformOf().scenes.currentChapter()))
+        ui::gameUI::createSwitchSceneLabel(scene);
     if (scene.find("Minigame") != std::string::npos) options->set("cursor", "minigame");
     double fade = options->get("fade_time").asNumber(_DEFAULT_SWITCH_SCENE_FADE_TIME);
     auto walk = plainAction(
@@ -261,13 +271,16 @@ SceneActionPtr genExecute(std::function<Value(const Value&)> callback, const Val
 
 SceneActionPtr genItemAction(ItemActions actions_as_table, const std::string& cursor) {
     bool door = false;
-    for (const auto& [name, branch] : actions_as_table)
+    for (const auto& [name, branch] : actions_as_table) {
+        platformOf().inventory.registerDebugItem(name);
         if (endsWith(name, "_key")) door = true;
+    }
     auto handler = [actions = std::move(actions_as_table), door] {
         platform::Platform& p = platformOf();
         std::string selected = p.inventory.selected();
         std::string name = chooseBranch(actions, selected);
         if (!name.empty()) {
+            if (platform::ObjectRef arrow = hint::getGuidedHintArrow()) aniFadeOut(*arrow, 5);
             runBranch(name, actions.at(name));
             return false;
         }

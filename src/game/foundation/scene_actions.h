@@ -23,9 +23,8 @@
 //   "000000" (no colour) raise ScriptError when the action is made or bound.
 // - Sounds are played through playSounds, which cannot yet tell a sound that is playing
 //   (the platform records plays only), so each click plays its sound.
-// - Not here yet, for want of their components: the scene-name label that genSwitch asks
-//   the pause menu for, the guided-hint arrow that an item branch fades, the debug item
-//   registration.
+// - The scene-name label that genSwitch asks of the pause menu, the guided-hint arrow that an
+//   item branch fades and the debug item registration go to their components' own homes.
 // - The exit-confirmation arrow of a walk in a scene with `__poj_ui` on a touch device
 //   stands at the way-back colour's centre; its offset, which nothing sets, is 0.
 

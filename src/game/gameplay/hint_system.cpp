@@ -14,4 +14,8 @@ void init() {
 
 void stopAutoShowGuidedHint() {}
 
+platform::ObjectRef getGuidedHintArrow() {
+    return {};
+}
+
 }  // namespace hint

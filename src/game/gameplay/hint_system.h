@@ -1,6 +1,8 @@
 #pragma once
-// The hint system `hint`: what start-up and the scene lifecycle call of it so far. The
-// hints themselves come with the gameplay systems.
+// The hint system `hint`: what start-up, the scene lifecycle and the scene actions call of it
+// so far. The hints themselves come with the gameplay systems.
+
+#include "platform/object_ref.h"
 
 namespace hint {
 
@@ -9,5 +11,7 @@ namespace hint {
 void init();
 // Ends auto-guiding (the scene-lock callback calls it); nothing guides yet.
 void stopAutoShowGuidedHint();
+// The guided-hint walk arrow, else the item arrow, else nothing; no arrow is shown yet.
+platform::ObjectRef getGuidedHintArrow();
 
 }  // namespace hint

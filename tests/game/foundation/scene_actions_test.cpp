@@ -281,6 +281,28 @@ TEST_F(SceneActionsTest, SettersItemsAndLocksAsActions) {
     EXPECT_EQ(plays("ui.a") + plays("ui.b"), 2u);
 }
 
+TEST_F(SceneActionsTest, AWalkPreparesTheSceneNameLabelWhereTheSceneHasAName) {
+    dir_.write("data/texts/en/ui.json", R"({ "ui.SCENE_NAME_RIVERSIDE": "Riverside" })");
+    genSwitch("Riverside");
+    genSwitch("LockMinigame");  // no name: no label
+    platform::Object* label = roomRoot()->child("switch_scene_label_Riverside");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->visible());
+    EXPECT_EQ(label->zOrder(), 1501);
+    EXPECT_EQ(label->w(), platform().textMetrics().width("Riverside", {"default", 1.2}) + 50);
+    EXPECT_EQ(roomRoot()->child("switch_scene_label_LockMinigame"), nullptr);
+    genSwitch("Riverside");  // made again, not doubled
+    int labels = 0;
+    for (const auto& child : roomRoot()->children())
+        labels += child->name() == "switch_scene_label_Riverside";
+    EXPECT_EQ(labels, 1);
+}
+
+TEST_F(SceneActionsTest, ItemBranchesAreRegisteredForTheDebugTools) {
+    genItemAction({{"rope", genSay("a")}, {"noitem", genSay("b")}});
+    EXPECT_TRUE(platform().inventory.debugItems().count("rope"));
+}
+
 TEST_F(SceneActionsTest, ADialogueStartsThroughThePlatformsService) {
     SceneActionPtr talk = genDialog("baker_hello");
     EXPECT_EQ(talk->cursor, "talk");

@@ -1,0 +1,56 @@
+#include "game/frontend/game_ui.h"
+
+#include <cctype>
+
+#include "game/foundation/const.h"
+#include "game/foundation/object_constructors.h"
+#include "game/game.h"
+
+namespace ui::gameUI {
+
+namespace {
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The scene's overlay layer; the scene's own root where it has none.
+platform::Object& secondaryRoot(platform::Platform& p) {
+    platform::Scene* scene = p.scenes.current();
+    if (scene)
+        if (platform::Object* layer = scene->ns().get("secondary_root_object").asObject().get())
+            return *layer;
+    return defaultParent();
+}
+
+}  // namespace
+
+void createSwitchSceneLabel(const std::string& scene) {
+    platform::Platform& p = game::current().platform();
+    platform::Object& layer = secondaryRoot(p);
+    std::string name = "switch_scene_label_" + scene;
+    if (platform::Object* old = layer.child(name)) old->destroy();
+
+    std::string key = "ui.SCENE_NAME_" + upper(scene);
+    platform::FontRef font = platform::parseFontRef("default:1.2");
+    double text_w = p.textMetrics().width(p.texts.get(key, p.scenes.currentChapter()), font);
+    platform::Table image{{"name", name},
+                          {"parent", platform::Value(layer.ref())},
+                          {"image", "ui.ui/walk_rollover"},
+                          {"hit_test", "disabled"},
+                          {"z_order", const_::ZORDER_HINT_ARROW + 1},
+                          {"visible", false}};
+    platform::ObjectRef box = ImageBox(image);
+    box->setSize(text_w + 50, box->h());
+    platform::Table label{{"parent", platform::Value(box)},
+                          {"text_key", key},
+                          {"font", "default:1.2"},
+                          {"horz_formatting", "center"},
+                          {"vert_formatting", "center"},
+                          {"w", box->w()},
+                          {"h", box->h()}};
+    Label(label);
+}
+
+}  // namespace ui::gameUI
