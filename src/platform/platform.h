@@ -80,6 +80,8 @@ public:
     Inventory inventory;
     SceneManager scenes;
     Pointer pointer;
+    // The object selected in the developer's object inspector (none headless).
+    ObjectRef inspected;
     Device device;
     NetworkTime network;  // advanced by step()
     Sounds sounds;

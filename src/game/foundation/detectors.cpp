@@ -207,3 +207,52 @@ std::string getDecodedTable(const Value& tbl) {
     }
     return text + "}";
 }
+
+SpacedParticle createSpacedParticle(platform::Object& system_parent,
+                                    platform::Object& emmiter_parent,
+                                    const std::string& particle_filename,
+                                    const std::string& space_name,
+                                    const std::string& emmiter_name) {
+    Table system{{"parent", Value(system_parent.ref())},
+                 {"filename", particle_filename},
+                 {"x", 0},
+                 {"y", 0},
+                 {"hit_test", "disabled_recursive"}};
+    SpacedParticle made;
+    made.pSystem = ParticleSystem(system);
+    Table space{{"parent", Value(system_parent.ref())},
+                {"system", made.pSystem->name()},
+                {"space", space_name},
+                {"x", 0},
+                {"y", 0},
+                {"hit_test", "disabled_recursive"}};
+    made.pSpace = ParticleSpace(space);
+    Table emitter{{"parent", Value(emmiter_parent.ref())},
+                  {"space", made.pSpace->name()},
+                  {"emitter", emmiter_name},
+                  {"x", 0},
+                  {"y", 0},
+                  {"w", 1},
+                  {"h", 1},
+                  {"hit_test", "disabled_recursive"}};
+    made.pEmmiter = ParticleEmitter(emitter);
+    return made;
+}
+
+platform::SceneManager& getVantrelSceneNamespace() {
+    return game::current().platform().scenes;
+}
+
+void esc() {
+    platform::Platform& p = game::current().platform();
+    platform::Object* selected = p.inspected.get();
+    if (!selected) return;
+    const auto& children = selected->children();
+    for (const auto& child : children) child->set("hit_test", "enabled");
+    p.log.info(selected->name() + ": " + std::to_string(children.size()) +
+               " children hit_test enabled.");
+    std::string names;
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        names += (names.empty() ? "{" : ", {") + (*it)->name() + "}";
+    p.log.info("Children name list: " + names);
+}

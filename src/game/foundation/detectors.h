@@ -10,9 +10,8 @@
 //   an action map's colour at that point, "000000" for anything else.
 // - getDecodedTable writes numbers in their shortest form and truth values as
 //   true/false; entries come in the table's own order.
-// - Left out for want of the platform's parts: the object inspector's `esc` aid,
-//   createSpacedParticle (particle objects have no binding by name yet) and
-//   getVantrelSceneNamespace (the scene manager is platform().scenes).
+// - Particle objects are bound by name through their properties: the space's "system" and
+//   "space", the emitter's "space" and "emitter".
 
 #include <functional>
 #include <optional>
@@ -20,6 +19,7 @@
 
 #include "platform/object.h"
 #include "platform/object_ref.h"
+#include "platform/scene_manager.h"
 #include "platform/value.h"
 
 // Unlocks on a later frame (a delayed call) and resets the scene now, so the rebuild runs
@@ -69,6 +69,24 @@ void callbackOnTapAnywhereUntilException(const std::string& exception_color,
 // The same, saying the comment on each tap.
 void commentOnTapAnywhereUntilException(const std::string& exception_color,
                                         const std::string& comment_text_key, TapOptions extra = {});
+
+// A particle system from the file at 0,0 under system_parent, a space bound to it and to the
+// file's space `space_name`, and a 1 by 1 emitter under emmiter_parent bound to that space
+// and to the file's emitter `emmiter_name`; all with hit testing "disabled_recursive".
+struct SpacedParticle {
+    platform::ObjectRef pSystem, pSpace, pEmmiter;
+};
+SpacedParticle createSpacedParticle(platform::Object& system_parent,
+                                    platform::Object& emmiter_parent,
+                                    const std::string& particle_filename,
+                                    const std::string& space_name, const std::string& emmiter_name);
+
+// The platform's scene interface.
+platform::SceneManager& getVantrelSceneNamespace();
+
+// Developer aid: turns hit testing on for every child of the object selected in the object
+// inspector and logs its name, child count and the children's names (last child first).
+void esc();
 
 // "{key = value, ...}" of a table's top-level entries, strings quoted; else the type name.
 std::string getDecodedTable(const platform::Value& tbl);
