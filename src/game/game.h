@@ -6,18 +6,20 @@
 
 #include <string>
 
-#include "game/foundation/listener.h"
-#include "game/frontend/message_box.h"
-#include "game/gameplay/hopa_ui.h"
-#include "game/runtime/event_manager.h"
 #include "game/foundation/animation_presets.h"
 #include "game/foundation/functional.h"
+#include "game/foundation/listener.h"
 #include "game/foundation/minigame_include.h"
 #include "game/foundation/rand2.h"
 #include "game/foundation/table_var.h"
 #include "game/foundation/var_stash.h"
+#include "game/frontend/message_box.h"
+#include "game/gameplay/hopa_tutorial.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/event_manager.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/ui.h"
+#include "game/runtime/zoom_manager.h"
 #include "platform/platform.h"
 
 class Game {
@@ -45,6 +47,8 @@ public:
     util::Rand2State& rand2() { return rand2_; }                    // the seeded generator
     minigame::State& minigames() { return minigames_; }             // registered minigame code
     functional::State& functionalHelpers() { return functional_; }  // tap-storm flag
+    zoomManager::State& zoomManager() { return zoom_manager_; }     // the zoom force flag
+    hopaTutorial::State& hopaTutorial() { return hopa_tutorial_; }  // the running tutorial
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -80,6 +84,8 @@ private:
     util::Rand2State rand2_;
     minigame::State minigames_;
     functional::State functional_;
+    zoomManager::State zoom_manager_;
+    hopaTutorial::State hopa_tutorial_;
     platform::Platform platform_;
 };
 
