@@ -42,6 +42,9 @@ void rebuildHiddenObject(Object& old) {
         Value value = old.get(name);
         if (!value.isNil()) params.set(name, std::move(value));
     }
+    // Named properties throughout: without an image the constructor would read the table
+    // in its old positional form and drop x and y.
+    if (!params.has("image")) params.set("image", "");
     params.set("name", old.name());
     params.set("parent", Value(old.parent()->ref()));
     old.destroy();
@@ -87,8 +90,14 @@ LayoutFile attachLayoutFile(Object* parent, const std::string& filename) {
 
     std::vector<ObjectRef> hidden;
     collectHiddenObjects(*layout.container, hidden);
-    for (const ObjectRef& object : hidden)
-        if (object) rebuildHiddenObject(*object);
+    try {
+        for (const ObjectRef& object : hidden)
+            if (object) rebuildHiddenObject(*object);
+    } catch (...) {
+        // As with a layout that does not read: nothing half-built stays attached.
+        layout.container->destroy();
+        throw;
+    }
 
     if (platform::Scene* scene = p.scenes.current())
         if (ObjectRef root = scene->ns().get("root_object").asObject())

@@ -8,7 +8,8 @@
 //   the layout is read, instead of creating and then destroying them; the others are made
 //   again through the HiddenObject constructor, which fails loudly on an undeclared
 //   variable and wires "Found" to the item pickup flight. A rebuilt object goes last among
-//   its siblings.
+//   its siblings. A rebuild that fails (an undeclared variable) takes the whole layout
+//   away again and lets the error through.
 // - A layout path is the chapter's "chapters/<chapter>/layout/" plus the file name; on the
 //   mobile idiom the ".mobile.layout" file beside it is taken when it exists.
 
