@@ -50,17 +50,14 @@ void set() {
 
 void setBase() {
     platform::Platform& p = game::current().platform();
-    std::optional<double> limit = kDefaultLimit;
-    if (game::current().zoomManager().forceSceneZoomDisable) {
-        limit.reset();
-    } else if (p.device.idiom() == "tablet" || p.device.idiom() == "pc") {
-        limit = kTabletLimit;
-    } else if (p.device.idiom() == "mobile") {
-        limit = kMobileLimit;
-    }
-    if (minigameFrameActive()) limit.reset();
+    const std::string& idiom = p.device.idiom();
+    double limit = kDefaultLimit;
+    if (idiom == "tablet" || idiom == "pc") limit = kTabletLimit;
+    if (idiom == "mobile") limit = kMobileLimit;
+    const bool zoom =
+        !game::current().zoomManager().forceSceneZoomDisable && !minigameFrameActive();
     const std::string& chapter = p.scenes.currentChapter();
-    if (chapter != "menu" && !dialogueRunning() && !chapter.starts_with("minigame_"))
+    if (zoom && chapter != "menu" && !dialogueRunning() && !chapter.starts_with("minigame_"))
         return write(limit);
     write(std::nullopt);
 }
