@@ -242,3 +242,28 @@ TEST_F(SceneLifecycle, SceneChangeWhilePausedUnpauses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneNames, ChapterPartsAndFilteredChapterNames) {
+    struct Case {
+        const char* name;
+        const char* chapter_part;
+        const char* filtered;
+    };
+    const Case cases[] = {
+        {"chapter1.Riverside", "chapter1", "chapter1"},
+        {"menu.MainMenu", "menu", ""},
+        {"Riverside", "Riverside", ""},
+        {"chapter1.Park.HOG", "chapter1", ""},
+        {"chapter3.FennockHall", "chapter3", "chapter3"},
+        {"chapter3.Hall.Fennock", "chapter3", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui::chapterPart(c.name), c.chapter_part) << c.name;
+        EXPECT_EQ(ui::getFilteredChapterName(c.name), c.filtered) << c.name;
+    }
+}
+
+}  // namespace
