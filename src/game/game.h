@@ -8,6 +8,7 @@
 
 #include "game/foundation/listener.h"
 #include "game/frontend/message_box.h"
+#include "game/gameplay/hopa_tutorial.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/event_manager.h"
 #include "game/foundation/animation_presets.h"
@@ -19,6 +20,7 @@
 #include "game/runtime/module_manager.h"
 #include "game/runtime/say.h"
 #include "game/runtime/ui.h"
+#include "game/runtime/zoom_manager.h"
 #include "platform/platform.h"
 
 class Game {
@@ -47,6 +49,8 @@ public:
     minigame::State& minigames() { return minigames_; }             // registered minigame code
     functional::State& functionalHelpers() { return functional_; }  // tap-storm flag
     ui::SayState& sayBar() { return say_; }                         // the comments said
+    zoomManager::State& zoomManager() { return zoom_manager_; }     // the zoom force flag
+    hopaTutorial::State& hopaTutorial() { return hopa_tutorial_; }  // the running tutorial
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -83,6 +87,8 @@ private:
     minigame::State minigames_;
     functional::State functional_;
     ui::SayState say_;
+    zoomManager::State zoom_manager_;
+    hopaTutorial::State hopa_tutorial_;
     platform::Platform platform_;
 };
 

@@ -59,10 +59,12 @@ TEST_F(FixtureWalkthrough, AFoundObjectIsGoneFromEveryLaterBuild) {
 TEST_F(FixtureWalkthrough, ScriptLinesTellWhatHappened) {
     ASSERT_EQ(play("goto fixture.Street\nclick fixture.ho_key\nclick FE4848\nsettle\n"), 0);
     EXPECT_EQ(out_.str(),
-              "1: goto fixture.Street -> scene fixture.Street\n"
+              "1: goto fixture.Street -> scene fixture.Street, "
+              "resume_scene=\"fixture.Street\", visited_scenes=\"fixture.Street\"\n"
               "2: click fixture.ho_key -> +key, ho_key_taken=1\n"
               "3: click FE4848\n"
-              "4: settle -> scene fixture.Shop\n");
+              "4: settle -> scene fixture.Shop, resume_scene=\"fixture.Shop\", "
+              "visited_scenes=\"fixture.Street,fixture.Shop\"\n");
 }
 
 TEST_F(FixtureWalkthrough, FailedCommandsAreCountedAndTheRunGoesOn) {

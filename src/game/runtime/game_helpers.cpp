@@ -1,8 +1,131 @@
 #include "game/runtime/game_helpers.h"
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "game/foundation/messages.h"
+#include "game/foundation/object_constructors.h"
+#include "game/foundation/vars.h"
 #include "game/game.h"
+#include "game/runtime/ui_predicates.h"
+#include "platform/layout.h"
 
 namespace game {
+
+namespace {
+
+using platform::Object;
+using platform::ObjectRef;
+using platform::Value;
+
+// A found hidden object: its variable is declared and already 1.
+bool isFoundHiddenObject(const platform::Table& properties) {
+    if (properties.get("type").asText() != "HiddenObject") return false;
+    const Value var = properties.get("var");
+    if (var.isNil()) return false;
+    const std::string name = var.toString();
+    return current().platform().variables.isDeclared(name) && getVarValue(name) == Value(1);
+}
+
+void collectHiddenObjects(Object& object, std::vector<ObjectRef>& out) {
+    for (const auto& child : object.children()) {
+        if (child->kind() == "HiddenObject") out.push_back(child->ref());
+        collectHiddenObjects(*child, out);
+    }
+}
+
+// Makes the hidden object again from its own properties through the constructor.
+void rebuildHiddenObject(Object& old) {
+    platform::Table params;
+    for (const std::string& name : old.propertyNames()) {
+        Value value = old.get(name);
+        if (!value.isNil()) params.set(name, std::move(value));
+    }
+    // Named properties throughout: without an image the constructor would read the table
+    // in its old positional form and drop x and y.
+    if (!params.has("image")) params.set("image", "");
+    params.set("name", old.name());
+    params.set("parent", Value(old.parent()->ref()));
+    old.destroy();
+    HiddenObject(params);
+}
+
+LayoutGetter getterOf(std::string prefix, std::string filename) {
+    return [prefix = std::move(prefix), filename = std::move(filename)](std::string_view name,
+                                                                        bool allowFail) {
+        const std::string full = prefix + std::string(name);
+        ObjectRef found = current().platform().tree.findRef(full);
+        if (!found && !allowFail)
+            error("Failed getting object '%s' from layout '%s', object not found", full, filename);
+        return found;
+    };
+}
+
+std::string lower(std::string s) {
+    std::ranges::transform(s, s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+}  // namespace
+
+LayoutFile attachLayoutFile(Object* parent, const std::string& filename) {
+    if (!parent) {
+        warning("Trying to create layout with parent = nil");
+        return {};
+    }
+    if (filename.empty()) {
+        warning("Trying to create layout with invalid name (nil or empty string)");
+        return {};
+    }
+    platform::Platform& p = current().platform();
+    platform::LayoutOptions options;
+    options.mobile = ui::isMobile();
+    options.accept = [](const platform::Table& properties) {
+        return !isFoundHiddenObject(properties);
+    };
+    const std::string path = "chapters/" + p.scenes.currentChapter() + "/layout/" + filename;
+    platform::AttachedLayout layout =
+        platform::attachLayout(p.tree, p.data, path, *parent, options);
+
+    std::vector<ObjectRef> hidden;
+    collectHiddenObjects(*layout.container, hidden);
+    try {
+        for (const ObjectRef& object : hidden)
+            if (object) rebuildHiddenObject(*object);
+    } catch (...) {
+        // As with a layout that does not read: nothing half-built stays attached.
+        layout.container->destroy();
+        throw;
+    }
+
+    if (platform::Scene* scene = p.scenes.current())
+        if (ObjectRef root = scene->ns().get("root_object").asObject())
+            layout.container->setSize(root->w(), layout.container->h());
+    return {layout.container, getterOf(layout.prefix, filename)};
+}
+
+bool wasChapterSceneVisited(const std::string& chapter_scene) {
+    const std::string wanted = lower(chapter_scene);
+    const std::string record =
+        lower(current().platform().variables.get("visited_scenes").toString());
+    std::size_t start = 0;
+    while (start <= record.size()) {
+        std::size_t comma = std::min(record.find(',', start), record.size());
+        if (record.compare(start, comma - start, wanted) == 0 && comma - start == wanted.size())
+            return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
+void markChapterSceneVisited(const std::string& chapter_scene) {
+    if (wasChapterSceneVisited(chapter_scene)) return;
+    platform::Variables& vars = current().platform().variables;
+    std::string record = vars.get("visited_scenes").toString();
+    if (!record.empty()) record += ",";
+    vars.set("visited_scenes", record + chapter_scene);
+}
 
 bool isDebugModeEnabled() {
     platform::Platform& p = current().platform();

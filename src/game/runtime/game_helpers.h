@@ -1,10 +1,48 @@
 #pragma once
-// The game-wide tests of the `game` namespace that the runtime asks during start-up and
-// every frame: the game-level debug mode and the low-end device. The rest of the
-// namespace's helpers come with the components that call them.
+// The game-wide helpers of the `game` namespace that scenes and the runtime call: the
+// layout attach with its getter, the record of visited scenes, the game-level debug mode
+// and the low-end device.
+//
+// Decisions:
+// - The layout attach leaves found hidden objects (declared variable already 1) out while
+//   the layout is read, instead of creating and then destroying them; the others are made
+//   again through the HiddenObject constructor, which fails loudly on an undeclared
+//   variable and wires "Found" to the item pickup flight. A rebuilt object goes last among
+//   its siblings. A rebuild that fails (an undeclared variable) takes the whole layout
+//   away again and lets the error through.
+// - A layout path is the chapter's "chapters/<chapter>/layout/" plus the file name; on the
+//   mobile idiom the ".mobile.layout" file beside it is taken when it exists.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/object_ref.h"
+
+namespace platform {
+class Object;
+}
 
 namespace game {
 
+// --- Layout attach ---
+// The layout's object of that plain name; a miss raises "Failed getting object '<full
+// name>' from layout '<file>', object not found" unless allowFail, which gives nothing.
+using LayoutGetter = std::function<platform::ObjectRef(std::string_view name, bool allowFail)>;
+struct LayoutFile {
+    platform::ObjectRef container;  // empty when nothing was attached
+    LayoutGetter get;               // empty when nothing was attached
+};
+// Attaches the current chapter's layout `filename` ("Street/Street.layout") under
+// `parent`, rebuilds its hidden objects and widens the container to the scene's
+// root_object. A missing parent or an empty name warns and attaches nothing.
+LayoutFile attachLayoutFile(platform::Object* parent, const std::string& filename);
+
+// --- Visited scenes (full names in `visited_scenes`, joined by ",") ---
+bool wasChapterSceneVisited(const std::string& chapter_scene);   // ignoring case
+void markChapterSceneVisited(const std::string& chapter_scene);  // once
+
+// --- Device and debug ---
 // The persisted `debugMode` is 1 and the platform runs in its debug mode.
 bool isDebugModeEnabled();
 // The setting `low_end_device` is 1; else on "ios" a 32-bit build; else a device memory of

@@ -19,6 +19,14 @@
 // - No profile named in the settings is nothing to load, not a failure.
 // - The diagnostics hook is empty unless an outside harness installs one.
 // - The current scene's callback lists are emptied when a scene activates.
+// - Scene lifecycle (ui_scene_callbacks.cpp, ui_tutorial_offer.cpp): the scene roots are
+//   scene layers of the tree, so a reset keeps them and clears only what the scene built in
+//   them. Writes of `resume_scene`, `visited_scenes` and the tutorial flags are direct:
+//   they rebuild nothing. The tutorial offer waits in one system update event,
+//   "tutorial_question_wait_event"; while it waits no second one is added, so one question
+//   is queued however many scene changes come before the scene settles.
+// - The debug banner of a scene change made while paused is a warning line of the log in
+//   the platform's debug mode until the banners stand.
 
 #include <functional>
 #include <optional>
@@ -53,6 +61,9 @@ void updateElapsedTime(double timeDelta);  // play time into `play_time`
 void updateGlobalTime();                   // the network-time check
 
 // --- Scene lifecycle (full scene names) ---
+// The update event that waits to ask "ui.TUTORIAL_QUESTION".
+inline constexpr const char* kTutorialQuestionEvent = "tutorial_question_wait_event";
+
 void OnSceneTransitionBegan(const std::string& new_scene, const std::string& prev_scene);
 void OnSceneChanging(const std::string& new_scene, const std::string& prev_scene);
 void OnSceneActivating(const std::string& new_scene);
@@ -65,5 +76,21 @@ void OnSceneReset();
 // current scene's own list.
 void OnSceneLocked();
 void OnSceneUnlocked();
+void OnDebugSlotLoad();  // the hook for a debug save slot: nothing
+// The two scene roots of the current scene under its root_object (the platform's scene
+// root): "primary_scene_root" (ImageBox, z-order 1, the scene's picture when its chapter
+// has one) becomes root_object, "secondary_scene_root" (Container, z-order 100, hit test
+// off) secondary_root_object, and the platform's root parent_root_object.
+void createSecondaryRootObject();
+// The text before the first dot, or the whole name without one.
+std::string chapterPart(const std::string& full_name);
+// The chapter of a full name; "" without a dot, for "menu." names and ".HOG"/".Fennock".
+std::string getFilteredChapterName(const std::string& s);
+// The tutorial step of the changed callback: in a chapter scene (not
+// "prologue.IntroVideo") with the tutorial enabled, not complete and not running, start it
+// when the player opted in, else wait to ask.
+void onSceneChangedConfig(const std::string& new_scene, const std::string& prev_scene);
+// Sets `tutorial_opted_in` and runs a tutorial instance with the idiom's step list.
+void startTutorial();
 
 }  // namespace ui

@@ -1,15 +1,65 @@
 #include "game/runtime/zoom_manager.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "game/game.h"
+#include "game/runtime/game_helpers.h"
 #include "game/runtime/module_manager.h"
+#include "game/runtime/ui_predicates.h"
 
 namespace zoomManager {
+
+namespace {
+
+constexpr const char* kField = "__maxZoomScale";
+
+// The stand-ins of the minigame frame and the dialogue runner: neither runs yet.
+bool minigameFrameActive() {
+    return false;
+}
+bool dialogueRunning() {
+    return false;
+}
+
+void write(std::optional<double> limit) {
+    platform::Scene* scene = game::current().platform().scenes.current();
+    if (!scene) return;
+    scene->ns().set(kField, limit ? platform::Value(*limit) : platform::Value());
+}
+
+}  // namespace
 
 void init() {
     auto module = std::make_shared<mmng::ModuleRecord>();
     module->name = "zoomManager";
+    module->onSceneChanged = [](const std::string&, const std::string&) { set(); };
+    module->onSceneReset = [] { set(); };
     mmng::register_(std::move(module));
+}
+
+void set() {
+    platform::Platform& p = game::current().platform();
+    if (p.device.idiom() == "pc") return write(std::nullopt);
+    const std::string& chapter = p.scenes.currentChapter();
+    if (!chapter.empty() && chapter != "menu" && ui::isMobile())
+        return write(game::isLowEndDevice() ? 1.35 : 1.5);
+    setBase();
+}
+
+void setBase() {
+    platform::Platform& p = game::current().platform();
+    const std::string& idiom = p.device.idiom();
+    double limit = kDefaultLimit;
+    if (idiom == "tablet" || idiom == "pc") limit = kTabletLimit;
+    if (idiom == "mobile") limit = kMobileLimit;
+    const bool zoom =
+        !game::current().zoomManager().forceSceneZoomDisable && !minigameFrameActive();
+    const std::string& chapter = p.scenes.currentChapter();
+    if (zoom && chapter != "menu" && !dialogueRunning() && !chapter.starts_with("minigame_"))
+        return write(limit);
+    write(std::nullopt);
 }
 
 }  // namespace zoomManager

@@ -71,7 +71,8 @@ TEST_F(DetectorsTest, FocusTriggersWaitForArrivalOrTheirTimeout) {
     platform().step(1.0 / 60);
     EXPECT_EQ(calls, 1);
 
-    platform::Object& root = *roomRoot();
+    // The view: the platform's scene root behind the scene's own roots.
+    platform::Object& root = tree().sceneRoot();
     root.setPosition(300, 0);
     triggerCallbackAfterFocusPointFinishes(tbl({0, 0, 1}), [&calls] { ++calls; });
     platform().scenes.pause();

@@ -285,15 +285,18 @@ TEST_F(SceneActionsTest, AWalkPreparesTheSceneNameLabelWhereTheSceneHasAName) {
     dir_.write("data/texts/en/ui.json", R"({ "ui.SCENE_NAME_RIVERSIDE": "Riverside" })");
     genSwitch("Riverside");
     genSwitch("LockMinigame");  // no name: no label
-    platform::Object* label = roomRoot()->child("switch_scene_label_Riverside");
+    platform::Object* layer =
+        platform().scenes.current()->ns().get("secondary_root_object").asObject().get();
+    ASSERT_NE(layer, nullptr);
+    platform::Object* label = layer->child("switch_scene_label_Riverside");
     ASSERT_NE(label, nullptr);
     EXPECT_FALSE(label->visible());
     EXPECT_EQ(label->zOrder(), 1501);
     EXPECT_EQ(label->w(), platform().textMetrics().width("Riverside", {"default", 1.2}) + 50);
-    EXPECT_EQ(roomRoot()->child("switch_scene_label_LockMinigame"), nullptr);
+    EXPECT_EQ(layer->child("switch_scene_label_LockMinigame"), nullptr);
     genSwitch("Riverside");  // made again, not doubled
     int labels = 0;
-    for (const auto& child : roomRoot()->children())
+    for (const auto& child : layer->children())
         labels += child->name() == "switch_scene_label_Riverside";
     EXPECT_EQ(labels, 1);
 }

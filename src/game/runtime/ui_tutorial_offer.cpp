@@ -1,0 +1,71 @@
+// The tutorial step of the scene-changed callback (the events configuration): offer the
+// tutorial once the new scene has settled, or start it at once when the player opted in.
+
+#include <string>
+
+#include "game/frontend/message_box.h"
+#include "game/game.h"
+#include "game/gameplay/hopa_tutorial.h"
+#include "game/runtime/event_manager.h"
+#include "game/runtime/ui.h"
+
+namespace ui {
+
+namespace {
+
+platform::Platform& platformOf() {
+    return game::current().platform();
+}
+
+bool isOne(const char* var) {
+    return platformOf().variables.getNumber(var) == 1;
+}
+
+void queueTutorialQuestion() {
+    MessageBoxParams box;
+    box.text_key = "ui.TUTORIAL_QUESTION";
+    box.yes_button = platform::Value([](const platform::Args&) {
+        startTutorial();
+        return platform::Value();
+    });
+    box.no_button = platform::Value([](const platform::Args&) {
+        platformOf().variables.set("tutorial_enabled", 0);
+        return platform::Value();
+    });
+    messageBox(std::move(box));
+}
+
+// Waits, across scene changes, for a scene that is neither in transition nor locked.
+void addTutorialQuestionWait() {
+    if (event::exists(kTutorialQuestionEvent)) return;
+    event::EventRecord wait;
+    wait.name = kTutorialQuestionEvent;
+    wait.type = event::EventType::system;
+    wait.f = [](event::Params&) {};
+    wait.kill_condition = [](event::Params&) {
+        const platform::SceneManager& scenes = platformOf().scenes;
+        if (scenes.inTransition() || scenes.isLocked()) return false;
+        queueTutorialQuestion();
+        return true;
+    };
+    event::addUpdateEvent(std::move(wait));
+}
+
+}  // namespace
+
+void startTutorial() {
+    platform::Platform& p = platformOf();
+    p.variables.set("tutorial_opted_in", 1);
+    hopaTutorial::run(hopaTutorial::stepListFor(p.device.idiom()));
+}
+
+void onSceneChangedConfig(const std::string& new_scene, const std::string&) {
+    const std::string chapter = chapterPart(new_scene);
+    if (chapter.empty() || chapter == "menu" || new_scene == "prologue.IntroVideo") return;
+    if (!isOne("tutorial_enabled") || isOne("tutorial_complete")) return;
+    if (hopaTutorial::isRunning()) return;
+    if (!isOne("tutorial_opted_in")) return addTutorialQuestionWait();
+    startTutorial();
+}
+
+}  // namespace ui

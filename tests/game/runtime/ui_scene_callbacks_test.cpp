@@ -1,0 +1,269 @@
+// The scene lifecycle over the fixture garden: the callback lists and their payloads, the
+// scene roots through resets, resume_scene and visited_scenes, the tutorial offer and the
+// pause release.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures/fixture_chapter.h"
+#include "game/foundation/listener.h"
+#include "game/game.h"
+#include "game/gameplay/hopa_tutorial.h"
+#include "game/runtime/event_manager.h"
+#include "game/runtime/module_manager.h"
+#include "game/runtime/ui.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using platform::Value;
+
+class EmptyScene : public platform::Scene {
+public:
+    void activate(const std::string&, const std::string&) override {}
+};
+
+class SceneLifecycle : public ::testing::Test {
+protected:
+    SceneLifecycle() : game_(config()) {
+        p().log.setQuiet(true);
+        fixture::registerChapter(game_);
+        for (const char* name : kExtraScenes)
+            game_.registerScene(name, [] { return std::make_unique<EmptyScene>(); });
+        game_.installEntryPoints();
+        p().start();
+    }
+
+    static constexpr const char* kExtraScenes[] = {
+        "menu.MainMenu",         "chapter1.RiversideMinigame", "prologue.IntroVideo",
+        "introStory.Opening",    "chapter1.ParkHOG",           "chapter1.Fennock",
+        "minigame_match3.Board", "chapter1.Riverside"};
+
+    platform::PlatformConfig config() const {
+        platform::PlatformConfig c;
+        c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
+        c.save_dir = saves_.path();
+        return c;
+    }
+
+    platform::Platform& p() { return game_.platform(); }
+
+    // Switches at once and runs one frame.
+    void enter(const std::string& scene, bool debug = false) {
+        p().scenes.switchTo(scene, "none", 0, debug);
+        p().step(0);
+    }
+    // Frames of a tenth of a second until nothing moves any more (at most ten seconds).
+    void settle() {
+        for (int i = 0; i < 100 && (p().scenes.inTransition() || p().scenes.isLocked()); ++i)
+            p().step(0.1);
+        p().step(0.1);
+    }
+
+    Value ns(const char* field) { return p().scenes.current()->ns().get(field); }
+    std::string var(const char* name) { return p().variables.get(name).toString(); }
+    const std::vector<ui::MessageBoxParams>& boxes() { return game_.messageBoxes().asked; }
+
+    void recordList(const char* list) {
+        listener::register_(listener::uiLists(), list, [this, list](const Value& param) {
+            std::string entry = list;
+            if (param.isTable() && param.asTable()->empty()) {
+                entry += " {}";
+            } else if (param.isTable()) {
+                const platform::Table& t = *param.asTable();
+                entry += " {" + t.get("newScene").toString() + " <" +
+                         t.get("prevScene").toString() + ">}";
+            } else {
+                entry += std::string(" ") + param.typeName();
+            }
+            log_.push_back(entry);
+            return Value();
+        });
+    }
+
+    testing_support::TempDir saves_;
+    Game game_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(SceneLifecycle, ListsFollowTheModulesInOrderWithTheirPayloads) {
+    enter("lifecycle.Shed");
+    auto module = std::make_shared<mmng::ModuleRecord>();
+    module->name = "witness";
+    module->onSceneChanging = [this](const std::string&, const std::string&) {
+        log_.push_back("module changing");
+    };
+    module->onSceneReset = [this] { log_.push_back("module reset"); };
+    mmng::register_(module);
+    for (const char* list : {"onSceneTransitionBegan", "onSceneChanging", "onSceneChanged",
+                             "onSceneTransitionEnded", "onSceneResetting", "onSceneReset"})
+        recordList(list);
+
+    p().scenes.switchTo("lifecycle.Garden", "fade", 0.5);
+    settle();
+    p().scenes.reset();
+    EXPECT_EQ(log_, (std::vector<std::string>{
+                        "onSceneTransitionBegan {lifecycle.Garden <lifecycle.Shed>}",
+                        "module changing",
+                        "onSceneChanging {lifecycle.Garden <lifecycle.Shed>}",
+                        "onSceneChanged {lifecycle.Garden <lifecycle.Shed>}",
+                        "onSceneTransitionEnded nil",
+                        "onSceneResetting {}",
+                        "module reset",
+                        "onSceneReset {}",
+                    }));
+    // A reset changes neither the place to resume from nor the visited record.
+    EXPECT_EQ(var("resume_scene"), "lifecycle.Garden");
+    EXPECT_EQ(var("visited_scenes"), "lifecycle.Shed,lifecycle.Garden");
+}
+
+TEST_F(SceneLifecycle, SceneRootsAreMadeOncePerEntryAndStayThroughResets) {
+    enter("lifecycle.Garden");
+    platform::Object& scene_root = p().tree.sceneRoot();
+    platform::ObjectRef primary = ns("root_object").asObject();
+    platform::ObjectRef secondary = ns("secondary_root_object").asObject();
+    ASSERT_TRUE(primary && secondary);
+    EXPECT_EQ(ns("parent_root_object").asObject().get(), &scene_root);
+    EXPECT_EQ(primary->fullName(), "lifecycle.primary_scene_root");
+    EXPECT_EQ(primary->kind(), "ImageBox");
+    EXPECT_EQ(primary->parent(), &scene_root);
+    EXPECT_EQ(primary->zOrder(), 1);
+    EXPECT_EQ(secondary->fullName(), "lifecycle.secondary_scene_root");
+    EXPECT_EQ(secondary->kind(), "Container");
+    EXPECT_EQ(secondary->zOrder(), 100);
+    EXPECT_EQ(secondary->hitTest(), platform::HitTest::Disabled);
+    EXPECT_EQ(secondary->w(), scene_root.w());
+    // The garden has no picture in its chapter's images: the primary root shows none.
+    EXPECT_EQ(primary->text("image"), "");
+    // What the scene builds lands in the primary root.
+    EXPECT_EQ(p().tree.find("lifecycle.Garden")->parent(), primary.get());
+
+    p().scenes.reset();
+    EXPECT_EQ(ns("root_object").asObject(), primary);
+    EXPECT_EQ(ns("secondary_root_object").asObject(), secondary);
+    EXPECT_EQ(scene_root.children().size(), 2u) << "a reset made the roots again";
+    EXPECT_EQ(p().tree.find("lifecycle.Garden")->parent(), primary.get());
+
+    enter("lifecycle.Shed");
+    EXPECT_FALSE(primary) << "the garden's roots outlived the garden";
+    EXPECT_EQ(scene_root.children().size(), 2u);
+}
+
+TEST_F(SceneLifecycle, ResumeSceneAndRootsFollowTheSceneNames) {
+    struct Case {
+        const char* scene;
+        bool resumes;
+        bool roots;
+    };
+    const Case cases[] = {
+        {"chapter1.Riverside", true, true},  {"chapter1.RiversideMinigame", false, true},
+        {"menu.MainMenu", false, false},     {"prologue.IntroVideo", true, true},
+        {"introStory.Opening", false, true}, {"chapter1.ParkHOG", false, false},
+        {"chapter1.Fennock", true, false},   {"minigame_match3.Board", true, false},
+    };
+    for (const Case& c : cases) {
+        p().variables.set("resume_scene", "before");
+        enter(c.scene);
+        EXPECT_EQ(var("resume_scene"), c.resumes ? c.scene : "before") << c.scene;
+        EXPECT_EQ(ns("secondary_root_object").isNil(), !c.roots) << c.scene;
+        EXPECT_EQ(ns("root_object").asObject()->name() == "primary_scene_root", c.roots) << c.scene;
+    }
+    // A switch by the debug scene switcher leaves the place to resume as it was.
+    p().variables.set("resume_scene", "before");
+    enter("lifecycle.Shed", true);
+    EXPECT_EQ(var("resume_scene"), "before");
+    EXPECT_EQ(p().scenes.currentName(), "lifecycle.Shed");
+}
+
+TEST_F(SceneLifecycle, EveryEnteredSceneIsVisitedOnce) {
+    for (const char* scene :
+         {"lifecycle.Garden", "menu.MainMenu", "lifecycle.Shed", "lifecycle.Garden"})
+        enter(scene);
+    EXPECT_EQ(var("visited_scenes"), "lifecycle.Garden,menu.MainMenu,lifecycle.Shed");
+}
+
+TEST_F(SceneLifecycle, TutorialIsOfferedOnceTheSceneHasSettledAndOnlyOnce) {
+    p().variables.set("tutorial_enabled", 1);
+    p().scenes.lock();
+    p().scenes.switchTo("lifecycle.Shed", "fade", 0.5);
+    for (int i = 0; i < 20 && p().scenes.currentName() != "lifecycle.Shed"; ++i) p().step(0.1);
+    ASSERT_TRUE(p().scenes.inTransition());
+    EXPECT_TRUE(event::exists(ui::kTutorialQuestionEvent));
+    for (int i = 0; i < 20 && p().scenes.inTransition(); ++i) p().step(0.1);
+    // Still locked; a second change while the offer waits adds no second offer. The
+    // garden unlocks the scene after its one-second opening.
+    enter("lifecycle.Garden");
+    p().step(0.5);
+    EXPECT_TRUE(boxes().empty()) << "asked while the scene was in transition or locked";
+
+    settle();
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text_key, "ui.TUTORIAL_QUESTION");
+    EXPECT_FALSE(event::exists(ui::kTutorialQuestionEvent));
+    p().step(0.1);
+    EXPECT_EQ(boxes().size(), 1u);
+
+    // Yes starts the tutorial; from then on every chapter scene starts a fresh one.
+    (*boxes()[0].yes_button.asFunction())({});
+    EXPECT_EQ(var("tutorial_opted_in"), "1");
+    EXPECT_TRUE(hopaTutorial::isRunning());
+    EXPECT_EQ(game_.hopaTutorial().step_list, "hopaTutorialFlow");
+    enter("lifecycle.Shed");
+    EXPECT_EQ(game_.hopaTutorial().starts, 2);
+    EXPECT_TRUE(hopaTutorial::isRunning());
+    enter("menu.MainMenu");
+    EXPECT_FALSE(hopaTutorial::isRunning());
+    EXPECT_EQ(boxes().size(), 1u);
+}
+
+TEST_F(SceneLifecycle, DecliningTheTutorialEndsTheOffers) {
+    p().variables.set("tutorial_enabled", 1);
+    enter("prologue.IntroVideo");
+    EXPECT_FALSE(event::exists(ui::kTutorialQuestionEvent)) << "offered over the intro video";
+    enter("lifecycle.Shed");
+    settle();
+    ASSERT_EQ(boxes().size(), 1u);
+    (*boxes()[0].no_button.asFunction())({});
+    EXPECT_EQ(var("tutorial_enabled"), "0");
+    enter("lifecycle.Garden");
+    settle();
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(game_.hopaTutorial().starts, 0);
+}
+
+TEST_F(SceneLifecycle, SceneChangeWhilePausedUnpauses) {
+    for (bool focused : {true, false}) {
+        p().setFocus(focused);
+        p().scenes.pause();
+        enter(focused ? "lifecycle.Shed" : "lifecycle.Garden");
+        EXPECT_FALSE(p().scenes.isPaused()) << focused;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneNames, ChapterPartsAndFilteredChapterNames) {
+    struct Case {
+        const char* name;
+        const char* chapter_part;
+        const char* filtered;
+    };
+    const Case cases[] = {
+        {"chapter1.Riverside", "chapter1", "chapter1"},
+        {"menu.MainMenu", "menu", ""},
+        {"Riverside", "Riverside", ""},
+        {"chapter1.Park.HOG", "chapter1", ""},
+        {"chapter3.FennockHall", "chapter3", "chapter3"},
+        {"chapter3.Hall.Fennock", "chapter3", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui::chapterPart(c.name), c.chapter_part) << c.name;
+        EXPECT_EQ(ui::getFilteredChapterName(c.name), c.filtered) << c.name;
+    }
+}
+
+}  // namespace
