@@ -6,16 +6,17 @@
 
 #include <string>
 
-#include "game/foundation/listener.h"
-#include "game/frontend/message_box.h"
-#include "game/gameplay/hopa_ui.h"
-#include "game/runtime/event_manager.h"
+#include "game/chapters/common/named_states.h"
 #include "game/foundation/animation_presets.h"
 #include "game/foundation/functional.h"
+#include "game/foundation/listener.h"
 #include "game/foundation/minigame_include.h"
 #include "game/foundation/rand2.h"
 #include "game/foundation/table_var.h"
 #include "game/foundation/var_stash.h"
+#include "game/frontend/message_box.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/event_manager.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/ui.h"
 #include "platform/platform.h"
@@ -45,13 +46,14 @@ public:
     util::Rand2State& rand2() { return rand2_; }                    // the seeded generator
     minigame::State& minigames() { return minigames_; }             // registered minigame code
     functional::State& functionalHelpers() { return functional_; }  // tap-storm flag
+    named_states::State& namedStates() { return named_states_; }    // the chapters' steps
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
     void registerScene(const std::string& full_name, platform::SceneManager::SceneFactory factory);
     // Gives the platform the game's entry points: the declarations of the persisted
-    // variables then ui::setup, ui::init, ui::update, the scene lifecycle callbacks of ui,
-    // and the focus change (table variables read again).
+    // variables and the chapters' named states, then ui::setup, ui::init, ui::update, the scene
+    // lifecycle callbacks of ui, and the focus change (table variables read again).
     void installEntryPoints();
 
 private:
@@ -80,6 +82,7 @@ private:
     util::Rand2State rand2_;
     minigame::State minigames_;
     functional::State functional_;
+    named_states::State named_states_;
     platform::Platform platform_;
 };
 
