@@ -23,8 +23,10 @@ platform::Value copyValue(const platform::Value& v) {
 
 std::string origin(const std::source_location& where) {
     std::string file = where.file_name();
-    std::size_t at = file.rfind("src/");
-    if (at != std::string::npos) file = file.substr(at);
+    // From the project's own top folder on: the line reads the same in every checkout.
+    std::size_t at = std::string::npos;
+    for (const char* top : {"/src/", "/tests/", "/bench/"}) at = std::min(at, file.find(top));
+    if (at != std::string::npos) file = file.substr(at + 1);
     if (file.empty()) return "?";
     return "\"" + file + "\" line " + std::to_string(where.line());
 }

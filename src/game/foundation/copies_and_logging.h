@@ -7,8 +7,8 @@
 //   tree no longer pass for one another.
 // - The developer lines name the position of the logging call's caller as the compiler
 //   gives it (std::source_location, taken as a default argument): "\"<file>\" line <n>",
-//   the file from its last "src/" on. A helper that logs for its own caller takes a
-//   `where` of its own and passes it on.
+//   the file from the project's top folder (src/, tests/, bench/) on. A helper that logs for its
+//   own caller takes a `where` of its own and passes it on.
 // - The sound fader never overshoots: a step that would pass the target ends on it, and
 //   the fade ends in the frame it arrives.
 // - Tables carry no proxy behaviour here, so getTableDeepCopy is the recursive copy.
