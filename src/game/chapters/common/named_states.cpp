@@ -52,7 +52,7 @@ void load(State& state, const platform::DataFolder& data, platform::Log& log) {
             log.warning(std::string("named states file missing: ") + file);
             continue;
         }
-        readFile(data.readText(file), file, tables);
+        readFile(data.readText(file), data.resolve(file).string(), tables);
     }
     state.tables = std::move(tables);
     state.loaded = true;
