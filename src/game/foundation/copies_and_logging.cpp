@@ -85,21 +85,6 @@ platform::Value getTableDeepCopy(const platform::Value& orig) {
     return copyValue(orig);
 }
 
-platform::TablePtr createInstance(const platform::Table& src, const platform::Table& diff) {
-    auto copy = std::make_shared<platform::Table>(getModifiedCopyOfTableRecursive(src, diff));
-    copy->set("this", platform::Value(copy));
-    platform::Value ctor = copy->get("constructor");
-    if (!ctor.isNil()) {
-        platform::Value given = copy->get("constructor_params");
-        auto params = given.isTable() ? given.asTable() : platform::Table::make();
-        params->set("this", platform::Value(copy));
-        copy->take("constructor");
-        copy->take("constructor_params");
-        ctor.call({platform::Value(params)});
-    }
-    return copy;
-}
-
 platform::Table getObjectParams(const platform::Object& object) {
     platform::Table params;
     for (const std::string& name : object.propertyNames()) {

@@ -12,6 +12,8 @@
 // - The sound fader never overshoots: a step that would pass the target ends on it, and
 //   the fade ends in the frame it arrives.
 // - Tables carry no proxy behaviour here, so getTableDeepCopy is the recursive copy.
+// - No createInstance: an instance whose `this` holds itself would never be freed, as
+//   tables are shared and have no weak references.
 
 #include <functional>
 #include <source_location>
@@ -29,9 +31,6 @@ platform::Table getModifiedCopyOfTable(const platform::Table& src, const platfor
 platform::Table getModifiedCopyOfTableRecursive(const platform::Table& src,
                                                 const platform::Table& diff);
 platform::Value getTableDeepCopy(const platform::Value& orig);
-// The recursive modified copy with `this`; its `constructor` (if any) runs once with
-// `constructor_params` plus `this`, then both are removed.
-platform::TablePtr createInstance(const platform::Table& src, const platform::Table& diff = {});
 
 // --- Object copies ---
 // The object's current property values by name.

@@ -45,26 +45,6 @@ TEST(TableCopies, ShallowCopiesShareNestedTablesAndRecursiveOnesDoNot) {
     EXPECT_EQ(getTableDeepCopy(4).asNumber(), 4);
 }
 
-TEST(TableCopies, AnInstanceRunsItsConstructorOnceWithItself) {
-    int calls = 0;
-    platform::TablePtr seen_this;
-    Table src{{"hp", 3},
-              {"constructor", Value([&](const platform::Args& a) {
-                   ++calls;
-                   seen_this = a[0].asTable()->get("this").asTable();
-                   EXPECT_EQ(a[0].asTable()->get("power").asNumber(), 2);
-                   return Value();
-               })},
-              {"constructor_params", platform::tbl({{"power", 2}})}};
-    platform::TablePtr made = createInstance(src, Table{{"hp", 4}});
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(seen_this, made);
-    EXPECT_EQ(made->get("this").asTable(), made);
-    EXPECT_EQ(made->get("hp").asNumber(), 4);
-    EXPECT_FALSE(made->has("constructor"));
-    EXPECT_FALSE(made->has("constructor_params"));
-}
-
 TEST_F(Copies, ARecursiveCopyKeepsItsChildrenAndAnimatorsButNoActionMaps) {
     enterRoom();
     Table p{{"name", "lamp"}, {"image", "ui.lamp"}, {"x", 40}, {"y", 30}, {"tag", "lit"}};
