@@ -5,8 +5,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/foundation/copies_and_logging.h"
 #include "game/foundation/memoisers_and_device.h"
 #include "game/game.h"
+#include "game/runtime/event_helpers.h"
 #include "platform/animator.h"
 #include "platform/error.h"
 #include "platform/tweens.h"
@@ -39,7 +41,39 @@ void structureLines(const platform::Object& node, int level, std::string& out) {
     for (const auto& child : node.children()) structureLines(*child, level + 1, out);
 }
 
+void serialStep(platform::ObjectRef target, const SerialList& list, bool immediately) {
+    if (list->empty() || !target.exists()) return;
+    SerialEntry entry = std::move(list->front());
+    list->pop_front();
+    std::function<void()> action;
+    if (auto* object = std::get_if<platform::ObjectRef>(&entry))
+        target = *object;
+    else
+        action = std::get<std::function<void()>>(entry);
+    if (immediately || !action) {
+        if (action) action();
+        serialStep(target, list, false);
+        return;
+    }
+    event::EventPtr watch = event::animationCallback(target, [target, list, action] {
+        if (!target.exists()) return;  // the chain ends silently with its target
+        action();
+        serialStep(target, list, false);
+    });
+    watch->type = event::EventType::scene;
+}
+
+double drawPause(const ResetDelay& d) {
+    if (d.max <= d.min) return d.min;
+    return game::current().platform().random.real(d.min, d.max);
+}
+
 }  // namespace
+
+void serialAnimationCallbacks(const platform::ObjectRef& obj, const SerialList& functions,
+                              bool start_immediately) {
+    if (functions) serialStep(obj, functions, start_immediately);
+}
 
 void reparentObject(platform::Object& child, platform::Object* new_parent) {
     platform::Object& target = new_parent ? *new_parent : game::current().platform().tree.root();
@@ -118,6 +152,25 @@ platform::Object* getChildObjectByNameRecursive(const platform::Object* parent,
     return findRecursive(*parent, name, ignore_prefixes);
 }
 
+platform::Object* getChildObjectByNameEx(const platform::Object* rootObject,
+                                         const std::vector<std::string>& parents_last_names,
+                                         bool allow_nil) {
+    if (!rootObject) throw platform::ScriptError("rootObject is nil!");
+    const platform::Object* at = rootObject;
+    const platform::Object* last_found = rootObject;
+    std::string missing;
+    for (const std::string& name : parents_last_names) {
+        if (!at)
+            throw platform::ScriptError("Expected child object \"" + missing +
+                                        "\" not found in \"" + last_found->name() + "\".");
+        last_found = at;
+        at = getChildObjectByName(at, name, true);
+        if (!at && allow_nil) return nullptr;
+        missing = name;
+    }
+    return const_cast<platform::Object*>(at);
+}
+
 platform::Object* getChildByID(const platform::Object& parent, const std::string& id) {
     for (const auto& child : parent.children()) {
         std::string name = child->name();
@@ -167,4 +220,41 @@ std::string objTreeStructure(const platform::Object* parent) {
     std::string out;
     structureLines(*parent, 0, out);
     return out;
+}
+
+void logObjTreeStructure(const platform::Object* parent, bool throw_error,
+                         std::source_location where) {
+    devLog(objTreeStructure(parent), throw_error, where);
+}
+
+std::optional<std::string> getOrientationString(double x, double y) {
+    if (x == 0 && y == 0) return std::nullopt;
+    double a = std::atan2(-y, x) * 180 / std::numbers::pi;
+    if (a > -45 && a <= 45) return "e";
+    if (a > 45 && a <= 135) return "n";
+    if (a > -135 && a <= -45) return "s";
+    return "w";
+}
+
+void hideObjects(const std::function<platform::Object*(const std::string&)>& getter,
+                 const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (platform::Object* o = getter(name)) o->set("visible", false);
+}
+
+void resetAnimator(const platform::ObjectRef& animatorObj, ResetDelay delay) {
+    game::current().platform().scenes.delayedCall(drawPause(delay), [animatorObj, delay] {
+        auto* anim = dynamic_cast<platform::Animator*>(animatorObj.get());
+        if (!anim) return;
+        anim->set("timer", 0);
+        event::EventRecord watch;
+        watch.type = event::EventType::scene;
+        watch.f = [animatorObj, delay](event::Params& p) {
+            auto* a = dynamic_cast<platform::Animator*>(animatorObj.get());
+            if (a && !a->ended()) return;
+            p.last_call = true;
+            if (a) resetAnimator(animatorObj, delay);
+        };
+        event::addUpdateEvent(std::move(watch));
+    });
 }

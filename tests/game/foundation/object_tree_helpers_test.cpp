@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "game/foundation/animator_constructors.h"
 #include "game/foundation/memoisers_and_device.h"
 #include "game/foundation/object_constructors.h"
+#include "platform/animator.h"
 
 namespace foundation_test {
 namespace {
@@ -140,6 +143,116 @@ TEST(TreeGeometry, FacingAnglesPolygonSquaresAndZeroFilling) {
     EXPECT_EQ(getPolySquare(0, 0, 10, 20), "0,0,0,0;10,0,0,0;0,20,0,0;0,20,0,0;10,0,0,0;10,20,0,0");
     EXPECT_EQ(zfill(7, 2), "07");
     EXPECT_EQ(zfill("123", 2), "123");
+}
+
+TEST_F(TreeHelpers, ChainedStepsWaitForTheTargetsAnimations) {
+    enterRoom();
+    Table p{{"name", "door"}};
+    ObjectRef door = Container(p);
+    ObjectRef bell = Container(p = Table{{"name", "bell"}});
+    std::vector<std::string> ran;
+    auto mover = [](const ObjectRef& o, double speed) {
+        Table a{{1, Value(o)}, {"amplitude", 10}, {"speed", speed}};
+        attachMoverX(a);
+    };
+    mover(door, 2);  // 0.5 s
+    auto list = std::make_shared<std::deque<SerialEntry>>(std::deque<SerialEntry>{
+        [&] {
+            ran.push_back("first");
+            mover(door, 1);
+        },
+        [&] { ran.push_back("second"); },
+        bell,
+        [&] { ran.push_back("third"); },
+    });
+    mover(bell, 0.25);  // 4 s
+    serialAnimationCallbacks(door, list);
+    EXPECT_EQ(list->size(), 3u);  // the first entry is taken at once
+    advance(0.6);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+    advance(1.1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(list->size(), 0u);  // the bell's step waits for the bell
+    advance(2.5);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "third"}));
+
+    ran.clear();
+    auto at_once = std::make_shared<std::deque<SerialEntry>>(
+        std::deque<SerialEntry>{[&] {
+                                    ran.push_back("now");
+                                    mover(door, 2);
+                                },
+                                [&] { ran.push_back("later"); }});
+    serialAnimationCallbacks(door, at_once, true);
+    EXPECT_EQ(ran, (std::vector<std::string>{"now"}));
+    advance(0.6);
+    EXPECT_EQ(ran, (std::vector<std::string>{"now", "later"}));
+
+    serialAnimationCallbacks(door, std::make_shared<std::deque<SerialEntry>>());  // nothing
+    auto orphan = std::make_shared<std::deque<SerialEntry>>(
+        std::deque<SerialEntry>{[&] { ran.push_back("never"); }});
+    mover(door, 2);
+    serialAnimationCallbacks(door, orphan);
+    door->destroy();
+    advance(1);
+    EXPECT_EQ(ran.back(), "later");
+}
+
+TEST_F(TreeHelpers, APathOfNamesWalksDownByNameEndings) {
+    ObjectRef a = make("ui/panel", tree().root());
+    ObjectRef b = make("ui/panel/box", *a);
+    ObjectRef c = make("ui/panel/box/button", *b);
+    EXPECT_EQ(getChildObjectByNameEx(&tree().root(), {"panel", "box", "button"}), c.get());
+    EXPECT_EQ(getChildObjectByNameEx(&tree().root(), {"panel", "lid", "button"}, true), nullptr);
+    EXPECT_EQ(getChildObjectByNameEx(&tree().root(), {"panel", "box", "lid"}), nullptr);
+    EXPECT_EQ(errorOf([&] {
+                  getChildObjectByNameEx(&tree().root(), {"panel", "lid", "button"});
+              }),
+              "Expected child object \"lid\" not found in \"ui/panel\".");
+    EXPECT_EQ(errorOf([] { getChildObjectByNameEx(nullptr, {"x"}); }), "rootObject is nil!");
+}
+
+TEST_F(TreeHelpers, AnAnimatorRestartsAfterEachPause) {
+    enterRoom();
+    Table p{{"name", "flag"}};
+    ObjectRef flag = Container(p);
+    Table a{{1, Value(flag)}, {"amplitude", 10}, {"speed", 2}};  // 0.5 s a run
+    ObjectRef wave = attachMoverX(a);
+    auto* anim = dynamic_cast<platform::Animator*>(wave.get());
+    advance(0.6);
+    ASSERT_TRUE(anim->ended());
+    resetAnimator(wave, {1, 1});
+    advance(0.9);
+    EXPECT_TRUE(anim->ended());
+    advance(0.2);  // the pause is over: running again
+    EXPECT_FALSE(anim->ended());
+    advance(0.6);
+    EXPECT_TRUE(anim->ended());
+    advance(1.2);  // and again after the next pause
+    EXPECT_FALSE(anim->ended());
+    wave->destroy();
+    advance(3);  // nothing left to restart
+}
+
+TEST_F(TreeHelpers, OrientationsHidingAndTheTreeAsADeveloperLine) {
+    struct Case {
+        double x, y;
+        const char* expected;
+    };
+    for (const Case& c : {Case{1, 0, "e"}, Case{0, -1, "n"}, Case{-1, 0, "w"}, Case{0, 1, "s"},
+                          Case{1, -1, "e"}, Case{-1, -1, "n"}})
+        EXPECT_EQ(getOrientationString(c.x, c.y).value_or("?"), c.expected) << c.x << "," << c.y;
+    EXPECT_FALSE(getOrientationString(0, 0));
+
+    ObjectRef a = make("a", tree().root());
+    ObjectRef b = make("b", tree().root());
+    hideObjects([&](const std::string& n) { return tree().root().child(n); }, {"a", "none"});
+    EXPECT_FALSE(a->visible());
+    EXPECT_TRUE(b->visible());
+
+    platform().log.setDebug(true);
+    logObjTreeStructure(a.get());
+    EXPECT_TRUE(platform().log.contains("<Container> a | (devLog from"));
 }
 
 }  // namespace
