@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/foundation/animation_presets.h"
 #include "game/foundation/object_constructors.h"
+#include "game/foundation/vars.h"
 #include "game/game.h"
 #include "game/runtime/event_helpers.h"
 #include "platform/error.h"
@@ -217,4 +219,30 @@ void aspectFriendlyResize(platform::Object& obj, double size) {
     double longer = obj.w() > obj.h() ? obj.w() : obj.h();
     if (longer == 0) return;
     obj.setScale(size / longer, size / longer);
+}
+
+void reload(double fade_time) {
+    platform::SceneManager& scenes = plat().scenes;
+    scenes.switchTo(scenes.currentName(), "fade", fade_time);
+}
+
+void vidFadeOut(const platform::ObjectRef& obj, double minus_duration, double fade_speed) {
+    platform::Object* video = obj.get();
+    if (!video) throw platform::ScriptError("vidFadeOut() - Target object does not exist.");
+    if (!video->has("duration"))
+        throw platform::ScriptError("vidFadeOut() - Target object is not a video object.");
+    if (minus_duration == 0) throw platform::ScriptError("vidFadeOut() - Fade time cannot be 0.");
+    double duration = video->number("duration");
+    if (std::abs(minus_duration) > duration)
+        throw platform::ScriptError(
+            "vidFadeOut() - Fade time parameter must be shorter than the video object duration.");
+    sinFader(*video, 0, fade_speed, duration - std::abs(minus_duration));
+}
+
+std::function<bool()> genVarGetter(const std::string& var_name) {
+    return [var_name] { return !(getVarValue(var_name) == platform::Value(0)); };
+}
+
+std::function<void(bool)> genVarSetter(const std::string& var_name) {
+    return [var_name](bool on) { setVarValueSilent(var_name, on ? 1 : 0); };
 }

@@ -11,6 +11,8 @@
 //   own caller takes a `where` of its own and passes it on.
 // - The sound fader never overshoots: a step that would pass the target ends on it, and
 //   the fade ends in the frame it arrives.
+// - reload switches through the platform's scene manager directly (the scene-switch
+//   helper with its sound and cursor options is not there yet).
 // - Tables carry no proxy behaviour here, so getTableDeepCopy is the recursive copy.
 // - No createInstance: an instance whose `this` holds itself would never be freed, as
 //   tables are shared and have no weak references.
@@ -84,3 +86,14 @@ std::string multistr(const platform::Args& args);
 std::string formatTimeString(double seconds);
 // Scales the object so that its longer side shows `size` long.
 void aspectFriendlyResize(platform::Object& obj, double size);
+// Switches to the current scene again (a scene change, not a reset) with a fade.
+void reload(double fade_time = 0.5);
+// Fades a video out to alpha 0, starting |minus_duration| seconds before its end.
+// ScriptError, in this order: "vidFadeOut() - Target object does not exist.", "... is not
+// a video object." (no `duration`), "... Fade time cannot be 0.", "... Fade time
+// parameter must be shorter than the video object duration."
+void vidFadeOut(const platform::ObjectRef& obj, double minus_duration, double fade_speed = 4);
+// A persisted variable seen as a flag: 0 is false, anything else true; the setter writes
+// 1 or 0 without a rebuild of the scene.
+std::function<bool()> genVarGetter(const std::string& var_name);
+std::function<void(bool)> genVarSetter(const std::string& var_name);

@@ -197,5 +197,58 @@ TEST(SmallHelpers, TimeTextsAndJoinedArguments) {
     EXPECT_EQ(getTableItemCount(t, 1), 2u);
 }
 
+TEST_F(Copies, AVideoFadeStartsTheSameTimeBeforeItsEndWhateverTheSign) {
+    enterRoom();
+    for (double minus : {2.0, -2.0}) {
+        Table p{{"name", "clip"}, {"duration", 10}};
+        ObjectRef clip = VideoObject(p);
+        vidFadeOut(clip, minus);
+        advance(7.9);
+        EXPECT_EQ(clip->alpha(), 255) << minus;
+        advance(0.3);
+        EXPECT_LT(clip->alpha(), 255) << minus;
+        clip->destroy();
+    }
+    Table p{{"name", "clip"}, {"duration", 3}};
+    ObjectRef clip = VideoObject(p);
+    ObjectRef box = Container(p = Table{{"name", "box"}});
+    struct Case {
+        ObjectRef obj;
+        double minus;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {ObjectRef(), 1, "vidFadeOut() - Target object does not exist."},
+        {box, 1, "vidFadeOut() - Target object is not a video object."},
+        {clip, 0, "vidFadeOut() - Fade time cannot be 0."},
+        {clip, -4,
+         "vidFadeOut() - Fade time parameter must be shorter than the video object duration."}};
+    for (const Case& c : cases) EXPECT_EQ(errorOf([&] { vidFadeOut(c.obj, c.minus); }), c.error);
+}
+
+TEST_F(Copies, FlagViewsOfAVariableAndAReloadThatRebuildsTheScene) {
+    platform().variables.declare("door_open", 0);
+    auto open = genVarGetter("door_open");
+    auto set_open = genVarSetter("door_open");
+    EXPECT_FALSE(open());
+    set_open(true);
+    EXPECT_TRUE(open());
+    EXPECT_EQ(platform().variables.get("door_open").asNumber(), 1);
+    platform().variables.set("door_open", 7);
+    EXPECT_TRUE(open());
+    set_open(false);
+    EXPECT_EQ(platform().variables.get("door_open").asNumber(), 0);
+
+    int builds = 0;
+    build = [&](RoomScene&) { ++builds; };
+    enterRoom();
+    Table p{{"name", "note"}};
+    ObjectRef note = Container(p);
+    reload(0.2);
+    advance(0.5);
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(note.exists());  // a scene change: what the scene built goes
+}
+
 }  // namespace
 }  // namespace foundation_test
