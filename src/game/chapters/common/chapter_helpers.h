@@ -14,9 +14,9 @@
 //   `time_position` (seconds) and `playback_state` ("playing", ...) properties. The
 //   platform's sounds do not tell whether one is still playing: the barker counts its
 //   bark as playing for the sound's duration (media manifest) on the scene clock.
-// - Not built here: the flashlight overlay and `dn` (they need the inventory bar and the
-//   debug banner, which do not exist yet) and the debug query getState (no chapter
-//   defines its table or variable).
+// - The flashlight overlay has a file of its own (flashlight_overlay.h). Not built: `dn`
+//   (the debug banner does not exist yet) and the debug query getState (no chapter defines
+//   its table or variable).
 
 #include <optional>
 #include <string>
