@@ -6,17 +6,17 @@
 
 #include <string>
 
-#include "game/chapters/common/named_states.h"
+#include "game/foundation/listener.h"
+#include "game/frontend/message_box.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/event_manager.h"
 #include "game/foundation/animation_presets.h"
 #include "game/foundation/functional.h"
-#include "game/foundation/listener.h"
 #include "game/foundation/minigame_include.h"
 #include "game/foundation/rand2.h"
 #include "game/foundation/table_var.h"
 #include "game/foundation/var_stash.h"
-#include "game/frontend/message_box.h"
-#include "game/gameplay/hopa_ui.h"
-#include "game/runtime/event_manager.h"
+#include "game/chapters/common/named_states.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/ui.h"
 #include "platform/platform.h"
@@ -52,8 +52,8 @@ public:
     // Makes a scene module known to the platform's scene manager by its full name.
     void registerScene(const std::string& full_name, platform::SceneManager::SceneFactory factory);
     // Gives the platform the game's entry points: the declarations of the persisted
-    // variables and the chapters' named states, then ui::setup, ui::init, ui::update, the scene
-    // lifecycle callbacks of ui, and the focus change (table variables read again).
+    // variables and the chapters' named states, then ui::setup, ui::init, ui::update, the
+    // scene lifecycle callbacks of ui, and the focus change (table variables read again).
     void installEntryPoints();
 
 private:

@@ -4,10 +4,9 @@
 // texture variants that images are looked up under.
 //
 // Decisions:
-// - Headless, the device is a pc on "linux" with 4 cores, 4096 MB, 4096-pixel textures and a 1920 x
-// 1080 display, 64-bit, outside the
-//   development player; every figure can be set, so that tests and the program's options
-//   can play another device.
+// - Headless, the device is a pc on "linux" with 4 cores, 4096 MB, textures up to 4096
+//   pixels and a 1920 x 1080 display, 64-bit, outside the development player; every figure
+//   can be set, so that tests and the program's options can play another device.
 // - The development player is the platform's own tool for looking at the game with debug
 //   overlays; this platform has none yet, so the flag is only what was set.
 // - Texture variants are given as one text, comma-joined extensions tried in order, each

@@ -24,10 +24,10 @@ struct GridCell {
 };
 
 struct PatternOptions {
-    std::string image = "0x00000070";                // black at alpha 112
-    bool do_fade_in = false;                         // from alpha 0 to 255 at speed 3
-    std::vector<GridCell> top, bottom, left, right;  // half covered
-    std::vector<GridCell> top_left, top_right, bottom_left, bottom_right;  // quarter cut
+    std::string image{"0x00000070"};                         // black at alpha 112
+    bool do_fade_in = false;                                 // from alpha 0 to 255 at speed 3
+    std::vector<GridCell> top{}, bottom{}, left{}, right{};  // half covered
+    std::vector<GridCell> top_left{}, top_right{}, bottom_left{}, bottom_right{};  // quarter cut
 };
 
 struct PatternedBackground {

@@ -26,11 +26,11 @@
 
 // --- Floating text ---
 struct FloatingTextParams {
-    std::string text_key;            // required; the label is text_key + "_tmp_label"
+    std::string text_key{};          // required; the label is text_key + "_tmp_label"
     std::optional<double> x{}, y{};  // position of the label
     double w = 200, h = 75;          // size of the label
     double font_size = 0.75;         // font "default2x:" + this
-    std::string text_color = "FFFFFF";
+    std::string text_color{"FFFFFF"};
     platform::Object* parent = nullptr;  // default: the current scene's root object
     double amplitude = -20;              // vertical drift
     double speed = 0.5;                  // of the drift
