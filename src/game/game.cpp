@@ -45,6 +45,11 @@ void Game::installEntryPoints() {
         } catch (const platform::ScriptError&) {
             failed = std::current_exception();
         }
+        try {
+            named_states::loadOnce();
+        } catch (const platform::ScriptError&) {
+            if (!failed) failed = std::current_exception();
+        }
         ui::setup();
         if (failed) std::rethrow_exception(failed);
     };

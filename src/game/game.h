@@ -17,6 +17,7 @@
 #include "game/foundation/rand2.h"
 #include "game/foundation/table_var.h"
 #include "game/foundation/var_stash.h"
+#include "game/chapters/common/named_states.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/say.h"
 #include "game/runtime/ui.h"
@@ -51,13 +52,14 @@ public:
     ui::SayState& sayBar() { return say_; }                         // the comments said
     zoomManager::State& zoomManager() { return zoom_manager_; }     // the zoom force flag
     hopaTutorial::State& hopaTutorial() { return hopa_tutorial_; }  // the running tutorial
+    named_states::State& namedStates() { return named_states_; }    // the chapters' steps
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
     void registerScene(const std::string& full_name, platform::SceneManager::SceneFactory factory);
     // Gives the platform the game's entry points: the declarations of the persisted
-    // variables then ui::setup, ui::init, ui::update, the scene lifecycle callbacks of ui,
-    // and the focus change (table variables read again).
+    // variables and the chapters' named states, then ui::setup, ui::init, ui::update, the
+    // scene lifecycle callbacks of ui, and the focus change (table variables read again).
     void installEntryPoints();
 
 private:
@@ -89,6 +91,7 @@ private:
     ui::SayState say_;
     zoomManager::State zoom_manager_;
     hopaTutorial::State hopa_tutorial_;
+    named_states::State named_states_;
     platform::Platform platform_;
 };
 

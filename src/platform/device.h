@@ -4,9 +4,9 @@
 // texture variants that images are looked up under.
 //
 // Decisions:
-// - Headless, the device is a pc on "linux" with 4 cores and 4096 MB, 64-bit, outside the
-//   development player; every figure can be set, so that tests and the program's options
-//   can play another device.
+// - Headless, the device is a pc on "linux" with 4 cores, 4096 MB, textures up to 4096
+//   pixels and a 1920 x 1080 display, 64-bit, outside the development player; every figure
+//   can be set, so that tests and the program's options can play another device.
 // - The development player is the platform's own tool for looking at the game with debug
 //   overlays; this platform has none yet, so the flag is only what was set.
 // - Texture variants are given as one text, comma-joined extensions tried in order, each
@@ -43,6 +43,14 @@ public:
     void setCores(int cores) { cores_ = cores; }
     int memoryMB() const { return memory_mb_; }
     void setMemoryMB(int mb) { memory_mb_ = mb; }
+    int maxTextureSize() const { return max_texture_size_; }  // largest texture side
+    void setMaxTextureSize(int size) { max_texture_size_ = size; }
+    double displayWidth() const { return display_w_; }  // the screen's resolution
+    double displayHeight() const { return display_h_; }
+    void setDisplayResolution(double w, double h) {
+        display_w_ = w;
+        display_h_ = h;
+    }
     bool is32Bit() const { return is_32bit_; }
     void set32Bit(bool on) { is_32bit_ = on; }
 
@@ -59,6 +67,9 @@ private:
     std::string platform_name_ = "linux";
     int cores_ = 4;
     int memory_mb_ = 4096;
+    int max_texture_size_ = 4096;
+    double display_w_ = 1920;
+    double display_h_ = 1080;
     bool is_32bit_ = false;
     bool development_player_ = false;
     std::vector<TextureVariant> texture_variants_;

@@ -1,11 +1,5 @@
 #pragma once
-// Developer log lines, written only in the platform's debug mode. Stand-in for the
-// logging helpers until their component is built.
+// The developer log lines live with the copies and logging helpers; this name stays for
+// the code that included it.
 
-#include <source_location>
-#include <string>
-
-// In debug mode: a warning line "<text> | (devWarn from <origin>)", origin the caller's
-// file in double quotes, " line " and its line; raises the same line when throwError.
-void devWarn(const std::string& text, bool throwError = false,
-             std::source_location where = std::source_location::current());
+#include "game/foundation/copies_and_logging.h"
