@@ -58,6 +58,12 @@ public:
     bool inDevelopmentPlayer() const { return development_player_; }
     void setDevelopmentPlayer(bool on) { development_player_ = on; }
 
+    // --- Local time ---
+    // Seconds by which local time is ahead of UTC. Headless runs are in UTC (0) unless set;
+    // a window sets the system's offset.
+    double timezoneOffset() const { return timezone_offset_; }
+    void setTimezoneOffset(double seconds) { timezone_offset_ = seconds; }
+
     // --- Texture variants ---
     void setTextureVariants(std::string_view list);
     const std::vector<TextureVariant>& textureVariants() const { return texture_variants_; }
@@ -72,6 +78,7 @@ private:
     double display_h_ = 1080;
     bool is_32bit_ = false;
     bool development_player_ = false;
+    double timezone_offset_ = 0;
     std::vector<TextureVariant> texture_variants_;
 };
 
