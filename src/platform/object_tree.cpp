@@ -57,7 +57,7 @@ void ObjectTree::setFocus(Object* object) {
 
 Object& ObjectTree::create(std::string_view kind, Object& parent, const Table& properties) {
     if (parent.destroyed()) throw ScriptError("cannot create an object under a destroyed object");
-    Value name_value = properties.get(Value("name"));
+    Value name_value = properties.get("name");
     std::string name = name_value.isNil() ? std::string() : name_value.toString();
     if (name.empty()) name = generatedName();
     last_create_reused_ = false;
@@ -260,8 +260,7 @@ std::string ObjectTree::generatedName() {
 }
 
 void ObjectTree::indexAdd(Object& object, std::string full_name, bool keep_order) {
-    auto it = index_.find(full_name);
-    if (it == index_.end()) it = index_.emplace(full_name, std::vector<Object*>()).first;
+    auto it = index_.try_emplace(full_name).first;
     if (!keep_order || object.index_order_ == 0) object.index_order_ = ++index_order_;
     // Same-named objects stay sorted by when they were attached: find() takes the last.
     std::vector<Object*>& named = it->second;
