@@ -260,7 +260,7 @@ std::string ObjectTree::generatedName() {
 }
 
 void ObjectTree::indexAdd(Object& object, std::string full_name, bool keep_order) {
-    auto it = index_.try_emplace(full_name).first;
+    auto it = index_.try_emplace(std::move(full_name)).first;
     if (!keep_order || object.index_order_ == 0) object.index_order_ = ++index_order_;
     // Same-named objects stay sorted by when they were attached: find() takes the last.
     std::vector<Object*>& named = it->second;
@@ -269,17 +269,17 @@ void ObjectTree::indexAdd(Object& object, std::string full_name, bool keep_order
         [](std::uint64_t order, const Object* o) { return order < o->index_order_; });
     named.insert(place, &object);
     object.indexed_ = true;
-    object.indexed_name_ = std::move(full_name);
+    object.indexed_name_ = &it->first;
 }
 
 void ObjectTree::indexRemove(Object& object) {
-    auto it = index_.find(object.indexed_name_);
+    auto it = index_.find(*object.indexed_name_);
     if (it != index_.end()) {
         std::erase(it->second, &object);
         if (it->second.empty()) index_.erase(it);
     }
     object.indexed_ = false;
-    object.indexed_name_.clear();
+    object.indexed_name_ = nullptr;
 }
 
 bool ObjectTree::isStructural(const Object& object) const {

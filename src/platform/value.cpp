@@ -180,6 +180,10 @@ std::size_t Table::find(const Value& key) const {
             if (entries_[i].first == key) return i;
         return kNone;
     }
+    return findIndexed(key);
+}
+
+std::size_t Table::findIndexed(const Value& key) const {
     auto it = index_.find(key);
     return it == index_.end() ? kNone : it->second;
 }
@@ -193,8 +197,7 @@ std::size_t Table::findText(std::string_view key) const {
         }
         return kNone;
     }
-    auto it = index_.find(Value(key));
-    return it == index_.end() ? kNone : it->second;
+    return findIndexed(Value(key));
 }
 
 Value Table::get(const Value& key) const {

@@ -40,9 +40,10 @@ public:
     Value(unsigned n) : data_(static_cast<double>(n)) {}
     Value(unsigned long n) : data_(static_cast<double>(n)) {}
     Value(double n) : data_(n) {}
-    Value(const char* s) : data_(std::string(s)) {}
+    // Texts are made in place, without a temporary string.
+    Value(const char* s) : data_(std::in_place_type<std::string>, s) {}
     Value(std::string s) : data_(std::move(s)) {}
-    Value(std::string_view s) : data_(std::string(s)) {}
+    Value(std::string_view s) : data_(std::in_place_type<std::string>, s) {}
     Value(TablePtr t);
     Value(Function f);
     // A lambda or other callable directly (a captureless lambda would otherwise also
@@ -176,6 +177,7 @@ private:
     void reserveFor(std::size_t count);        // room for a table built with `count` entries
     std::size_t find(const Value& key) const;  // the entry's place, or kNone
     std::size_t findText(std::string_view key) const;  // find() for a text key
+    std::size_t findIndexed(const Value& key) const;   // find() in the hash index
     // set() once the key's place is known: a new key (valid, value not nothing) goes at the
     // end; an entry found is replaced, or removed by nothing.
     void append(Value&& key, Value&& value);
