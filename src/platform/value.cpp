@@ -217,7 +217,7 @@ void Table::set(const Value& key, Value value) {
     if (at != kNone)
         replace(at, std::move(value));
     else if (!value.isNil())
-        append(Value(key), std::move(value));
+        append(key, std::move(value));
 }
 
 void Table::set(std::string_view key, Value value) {
@@ -235,9 +235,10 @@ void Table::replace(std::size_t at, Value value) {
         entries_[at].second = std::move(value);
 }
 
-void Table::append(Value&& key, Value&& value) {
+template <class Key>
+void Table::append(Key&& key, Value&& value) {
     if (entries_.capacity() == 0) entries_.reserve(kRecord);
-    entries_.emplace_back(std::move(key), std::move(value));
+    entries_.emplace_back(std::forward<Key>(key), std::move(value));
     const Value& added = entries_.back().first;
     if (sequential_) {
         if (added.isNumber() && added.asNumber() == static_cast<double>(entries_.size())) return;

@@ -180,7 +180,8 @@ private:
     std::size_t findIndexed(const Value& key) const;   // find() in the hash index
     // set() once the key's place is known: a new key (valid, value not nothing) goes at the
     // end; an entry found is replaced, or removed by nothing.
-    void append(Value&& key, Value&& value);
+    template <class Key>
+    void append(Key&& key, Value&& value);  // the key is copied or moved in place
     void replace(std::size_t at, Value value);
     Value takeAt(std::size_t at);  // take() once the place is known (kNone: absent)
     void buildIndex();
