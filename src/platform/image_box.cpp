@@ -8,10 +8,11 @@ namespace platform {
 void takeImageSize(Object& object, const Table& properties) {
     bool has_w = properties.has("w"), has_h = properties.has("h");
     if (has_w && has_h) return;
-    std::string image = object.text("image");
+    Value image = object.get("image");
+    if (!image.isText() && !image.isNil()) image = image.toString();  // as text() reads it
     const Images* images = object.tree().images();
-    if (image.empty() || !images) return;
-    ImageSize size = images->size(image);
+    if (image.asText().empty() || !images) return;
+    ImageSize size = images->size(image.asText());
     object.setSize(has_w ? object.w() : size.w, has_h ? object.h() : size.h);
 }
 

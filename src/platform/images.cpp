@@ -101,15 +101,15 @@ ImageSize Images::size(const std::string& name) const {
     // A chain of definitions ends at an image that is not defined: each source existed
     // when its definition was made.
     const ImageDefinition* def = definition(name);
-    std::string at = name;
+    const std::string* at = &name;
     for (int hops = 0; def && hops < 64; ++hops) {
-        at = def->source;
-        def = definition(at);
+        at = &def->source;
+        def = definition(*at);
     }
-    if (parseColorImage(at)) return {1, 1};
-    auto listed = listed_.find(at);
+    if (parseColorImage(*at)) return {1, 1};
+    auto listed = listed_.find(*at);
     if (listed != listed_.end()) return listed->second;
-    return fileSize(at).value_or(kDefaultSize);
+    return fileSize(*at).value_or(kDefaultSize);
 }
 
 std::optional<ImageSize> Images::fileSize(const std::string& name) const {

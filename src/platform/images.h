@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/geometry.h"
 
@@ -95,7 +96,7 @@ private:
     const DataFolder* data_ = nullptr;
     std::map<std::string, ImageSize> listed_;
     std::map<std::string, ImageDefinition> defined_;
-    mutable std::map<std::string, std::optional<ImageSize>> file_sizes_;  // files read once
+    mutable std::unordered_map<std::string, std::optional<ImageSize>> file_sizes_;  // read once
 };
 
 }  // namespace platform

@@ -13,6 +13,8 @@ namespace platform {
 
 namespace {
 
+using namespace std::string_view_literals;
+
 const std::string kNoNamespace;
 
 enum class Prop {
@@ -330,8 +332,8 @@ void Object::set(std::string_view name, const Value& value) {
 void Object::setAll(const Table& properties) {
     for (const auto& [key, value] : properties.entries()) {
         if (!key.isText()) continue;
-        const std::string& name = key.asText();
-        if (name == "name" || name == "type" || name == "children") continue;
+        std::string_view name = key.asText();
+        if (name == "name"sv || name == "type"sv || name == "children"sv) continue;
         set(name, value);
     }
 }

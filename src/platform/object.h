@@ -200,7 +200,9 @@ private:
     bool namespace_root_ = false;  // "" is a namespace too: the scene root before a chapter
     bool destroyed_ = false;
     bool indexed_ = false;
-    std::string indexed_name_;       // the full name the index holds the object under
+    // The full name the index holds the object under: the key of its entry, which stays
+    // while the object is in it.
+    const std::string* indexed_name_ = nullptr;
     std::uint64_t index_order_ = 0;  // when it was last attached, for same-named lookups
     std::uint64_t serial_;
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);

@@ -57,7 +57,7 @@ void ObjectTree::setFocus(Object* object) {
 
 Object& ObjectTree::create(std::string_view kind, Object& parent, const Table& properties) {
     if (parent.destroyed()) throw ScriptError("cannot create an object under a destroyed object");
-    Value name_value = properties.get(Value("name"));
+    Value name_value = properties.get("name");
     std::string name = name_value.isNil() ? std::string() : name_value.toString();
     if (name.empty()) name = generatedName();
     last_create_reused_ = false;
@@ -260,8 +260,7 @@ std::string ObjectTree::generatedName() {
 }
 
 void ObjectTree::indexAdd(Object& object, std::string full_name, bool keep_order) {
-    auto it = index_.find(full_name);
-    if (it == index_.end()) it = index_.emplace(full_name, std::vector<Object*>()).first;
+    auto it = index_.try_emplace(std::move(full_name)).first;
     if (!keep_order || object.index_order_ == 0) object.index_order_ = ++index_order_;
     // Same-named objects stay sorted by when they were attached: find() takes the last.
     std::vector<Object*>& named = it->second;
@@ -270,17 +269,17 @@ void ObjectTree::indexAdd(Object& object, std::string full_name, bool keep_order
         [](std::uint64_t order, const Object* o) { return order < o->index_order_; });
     named.insert(place, &object);
     object.indexed_ = true;
-    object.indexed_name_ = std::move(full_name);
+    object.indexed_name_ = &it->first;
 }
 
 void ObjectTree::indexRemove(Object& object) {
-    auto it = index_.find(object.indexed_name_);
+    auto it = index_.find(*object.indexed_name_);
     if (it != index_.end()) {
         std::erase(it->second, &object);
         if (it->second.empty()) index_.erase(it);
     }
     object.indexed_ = false;
-    object.indexed_name_.clear();
+    object.indexed_name_ = nullptr;
 }
 
 bool ObjectTree::isStructural(const Object& object) const {

@@ -1,5 +1,6 @@
 #include "platform/value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -151,15 +152,22 @@ std::size_t Value::hash() const {
 // By position, as a list constructor reads: a nothing leaves a gap instead of moving the
 // later values down.
 Table::Table(std::initializer_list<Value> list) {
+    reserveFor(list.size());
     double index = 0;
     for (const Value& v : list) set(Value(++index), v);
 }
 
 Table::Table(std::initializer_list<Entry> entries) {
+    reserveFor(entries.size());
     for (const Entry& e : entries) set(e.first, e.second);
 }
 
+void Table::reserveFor(std::size_t count) {
+    if (count > 0) entries_.reserve(std::max(count, kRecord));
+}
+
 std::size_t Table::find(const Value& key) const {
+    if (key.isText()) return findText(key.asText());
     if (sequential_) {
         if (!key.isNumber()) return kNone;
         double k = key.asNumber();
@@ -172,8 +180,24 @@ std::size_t Table::find(const Value& key) const {
             if (entries_[i].first == key) return i;
         return kNone;
     }
+    return findIndexed(key);
+}
+
+std::size_t Table::findIndexed(const Value& key) const {
     auto it = index_.find(key);
     return it == index_.end() ? kNone : it->second;
+}
+
+std::size_t Table::findText(std::string_view key) const {
+    if (sequential_) return kNone;  // a list has number keys only
+    if (index_.empty()) {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const Value& k = entries_[i].first;
+            if (k.isText() && k.asText() == key) return i;
+        }
+        return kNone;
+    }
+    return findIndexed(Value(key));
 }
 
 Value Table::get(const Value& key) const {
@@ -181,28 +205,49 @@ Value Table::get(const Value& key) const {
     return at == kNone ? Value() : entries_[at].second;
 }
 
+Value Table::get(std::string_view key) const {
+    std::size_t at = findText(key);
+    return at == kNone ? Value() : entries_[at].second;
+}
+
 void Table::set(const Value& key, Value value) {
     if (key.isNil()) throw ScriptError("table index is nil");
     if (key.isNumber() && std::isnan(key.asNumber())) throw ScriptError("table index is NaN");
     std::size_t at = find(key);
-    if (value.isNil()) {
-        if (at != kNone) take(key);
-        return;
-    }
-    if (at != kNone) {
+    if (at != kNone)
+        replace(at, std::move(value));
+    else if (!value.isNil())
+        append(key, std::move(value));
+}
+
+void Table::set(std::string_view key, Value value) {
+    std::size_t at = findText(key);
+    if (at != kNone)
+        replace(at, std::move(value));
+    else if (!value.isNil())
+        append(Value(key), std::move(value));
+}
+
+void Table::replace(std::size_t at, Value value) {
+    if (value.isNil())
+        takeAt(at);
+    else
         entries_[at].second = std::move(value);
-        return;
-    }
-    if (entries_.capacity() == 0) entries_.reserve(4);  // records: one allocation
-    entries_.emplace_back(key, std::move(value));
+}
+
+template <class Key>
+void Table::append(Key&& key, Value&& value) {
+    if (entries_.capacity() == 0) entries_.reserve(kRecord);
+    entries_.emplace_back(std::forward<Key>(key), std::move(value));
+    const Value& added = entries_.back().first;
     if (sequential_) {
-        if (key.isNumber() && key.asNumber() == static_cast<double>(entries_.size())) return;
+        if (added.isNumber() && added.asNumber() == static_cast<double>(entries_.size())) return;
         sequential_ = false;
         if (entries_.size() > kLinear) buildIndex();
         return;
     }
     if (!index_.empty()) {
-        index_.emplace(key, entries_.size() - 1);
+        index_.emplace(added, entries_.size() - 1);
     } else if (entries_.size() > kLinear) {
         buildIndex();
     }
@@ -213,10 +258,10 @@ void Table::buildIndex() {
     for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
 }
 
-Value Table::take(const Value& key) {
-    std::size_t pos = find(key);
+Value Table::takeAt(std::size_t pos) {
     if (pos == kNone) return {};
     Value old = std::move(entries_[pos].second);
+    if (!index_.empty()) index_.erase(entries_[pos].first);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
     if (sequential_) {
         if (pos == entries_.size()) return old;  // the last one: still 1 to n
@@ -224,11 +269,8 @@ Value Table::take(const Value& key) {
         if (entries_.size() > kLinear) buildIndex();
         return old;
     }
-    if (!index_.empty()) {
-        index_.erase(key);
-        for (auto& [k, i] : index_)
-            if (i > pos) --i;
-    }
+    for (auto& [k, i] : index_)
+        if (i > pos) --i;
     return old;
 }
 

@@ -40,9 +40,10 @@ public:
     Value(unsigned n) : data_(static_cast<double>(n)) {}
     Value(unsigned long n) : data_(static_cast<double>(n)) {}
     Value(double n) : data_(n) {}
-    Value(const char* s) : data_(std::string(s)) {}
+    // Texts are made in place, without a temporary string.
+    Value(const char* s) : data_(std::in_place_type<std::string>, s) {}
     Value(std::string s) : data_(std::move(s)) {}
-    Value(std::string_view s) : data_(std::string(s)) {}
+    Value(std::string_view s) : data_(std::in_place_type<std::string>, s) {}
     Value(TablePtr t);
     Value(Function f);
     // A lambda or other callable directly (a captureless lambda would otherwise also
@@ -118,34 +119,35 @@ public:
     // they come: a literal, a std::string or a view, any number type (1 and 1.0 are one
     // key; 0 is the number, not a null text), each without an ambiguous conversion.
     Value get(const Value& key) const;
-    Value get(std::string_view key) const { return get(Value(key)); }
-    Value get(const char* key) const { return get(Value(key)); }
-    Value get(const std::string& key) const { return get(Value(key)); }
+    // Text keys are looked up as they are given, without making a Value of them.
+    Value get(std::string_view key) const;
+    Value get(const char* key) const { return get(std::string_view(key)); }
+    Value get(const std::string& key) const { return get(std::string_view(key)); }
     template <Numeric N>
     Value get(N index) const {
         return get(Value(static_cast<double>(index)));
     }
     void set(const Value& key, Value value);
-    void set(std::string_view key, Value value) { set(Value(key), std::move(value)); }
-    void set(const char* key, Value value) { set(Value(key), std::move(value)); }
-    void set(const std::string& key, Value value) { set(Value(key), std::move(value)); }
+    void set(std::string_view key, Value value);
+    void set(const char* key, Value value) { set(std::string_view(key), std::move(value)); }
+    void set(const std::string& key, Value value) { set(std::string_view(key), std::move(value)); }
     template <Numeric N>
     void set(N index, Value value) {
         set(Value(static_cast<double>(index)), std::move(value));
     }
     bool has(const Value& key) const { return find(key) != kNone; }
-    bool has(std::string_view key) const { return has(Value(key)); }
-    bool has(const char* key) const { return has(Value(key)); }
-    bool has(const std::string& key) const { return has(Value(key)); }
+    bool has(std::string_view key) const { return findText(key) != kNone; }
+    bool has(const char* key) const { return has(std::string_view(key)); }
+    bool has(const std::string& key) const { return has(std::string_view(key)); }
     template <Numeric N>
     bool has(N index) const {
         return has(Value(static_cast<double>(index)));
     }
     // Removes and returns the entry (nothing when absent).
-    Value take(const Value& key);
-    Value take(std::string_view key) { return take(Value(key)); }
-    Value take(const char* key) { return take(Value(key)); }
-    Value take(const std::string& key) { return take(Value(key)); }
+    Value take(const Value& key) { return takeAt(find(key)); }
+    Value take(std::string_view key) { return takeAt(findText(key)); }
+    Value take(const char* key) { return take(std::string_view(key)); }
+    Value take(const std::string& key) { return take(std::string_view(key)); }
     template <Numeric N>
     Value take(N index) {
         return take(Value(static_cast<double>(index)));
@@ -170,7 +172,18 @@ private:
     // past kLinear entries.
     static constexpr std::size_t kLinear = 8;
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    // Room a table gets at its first entry: most records take one allocation.
+    static constexpr std::size_t kRecord = 4;
+    void reserveFor(std::size_t count);        // room for a table built with `count` entries
     std::size_t find(const Value& key) const;  // the entry's place, or kNone
+    std::size_t findText(std::string_view key) const;  // find() for a text key
+    std::size_t findIndexed(const Value& key) const;   // find() in the hash index
+    // set() once the key's place is known: a new key (valid, value not nothing) goes at the
+    // end; an entry found is replaced, or removed by nothing.
+    template <class Key>
+    void append(Key&& key, Value&& value);  // the key is copied or moved in place
+    void replace(std::size_t at, Value value);
+    Value takeAt(std::size_t at);  // take() once the place is known (kNone: absent)
     void buildIndex();
 
     std::vector<Entry> entries_;
