@@ -1,6 +1,7 @@
 #include "game/foundation/scene_layers.h"
 
 #include "foundation_fixture.h"
+#include "game/frontend/debug_notification.h"
 #include "platform/animator.h"
 
 namespace foundation_test {
@@ -58,6 +59,14 @@ TEST_F(SceneLayersTest, TheTimeZoneOffsetIsThePlatforms) {
     EXPECT_EQ(util::timezoneDiff(), 0);
     platform().device.setTimezoneOffset(3600);
     EXPECT_EQ(util::timezoneDiff(12345), 3600);
+}
+
+TEST_F(SceneLayersTest, TheDebugBannerSpeaksOnlyInDebugMode) {
+    dn("lamp placed");
+    EXPECT_FALSE(platform().log.contains("lamp placed"));
+    platform().log.setDebug(true);
+    dn("lamp placed");
+    EXPECT_TRUE(platform().log.contains("//// Debug: lamp placed"));
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "game/frontend/debug_notification.h"
+
+#include "game/game.h"
+
+namespace ui {
+
+void debugNotification(const std::string& message, platform::Object*, std::optional<double>) {
+    platform::Log& log = game::current().platform().log;
+    if (log.debug()) log.info("//// Debug: " + message);
+}
+
+}  // namespace ui
