@@ -77,4 +77,16 @@ int step(const std::string& table_name, const std::string& step_name) {
     return static_cast<int>(number.asNumber());
 }
 
+std::string getState() {
+    platform::Platform& p = game::current().platform();
+    const std::string chapter = p.scenes.currentChapter();
+    const platform::Table* table = find("namedState_" + chapter);
+    platform::Value current = p.variables.get(chapter + "_scene_states");
+    if (!table || !current.isNumber()) return "";
+    for (const auto& [key, value] : table->entries())
+        if (value.isNumber() && value.asNumber() == current.asNumber() + 1)
+            return key.toString() + " = " + value.toString();
+    return "";
+}
+
 }  // namespace named_states

@@ -51,4 +51,8 @@ const platform::Table* find(const std::string& table_name);
 // The number of a step; ScriptError "unknown named state <table>.<step>".
 int step(const std::string& table_name, const std::string& step_name);
 
+// Debug query: in the table "namedState_" + the current chapter, the step numbered one above
+// the persisted "<chapter>_scene_states", as "step = number"; "" when either is missing.
+std::string getState();
+
 }  // namespace named_states

@@ -120,4 +120,23 @@ TEST_F(NamedStatesInGame, StepsAreLookedUpByTableAndName) {
               "unknown named state namedState_x.done");
 }
 
+class EmptyScene : public platform::Scene {
+public:
+    void activate(const std::string&, const std::string&) override {}
+};
+
+TEST_F(NamedStatesInGame, TheDebugQueryNamesTheStepAfterTheCurrentOne) {
+    EXPECT_EQ(named_states::getState(), "") << "no scene";
+    game_.registerScene("test.Room", [] { return std::make_unique<EmptyScene>(); });
+    platform().scenes.switchTo("test.Room", "none");
+    platform().step(0);
+    game_.namedStates().tables["namedState_test"] =
+        platform::Table{{"start", 0}, {"opened", 1}, {"done", 100}};
+    EXPECT_EQ(named_states::getState(), "") << "no variable";
+    variables().declare("test_scene_states", 0);
+    EXPECT_EQ(named_states::getState(), "opened = 1");
+    variables().set("test_scene_states", 99);
+    EXPECT_EQ(named_states::getState(), "done = 100");
+}
+
 }  // namespace
