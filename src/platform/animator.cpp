@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/error.h"
+#include "platform/property_checks.h"
 #include "platform/tweens.h"
 
 namespace platform {
@@ -44,17 +45,6 @@ constexpr std::array<FuncName, 4> kFuncs{{{"linear", Animator::Func::Linear},
 // Properties fixed once the animator is made.
 constexpr std::array<std::string_view, 6> kCreationOnly{
     "func", "custom_func", "periods", "acceleration", "delay", "multiplier"};
-
-std::string quoted(std::string_view name) {
-    return "'" + std::string(name) + "'";
-}
-
-double requireNumber(std::string_view name, const Value& value) {
-    if (!value.isNumber())
-        throw ScriptError("property " + quoted(name) + " takes a number, not a " +
-                          value.typeName());
-    return value.asNumber();
-}
 
 // sin(2 pi turns), exact at the quarter turns so that the values an animator ends on are
 // the ones the game asked for.

@@ -29,18 +29,6 @@ std::uint32_t bigEndian(const unsigned char* p) {
 }
 
 // Escapes a key for a JSON pointer ("~" -> "~0", "/" -> "~1").
-std::string pointerPart(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 
 ImageSize listedSize(const Json& entry, const std::string& file, const std::string& pointer) {
     bool ok = entry.is_array() && entry.size() == 2 && entry[0].is_number() &&
@@ -84,7 +72,7 @@ void Images::load(const DataFolder& data) {
         if (!manifest.is_object()) throw DataError(file, 0, "expected an object of image sizes");
         for (const auto& [name, entry] : manifest.items()) {
             std::string pointer("/");
-            pointer += pointerPart(name);
+            pointer += jsonPointerPart(name);
             listed[name] = listedSize(entry, file, pointer);
         }
     }

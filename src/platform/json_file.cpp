@@ -60,4 +60,17 @@ Value jsonToValue(const Json& json) {
     }
 }
 
+std::string jsonPointerPart(const std::string& key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
+}
+
 }  // namespace platform

@@ -22,5 +22,7 @@ Json readJsonFile(const DataFolder& data, const std::string& relative);
 // Numbers become numbers, strings texts, booleans booleans, null nothing, arrays list
 // tables (positions kept, null leaving a gap) and objects keyed tables in file order.
 Value jsonToValue(const Json& json);
+// A key as one step of a JSON pointer ("/" and "~" escaped as "~1" and "~0").
+std::string jsonPointerPart(const std::string& key);
 
 }  // namespace platform

@@ -17,18 +17,6 @@ double seconds(const Json& json, const std::string& file, const std::string& poi
 }
 
 // Escapes a key for a JSON pointer ("~" -> "~0", "/" -> "~1").
-std::string pointerPart(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 
 std::map<std::string, double> durations(const Json& manifest, const char* section,
                                         const std::string& file) {
@@ -38,7 +26,7 @@ std::map<std::string, double> durations(const Json& manifest, const char* sectio
     std::string pointer = std::string("/") + section;
     if (!it->is_object()) throw DataError(file, 0, pointer + ": expected an object of durations");
     for (const auto& [name, value] : it->items())
-        out[name] = seconds(value, file, pointer + "/" + pointerPart(name));
+        out[name] = seconds(value, file, pointer + "/" + jsonPointerPart(name));
     return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/object_tree.h"
+#include "platform/property_checks.h"
 #include "platform/tweens.h"
 
 namespace platform {
@@ -64,17 +65,6 @@ Prop propOf(std::string_view name) {
     for (const PropName& p : kTypedProps)
         if (p.name == name) return p.prop;
     return Prop::None;
-}
-
-std::string quoted(std::string_view name) {
-    return "'" + std::string(name) + "'";
-}
-
-double requireNumber(std::string_view name, const Value& value) {
-    if (!value.isNumber())
-        throw ScriptError("property " + quoted(name) + " takes a number, not a " +
-                          value.typeName());
-    return value.asNumber();
 }
 
 // Layouts write flags as booleans or as 0/1.
