@@ -10,7 +10,7 @@
 namespace platform {
 
 inline std::string quoted(std::string_view name) {
-    return "'" + std::string(name) + "'";
+    return std::string("'").append(name).append("'");
 }
 
 inline double requireNumber(std::string_view name, const Value& value) {

@@ -15,10 +15,10 @@ TEST(TableIndex, KeysStayFoundAcrossTheSizeWhereTheIndexBegins) {
     Table t;
     for (int i = 1; i <= 12; ++i) {
         t.set(i, i * 10);
-        t.set("k" + std::to_string(i), i);
+        t.set(std::string("k").append(std::to_string(i)), i);
         for (int j = 1; j <= i; ++j) {
             ASSERT_EQ(t.get(j), Value(j * 10));
-            ASSERT_TRUE(t.has("k" + std::to_string(j)));
+            ASSERT_TRUE(t.has(std::string("k").append(std::to_string(j))));
         }
     }
     EXPECT_EQ(t.length(), 12u);

@@ -205,7 +205,10 @@ std::string getPolySquare(double x, double y, double w, double h) {
     const double pts[6][2] = {{x, y},     {x + w, y}, {x, y + h},
                               {x, y + h}, {x + w, y}, {x + w, y + h}};
     std::string out;
-    for (const auto& p : pts) out += (out.empty() ? "" : ";") + n(p[0]) + "," + n(p[1]) + ",0,0";
+    for (const auto& p : pts) {
+        if (!out.empty()) out.append(";");
+        out.append(n(p[0])).append(",").append(n(p[1])).append(",0,0");
+    }
     return out;
 }
 
