@@ -272,10 +272,10 @@ void Object::set(std::string_view name, const Value& value) {
             y_ = requireNumber(name, value);
             return;
         case Prop::W:
-            w_ = requireNumber(name, value);
+            setSize(requireNumber(name, value), h_);
             return;
         case Prop::H:
-            h_ = requireNumber(name, value);
+            setSize(w_, requireNumber(name, value));
             return;
         case Prop::PivotX:
             pivot_x_ = requireNumber(name, value);
@@ -357,8 +357,31 @@ void Object::setPosition(double x, double y) {
 }
 
 void Object::setSize(double w, double h) {
+    double dw = w - w_, dh = h - h_;
     w_ = w;
     h_ = h;
+    if (dw != 0 || dh != 0) followAnchors(dw, dh);
+}
+
+void Object::followAnchors(double dw, double dh) {
+    for (const std::shared_ptr<Object>& child : children_) {
+        Value anchors = child->properties_.get(std::string_view("anchors"));
+        if (!anchors.isText() || anchors.asText().empty()) continue;
+        const std::string& a = anchors.asText();
+        auto has = [&a](std::string_view side) { return a.find(side) != std::string::npos; };
+        double x = child->x_, y = child->y_, w = child->w_, h = child->h_;
+        if (has("right") && has("left"))
+            w += dw;
+        else if (has("right"))
+            x += dw;
+        if (has("bottom") && has("top"))
+            h += dh;
+        else if (has("bottom"))
+            y += dh;
+        child->x_ = x;
+        child->y_ = y;
+        child->setSize(w, h);
+    }
 }
 
 void Object::setScale(double sx, double sy) {

@@ -106,6 +106,9 @@ public:
     double w() const { return w_; }
     double h() const { return h_; }
     void setPosition(double x, double y);
+    // Children with "anchors" follow a change of size: "right" keeps the distance to the
+    // right edge, "left right" stretches with the width, "bottom" and "top bottom" likewise
+    // down; no anchors (or "") keeps the child where it is.
     void setSize(double w, double h);
     void setScale(double sx, double sy);
     void setAngle(double degrees);
@@ -187,6 +190,7 @@ private:
     void detachFromParent();
     // `keep_order`: a re-index (a namespace change) keeps the object's place among
     // objects of the same full name; other additions count as attached now.
+    void followAnchors(double dw, double dh);
     void indexSubtree(bool add, bool keep_order = false);
     void indexSubtreeIn(const std::string& ns, bool add, bool keep_order);
     // Marks the subtree destroyed: out of the index and the count, handlers dropped.
