@@ -14,7 +14,7 @@ namespace messages {
 
 namespace {
 
-struct Spec {
+struct FormatField {
     bool left = false, plus = false, space = false, zero = false;
     int width = 0;
     int precision = -1;
@@ -22,8 +22,8 @@ struct Spec {
 };
 
 // Reads one directive after its "%"; the format was checked at compile time.
-Spec readSpec(std::string_view format, std::size_t& i) {
-    Spec s;
+FormatField readFormatField(std::string_view format, std::size_t& i) {
+    FormatField s;
     for (; i < format.size(); ++i) {
         char c = format[i];
         if (c == '-')
@@ -71,7 +71,7 @@ std::int64_t integerArg(const platform::Value& v, std::size_t n) {
 }
 
 // Sign, then the padding the flags ask for.
-std::string pad(const Spec& s, std::string sign, std::string digits, bool numeric) {
+std::string pad(const FormatField& s, std::string sign, std::string digits, bool numeric) {
     std::size_t len = sign.size() + digits.size();
     std::size_t width = static_cast<std::size_t>(s.width);
     if (len >= width) return sign + digits;
@@ -81,14 +81,14 @@ std::string pad(const Spec& s, std::string sign, std::string digits, bool numeri
     return fill + sign + digits;
 }
 
-std::string signOf(const Spec& s, bool negative) {
+std::string signOf(const FormatField& s, bool negative) {
     if (negative) return "-";
     if (s.plus) return "+";
     if (s.space) return " ";
     return "";
 }
 
-std::string integerText(const Spec& s, std::int64_t value) {
+std::string integerText(const FormatField& s, std::int64_t value) {
     char buf[80];
     bool negative = value < 0;
     std::uint64_t magnitude =
@@ -106,12 +106,12 @@ std::string integerText(const Spec& s, std::int64_t value) {
         for (char& c : digits) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (s.precision >= 0 && digits.size() < static_cast<std::size_t>(s.precision))
         digits.insert(0, static_cast<std::size_t>(s.precision) - digits.size(), '0');
-    Spec plain = s;
+    FormatField plain = s;
     if (s.precision >= 0) plain.zero = false;
     return pad(plain, signOf(s, negative), digits, true);
 }
 
-std::string realText(const Spec& s, double value) {
+std::string realText(const FormatField& s, double value) {
     bool negative = std::signbit(value);
     double magnitude = std::fabs(value);
     std::string digits;
@@ -141,7 +141,7 @@ std::string textOf(const platform::Value& v) {
     return v.toString();
 }
 
-std::string directive(const Spec& s, const platform::Value& v, std::size_t n) {
+std::string directive(const FormatField& s, const platform::Value& v, std::size_t n) {
     switch (s.conversion) {
         case 'd':
         case 'i':
@@ -185,7 +185,7 @@ std::string formatValues(std::string_view format, std::initializer_list<platform
             out += '%';
             continue;
         }
-        Spec s = readSpec(format, i);
+        FormatField s = readFormatField(format, i);
         if (next >= values.size()) badArgument(next, "no value");
         out += directive(s, values[next], next);
         ++next;

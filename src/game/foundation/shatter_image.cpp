@@ -13,8 +13,8 @@
 #include "game/foundation/derived_constructors.h"
 #include "game/foundation/object_constructors.h"
 #include "game/foundation/object_tree_helpers.h"
-#include "game/foundation/util_numbers.h"
 #include "game/foundation/scene_helpers.h"
+#include "game/foundation/util_numbers.h"
 #include "game/game.h"
 #include "game/runtime/event_helpers.h"
 #include "platform/error.h"
@@ -280,15 +280,15 @@ std::pair<double, double> amplitudes(const Shatter& s, Motion motion, std::strin
     return {-r, side == "top" ? -s.h : s.h};
 }
 
-void sweep(Shatter& s, const SweepPattern& pattern, const SweepSpec& spec) {
+void sweep(Shatter& s, const SweepPattern& pattern, const SweepSpec& sweep_step) {
     int fired_column = 1;
     for (const Piece* piece : inOrder(s, pattern.backwards)) {
-        if (!inHalf(s, *piece, spec.half)) continue;
-        bool fires =
-            spec.trigger == Trigger::Diagonal ? piece->i == piece->j : piece->i != fired_column;
-        if (spec.trigger == Trigger::Column && fires) fired_column = piece->i;
-        if (fires) *s.running += spec.step;
-        auto [ax, ay] = amplitudes(s, pattern.motion, spec.side);
+        if (!inHalf(s, *piece, sweep_step.half)) continue;
+        bool fires = sweep_step.trigger == Trigger::Diagonal ? piece->i == piece->j
+                                                             : piece->i != fired_column;
+        if (sweep_step.trigger == Trigger::Column && fires) fired_column = piece->i;
+        if (fires) *s.running += sweep_step.step;
+        auto [ax, ay] = amplitudes(s, pattern.motion, sweep_step.side);
         double vertical = s.p.speed;
         if (pattern.motion == Motion::Droplet) vertical = s.vertical_speed += 0.5;
         bool violent = pattern.motion == Motion::Violent;

@@ -52,7 +52,7 @@ struct State {
     platform::Variables::ListenerId listener = 0;
 };
 
-// --- The store (spec names; the leading "_" is fine inside a namespace) ---
+// --- The store (the design names; the leading "_" is fine inside a namespace) ---
 // Creates the entry with the value when it does not exist; an existing one keeps its value.
 void _initializeSerializedVar(const std::string& name, const platform::Value& value);
 // Sets the entry, creating it when needed; writes nothing when the text is unchanged.
