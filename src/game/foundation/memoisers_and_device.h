@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,14 +31,17 @@ std::uint64_t memoiserFrame();
 using SingleFn = std::function<platform::Value(const platform::Args&)>;
 using MultiFn = std::function<std::vector<platform::Value>(const platform::Args&)>;
 
-// fn's result for the arguments, computed at most once per frame for one argument list.
-inline SingleFn _makeOncePerFrameFunction(SingleFn fn) {
+// fn's result (of type R) for the arguments, computed at most once per frame for one
+// argument list.
+template <class R>
+std::function<R(const platform::Args&)> oncePerFrame(std::function<R(const platform::Args&)> fn,
+                                                     R initial) {
     struct Cache {
         std::int64_t frame = -1;
         platform::Args args;
-        platform::Value result = 0;
+        R result;
     };
-    auto cache = std::make_shared<Cache>();
+    auto cache = std::make_shared<Cache>(Cache{-1, {}, std::move(initial)});
     return [fn = std::move(fn), cache](const platform::Args& args) {
         auto frame = static_cast<std::int64_t>(memoiserFrame());
         if (frame != cache->frame || shouldCacheValues(args, cache->args)) {
@@ -48,23 +52,14 @@ inline SingleFn _makeOncePerFrameFunction(SingleFn fn) {
         return cache->result;
     };
 }
+
+// fn's result for the arguments, computed at most once per frame for one argument list.
+inline SingleFn _makeOncePerFrameFunction(SingleFn fn) {
+    return oncePerFrame<platform::Value>(std::move(fn), platform::Value(0));
+}
 // The same, keeping every result.
 inline MultiFn _makeOncePerFrameFunctionMultiRet(MultiFn fn) {
-    struct Cache {
-        std::int64_t frame = -1;
-        platform::Args args;
-        std::vector<platform::Value> results;
-    };
-    auto cache = std::make_shared<Cache>();
-    return [fn = std::move(fn), cache](const platform::Args& args) {
-        auto frame = static_cast<std::int64_t>(memoiserFrame());
-        if (frame != cache->frame || shouldCacheValues(args, cache->args)) {
-            cache->frame = frame;
-            cache->args = args;
-            cache->results = fn(args);
-        }
-        return cache->results;
-    };
+    return oncePerFrame<std::vector<platform::Value>>(std::move(fn), {});
 }
 
 // --- Animation and focus ---
