@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/foundation/game_fixture.h"
+#include "support/game_test.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/foundation/game_fixture.h"
+#include "support/game_test.h"
 
 namespace {
 

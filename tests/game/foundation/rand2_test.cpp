@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "game/foundation/game_fixture.h"
+#include "support/game_test.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/foundation/game_fixture.h"
+#include "support/game_test.h"
 
 namespace {
 

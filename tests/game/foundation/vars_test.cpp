@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/foundation/game_fixture.h"
+#include "support/game_test.h"
 #include "game/foundation/table_text.h"
 #include "game/foundation/table_var.h"
 #include "game/foundation/var_stash.h"

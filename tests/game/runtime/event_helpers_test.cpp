@@ -7,23 +7,14 @@
 
 #include "game/game.h"
 #include "platform/error.h"
-#include "support/temp_dir.h"
+#include "support/game_test.h"
 
 namespace {
 
 using namespace event;
 
-class EventHelpersTest : public ::testing::Test {
+class EventHelpersTest : public testing_support::GameTest {
 protected:
-    EventHelpersTest() : game_(config()) { game_.platform().log.setQuiet(true); }
-
-    platform::PlatformConfig config() {
-        platform::PlatformConfig c;
-        c.data_dir = dir_.path() / "data";
-        c.save_dir = dir_.path() / "saves";
-        return c;
-    }
-
     static std::string message(const std::function<void()>& fn) {
         try {
             fn();
@@ -53,8 +44,6 @@ protected:
     }
     void finishAnimation(const platform::ObjectRef& animator) { animator->set("enabled", false); }
 
-    testing_support::TempDir dir_;
-    Game game_;
     std::vector<std::string> log_;
 };
 

@@ -8,23 +8,14 @@
 
 #include "game/game.h"
 #include "platform/error.h"
-#include "support/temp_dir.h"
+#include "support/game_test.h"
 
 namespace {
 
 using namespace event;
 
-class EventManagerTest : public ::testing::Test {
+class EventManagerTest : public testing_support::GameTest {
 protected:
-    EventManagerTest() : game_(config()) { game_.platform().log.setQuiet(true); }
-
-    platform::PlatformConfig config() {
-        platform::PlatformConfig c;
-        c.data_dir = dir_.path() / "data";
-        c.save_dir = dir_.path() / "saves";
-        return c;
-    }
-
     // A record that notes its runs ("<name>") and its end ("~<name>").
     EventPtr noting(const std::string& name, EventType type = EventType::none) {
         auto e = std::make_shared<EventRecord>();
@@ -45,8 +36,6 @@ protected:
 
     platform::SceneManager& scenes() { return game_.platform().scenes; }
 
-    testing_support::TempDir dir_;
-    Game game_;
     std::vector<std::string> log_;
 };
 

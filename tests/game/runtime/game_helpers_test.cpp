@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/foundation/game_fixture.h"
+#include "support/game_test.h"
 #include "game/game.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/game_fixture.h"
+#include "support/game_test.h"
 #include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/log.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh Game over a temporary data and save folder, with a quiet log, for the
-// foundation's tests; and the message of a call's ScriptError.
+// game's tests; and the message of a call's ScriptError.
 
 #include <gtest/gtest.h>
 
