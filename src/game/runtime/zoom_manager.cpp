@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/runtime/game_helpers.h"
 #include "game/runtime/module_manager.h"
+#include "game/runtime/dialogue_runner.h"
 #include "game/runtime/ui_predicates.h"
 
 namespace zoomManager {
@@ -15,11 +16,8 @@ namespace {
 
 constexpr const char* kField = "__maxZoomScale";
 
-// The stand-ins of the minigame frame and the dialogue runner: neither runs yet.
+// The stand-in of the minigame frame: it does not run yet.
 bool minigameFrameActive() {
-    return false;
-}
-bool dialogueRunning() {
     return false;
 }
 
@@ -57,7 +55,7 @@ void setBase() {
     const bool zoom =
         !game::current().zoomManager().forceSceneZoomDisable && !minigameFrameActive();
     const std::string& chapter = p.scenes.currentChapter();
-    if (zoom && chapter != "menu" && !dialogueRunning() && !chapter.starts_with("minigame_"))
+    if (zoom && chapter != "menu" && !dlg::isActive() && !chapter.starts_with("minigame_"))
         return write(limit);
     write(std::nullopt);
 }

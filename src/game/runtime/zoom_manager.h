@@ -5,8 +5,7 @@
 // system when they change what allows zoom.
 //
 // Decisions:
-// - The minigame frame and the dialogue runner do not stand yet; until they do, neither
-//   counts as active.
+// - The minigame frame does not stand yet; until it does, it never counts as active.
 
 namespace zoomManager {
 
