@@ -46,7 +46,7 @@ std::uint64_t runWindowLoop(platform::Platform& platform, platform::Display& dis
     std::uint64_t ran = 0;
     double last = clock.now();
     display.draw();
-    while (display.pumpEvents()) {
+    while (!platform.exitRequested() && display.pumpEvents()) {
         double now = clock.now();
         int steps = frames.stepsFor(now - last);
         last = now;

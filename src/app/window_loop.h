@@ -40,7 +40,8 @@ struct WindowLoopClock {
 // The steady clock of the machine, waiting by sleeping.
 WindowLoopClock realClock();
 
-// Runs until the window closes or `max_frames` steps ran; returns the steps run.
+// Runs until the window closes, the game ends the program or `max_frames` steps ran; returns
+// the steps run.
 std::uint64_t runWindowLoop(platform::Platform& platform, platform::Display& display,
                             const WindowLoopClock& clock,
                             std::optional<std::uint64_t> max_frames = std::nullopt);

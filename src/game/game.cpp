@@ -3,9 +3,7 @@
 #include <exception>
 
 #include "game/foundation/animation_presets.h"
-#include "game/foundation/table_var.h"
 #include "game/foundation/vars.h"
-#include "game/runtime/scene_cropping.h"
 #include "game/runtime/ui.h"
 #include "platform/error.h"
 
@@ -63,13 +61,7 @@ void Game::installEntryPoints() {
     e.onSceneTransitionEnded = ui::OnSceneTransitionEnded;
     e.onSceneResetting = ui::OnSceneResetting;
     e.onSceneReset = ui::OnSceneReset;
-    // Until ui's window callback exists, a resize sizes the root and crops the viewport.
-    e.onWindowSizeChanged = [](double w, double h) {
-        ui::setupRootObject(w, h);
-        ui::updateViewportCropping();
-    };
-    // Until ui's focus callback and its callback list exist, the focus goes here directly.
-    e.onFocusChanged = tablevar::onFocusChanged;
+    ui::installEntryPoints(platform_);
 }
 
 namespace game {

@@ -11,6 +11,11 @@
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/event_manager.h"
+#include "game/frontend/game_ui.h"
+#include "game/gameplay/combiner.h"
+#include "game/gameplay/journal.h"
+#include "game/gameplay/minigame_ui.h"
+#include "game/runtime/input_callbacks.h"
 #include "game/foundation/animation_presets.h"
 #include "game/foundation/functional.h"
 #include "game/foundation/minigame_include.h"
@@ -53,13 +58,19 @@ public:
     zoomManager::State& zoomManager() { return zoom_manager_; }     // the zoom force flag
     hopaTutorial::State& hopaTutorial() { return hopa_tutorial_; }  // the running tutorial
     named_states::State& namedStates() { return named_states_; }    // the chapters' steps
+    ui::InputState& input() { return input_; }                      // focus and input mode
+    ui::gameUI::State& gameUI() { return game_ui_; }                // the pause menu
+    ui::journal::State& journal() { return journal_; }              // the journal
+    ui::map::State& map() { return map_; }                          // the chapter map
+    ui::minigameUI::State& minigameUI() { return minigame_ui_; }    // the minigame frame
+    combiner::State& combiner() { return combiner_; }               // the item combiner
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
     void registerScene(const std::string& full_name, platform::SceneManager::SceneFactory factory);
     // Gives the platform the game's entry points: the declarations of the persisted
     // variables and the chapters' named states, then ui::setup, ui::init, ui::update, the
-    // scene lifecycle callbacks of ui, and the focus change (table variables read again).
+    // scene lifecycle callbacks of ui, and ui's key, pointer, window and focus callbacks.
     void installEntryPoints();
 
 private:
@@ -92,6 +103,12 @@ private:
     zoomManager::State zoom_manager_;
     hopaTutorial::State hopa_tutorial_;
     named_states::State named_states_;
+    ui::InputState input_;
+    ui::gameUI::State game_ui_;
+    ui::journal::State journal_;
+    ui::map::State map_;
+    ui::minigameUI::State minigame_ui_;
+    combiner::State combiner_;
     platform::Platform platform_;
 };
 

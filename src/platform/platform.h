@@ -99,6 +99,9 @@ public:
     bool focused() const { return focused_; }
     void setFocus(bool focused);  // calls onFocusChanged on a change
     void requestClose();          // calls onWindowClose
+    // The game ends the program: the window loop stops before its next frame.
+    void exit() { exit_requested_ = true; }
+    bool exitRequested() const { return exit_requested_; }
     // Keys by Windows virtual-key code.
     void keyDown(int key);
     void keyUp(int key);
@@ -114,6 +117,7 @@ private:
     double window_w_;
     double window_h_;
     bool focused_ = true;
+    bool exit_requested_ = false;
     bool started_ = false;
     std::shared_ptr<TextMetrics> headless_metrics_;
     std::shared_ptr<TextMetrics> text_metrics_;

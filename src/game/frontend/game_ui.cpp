@@ -1,10 +1,15 @@
 #include "game/frontend/game_ui.h"
 
 #include <cctype>
+#include <utility>
 
 #include "game/foundation/const.h"
 #include "game/foundation/object_constructors.h"
+#include "game/frontend/debug_notification.h"
+#include "game/frontend/message_box.h"
 #include "game/game.h"
+#include "game/gameplay/hopa_tutorial.h"
+#include "game/gameplay/journal.h"
 
 namespace ui::gameUI {
 
@@ -51,6 +56,68 @@ void createSwitchSceneLabel(const std::string& scene) {
                           {"w", box->w()},
                           {"h", box->h()}};
     Label(label);
+}
+
+bool isSceneInteractable() {
+    const platform::SceneManager& scenes = game::current().platform().scenes;
+    return !scenes.isLocked() && !scenes.inTransition();
+}
+
+bool canOpenPauseMenu() {
+    platform::Platform& p = game::current().platform();
+    bool disabled = false;
+    if (platform::Scene* scene = p.scenes.current())
+        disabled = scene->ns().get("__disable_pause_menu").truthy();
+    if (disabled) debugNotification("chapter.scene.__disable_pause_menu = 1");
+    return activeMessageBoxType().empty() && !p.tree.find("ui.pgLoadingScreen") &&
+           !p.scenes.inTransition() && !disabled && !isPauseMenuVisible() && !journal::isOpened() &&
+           !p.scenes.isPaused() && !hopaTutorial::isModal();
+}
+
+void openPauseMenu(platform::Object& parent, bool immediate) {
+    State& state = game::current().gameUI();
+    if (state.pause_menu_visible) return;
+    platform::Platform& p = game::current().platform();
+    p.scenes.pause();
+    p.sounds.play("ui.pauseMenu");
+    state.pause_menu_visible = true;
+    state.opened.push_back({parent.fullName(), immediate});
+    state.close_on_change =
+        listener::register_(listener::uiLists(), "onSceneChanging", [](const platform::Value&) {
+            game::current().gameUI().close_on_change = 0;
+            closePauseMenu();
+            return platform::Value(false);
+        });
+}
+
+void closePauseMenu() {
+    State& state = game::current().gameUI();
+    if (!state.pause_menu_visible) return;
+    state.pause_menu_visible = false;
+    ++state.closes;
+    if (state.close_on_change)
+        listener::unregisterIfExists(listener::uiLists(), "onSceneChanging",
+                                     std::exchange(state.close_on_change, 0));
+    game::current().platform().scenes.unpause();
+}
+
+bool isPauseMenuVisible() {
+    return game::current().gameUI().pause_menu_visible;
+}
+
+void resetIdleTimers(const std::string& debug_info_trigger_id) {
+    State& state = game::current().gameUI();
+    ++state.idle_resets;
+    state.last_idle_trigger = debug_info_trigger_id;
+}
+
+void warnAndExitGame(bool exit_desktop) {
+    State& state = game::current().gameUI();
+    if (state.exit_question_up) return;
+    platform::SceneManager& scenes = game::current().platform().scenes;
+    if (!scenes.isPaused()) scenes.pause();
+    state.exit_question_up = true;
+    state.exit_questions.push_back(exit_desktop);
 }
 
 }  // namespace ui::gameUI

@@ -16,4 +16,16 @@ void messageBox(MessageBoxParams params) {
     state.asked.push_back(std::move(params));
 }
 
+std::string activeMessageBoxType() {
+    return game::current().messageBoxes().active_type;
+}
+
+void cancelActiveMessageBox() {
+    MessageBoxState& state = game::current().messageBoxes();
+    if (state.active_type.empty()) return;
+    game::current().platform().sounds.play("ui.defaultMsgBoxButton");
+    state.active_type.clear();
+    ++state.cancelled;
+}
+
 }  // namespace ui

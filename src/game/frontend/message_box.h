@@ -27,9 +27,15 @@ struct MessageBoxParams {
 // Module state (held by the Game).
 struct MessageBoxState {
     std::vector<MessageBoxParams> asked;  // every box asked for, in order
+    std::string active_type;              // the type of the queue's active box; "" for none
+    int cancelled = 0;                    // boxes closed as cancelled
 };
 
 // Queues a box (see MessageBoxParams for the defaults). Returns nothing.
 void messageBox(MessageBoxParams params);
+// The type of the active box of the queue; "" when no box is active.
+std::string activeMessageBoxType();
+// Plays "ui.defaultMsgBoxButton" and closes the active box as cancelled; nothing when none.
+void cancelActiveMessageBox();
 
 }  // namespace ui

@@ -22,6 +22,7 @@ void run(const std::string& step_list) {
         listener::register_(listener::uiLists(), "onSceneChanging", [](const platform::Value&) {
             State& state = game::current().hopaTutorial();
             state.running = false;
+            state.step_active = false;
             state.stop_token = 0;
             return platform::Value(false);
         });
@@ -29,6 +30,11 @@ void run(const std::string& step_list) {
 
 bool isRunning() {
     return game::current().hopaTutorial().running;
+}
+
+bool isModal() {
+    const State& state = game::current().hopaTutorial();
+    return state.running && state.step_active;
 }
 
 }  // namespace hopaTutorial

@@ -11,9 +11,10 @@ namespace hopaTutorial {
 
 // Module state (held by the Game).
 struct State {
-    bool running = false;     // an instance runs
-    int starts = 0;           // instances run so far
-    std::string step_list{};  // the step list of the last run
+    bool running = false;      // an instance runs
+    bool step_active = false;  // a step of it is active (its click blocker is up)
+    int starts = 0;            // instances run so far
+    std::string step_list{};   // the step list of the last run
     listener::Token stop_token = 0;
 };
 
@@ -24,5 +25,7 @@ std::string stepListFor(const std::string& idiom);
 void run(const std::string& step_list);
 // Whether an instance runs.
 bool isRunning();
+// An instance runs and one of its steps is active.
+bool isModal();
 
 }  // namespace hopaTutorial

@@ -20,6 +20,26 @@ void init() {
             {.functionName = std::string("hopaUI.") + list, .key = std::string("hopaUI.") + list});
 }
 
+bool isActive() {
+    return game::current().hopaUI().active;
+}
+
+bool isVisible() {
+    const State& state = game::current().hopaUI();
+    return state.active && state.visible;
+}
+
+void show() {
+    State& state = game::current().hopaUI();
+    if (!state.active) return;
+    state.visible = true;
+    ++state.shows;
+}
+
+void onHint() {
+    ++game::current().hopaUI().hints;
+}
+
 std::string getHopaUiTexturePrefix() {
     return isMobile() ? "ui.hopauimobile/" : "ui.hopaui/";
 }

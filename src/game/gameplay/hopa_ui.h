@@ -1,6 +1,7 @@
 #pragma once
-// The inventory bar `hopaUI` of ui: what start-up calls of it so far. The bar itself comes
-// with the gameplay systems.
+// The inventory bar `hopaUI` of ui: what start-up and the key callbacks call of it so far.
+// The bar itself comes with the gameplay systems; until then whether it stands and shows is
+// set in its State, and its hint button and show are counted there.
 
 #include <cstdint>
 #include <string>
@@ -11,11 +12,23 @@ namespace ui::hopaUI {
 struct State {
     bool refresh_pane = false;         // `items` changed: the pane refreshes on its update
     std::uint64_t items_listener = 0;  // the change listener on `items`
+    bool active = false;               // the bar's root exists
+    bool visible = false;              // its pane is fully shown
+    int shows = 0;                     // show calls on an active bar
+    int hints = 0;                     // hint-button presses
 };
 
 // Registers a change listener on the persisted `items` and registers on the lists
 // onDiaryEntryAdded and onHintExecuted of ui's event table. Creates no objects.
 void init();
+// The bar has been created and not destroyed.
+bool isActive();
+// The bar is active and its pane fully shown.
+bool isVisible();
+// Brings the pane back; nothing when the bar has no pane.
+void show();
+// The hint button, with the bar's own refusals.
+void onHint();
 // "ui.hopauimobile/" on the mobile UI idiom, "ui.hopaui/" on every other.
 std::string getHopaUiTexturePrefix();
 

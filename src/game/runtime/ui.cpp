@@ -1,11 +1,25 @@
 #include "game/runtime/ui.h"
 
 #include "game/game.h"
+#include "game/runtime/input_callbacks.h"
+#include "game/runtime/key_callbacks.h"
 
 namespace ui {
 
 void update(double timeDelta) {
     if (game::current().ui().frame_installed) _update(timeDelta);
+}
+
+void installEntryPoints(platform::Platform& platform) {
+    platform::EntryPoints& e = platform.entryPoints();
+    e.onKeyDown = OnKeyDown;
+    e.onKeyUp = OnKeyUp;
+    e.onPointerPressed = OnPointerPressed;
+    e.onPointerReleased = OnPointerReleased;
+    e.onWindowSizeChanged = OnWindowSizeChanged;
+    e.onFocusChanged = OnFocusChanged;
+    e.onWindowClose = OnWindowClose;
+    platform.pointer.setInputModeListener(OnInputModeChanged);
 }
 
 }  // namespace ui

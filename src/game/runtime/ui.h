@@ -35,6 +35,10 @@
 #include "platform/geometry.h"
 #include "platform/value.h"
 
+namespace platform {
+class Platform;
+}
+
 namespace ui {
 
 // Module state of start-up and the frame (held by the Game).
@@ -48,6 +52,10 @@ struct State {
     platform::Value global_time_param;  // {timeDelta} for onUpdateGlobalTime
     platform::Args scene_update_args;   // the frame time for the scene's update hook
 };
+
+// Gives the platform the key, pointer, input-mode, window, focus and close callbacks
+// (key_callbacks.h, input_callbacks.h).
+void installEntryPoints(platform::Platform& platform);
 
 // --- Start and frame ---
 void setup();                    // once, before init

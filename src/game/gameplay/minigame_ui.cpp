@@ -1,0 +1,11 @@
+#include "game/gameplay/minigame_ui.h"
+
+#include "game/game.h"
+
+namespace ui::minigameUI {
+
+bool isActive() {
+    return game::current().minigameUI().active;
+}
+
+}  // namespace ui::minigameUI

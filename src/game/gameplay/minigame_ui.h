@@ -1,0 +1,16 @@
+#pragma once
+// The minigame frame `ui.minigameUI`: what the key and focus callbacks ask of it so far.
+// The frame comes with the gameplay systems; until then whether it stands is set in its
+// State.
+
+namespace ui::minigameUI {
+
+// Module state (held by the Game).
+struct State {
+    bool active = false;  // the frame's root exists
+};
+
+// The frame's root exists.
+bool isActive();
+
+}  // namespace ui::minigameUI

@@ -1,0 +1,226 @@
+// The pointer, input and window callbacks: pointer events through the modules and the
+// idle timers, the input mode, window size, focus loss into the pause menu and window close.
+#include "game/runtime/input_callbacks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/foundation/listener.h"
+#include "game/frontend/game_ui.h"
+#include "game/runtime/module_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+using platform::Value;
+
+// A scene whose window and focus hooks write to a log.
+class Hall : public platform::Scene {
+public:
+    explicit Hall(std::vector<std::string>& log) : log_(log) {}
+    void activate(const std::string&, const std::string&) override {
+        ns().set("OnFocusChanged", Value([this](const platform::Args& a) {
+                     log_.push_back("hook focus " + a.at(0).toString());
+                     return Value();
+                 }));
+        ns().set("OnWindowSizeChanged", Value([this](const platform::Args& a) {
+                     log_.push_back("hook size " + a.at(0).toString() + "x" + a.at(1).toString());
+                     return Value();
+                 }));
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// A started game; one per case, since the stand-ins keep what was done.
+class Window {
+public:
+    Window() : game_(testing_support::configIn(dir_)) {
+        p().log.setQuiet(true);
+        game_.registerScene("test.Hall", [this] { return std::make_unique<Hall>(log_); });
+        game_.registerScene("test.Other", [this] { return std::make_unique<Hall>(log_); });
+        game_.installEntryPoints();
+        p().start();
+        for (const char* list : {"onFocusChanged", "onWindowSizeChanged", "onWindowClose"})
+            listener::register_(listener::eventLists(), list, [this, list](const Value& v) {
+                std::string entry = std::string(list);
+                for (const char* field : {"focused", "w", "h", "closed"})
+                    if (!v.asTable()->get(field).isNil())
+                        entry +=
+                            std::string(" ") + field + "=" + v.asTable()->get(field).toString();
+                log_.push_back(entry);
+                return Value();
+            });
+    }
+
+    platform::Platform& p() { return game_.platform(); }
+    Game& game() { return game_; }
+    void enter(const std::string& scene) {
+        p().scenes.switchTo(scene, "none", 0);
+        p().step(0);
+    }
+    // The pause-menu openings so far: "at once" or "animated".
+    std::vector<std::string> openings() {
+        std::vector<std::string> out;
+        for (const auto& o : game_.gameUI().opened)
+            out.push_back(o.immediate ? "at once" : "animated");
+        return out;
+    }
+
+    std::vector<std::string> log_;
+
+private:
+    testing_support::TempDir dir_;
+    Game game_;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
+    struct Case {
+        const char* what;
+        std::function<void(Window&)> arrange;
+        Texts openings;
+    };
+    const std::vector<Case> cases = {
+        {"inventory bar up", [](Window& w) { w.game().hopaUI().active = true; }, {"at once"}},
+        {"minigame frame up", [](Window& w) { w.game().minigameUI().active = true; }, {"at once"}},
+        {"main menu or video scene", [](Window&) {}, {}},
+        {"locked by an animation, no bar", [](Window& w) { w.p().scenes.lock(); }, {"at once"}},
+        {"message box up",
+         [](Window& w) {
+             w.game().hopaUI().active = true;
+             w.game().messageBoxes().active_type = "hopaItem";
+         },
+         {}},
+        {"in transition",
+         [](Window& w) {
+             w.game().hopaUI().active = true;
+             w.p().scenes.switchTo("test.Other", "fade", 0.5);
+         },
+         {}},
+        {"pause menu disabled by the scene",
+         [](Window& w) {
+             w.game().hopaUI().active = true;
+             w.p().scenes.current()->ns().set("__disable_pause_menu", 1);
+         },
+         {}},
+        {"journal open",
+         [](Window& w) {
+             w.game().journal().opened = true;
+             w.p().scenes.lock();
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window w;
+        w.enter("test.Hall");
+        c.arrange(w);
+        w.log_.clear();
+        w.p().setFocus(false);
+        EXPECT_EQ(w.openings(), c.openings);
+        EXPECT_EQ(w.log_, (Texts{"onFocusChanged focused=false", "hook focus false"}));
+        EXPECT_FALSE(ui::isFocused());
+        EXPECT_EQ(w.p().scenes.isPaused(), !c.openings.empty());
+    }
+}
+
+TEST(InputCallbacks, RegainedFocusLeavesThePauseMenuOpen) {
+    Window w;
+    w.enter("test.Hall");
+    w.game().hopaUI().active = true;
+    w.p().setFocus(false);
+    w.p().setFocus(true);
+    EXPECT_TRUE(ui::isFocused());
+    EXPECT_TRUE(ui::gameUI::isPauseMenuVisible());
+    EXPECT_EQ(w.openings(), (Texts{"at once"}));
+}
+
+TEST(InputCallbacks, FocusAndSizeBeforeAnySceneTouchNoScene) {
+    Window w;
+    w.p().setFocus(false);
+    w.p().resizeWindow(1366, 768);
+    EXPECT_TRUE(w.openings().empty());
+    EXPECT_EQ(w.log_, (Texts{"onFocusChanged focused=false", "onWindowSizeChanged w=1366 h=768"}));
+    // The root is 1024 high, at most 16/9 as wide, and scaled to the window.
+    EXPECT_DOUBLE_EQ(w.p().tree.root().h(), 1024);
+    EXPECT_DOUBLE_EQ(w.p().tree.root().w(), 16.0 / 9 * 1024);
+}
+
+TEST(InputCallbacks, WindowSizeReachesTheSceneHookThenTheList) {
+    Window w;
+    w.enter("test.Hall");
+    w.log_.clear();
+    w.p().resizeWindow(1024, 768);
+    EXPECT_EQ(w.log_, (Texts{"hook size 1024x768", "onWindowSizeChanged w=1024 h=768"}));
+    EXPECT_DOUBLE_EQ(w.p().tree.root().w(), 4.0 / 3 * 1024);
+}
+
+TEST(InputCallbacks, WindowCloseSavesThenAsksOnAComputerAndEndsOnAPhone) {
+    struct Case {
+        const char* idiom;
+        bool locked;
+        bool saved;
+        Texts lists;
+        std::vector<bool> questions;
+        bool ended;
+    };
+    const std::vector<Case> cases = {
+        {"pc", false, true, {}, {true}, false},
+        {"pc", true, false, {}, {true}, false},
+        {"mobile", false, true, {"onWindowClose closed=true"}, {}, true},
+        {"tablet", true, false, {"onWindowClose closed=true"}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.idiom) + (c.locked ? " locked" : ""));
+        Window w;
+        w.p().device.setIdiom(c.idiom);
+        w.p().profiles.create("Ada");
+        w.enter("test.Hall");
+        w.p().variables.declare("progress", 0);
+        w.p().variables.set("progress", 7);
+        if (c.locked) w.p().scenes.lock();
+        w.log_.clear();
+        w.p().requestClose();
+        EXPECT_EQ(w.p().variables.dirty(), !c.saved);
+        EXPECT_EQ(w.log_, c.lists);
+        EXPECT_EQ(w.game().gameUI().exit_questions, c.questions);
+        EXPECT_EQ(w.p().exitRequested(), c.ended);
+    }
+}
+
+TEST(InputCallbacks, PointerEventsReachTheModulesThenTheIdleTimers) {
+    Window w;
+    auto module = std::make_shared<mmng::ModuleRecord>();
+    module->name = "witness";
+    module->onPointerPressed = [&w] {
+        w.log_.push_back("module pressed, idle " + w.game().gameUI().last_idle_trigger);
+    };
+    module->onPointerReleased = [&w] {
+        w.log_.push_back("module released, idle " + w.game().gameUI().last_idle_trigger);
+    };
+    mmng::register_(module);
+    w.p().pointer.clickAt(10, 10);
+    EXPECT_EQ(w.log_, (Texts{"module pressed, idle ", "module released, idle OnPointerPressed"}));
+    EXPECT_EQ(w.game().gameUI().last_idle_trigger, "OnPointerReleased");
+    // The frame tells a moved pointer to the idle timers.
+    w.p().pointer.move(300, 200);
+    w.p().step(0);
+    EXPECT_EQ(w.game().gameUI().last_idle_trigger, "OnPointerMoved_manual");
+}
+
+TEST(InputCallbacks, TheInputModeIsKeptAsReported) {
+    Window w;
+    EXPECT_EQ(w.game().input().INPUT_DEVICE, "");
+    w.p().pointer.setInputMode("touch");
+    EXPECT_EQ(w.game().input().INPUT_DEVICE, "touch");
+    w.p().pointer.setInputMode("mouse");
+    EXPECT_EQ(w.game().input().INPUT_DEVICE, "mouse");
+}
+
+}  // namespace
