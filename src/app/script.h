@@ -4,6 +4,7 @@
 //
 //   wait SECONDS            settle [SECONDS]        goto SCENE
 //   click RRGGBB            click NAME              click-at X Y
+//   move X Y                drag NAME X Y
 //   select ITEM             select                  key KEY
 //   set VAR VALUE           expect scene NAME       expect var NAME VALUE
 //   expect item ITEM [COUNT]                        expect no-item ITEM
@@ -12,8 +13,10 @@
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
 // exactly six hex digits clicks that action-map colour (upper-cased), any other word is an
-// object's full name. KEY is a key code or ESC, ENTER, F7, F9, F10, F11 (any case). VALUE
-// is a number, or else a text; a quoted VALUE is always a text ("5" stays a text).
+// object's full name. X Y are a point of the interface root (as for click-at); `move` moves
+// the pointer there, `drag` presses on the centre of the named object, moves to the point
+// in kDragFrames frames and releases there. KEY is a key code or ESC, ENTER, F7, F9, F10, F11 (any
+// case). VALUE is a number, or else a text; a quoted VALUE is always a text ("5" stays a text).
 // Seconds and counts are 0 or more; a count is whole.
 //
 // Adding a verb: a Verb below and a row in the verb table of script.cpp.
@@ -34,6 +37,8 @@ enum class Verb {
     ClickColor,    // colour (six upper-case hex digits)
     ClickObject,   // full name
     ClickAt,       // x, y
+    Move,          // x, y
+    Drag,          // full name, x, y
     Select,        // [item]: none drops the selection
     Key,           // key code
     Goto,          // scene

@@ -92,6 +92,11 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         case Verb::ClickAt:
             clickAtTop(p.tree.root().toTop({command.number(0), command.number(1)}));
             return "";
+        case Verb::Move:
+            moveToTop(p.tree.root().toTop({command.number(0), command.number(1)}));
+            return "";
+        case Verb::Drag:
+            return drag(command);
         case Verb::Select:
             if (command.has(0))
                 p.inventory.select(command.text(0));
@@ -161,6 +166,28 @@ void ScriptRunner::clickAtTop(platform::Point top) {
     platform_.pointer.move(top.x, top.y);
     platform_.pointer.clickAt(top.x, top.y);
     advance(kFrameSeconds);
+}
+
+void ScriptRunner::moveToTop(platform::Point top) {
+    platform_.pointer.move(top.x, top.y);
+    advance(kFrameSeconds);
+}
+
+std::string ScriptRunner::drag(const ScriptCommand& command) {
+    platform::Object* object = platform_.tree.find(command.text(0));
+    if (!object) return "no object named " + command.text(0);
+    const platform::Point from = object->toTop({object->w() / 2, object->h() / 2});
+    const platform::Point to = platform_.tree.root().toTop({command.number(1), command.number(2)});
+    platform_.pointer.move(from.x, from.y);
+    platform_.pointer.press(from.x, from.y);
+    advance(kFrameSeconds);
+    for (int i = 1; i <= kDragFrames; ++i) {
+        const double t = static_cast<double>(i) / kDragFrames;
+        moveToTop({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    platform_.pointer.release(to.x, to.y);
+    advance(kFrameSeconds);
+    return "";
 }
 
 std::string ScriptRunner::expectVar(const ScriptCommand& command) const {

@@ -21,6 +21,8 @@ class Object;
 namespace app {
 
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
+// The frames a drag takes from the press to the release point, one move each.
+inline constexpr int kDragFrames = 10;
 
 class ScriptRunner {
 public:
@@ -47,6 +49,8 @@ private:
     std::string clickColor(const std::string& color);
     std::string clickObject(const std::string& full_name);
     void clickAtTop(platform::Point top);
+    void moveToTop(platform::Point top);
+    std::string drag(const ScriptCommand& command);
     std::string expectVar(const ScriptCommand& command) const;
     std::string expectItem(const ScriptCommand& command) const;
     Snapshot snapshot() const;

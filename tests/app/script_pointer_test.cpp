@@ -1,0 +1,68 @@
+// The pointer commands of the script player over the fixture workshop: a drag moves in
+// frames from the object to the point and releases there.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "fixtures/fixture_chapter.h"
+#include "game/foundation/listener.h"
+#include "game/game.h"
+#include "support/game_test.h"
+
+namespace {
+
+class ScriptPointer : public ::testing::Test {
+protected:
+    ScriptPointer() : game_(config()) {
+        game_.platform().log.setQuiet(true);
+        fixture::registerChapter(game_);
+        game_.installEntryPoints();
+        runner_ = std::make_unique<app::ScriptRunner>(game_.platform(), out_);
+        game_.platform().start();
+    }
+
+    platform::PlatformConfig config() const {
+        platform::PlatformConfig c = testing_support::configIn(saves_);
+        c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
+        return c;
+    }
+
+    int play(const std::string& script) {
+        return runner_->run(app::parseScript(script, "test.script"));
+    }
+    platform::Object* crate() { return game_.platform().tree.find("fixture.crate"); }
+
+    testing_support::TempDir saves_;
+    Game game_;
+    std::ostringstream out_;
+    std::unique_ptr<app::ScriptRunner> runner_;
+};
+
+TEST_F(ScriptPointer, ADragCarriesTheObjectAlongInFramesAndReleasesAtThePoint) {
+    ASSERT_EQ(play("goto fixture.Workshop\n"), 0) << out_.str();
+    const double home_x = crate()->x();
+    std::vector<double> xs;
+    listener::register_(listener::uiLists(), "onUpdate", [&](const platform::Value&) {
+        if (platform::Object* c = crate()) xs.push_back(c->x());
+        return platform::Value();
+    });
+    ASSERT_EQ(play("drag fixture.crate 800 400\n"), 0) << out_.str();
+    // Held from the press on, the crate moved a step in each of the drag's frames.
+    int steps = 0;
+    for (std::size_t i = 1; i < xs.size(); ++i) steps += xs[i] > xs[i - 1] ? 1 : 0;
+    EXPECT_GE(steps, app::kDragFrames - 1);
+    EXPECT_NEAR(xs.back() - home_x, 0, 1e-9) << "released beside the shelf, it went home";
+    EXPECT_EQ(game_.platform().pointer.isPressed(), false);
+}
+
+TEST_F(ScriptPointer, ADragOfAMissingObjectFails) {
+    ASSERT_EQ(play("goto fixture.Workshop\n"), 0);
+    EXPECT_EQ(play("drag fixture.barrel 10 10\n"), 1);
+    EXPECT_NE(out_.str().find("FAIL: no object named fixture.barrel"), std::string::npos)
+        << out_.str();
+}
+
+}  // namespace
