@@ -51,7 +51,7 @@ std::uint64_t runWindowLoop(platform::Platform& platform, platform::Display& dis
         int steps = frames.stepsFor(now - last);
         last = now;
         for (int i = 0; i < steps; ++i) {
-            if (max_frames && ran >= *max_frames) return ran;
+            if ((max_frames && ran >= *max_frames) || platform.exitRequested()) return ran;
             platform.step(FrameClock::kStep);
             ++ran;
         }

@@ -92,5 +92,16 @@ TEST_F(WindowLoop, StopsAfterTheFramesAskedFor) {
     EXPECT_EQ(platform_->frame(), 4u);
 }
 
+TEST_F(WindowLoop, StopsBeforeTheFrameAfterTheGameEndedTheProgram) {
+    FakeDisplay display(1000);
+    int frames = 0;
+    platform_->entryPoints().update = [this, &frames](double) {
+        if (++frames == 2) platform_->exit();
+    };
+    // One pass of three frames: the second ends the program, the third does not run.
+    EXPECT_EQ(runWindowLoop(*platform_, display, clock({0, 3 * kStep})), 2u);
+    EXPECT_EQ(display.pumps, 1);
+}
+
 }  // namespace
 }  // namespace app
