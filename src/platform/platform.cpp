@@ -72,6 +72,7 @@ void Platform::setTextMetrics(std::shared_ptr<TextMetrics> metrics) {
 // --- Window ---
 
 void Platform::resizeWindow(double w, double h) {
+    if (!(w > 0 && h > 0)) return;  // minimised: nothing to lay out
     window_w_ = w;
     window_h_ = h;
     tree.root().setSize(w, h);

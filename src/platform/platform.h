@@ -95,7 +95,8 @@ public:
     // --- Window ---
     double windowWidth() const { return window_w_; }
     double windowHeight() const { return window_h_; }
-    void resizeWindow(double w, double h);  // calls onWindowSizeChanged
+    // Calls onWindowSizeChanged; a size without area (minimised) changes nothing.
+    void resizeWindow(double w, double h);
     bool focused() const { return focused_; }
     void setFocus(bool focused);  // calls onFocusChanged on a change
     void requestClose();          // calls onWindowClose

@@ -69,6 +69,7 @@ void OnInputModeChanged(const std::string& mode) {
 }
 
 void OnWindowSizeChanged(double w, double h) {
+    if (!(w > 0 && h > 0)) return;  // a minimised window: the layout stays as it was
     platform::Platform& p = platformOf();
     setupRootObject(w, h);
     p.scenes.chapterNamespace(p.scenes.currentChapter());  // made when missing

@@ -19,6 +19,8 @@
 //   now (no `__disable_profile_sync` on the scene, not locked, not in transition, no
 //   dialogue): a phone closing the game loses no progress made since the last save. A
 //   locked scene is mid-step, and its half-written state is not saved.
+// - A window size without area (a minimised window, 0 by 0) changes nothing and is told to
+//   nobody: the root's scale would be 0 and its aspect undefined.
 // - A cut scene playing counts for the focus-loss pause once cut scenes stand; until then
 //   a cut scene that locks its scene pauses through the locked-scene rule.
 // - The focus flag is the one the game was last told; table variables read their

@@ -159,6 +159,12 @@ TEST(InputCallbacks, WindowSizeReachesTheSceneHookThenTheList) {
     w.p().resizeWindow(1024, 768);
     EXPECT_EQ(w.log_, (Texts{"hook size 1024x768", "onWindowSizeChanged w=1024 h=768"}));
     EXPECT_DOUBLE_EQ(w.p().tree.root().w(), 4.0 / 3 * 1024);
+    // A minimised window keeps the layout and tells nobody.
+    w.log_.clear();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1024.0, 0.0}, {0.0, 768.0}}) w.p().resizeWindow(x, y);
+    EXPECT_TRUE(w.log_.empty());
+    EXPECT_DOUBLE_EQ(w.p().tree.root().h(), 1024);
+    EXPECT_DOUBLE_EQ(w.p().tree.root().get("scale_y").asNumber(), 768.0 / 1023);
 }
 
 TEST(InputCallbacks, WindowCloseSavesThenAsksOnAComputerAndEndsOnAPhone) {
