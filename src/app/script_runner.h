@@ -46,6 +46,8 @@ private:
     std::string settle(double max_seconds);
     std::string clickColor(const std::string& color);
     std::string clickObject(const std::string& full_name);
+    std::string clickDialogueNext();
+    std::string skipCutScene();
     void clickAtTop(platform::Point top);
     std::string expectVar(const ScriptCommand& command) const;
     std::string expectItem(const ScriptCommand& command) const;

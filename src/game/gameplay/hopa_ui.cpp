@@ -1,6 +1,7 @@
 #include "game/gameplay/hopa_ui.h"
 
 #include "game/foundation/listener.h"
+#include "game/frontend/message_box.h"
 #include "game/game.h"
 #include "game/runtime/ui_predicates.h"
 
@@ -18,6 +19,33 @@ void init() {
         listener::register_(
             listener::eventLists(), list, [](const platform::Value&) { return platform::Value(); },
             {.functionName = std::string("hopaUI.") + list, .key = std::string("hopaUI.") + list});
+}
+
+bool isActive() {
+    return false;
+}
+
+bool isVisible() {
+    return false;
+}
+
+void hide(bool) {
+    game::current().hopaUI().hidden = true;
+}
+
+void show() {
+    game::current().hopaUI().hidden = false;
+}
+
+void destroy() {}
+
+void addItem(const std::string& item) {
+    game::current().platform().sounds.play("ui.item_found_generic");
+    ui::MessageBoxParams box;
+    box.type = "hopaItem";
+    box.text_key = "ui.obj_" + item;
+    box.close_callback = [item] { game::current().platform().inventory.add(item); };
+    ui::messageBox(std::move(box));
 }
 
 std::string getHopaUiTexturePrefix() {
