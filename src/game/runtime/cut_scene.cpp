@@ -21,6 +21,7 @@ using platform::Table;
 using platform::Value;
 
 constexpr const char* kSkipButton = "ui.cut_scene_skip_btn";
+constexpr double kSceneWidth = 1820, kSceneHeight = 1024;
 
 State& state() {
     return game::current().cutScene();
@@ -55,6 +56,14 @@ platform::Object& parentOf(const State& s) {
     if (platform::Scene* sc = scene())
         if (platform::Object* root = sc->ns().get("root_object").asObject().get()) return *root;
     return plat().tree.sceneRoot();
+}
+
+// A parent not sized yet (a scene root before its picture) stands for the painted scene.
+double widthOf(const platform::Object& o) {
+    return o.w() > 0 ? o.w() : kSceneWidth;
+}
+double heightOf(const platform::Object& o) {
+    return o.h() > 0 ? o.h() : kSceneHeight;
 }
 
 void installEsc(State& s) {
@@ -157,7 +166,7 @@ void setup(CutSceneSetup p) {
     if (p.allow_skip) s.allow_skip = *p.allow_skip;
     platform::Object& parent = p.parent ? *p.parent : parentOf(s);
     s.ns = p.namespace_.empty() ? plat().scenes.currentChapter() : p.namespace_;
-    s.background_w = p.background_w.value_or(parent.w());
+    s.background_w = p.background_w.value_or(widthOf(parent));
     s.background_h = p.background_h.value_or(plat().tree.root().h());
     s.video_w = p.video_w.value_or(default_video_w);
     s.video_h = p.video_h.value_or(default_video_h);
@@ -189,8 +198,8 @@ std::pair<platform::ObjectRef, platform::ObjectRef> play(bool pausable) {
         fadeSound("music", *s.music_volume, s.music_fade_speed);
     }
     platform::Object& parent = parentOf(s);
-    Table root{{"parent", Value(&parent)}, {"name", "cut_scene_root"}, {"w", parent.w()},
-               {"h", parent.h()},          {"hit_test", "disabled"},   {"z_order", 600}};
+    Table root{{"parent", Value(&parent)}, {"name", "cut_scene_root"}, {"w", widthOf(parent)},
+               {"h", heightOf(parent)},    {"hit_test", "disabled"},   {"z_order", 600}};
     s.root = pausable ? PausableObject(root) : Container(root);
     Table bg{{"parent", Value(s.root)},
              {"name", "cut_scene_background"},
@@ -199,8 +208,8 @@ std::pair<platform::ObjectRef, platform::ObjectRef> play(bool pausable) {
              {"image_hover", s.settings.background_image},
              {"w", s.background_w},
              {"h", s.background_h},
-             {"x", (parent.w() - s.background_w) / 2},
-             {"y", (parent.h() - s.background_h) / 2}};
+             {"x", (widthOf(parent) - s.background_w) / 2},
+             {"y", (heightOf(parent) - s.background_h) / 2}};
     s.background = ImageButton(bg);
     makeVideo(s);
     makeLabel(s);
