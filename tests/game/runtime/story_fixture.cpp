@@ -27,7 +27,9 @@ platform::PlatformConfig configIn(const testing_support::TempDir& dir) {
     text << layout.rdbuf();
     dir.write("data/ui/layout/ui/dialogueUI.layout", text.str());
     dir.write("data/media.json",
-              R"({ "videos": { "chapters/test/video/Hall/film": 10 },
+              R"({ "videos": { "chapters/test/video/Hall/film": 10,
+                               "chapters/test/video/dlg/video_baker_greet": 2,
+                               "chapters/test/video/dlg/video_baker_idle": 1 },
                    "sounds": { "voice_greet": 2 } })");
     platform::PlatformConfig c;
     c.data_dir = dir.path() / "data";

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh started game for the tests of cut scenes, dialogues and their pane: a data
 // folder with the dialogue pane's layout, a media manifest (the clip "Hall/film" of 10 s,
-// the voice "voice_greet" of 2 s) and the dialogue files a test writes; a scene
+// the lip-sync clips of the key BAKER_GREET, talking 2 s and idle 1 s, the voice
+// "voice_greet" of 2 s) and the dialogue files a test writes; a scene
 // "test.Hall" whose entry runs what the test gives it, with a way-back hotspot.
 
 #include <gtest/gtest.h>
