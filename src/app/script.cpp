@@ -61,6 +61,9 @@ const std::vector<VerbRule>& verbTable() {
          {{ArgKind::Name, "ITEM"}, {ArgKind::Count, "COUNT", true}}},
         {"expect no-item", Verb::ExpectNoItem, {{ArgKind::Name, "ITEM"}}},
         {"expect says", Verb::ExpectSays, {{ArgKind::Name, "KEY"}}},
+        {"next", Verb::Next, {}},
+        {"skip", Verb::Skip, {}},
+        {"expect dialogue", Verb::ExpectDialogue, {{ArgKind::Name, "ID"}}},
     };
     return table;
 }

@@ -8,7 +8,8 @@
 //   select ITEM             select                  key KEY
 //   set VAR VALUE           expect scene NAME       expect var NAME VALUE
 //   expect item ITEM [COUNT]                        expect no-item ITEM
-//   expect says KEY
+//   expect says KEY         next                    skip
+//   expect dialogue ID
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
@@ -32,22 +33,25 @@
 namespace app {
 
 enum class Verb {
-    Wait,          // seconds
-    Settle,        // [seconds]
-    ClickColor,    // colour (six upper-case hex digits)
-    ClickObject,   // full name
-    ClickAt,       // x, y
-    Move,          // x, y
-    Drag,          // full name, x, y
-    Select,        // [item]: none drops the selection
-    Key,           // key code
-    Goto,          // scene
-    Set,           // variable, value
-    ExpectScene,   // scene
-    ExpectVar,     // variable, value
-    ExpectItem,    // item, [count]
-    ExpectNoItem,  // item
-    ExpectSays,    // text key: the last comment said
+    Wait,            // seconds
+    Settle,          // [seconds]
+    ClickColor,      // colour (six upper-case hex digits)
+    ClickObject,     // full name
+    ClickAt,         // x, y
+    Move,            // x, y
+    Drag,            // full name, x, y
+    Select,          // [item]: none drops the selection
+    Key,             // key code
+    Goto,            // scene
+    Set,             // variable, value
+    ExpectScene,     // scene
+    ExpectVar,       // variable, value
+    ExpectItem,      // item, [count]
+    ExpectNoItem,    // item
+    ExpectSays,      // text key: the last comment said
+    Next,            // clicks the dialogue pane's Next/End button
+    Skip,            // skips the running cut scene as a player does (reveal, then the button)
+    ExpectDialogue,  // dialogue id, or none
 };
 
 struct ScriptCommand {

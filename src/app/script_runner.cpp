@@ -4,6 +4,9 @@
 #include <sstream>
 
 #include "game/game.h"
+#include "game/runtime/cut_scene.h"
+#include "game/runtime/dialogue_pane.h"
+#include "game/runtime/dialogue_runner.h"
 #include "game/runtime/say.h"
 #include "platform/error.h"
 #include "platform/object.h"
@@ -128,6 +131,15 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             if (ui::lastSaid() == command.text(0)) return "";
             return ui::lastSaid().empty() ? "nothing was said"
                                           : "the last comment is \"" + ui::lastSaid() + "\"";
+        case Verb::Next:
+            return clickDialogueNext();
+        case Verb::Skip:
+            return skipCutScene();
+        case Verb::ExpectDialogue: {
+            std::string running = dlg::isActive() ? dlg::activeId() : "none";
+            if (running == command.text(0)) return "";
+            return running == "none" ? "no dialogue runs" : "the dialogue is \"" + running + "\"";
+        }
     }
     return "unknown command";
 }
@@ -159,6 +171,34 @@ std::string ScriptRunner::clickObject(const std::string& full_name) {
     platform::Object* object = platform_.tree.find(full_name);
     if (!object) return "no object named " + full_name;
     clickAtTop(object->toTop({object->w() / 2, object->h() / 2}));
+    return "";
+}
+
+std::string ScriptRunner::clickDialogueNext() {
+    if (!dlg::isActive()) return "no dialogue runs";
+    platform::ObjectRef next = ui::dialogueUI::obj("button_next", true);
+    if (!next) return "the dialogue pane has no Next button";
+    if (!next->enabled()) return "the Next button is disabled";
+    clickAtTop(next->toTop({next->w() / 2, next->h() / 2}));
+    return "";
+}
+
+std::string ScriptRunner::skipCutScene() {
+    if (!cut_scene::isActive()) return "no cut scene runs";
+    auto button = [this] { return platform_.tree.find("ui.cut_scene_skip_btn"); };
+    if (!button() || button()->alpha() < 255) {
+        // A player first clicks the picture to bring the button up.
+        platform::Object* background = game::current().cutScene().background.get();
+        if (!background) return "the cut scene has no background";
+        clickAtTop(background->toTop({background->w() / 2, background->h() / 2}));
+        for (double t = 0; t < 2 && cut_scene::isActive() && button() && button()->alpha() < 255;
+             t += kFrameSeconds)
+            advance(kFrameSeconds);
+        if (!cut_scene::isActive()) return "";
+        if (!button() || button()->alpha() < 255) return "the skip button did not show";
+    }
+    platform::Object* b = button();
+    clickAtTop(b->toTop({b->w() / 2, b->h() / 2}));
     return "";
 }
 

@@ -48,6 +48,8 @@ private:
     std::string settle(double max_seconds);
     std::string clickColor(const std::string& color);
     std::string clickObject(const std::string& full_name);
+    std::string clickDialogueNext();
+    std::string skipCutScene();
     void clickAtTop(platform::Point top);
     void moveToTop(platform::Point top);
     std::string drag(const ScriptCommand& command);

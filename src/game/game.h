@@ -6,23 +6,27 @@
 
 #include <string>
 
-#include "game/foundation/listener.h"
-#include "game/frontend/message_box.h"
-#include "game/gameplay/hopa_tutorial.h"
-#include "game/gameplay/hopa_ui.h"
-#include "game/runtime/event_manager.h"
-#include "game/frontend/game_ui.h"
-#include "game/gameplay/combiner.h"
-#include "game/gameplay/journal.h"
-#include "game/gameplay/minigame_ui.h"
-#include "game/runtime/input_callbacks.h"
+#include "game/chapters/common/named_states.h"
 #include "game/foundation/animation_presets.h"
 #include "game/foundation/functional.h"
+#include "game/foundation/listener.h"
 #include "game/foundation/minigame_include.h"
 #include "game/foundation/rand2.h"
 #include "game/foundation/table_var.h"
 #include "game/foundation/var_stash.h"
-#include "game/chapters/common/named_states.h"
+#include "game/foundation/video_helpers.h"
+#include "game/frontend/game_ui.h"
+#include "game/frontend/message_box.h"
+#include "game/gameplay/combiner.h"
+#include "game/gameplay/hopa_tutorial.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/journal.h"
+#include "game/gameplay/minigame_ui.h"
+#include "game/runtime/cut_scene.h"
+#include "game/runtime/dialogue_pane.h"
+#include "game/runtime/dialogue_runner.h"
+#include "game/runtime/event_manager.h"
+#include "game/runtime/input_callbacks.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/say.h"
 #include "game/runtime/ui.h"
@@ -49,21 +53,25 @@ public:
     ui::MessageBoxState& messageBoxes() { return message_boxes_; }
     ui::hopaUI::State& hopaUI() { return hopa_ui_; }
     AnimationPresetsState& animationPresets() { return animation_presets_; }
-    varstash::State& varStash() { return var_stash_; }              // the flat store's parse
-    tablevar::State& tableVars() { return table_vars_; }            // table-variable registry
-    util::Rand2State& rand2() { return rand2_; }                    // the seeded generator
-    minigame::State& minigames() { return minigames_; }             // registered minigame code
-    functional::State& functionalHelpers() { return functional_; }  // tap-storm flag
-    ui::SayState& sayBar() { return say_; }                         // the comments said
-    zoomManager::State& zoomManager() { return zoom_manager_; }     // the zoom force flag
-    hopaTutorial::State& hopaTutorial() { return hopa_tutorial_; }  // the running tutorial
-    named_states::State& namedStates() { return named_states_; }    // the chapters' steps
-    ui::InputState& input() { return input_; }                      // focus and input mode
-    ui::gameUI::State& gameUI() { return game_ui_; }                // the pause menu
-    ui::journal::State& journal() { return journal_; }              // the journal
-    ui::map::State& map() { return map_; }                          // the chapter map
-    ui::minigameUI::State& minigameUI() { return minigame_ui_; }    // the minigame frame
-    combiner::State& combiner() { return combiner_; }               // the item combiner
+    varstash::State& varStash() { return var_stash_; }                // the flat store's parse
+    tablevar::State& tableVars() { return table_vars_; }              // table-variable registry
+    util::Rand2State& rand2() { return rand2_; }                      // the seeded generator
+    minigame::State& minigames() { return minigames_; }               // registered minigame code
+    functional::State& functionalHelpers() { return functional_; }    // tap-storm flag
+    ui::SayState& sayBar() { return say_; }                           // the comments said
+    zoomManager::State& zoomManager() { return zoom_manager_; }       // the zoom force flag
+    hopaTutorial::State& hopaTutorial() { return hopa_tutorial_; }    // the running tutorial
+    named_states::State& namedStates() { return named_states_; }      // the chapters' steps
+    ui::InputState& input() { return input_; }                        // focus and input mode
+    ui::gameUI::State& gameUI() { return game_ui_; }                  // the pause menu
+    ui::journal::State& journal() { return journal_; }                // the journal
+    ui::map::State& map() { return map_; }                            // the chapter map
+    ui::minigameUI::State& minigameUI() { return minigame_ui_; }      // the minigame frame
+    combiner::State& combiner() { return combiner_; }                 // the item combiner
+    video_helpers::State& videoHelpers() { return video_helpers_; }   // clips tracked
+    cut_scene::State& cutScene() { return cut_scene_; }               // the cut scene
+    dlg::State& dialogue() { return dialogue_; }                      // the running dialogue
+    ui::dialogueUI::State& dialoguePane() { return dialogue_pane_; }  // its pane
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -109,6 +117,10 @@ private:
     ui::map::State map_;
     ui::minigameUI::State minigame_ui_;
     combiner::State combiner_;
+    video_helpers::State video_helpers_;
+    cut_scene::State cut_scene_;
+    dlg::State dialogue_;
+    ui::dialogueUI::State dialogue_pane_;
     platform::Platform platform_;
 };
 

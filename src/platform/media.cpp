@@ -1,5 +1,7 @@
 #include "platform/media.h"
 
+#include <filesystem>
+
 #include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/json_file.h"
@@ -67,6 +69,14 @@ std::optional<double> MediaManifest::soundDuration(const std::string& name) cons
 
 std::optional<double> MediaManifest::videoDuration(const std::string& name) const {
     return duration(videos_, name, data_, videoFile(name), default_video_);
+}
+
+bool MediaManifest::videoLoads(const std::string& name) const {
+    if (videos_.count(name)) return true;
+    if (!data_ || name.empty() || !data_->exists(videoFile(name))) return false;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(data_->resolve(videoFile(name)), ec);
+    return !ec && size > 0;
 }
 
 std::string MediaManifest::soundFile(const std::string& name) {

@@ -12,6 +12,8 @@
 // - a video "<path>" is the file <path>.ogv;
 // both under the data folder (a name that would leave it does not exist). Without a
 // manifest the defaults are 1.0 s and 2.0 s and nothing is listed. Every key is optional.
+// A video loads when it is listed or its file holds data: an empty file exists but fails
+// to load, as a clip that cannot be decoded would.
 
 #include <map>
 #include <optional>
@@ -37,6 +39,7 @@ public:
     std::optional<double> videoDuration(const std::string& name) const;
     bool soundExists(const std::string& name) const { return soundDuration(name).has_value(); }
     bool videoExists(const std::string& name) const { return videoDuration(name).has_value(); }
+    bool videoLoads(const std::string& name) const;
 
     // The files a name maps to, relative to the data folder.
     static std::string soundFile(const std::string& name);

@@ -6,6 +6,7 @@
 #include "platform/animator.h"
 #include "platform/hidden_object.h"
 #include "platform/object_kinds.h"
+#include "platform/video_object.h"
 
 namespace platform {
 
@@ -39,6 +40,9 @@ Platform::Platform(const PlatformConfig& config)
     tree.setImages(&images);
     registerActionMapKind(tree, [this](const std::string& color) { runHotspot(color); });
     registerHiddenObjectKind(tree, variables);
+    sounds.setMedia(&media);
+    registerSoundKinds(tree, sounds);
+    registerVideoKind(tree, media, sounds);
     registerObjectKinds(tree);
     registerAnimatorKinds(tree);
     pointer.setSceneInputBlocked([this] { return scenes.isLocked() || scenes.inTransition(); });
@@ -61,6 +65,7 @@ void Platform::step(double dt) {
     // Animators first: one made anywhere during a frame starts moving at the next.
     scenes.guarded("animators", [&] { tree.advance(dt, scenes.isPaused()); });
     scenes.step(dt);
+    sounds.advance(dt);
     if (entry_.update) scenes.guarded("update", [&] { entry_.update(dt); });
     ++frame_;
 }

@@ -2,7 +2,8 @@
 // Message boxes of ui: what the runtime asks of them so far. The box framework itself
 // (the queue with the platform, the standard box and its buttons) comes with the front
 // end; until then a box asked for is kept in the order asked, for the front end to build
-// and for tests to see.
+// and for tests to see. The oldest box not yet closed is the active one; the stand-in
+// shows it as one close button, "ui.message_box_close", whose click closes it.
 
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 namespace ui {
 
 struct MessageBoxParams {
+    std::string type{};                // "" for the standard box; "hopaItem" the new-item box
     std::string text_key{};            // the text shown, by key
     std::string text{};                // or the plain text
     std::string title_text_key{};      // the title, by key
@@ -27,14 +29,17 @@ struct MessageBoxParams {
 // Module state (held by the Game).
 struct MessageBoxState {
     std::vector<MessageBoxParams> asked;  // every box asked for, in order
-    std::string active_type;              // the type of the queue's active box; "" for none
+    std::vector<MessageBoxParams> open;   // not closed yet, oldest (the active one) first
     int cancelled = 0;                    // boxes closed as cancelled
 };
 
 // Queues a box (see MessageBoxParams for the defaults). Returns nothing.
 void messageBox(MessageBoxParams params);
-// The type of the active box of the queue; "" when no box is active.
+// Whether a box is up, and its type ("" when none is).
+bool isMessageBoxActive();
 std::string activeMessageBoxType();
+// Closes the active box (as a click on its button): then its close_callback runs.
+void closeActiveMessageBox();
 // Plays "ui.defaultMsgBoxButton" and closes the active box as cancelled; nothing when none.
 void cancelActiveMessageBox();
 

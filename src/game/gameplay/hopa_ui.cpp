@@ -1,6 +1,7 @@
 #include "game/gameplay/hopa_ui.h"
 
 #include "game/foundation/listener.h"
+#include "game/frontend/message_box.h"
 #include "game/game.h"
 #include "game/runtime/ui_predicates.h"
 
@@ -29,15 +30,37 @@ bool isVisible() {
     return state.active && state.visible;
 }
 
+void hide(bool) {
+    State& state = game::current().hopaUI();
+    state.hidden = true;
+    state.visible = false;
+}
+
 void show() {
     State& state = game::current().hopaUI();
+    state.hidden = false;
     if (!state.active) return;
     state.visible = true;
     ++state.shows;
 }
 
+void destroy() {
+    State& state = game::current().hopaUI();
+    state.active = false;
+    state.visible = false;
+}
+
 void onHint() {
     ++game::current().hopaUI().hints;
+}
+
+void addItem(const std::string& item) {
+    game::current().platform().sounds.play("ui.item_found_generic");
+    ui::MessageBoxParams box;
+    box.type = "hopaItem";
+    box.text_key = "ui.obj_" + item;
+    box.close_callback = [item] { game::current().platform().inventory.add(item); };
+    ui::messageBox(std::move(box));
 }
 
 std::string getHopaUiTexturePrefix() {

@@ -1,7 +1,7 @@
 #pragma once
-// The inventory bar `hopaUI` of ui: what start-up and the key callbacks call of it so far.
-// The bar itself comes with the gameplay systems; until then whether it stands and shows is
-// set in its State, and its hint button and show are counted there.
+// The inventory bar `hopaUI` of ui: what other components call of it so far. The bar
+// itself comes with the gameplay systems; until then whether it stands and shows is set in
+// its State, and its hint button, show and hide are recorded there.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +16,7 @@ struct State {
     bool visible = false;              // its pane is fully shown
     int shows = 0;                     // show calls on an active bar
     int hints = 0;                     // hint-button presses
+    bool hidden = false;               // hide() was asked last, not show()
 };
 
 // Registers a change listener on the persisted `items` and registers on the lists
@@ -25,10 +26,16 @@ void init();
 bool isActive();
 // The bar is active and its pane fully shown.
 bool isVisible();
-// Brings the pane back; nothing when the bar has no pane.
+// Hides the pane; brings it back (on an active bar only).
+void hide(bool immediate);
 void show();
+// The bar is taken down.
+void destroy();
 // The hint button, with the bar's own refusals.
 void onHint();
+// Plays "ui.item_found_generic" and queues the new-item box ("hopaItem"); the item
+// reaches the inventory when that box is closed.
+void addItem(const std::string& item);
 // "ui.hopauimobile/" on the mobile UI idiom, "ui.hopaui/" on every other.
 std::string getHopaUiTexturePrefix();
 

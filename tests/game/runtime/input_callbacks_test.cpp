@@ -94,7 +94,7 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
         {"message box up",
          [](Window& w) {
              w.game().hopaUI().active = true;
-             w.game().messageBoxes().active_type = "hopaItem";
+             w.game().messageBoxes().open.push_back({.type = "hopaItem"});
          },
          {}},
         {"in transition",

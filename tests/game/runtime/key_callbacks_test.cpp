@@ -81,7 +81,7 @@ public:
         }
         game_.journal().opened = f.journal;
         game_.map().opened = f.map;
-        game_.messageBoxes().active_type = f.box;
+        if (!f.box.empty()) game_.messageBoxes().open.push_back({.type = f.box});
         game_.minigameUI().active = f.minigame;
         game_.hopaUI().active = f.inventory_bar;
         game_.combiner().opened = f.combiner;

@@ -1,0 +1,314 @@
+#include "game/runtime/cut_scene.h"
+
+#include "game/foundation/animation_presets.h"
+#include "game/foundation/animator_constructors.h"
+#include "game/foundation/copies_and_logging.h"
+#include "game/foundation/memoisers_and_device.h"
+#include "game/foundation/object_constructors.h"
+#include "game/foundation/scene_helpers.h"
+#include "game/foundation/video_helpers.h"
+#include "game/frontend/message_box.h"
+#include "game/game.h"
+#include "game/runtime/event_helpers.h"
+#include "game/runtime/ui_predicates.h"
+#include "platform/error.h"
+
+namespace cut_scene {
+
+namespace {
+
+using platform::Table;
+using platform::Value;
+
+constexpr const char* kSkipButton = "ui.cut_scene_skip_btn";
+constexpr double kSceneWidth = 1820, kSceneHeight = 1024;
+
+State& state() {
+    return game::current().cutScene();
+}
+
+platform::Platform& plat() {
+    return game::current().platform();
+}
+
+platform::Scene* scene() {
+    return plat().scenes.current();
+}
+
+platform::Object* skipButton() {
+    return plat().tree.find(kSkipButton);
+}
+
+bool ignoring() {
+    return plat().scenes.inTransition() || state().video_done;
+}
+
+// Puts a hook back when it still holds the cut scene's own function.
+void restoreHook(const char* hook, Value& prev, Value& own) {
+    if (platform::Scene* s = scene(); s && !own.isNil() && s->ns().get(hook) == own)
+        s->ns().set(hook, prev);
+    prev = {};
+    own = {};
+}
+
+platform::Object& parentOf(const State& s) {
+    if (platform::Object* p = s.settings.parent.get()) return *p;
+    if (platform::Scene* sc = scene())
+        if (platform::Object* root = sc->ns().get("root_object").asObject().get()) return *root;
+    return plat().tree.sceneRoot();
+}
+
+// A parent not sized yet (a scene root before its picture) stands for the painted scene.
+double widthOf(const platform::Object& o) {
+    return o.w() > 0 ? o.w() : kSceneWidth;
+}
+double heightOf(const platform::Object& o) {
+    return o.h() > 0 ? o.h() : kSceneHeight;
+}
+
+void installEsc(State& s) {
+    bool instant = s.settings.instant_skip;
+    s.prev_on_esc = scene() ? scene()->ns().get("OnEsc") : Value();
+    s.own_on_esc = Value([instant](const platform::Args&) {
+        if (!isActive()) return Value();
+        plat().sounds.play("ui.click");
+        if (instant)
+            OnVideoSkipButtonClick();
+        else
+            onEscKey();
+        return Value();
+    });
+    if (scene()) scene()->ns().set("OnEsc", s.own_on_esc);
+}
+
+platform::ObjectRef makeSkipButton(const State& s) {
+    if (platform::Object* old = skipButton()) old->destroy();
+    platform::Object& root = plat().tree.root();
+    std::string text = plat().texts.get("ui.CUTSCENE_SKIP", plat().scenes.currentChapter());
+    double w = plat().textMetrics().width(text, platform::parseFontRef(s.skip_font));
+    Table params{{"parent", Value(&root)},
+                 {"name", "cut_scene_skip_btn"},
+                 {"x", root.w() - (w + 30) - s.background->x()},
+                 {"y", 0},
+                 {"w", w},
+                 {"h", 160},
+                 {"text_key", "ui.CUTSCENE_SKIP"},
+                 {"font", s.skip_font},
+                 {"text_color", "FFFFFF"},
+                 {"hover_color", "FFCC00CC"},
+                 {"pushed_color", "DAAA00CC"},
+                 {"effect", "border"},
+                 {"formatting", "right"},
+                 {"vertical_formatting", "center"},
+                 {"anchors", "right"},
+                 {"alpha", 0}};
+    platform::ObjectRef button = TextImageButton(params);
+    button->bind("Click",
+                 [](platform::Object&, const platform::Args&) { OnVideoSkipButtonClick(); });
+    return button;
+}
+
+void makeLabel(State& s) {
+    double lw = s.background_w * s.subtitle_w_factor, lh = s.background_h;
+    Table params{{"parent", Value(s.video)},
+                 {"name", "cut_scene_subtitles"},
+                 {"x", (s.video->w() - lw) / 2},
+                 {"y", s.video->h() - lh - subtitle_y_offset},
+                 {"w", lw},
+                 {"h", lh},
+                 {"font", s.subtitle_font},
+                 {"effect", "border"},
+                 {"color", subtitle_text_color},
+                 {"formatting", "center_wrapped"},
+                 {"vertical_formatting", "bottom"},
+                 {"text_key", "ui.BLANK"},
+                 {"visible", false},
+                 {"hit_test", "disabled_recursive"},
+                 {"anchors", ""},
+                 {"z_order", 10}};
+    if (s.settings.fading) params.set("alpha", 0);
+    s.label = Label(params);
+}
+
+void makeVideo(State& s) {
+    double vh = s.video_h * s.background_w / s.video_w;
+    Table params{{"parent", Value(s.background)},
+                 {"name", "cut_scene_player"},
+                 {"video", s.settings.video_path},
+                 {"sound_name", s.settings.audio_path},
+                 {"audio_sync_offset", s.sync_offset},
+                 {"video_clip_use_alpha", 0},
+                 {"looping", 0},
+                 {"hit_test", "disabled_recursive"},
+                 {"initial_precache_factor", 0.9},
+                 {"initial_precache_timeout", 3},
+                 {"x", 0},
+                 {"y", (s.background_h - vh) / 2},
+                 {"w", s.background_w},
+                 {"h", vh}};
+    if (s.settings.common_video_folder) params.set("common_video_folder", true);
+    if (s.ns == "ui") params.set("ui_video", true);
+    s.video = smartVideoObject(params);
+    s.video->bind("PlaybackDone", [](platform::Object&, const platform::Args&) { OnVideoDone(); });
+}
+
+}  // namespace
+
+void setup(CutSceneSetup p) {
+    if (isActive())
+        throw platform::ScriptError("Attempt to play a cut scene before previous one finished");
+    State& s = state();
+    s.video_done = false;
+    if (p.music_volume) {
+        s.music_volume = p.music_volume;
+        if (s.music_fade_speed == 0) s.music_fade_speed = default_music_fade_speed;
+    }
+    if (p.allow_skip) s.allow_skip = *p.allow_skip;
+    platform::Object& parent = p.parent ? *p.parent : parentOf(s);
+    s.ns = p.namespace_.empty() ? plat().scenes.currentChapter() : p.namespace_;
+    s.background_w = p.background_w.value_or(widthOf(parent));
+    s.background_h = p.background_h.value_or(plat().tree.root().h());
+    s.video_w = p.video_w.value_or(default_video_w);
+    s.video_h = p.video_h.value_or(default_video_h);
+    s.sync_offset = p.sync_offset.value_or(default_sync_offset);
+    if (p.background_image.empty()) p.background_image = default_background_image;
+    bool mobile = ui::isMobile();
+    s.skip_font = mobile ? skip_font_mobile : skip_font_normal;
+    s.subtitle_font = mobile ? subtitle_font_mobile : subtitle_font_normal;
+    s.subtitle_w_factor = mobile ? subtitle_w_factor_mobile : subtitle_w_factor_normal;
+    s.settings = std::move(p);
+    s.set_up = true;
+    if (s.allow_skip && scene() && scene()->ns().get("OnKeyUp").isNil()) {
+        s.prev_on_key_up = {};
+        s.own_on_key_up = Value([](const platform::Args& args) {
+            if (!args.empty() && args[0].asNumber() == kEscKey && isActive()) onEscKey();
+            return Value();
+        });
+        scene()->ns().set("OnKeyUp", s.own_on_key_up);
+    }
+}
+
+std::pair<platform::ObjectRef, platform::ObjectRef> play(bool pausable) {
+    State& s = state();
+    if (!s.set_up) throw platform::ScriptError("cut_scene.play: no cut scene was set up");
+    if (platform::Object* old = plat().tree.find(s.ns + ".cut_scene_root")) old->destroy();
+    disableSceneZoomIn();
+    if (s.music_volume) {
+        s.old_volume = plat().sounds.categoryVolume("music");
+        fadeSound("music", *s.music_volume, s.music_fade_speed);
+    }
+    platform::Object& parent = parentOf(s);
+    Table root{{"parent", Value(&parent)}, {"name", "cut_scene_root"}, {"w", widthOf(parent)},
+               {"h", heightOf(parent)},    {"hit_test", "disabled"},   {"z_order", 600}};
+    s.root = pausable ? PausableObject(root) : Container(root);
+    Table bg{{"parent", Value(s.root)},
+             {"name", "cut_scene_background"},
+             {"image", s.settings.background_image},
+             {"image_pushed", s.settings.background_image},
+             {"image_hover", s.settings.background_image},
+             {"w", s.background_w},
+             {"h", s.background_h},
+             {"x", (widthOf(parent) - s.background_w) / 2},
+             {"y", (heightOf(parent) - s.background_h) / 2}};
+    s.background = ImageButton(bg);
+    makeVideo(s);
+    makeLabel(s);
+    if (!s.settings.subtitles.empty()) {
+        s.current_title = 0;
+        platform::ObjectRef video = s.video;
+        event::addUpdateEvent(event::EventRecord{
+            .f = update, .kill_condition = [video](event::Params&) { return !video.exists(); }});
+    }
+    makeSkipButton(s);
+    if (s.allow_skip) {
+        bool instant = s.settings.instant_skip;
+        s.background->bind("Click", [instant](platform::Object&, const platform::Args&) {
+            instant ? OnVideoSkipButtonClick() : OnBackgroundClick();
+        });
+        installEsc(s);
+    }
+    return {s.root, s.video};
+}
+
+bool isActive() {
+    const State& s = state();
+    if (plat().scenes.currentChapter().empty() || !s.set_up) return false;
+    return plat().tree.find(s.ns + ".cut_scene_player") != nullptr;
+}
+
+void onEscKey() {
+    if (plat().scenes.inTransition() || plat().scenes.isLocked() || ui::isMessageBoxActive())
+        return;
+    platform::Object* button = skipButton();
+    if (!button || button->alpha() < 128) {
+        OnBackgroundClick();
+        return;
+    }
+    State& s = state();
+    restoreHook("OnKeyUp", s.prev_on_key_up, s.own_on_key_up);
+    OnVideoSkipButtonClick();
+}
+
+void OnBackgroundClick() {
+    if (ignoring()) return;
+    platform::Object* button = skipButton();
+    if (!button || button->alpha() == 255) return;
+    sinFader(*button, 255, 1.5);
+    // The way back starts from full alpha, 4 s from now.
+    Table back{{1, Value(button)}, {"func", "sine"},    {"periods", 0.25}, {"speed", 1.5 / 4},
+               {"offset", 255},    {"amplitude", -255}, {"delay", 4}};
+    attachAlphaChanger(back);
+}
+
+void OnVideoSkipButtonClick() {
+    platform::Object* button = skipButton();
+    if (ignoring() || !button) return;
+    State& s = state();
+    s.video_done = true;
+    button->set("hit_test", "disabled");
+    button->set("text_color", "FF0000");
+    if (s.settings.skip_callback) {
+        button->destroy();
+        s.settings.skip_callback(s.settings.skip_params);
+    } else if (s.settings.done_callback) {
+        button->destroy();
+        s.settings.done_callback(s.settings.done_params);
+    }
+    OnVideoEnd(true);
+}
+
+void OnVideoDone() {
+    if (ignoring()) return;
+    State& s = state();
+    s.video_done = true;
+    if (platform::Object* button = skipButton()) {
+        button->set("hit_test", "disabled");
+        sinFader(*button, 0, 1.5);
+    }
+    if (s.settings.done_callback) s.settings.done_callback(s.settings.done_params);
+    OnVideoEnd(false);
+}
+
+void OnVideoEnd(bool) {
+    State& s = state();
+    restoreHook("OnEsc", s.prev_on_esc, s.own_on_esc);
+    restoreHook("OnKeyUp", s.prev_on_key_up, s.own_on_key_up);
+    if (s.music_volume) {
+        s.music_volume.reset();
+        fadeSound("music", s.old_volume, s.music_fade_speed);
+    }
+    s.allow_skip = true;
+    platform::Object* root = s.root.get();
+    if (!root) return;
+    if (!s.settings.final_fadeout) {
+        root->destroy();
+        return;
+    }
+    sinFader(*root, 0, 1);
+    event::EventPtr destructor = event::getAnimationDestructor({.animated_object = s.root});
+    destructor->name = "cut_scene_root_destructor";
+    if (event::exists("cut_scene_root_destructor")) event::destroy("cut_scene_root_destructor");
+    event::addUpdateEvent(destructor);
+}
+
+}  // namespace cut_scene

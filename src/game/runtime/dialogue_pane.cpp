@@ -1,0 +1,169 @@
+#include "game/runtime/dialogue_pane.h"
+
+#include "game/foundation/animation_presets.h"
+#include "game/foundation/animator_constructors.h"
+#include "game/foundation/listener.h"
+#include "game/foundation/memoisers_and_device.h"
+#include "game/foundation/scene_helpers.h"
+#include "game/game.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/dialogue_runner.h"
+#include "game/runtime/event_helpers.h"
+#include "game/runtime/ui_predicates.h"
+#include "platform/error.h"
+
+namespace ui::dialogueUI {
+
+namespace {
+
+using platform::Table;
+using platform::Value;
+
+constexpr const char* kChangingKey = "dialogueUI.onSceneChanging";
+constexpr const char* kTransitionKey = "dialogueUI.onSceneTransitionBegan";
+const char* const kObjects[] = {"pane",
+                                "paneImage",
+                                "button_next",
+                                "progressbar",
+                                "character_name_label",
+                                "dialogue_text_label",
+                                "progressbar_divider_template"};
+
+State& state() {
+    return game::current().dialoguePane();
+}
+
+platform::Platform& plat() {
+    return game::current().platform();
+}
+
+void attach() {
+    State& s = state();
+    platform::LayoutOptions options;
+    options.mobile = isMobile();
+    s.layout =
+        platform::attachLayout(plat().tree, plat().data, kLayout, plat().tree.root(), options);
+    s.root = s.layout.container;
+    for (const char* name : kObjects) {
+        if (!obj(name, true)) {
+            s.root->destroy();
+            s.root = {};
+            throw platform::DataError(kLayout, 0, std::string("no object '") + name + "'");
+        }
+    }
+}
+
+void bounceWhenSettled(int motion) {
+    State& s = state();
+    event::animationCallback(s.pane, [motion] {
+        State& now = state();
+        if (now.motion != motion || !now.pane) return;
+        Table bounce{{1, Value(now.pane)},         {"func", "sine"}, {"periods", 1},
+                     {"amplitude", -10},           {"speed", 4},     {"multiplier", -1},
+                     {"offset", now.pane_normal_y}};
+        attachMoverY(bounce);
+    });
+}
+
+}  // namespace
+
+void create() {
+    plat().scenes.delayedCall(0, [] { disableSceneZoomIn(); });
+    hopaUI::hide(!hopaUI::isVisible());
+    if (isActive()) return;
+    attach();
+    State& s = state();
+    s.root->setSize(plat().tree.root().w(), plat().tree.root().h());
+    listener::register_(listener::uiLists(), "onSceneChanging",
+                        [](const Value&) {
+                            destroy();
+                            return Value();
+                        },
+                        {.functionName = kChangingKey, .key = kChangingKey});
+    listener::register_(listener::uiLists(), "onSceneTransitionBegan",
+                        [](const Value&) {
+                            hideAndDestroy();
+                            return Value();
+                        },
+                        {.functionName = kTransitionKey, .key = kTransitionKey});
+    s.pane = obj("pane");
+    platform::ObjectRef image = obj("paneImage");
+    double h = plat().images.size("ui.dialogueui/dialog_bottom").h;
+    s.pane->setSize(image->w(), h);
+    s.pane->setPosition((s.root->w() - s.pane->w()) / 2 + s.pane->pivotX(), s.pane->y());
+    s.pane_normal_y = s.pane->y();
+    obj("button_next")->bind("Click", [](platform::Object&, const platform::Args&) {
+        plat().sounds.play(DIALOGUE_BUTTON_NEXT_SOUND);
+        dlg::triggerNext();
+    });
+}
+
+bool isActive() {
+    return state().root.exists();
+}
+
+bool isVisible() {
+    return isActive() && state().pane && state().pane->alpha() == 255;
+}
+
+void show() {
+    State& s = state();
+    if (!s.pane) return;
+    int motion = ++s.motion;
+    destroyObjectAnimators(*s.pane);
+    bool resting = s.pane->y() == s.pane_normal_y;
+    sinFader(*s.pane, 255, 4);
+    sinMoveY(*s.pane, s.pane_normal_y, 4);
+    if (!resting) bounceWhenSettled(motion);
+}
+
+void hide(bool immediate) {
+    State& s = state();
+    if (!s.pane) return;
+    ++s.motion;
+    destroyObjectAnimators(*s.pane);
+    if (immediate) {
+        s.pane->setAlpha(0);
+        s.pane->setPosition(s.pane->x(), s.root->h());
+    } else {
+        if (s.pane->alpha() == 255) s.pane->setAlpha(254);  // not visible from now on
+        Table drop{{1, Value(s.pane)},
+                   {"offset", s.pane_normal_y},
+                   {"amplitude", s.root->h() - s.root->y()},
+                   {"speed", 0},
+                   {"acceleration", 4}};
+        attachMoverY(drop);
+    }
+    sinFader(*s.pane, 0, 4);
+}
+
+void destroy() {
+    State& s = state();
+    if (s.root) {
+        listener::unregisterIfExists(listener::uiLists(), "onSceneChanging", kChangingKey);
+        listener::unregisterIfExists(listener::uiLists(), "onSceneTransitionBegan", kTransitionKey);
+        s.root->destroy();
+        dlg::forceDestroy();
+    }
+    s.root = {};
+    s.pane = {};
+}
+
+void hideAndDestroy() {
+    hide(false);
+    State& s = state();
+    // Only this pane: a later dialogue's pane may stand by the time the watch ends.
+    if (s.pane)
+        event::animationCallback(s.pane, [pane = s.pane] {
+            if (state().pane == pane) destroy();
+        });
+}
+
+platform::ObjectRef obj(std::string_view name, bool allow_missing) {
+    platform::ObjectRef found = platform::findInLayout(state().layout, std::string(name));
+    if (!found && !allow_missing)
+        throw platform::ScriptError("dialogueUI: no object '" + std::string(name) + "'");
+    return found;
+}
+
+}  // namespace ui::dialogueUI

@@ -1,0 +1,192 @@
+#include "game/runtime/dialogue_runner_script.h"
+
+#include <cctype>
+#include <cmath>
+#include <map>
+
+#include "game/foundation/table_text.h"
+#include "platform/error.h"
+
+namespace dlg {
+
+namespace {
+
+using platform::DataError;
+using platform::Table;
+using platform::Value;
+
+enum class Field { Key, Text, Whole, Seconds, Flag, Scalar };
+struct FieldRule {
+    const char* name;
+    Field kind;
+    bool required = true;
+};
+const std::map<std::string, std::vector<FieldRule>, std::less<>> kCommands{
+    {"cSingleLine", {{"char_name", Field::Key}, {"text_key", Field::Key}}},
+    {"cMultiLines",
+     {{"char_name", Field::Key},
+      {"text_base", Field::Key},
+      {"text_start", Field::Whole},
+      {"text_end", Field::Whole}}},
+    {"cExternal", {{"callback", Field::Text}}},
+    {"cWaitSeconds", {{"seconds", Field::Seconds}, {"keep_ui", Field::Flag, false}}},
+    {"cAddItem", {{"item", Field::Text}, {"keep_ui", Field::Flag, false}}},
+    {"cRemoveItem", {{"item", Field::Text}}},
+    {"cSetVar", {{"variable", Field::Text}, {"value", Field::Scalar}}},
+};
+
+// The line each element of the list assigned on `line` opens on: a walk over the raw text
+// that follows the grammar's quotes and comments.
+std::vector<int> elementLines(std::string_view text, int line) {
+    std::vector<int> lines;
+    int at_line = 1, depth = 0;
+    bool started = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\n') ++at_line;
+        if (at_line < line) continue;
+        if (c == '#') {
+            while (i + 1 < text.size() && text[i + 1] != '\n') ++i;
+        } else if (c == '\'') {
+            for (++i; i < text.size() && text[i] != '\''; ++i) {
+                if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\'') ++i;
+                if (text[i] == '\n') ++at_line;
+            }
+        } else if (c == '{') {
+            if (depth == 1) lines.push_back(at_line);
+            ++depth;
+            started = true;
+        } else if (c == '}') {
+            if (--depth == 0 && started) break;
+        }
+    }
+    return lines;
+}
+
+bool fits(Field kind, const Value& v) {
+    switch (kind) {
+        case Field::Key:
+            return v.isText() && isMediaKey(v.asText());
+        case Field::Text:
+            return v.isText() && !v.asText().empty();
+        case Field::Whole:
+            return v.isNumber() && std::floor(v.asNumber()) == v.asNumber();
+        case Field::Seconds:
+            return v.isNumber() && v.asNumber() >= 0;
+        case Field::Flag:
+            return v.isBool();
+        case Field::Scalar:
+            return v.isNumber() || v.isText();
+    }
+    return false;
+}
+
+const char* expected(Field kind) {
+    switch (kind) {
+        case Field::Key:
+            return "a name of letters, digits and _";
+        case Field::Text:
+            return "a text";
+        case Field::Whole:
+            return "a whole number";
+        case Field::Seconds:
+            return "a number of seconds >= 0";
+        case Field::Flag:
+            return "true or false";
+        case Field::Scalar:
+            return "a number or a text";
+    }
+    return "";
+}
+
+ScriptCommand readCommand(const Value& element, const std::string& file, int line) {
+    if (!element.isTable()) throw DataError(file, line, "a command must be a table");
+    const Table& t = *element.asTable();
+    std::string cmd = t.get("cmd").asText();
+    auto rules = kCommands.find(cmd);
+    if (rules == kCommands.end())
+        throw DataError(file, line, "unknown command '" + t.get("cmd").toString() + "'");
+    ScriptCommand out{cmd, {}, line};
+    for (const auto& [key, value] : t.entries()) {
+        if (key.asText() == "cmd") continue;
+        bool known = false;
+        for (const FieldRule& r : rules->second) known = known || key.asText() == r.name;
+        if (!known) throw DataError(file, line, cmd + ": unknown field '" + key.toString() + "'");
+    }
+    for (const FieldRule& r : rules->second) {
+        Value v = t.get(r.name);
+        if (v.isNil() && !r.required) continue;
+        if (v.isNil()) throw DataError(file, line, cmd + ": missing field '" + r.name + "'");
+        if (!fits(r.kind, v))
+            throw DataError(file, line, cmd + ": '" + r.name + "' must be " + expected(r.kind));
+        out.fields.set(r.name, v);
+    }
+    if (cmd == "cMultiLines" &&
+        !(out.fields.get("text_start").asNumber() < out.fields.get("text_end").asNumber()))
+        throw DataError(
+            file, line,
+            "cMultiLines: text_start parameter must be lesser than text_end parameter.");
+    return out;
+}
+
+VideoRect readSetup(const Value& value, const std::string& file, int line) {
+    const Value rect = value.isTable() ? value.asTable()->get("video_rect") : Value();
+    if (!rect.isTable() || value.asTable()->size() != 1)
+        throw DataError(file, line, "setup must be {video_rect={x=, y=, w=, h=}}");
+    VideoRect out;
+    const Table& r = *rect.asTable();
+    for (auto [name, field] :
+         {std::pair{"x", &out.x}, {"y", &out.y}, {"w", &out.w}, {"h", &out.h}}) {
+        if (!r.get(name).isNumber())
+            throw DataError(file, line, std::string("video_rect needs a number ") + name);
+        *field = r.get(name).asNumber();
+    }
+    Value parent = r.get("parent");
+    if (!parent.isNil() && !parent.isText())
+        throw DataError(file, line, "video_rect parent must be a text");
+    out.parent = parent.asText();
+    return out;
+}
+
+}  // namespace
+
+bool isMediaKey(std::string_view key) {
+    if (key.empty()) return false;
+    for (char c : key)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+DialogueScript parseDialogueScript(std::string_view text, const std::string& file) {
+    DialogueScript script;
+    script.file = file;
+    bool has_sequence = false;
+    for (const table_text::Assignment& a : table_text::readAssignments(text, file)) {
+        if (a.name == "setup") {
+            script.setup = readSetup(a.value, file, a.line);
+        } else if (a.name == "mainSequence") {
+            if (!a.value.isTable()) throw DataError(file, a.line, "mainSequence must be a list");
+            const Table& list = *a.value.asTable();
+            if (list.length() != list.size())
+                throw DataError(file, a.line, "mainSequence must be a list of commands");
+            std::vector<int> lines = elementLines(text, a.line);
+            script.commands.clear();
+            for (std::size_t i = 1; i <= list.length(); ++i) {
+                int line = i - 1 < lines.size() ? lines[i - 1] : a.line;
+                script.commands.push_back(readCommand(list.get(i), file, line));
+            }
+            has_sequence = true;
+        } else {
+            throw DataError(file, a.line, "unknown name '" + a.name + "'");
+        }
+    }
+    if (!has_sequence) throw DataError(file, 0, "no mainSequence");
+    return script;
+}
+
+std::string dialogueFile(const std::string& chapter, const std::string& id) {
+    if (!isMediaKey(id)) throw platform::ScriptError("dialogue id '" + id + "' is not a name");
+    return "chapters/" + chapter + "/dialogs/" + id + ".dlg";
+}
+
+}  // namespace dlg

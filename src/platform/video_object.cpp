@@ -1,0 +1,116 @@
+#include "platform/video_object.h"
+
+#include <filesystem>
+
+#include "platform/error.h"
+#include "platform/media.h"
+#include "platform/object_tree.h"
+
+namespace platform {
+
+VideoObject::VideoObject(ObjectTree& tree, std::string kind, const MediaManifest& media,
+                         Sounds& sounds)
+    : Object(tree, std::move(kind)), media_(media), sounds_(sounds) {}
+
+std::string VideoObject::clipPath(const std::string& tree_namespace, const std::string& clip) {
+    std::string folder =
+        tree_namespace == "ui" ? "ui/video/" : "chapters/" + tree_namespace + "/video/";
+    // Climbing is counted from above the data folder, so "data/" must stay in front.
+    std::string path =
+        std::filesystem::path("data/" + folder + clip).lexically_normal().generic_string();
+    if (!path.starts_with("data/") || path.find("..") != std::string::npos) return "";
+    return path.substr(5);
+}
+
+void VideoObject::onCreated(const Table&) {
+    std::string clip = text("video_clip_name");
+    std::string path = clipPath(treeNamespace(), clip);
+    if (path.empty() || !media_.videoLoads(path)) return;
+    loaded_ = true;
+    duration_ = media_.videoDuration(path).value_or(0);
+    std::string track = text("sound_name");
+    if (!track.empty()) track_ = sounds_.play(track, ref());
+    startTicking();
+}
+
+void VideoObject::pause() {
+    if (!loaded_ || state_ != State::Playing) return;
+    state_ = State::Paused;
+    sounds_.setPaused(track_, true);
+}
+
+void VideoObject::play() {
+    if (!loaded_ || state_ != State::Paused) return;
+    state_ = State::Playing;
+    sounds_.setPaused(track_, false);
+}
+
+void VideoObject::tick(const Tick& t) {
+    Object::tick(t);
+    if (state_ != State::Playing) return;
+    bool held = t.holders_present && heldByPause(t.program_paused);
+    sounds_.setPaused(track_, held);
+    if (held) return;
+    position_ += t.dt * number("speed", 1);
+    if (position_ < duration_) return;
+    if (number("looping", 0) == 1 && duration_ > 0) {
+        while (position_ >= duration_) position_ -= duration_;
+        return;
+    }
+    position_ = duration_;
+    state_ = State::Done;
+    raise("PlaybackDone");  // last: the handler may destroy the clip
+}
+
+std::vector<std::string> VideoObject::propertyNames() const {
+    std::vector<std::string> names = Object::propertyNames();
+    names.emplace_back("loaded");
+    if (loaded_)
+        for (const char* own : {"duration", "position", "playback_state", "paused"})
+            names.emplace_back(own);
+    return names;
+}
+
+bool VideoObject::getOwn(std::string_view name, Value& out) const {
+    if (name == "loaded") {
+        out = loaded_;
+        return true;
+    }
+    if (!loaded_) return false;
+    if (name == "duration") {
+        out = duration_;
+    } else if (name == "position") {
+        out = position_;
+    } else if (name == "playback_state") {
+        out = state_ == State::Playing ? "playing" : state_ == State::Paused ? "paused" : "done";
+    } else if (name == "paused") {
+        out = state_ == State::Paused;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool VideoObject::setOwn(std::string_view name, const Value& value) {
+    if (name == "loaded") throw ScriptError("property 'loaded' of a video cannot be set");
+    if (!loaded_) return false;
+    if (name == "duration" || name == "position" || name == "playback_state")
+        throw ScriptError("property '" + std::string(name) + "' of a video cannot be set");
+    if (name != "paused") return false;
+    if (!value.isBool() && !value.isNumber())
+        throw ScriptError(std::string("property 'paused' takes a boolean, not a ") +
+                          value.typeName());
+    if (value.isBool() ? value.asBool() : value.asNumber() != 0)
+        pause();
+    else
+        play();
+    return true;
+}
+
+void registerVideoKind(ObjectTree& tree, const MediaManifest& media, Sounds& sounds) {
+    tree.registerKind("VideoObject", [&media, &sounds](ObjectTree& t, const std::string& kind) {
+        return std::make_shared<VideoObject>(t, kind, media, sounds);
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+// "VideoObject": a clip that plays on the simulated clock.
+//
+// Properties: `video_clip_name` (the clip relative to its video folder, without
+// extension), `looping` (1: starts again at its end), `speed` (1 unless given),
+// `sound_name` (a separate sound track started with the clip), `audio_sync_offset`,
+// `video_clip_use_alpha`, `alpha_pause_threshold` (kept as given). Read only: `loaded`,
+// and for a loaded clip `duration` and `position` (seconds of clip time) and
+// `playback_state` ("playing", "paused", "done"). Setting `paused` pauses or plays it.
+//
+// The video folder is the interface's ("ui/video/") for an object in the "ui" namespace,
+// else the chapter's of its namespace ("chapters/<chapter>/video/"); a clip name may climb
+// out of it with "../" but not out of the data folder. The duration comes from the media
+// manifest (media.h).
+//
+// A clip that leaves the data folder or does not load (media.h) gives a video that is not
+// `loaded`: it keeps every property as given (a stand-in's `duration`, `playback_state`),
+// stands still and raises nothing. Game code asks `loaded` and treats such a video as none
+// (smartVideoObject destroys it and reports the failed load).
+//
+// A clip that is not looping stops at its end and raises "PlaybackDone" once; a looping
+// one never raises it. It stands still while paused, while held by a pausable object or
+// the platform's pause (pausable_object.h), and so does its sound track.
+
+#include <string>
+
+#include "platform/object.h"
+#include "platform/sounds.h"
+
+namespace platform {
+
+class MediaManifest;
+
+class VideoObject : public Object {
+public:
+    VideoObject(ObjectTree& tree, std::string kind, const MediaManifest& media, Sounds& sounds);
+
+    // The clip's file name relative to the data folder, without ".ogv"; "" when the name
+    // leaves the data folder.
+    static std::string clipPath(const std::string& tree_namespace, const std::string& clip);
+
+    bool loaded() const { return loaded_; }
+    double duration() const { return duration_; }
+    double position() const { return position_; }
+    bool playing() const { return state_ == State::Playing; }
+    bool done() const { return state_ == State::Done; }
+    void pause();
+    void play();  // goes on from where it stands; a clip that is done stays done
+    std::vector<std::string> propertyNames() const override;
+
+protected:
+    void onCreated(const Table& properties) override;
+    void tick(const Tick& tick) override;
+    bool getOwn(std::string_view name, Value& out) const override;
+    bool setOwn(std::string_view name, const Value& value) override;
+
+private:
+    enum class State { Playing, Paused, Done };
+    const MediaManifest& media_;
+    Sounds& sounds_;
+    Sounds::Channel track_ = 0;
+    State state_ = State::Playing;
+    bool loaded_ = false;
+    double duration_ = 0;
+    double position_ = 0;
+};
+
+// Registers the "VideoObject" kind over the manifest and the sounds.
+void registerVideoKind(ObjectTree& tree, const MediaManifest& media, Sounds& sounds);
+
+}  // namespace platform

@@ -1,0 +1,163 @@
+#include "game/runtime/cut_scene.h"
+
+#include "story_fixture.h"
+#include "support/game_test.h"
+
+namespace {
+
+using platform::Value;
+using story_test::StoryTest;
+
+class CutSceneTest : public StoryTest {
+protected:
+    // Plays the hall's 10 s film with subtitles 1-3 s and 6-8 s; the callbacks that are
+    // left in record into `ends`.
+    void playFilm(std::function<void(cut_scene::CutSceneSetup&)> change = {}) {
+        build = [this, change](platform::Scene&) {
+            cut_scene::CutSceneSetup s;
+            s.video_path = "Hall/film";
+            s.subtitles = {{"ONE", 1, 3}, {"TWO", 6, 8}};
+            s.done_callback = [this](const Value& p) { ends.push_back("done " + p.toString()); };
+            s.skip_callback = [this](const Value& p) { ends.push_back("skip " + p.toString()); };
+            s.done_params = "d";
+            s.skip_params = "s";
+            if (change) change(s);
+            cut_scene::setup(std::move(s));
+            cut_scene::play();
+        };
+        enter();
+    }
+    platform::Object* skipButton() { return find("ui.cut_scene_skip_btn"); }
+    platform::Object* label() { return find("test.cut_scene_subtitles"); }
+    void esc() { scene().ns().get("OnEsc").call(); }
+    std::vector<std::string> ends;
+};
+
+TEST_F(CutSceneTest, TheFilmFillsTheSceneWidthCentredWithItsOwnAspect) {
+    playFilm();
+    platform::Object* video = find("test.cut_scene_player");
+    ASSERT_NE(video, nullptr);
+    EXPECT_DOUBLE_EQ(video->w(), 1820);
+    EXPECT_DOUBLE_EQ(video->h(), 1023.75);
+    EXPECT_DOUBLE_EQ(video->y(), 0.125);
+    EXPECT_EQ(video->parent()->fullName(), "test.cut_scene_background");
+}
+
+TEST_F(CutSceneTest, SubtitlesShowStrictlyInsideTheirTimesAndTheEndCallsOnlyDone) {
+    playFilm();
+    struct Case {
+        double at;  // seconds since the start
+        bool visible;
+        std::string key;
+    };
+    const std::vector<Case> timeline{{0.5, false, "ui.BLANK"}, {2, true, "test.ONE"},
+                                     {4, false, "ui.BLANK"},   {5.9, false, "ui.BLANK"},
+                                     {7, true, "test.TWO"},    {7.9, true, "test.TWO"}};
+    double now = 0;
+    for (const Case& c : timeline) {
+        advance(c.at - now);
+        now = c.at;
+        SCOPED_TRACE(c.at);
+        EXPECT_EQ(label()->visible(), c.visible);
+        EXPECT_EQ(label()->text("text_key"), c.key);
+    }
+    advance(9 - now);
+    EXPECT_LT(label()->alpha(), 255) << "after the last subtitle the label fades";
+    EXPECT_TRUE(ends.empty());
+    advance(1.5);
+    EXPECT_EQ(ends, std::vector<std::string>{"done d"});
+    EXPECT_FALSE(cut_scene::isActive());
+    EXPECT_EQ(find("test.cut_scene_root"), nullptr);
+}
+
+TEST_F(CutSceneTest, AClickRevealsTheButtonForFourSecondsAndAClickOnItSkips) {
+    playFilm();
+    ASSERT_NE(skipButton(), nullptr);
+    EXPECT_EQ(skipButton()->alpha(), 0);
+    click("test.cut_scene_background");
+    advance(1);
+    EXPECT_EQ(skipButton()->alpha(), 255);
+    advance(4);
+    EXPECT_EQ(skipButton()->alpha(), 0) << "hidden again after its time";
+    click("test.cut_scene_background");
+    advance(1);
+    click("ui.cut_scene_skip_btn");
+    EXPECT_EQ(ends, std::vector<std::string>{"skip s"});
+    EXPECT_FALSE(cut_scene::isActive());
+    advance(10);
+    EXPECT_EQ(ends.size(), 1u) << "the film's end after a skip calls nothing";
+}
+
+TEST_F(CutSceneTest, EscRevealsThenSkipsAndTheScenesOwnHooksComeBack) {
+    Value own = Value([](const platform::Args&) { return Value(); });
+    playFilm([&](cut_scene::CutSceneSetup&) { scene().ns().set("OnEsc", own); });
+    ASSERT_NE(scene().ns().get("OnEsc"), own) << "the film takes Esc while it plays";
+    ASSERT_TRUE(scene().ns().get("OnKeyUp").isFunction());
+    esc();
+    advance(1);
+    EXPECT_EQ(skipButton()->alpha(), 255);
+    EXPECT_TRUE(ends.empty());
+    esc();
+    EXPECT_EQ(ends, std::vector<std::string>{"skip s"});
+    EXPECT_EQ(scene().ns().get("OnEsc"), own);
+    EXPECT_TRUE(scene().ns().get("OnKeyUp").isNil());
+    EXPECT_GE(platform().sounds.count("ui.click"), 2u);
+}
+
+TEST_F(CutSceneTest, TheInstalledKeyUpHookTakesEscOnly) {
+    playFilm();
+    Value hook = scene().ns().get("OnKeyUp");
+    ASSERT_TRUE(hook.isFunction());
+    hook.call({Value(13)});
+    advance(1);
+    EXPECT_EQ(skipButton()->alpha(), 0);
+    hook.call({Value(cut_scene::kEscKey)});
+    advance(1);
+    EXPECT_EQ(skipButton()->alpha(), 255);
+}
+
+TEST_F(CutSceneTest, ASkipWithoutSkipCallbackRunsTheDoneCallback) {
+    playFilm([](cut_scene::CutSceneSetup& s) { s.skip_callback = nullptr; });
+    cut_scene::OnBackgroundClick();
+    advance(1);
+    click("ui.cut_scene_skip_btn");
+    EXPECT_EQ(ends, std::vector<std::string>{"done d"});
+    EXPECT_FALSE(cut_scene::isActive());
+}
+
+TEST_F(CutSceneTest, InstantSkipSkipsOnTheFirstClick) {
+    playFilm([](cut_scene::CutSceneSetup& s) { s.instant_skip = true; });
+    click("test.cut_scene_background");
+    EXPECT_EQ(ends, std::vector<std::string>{"skip s"});
+}
+
+TEST_F(CutSceneTest, WithoutSkippingNeitherClickNorEscActsAndTheNextFilmMaySkipAgain) {
+    playFilm([](cut_scene::CutSceneSetup& s) { s.allow_skip = false; });
+    click("test.cut_scene_background");
+    EXPECT_TRUE(scene().ns().get("OnEsc").isNil());
+    advance(1);
+    EXPECT_EQ(skipButton()->alpha(), 0);
+    advance(10);
+    EXPECT_EQ(ends, std::vector<std::string>{"done d"});
+    playFilm();
+    click("test.cut_scene_background");
+    advance(1);
+    EXPECT_EQ(skipButton()->alpha(), 255);
+}
+
+TEST_F(CutSceneTest, TheMusicIsLoweredWhileItPlaysAndComesBack) {
+    platform().sounds.setCategoryVolume("music", 0.8);
+    playFilm([](cut_scene::CutSceneSetup& s) { s.music_volume = 0.2; });
+    advance(1);
+    EXPECT_DOUBLE_EQ(platform().sounds.categoryVolume("music"), 0.2);
+    advance(11);
+    EXPECT_DOUBLE_EQ(platform().sounds.categoryVolume("music"), 0.8);
+}
+
+TEST_F(CutSceneTest, ASecondSetupWhileOneRunsIsRefused) {
+    playFilm();
+    EXPECT_EQ(testing_support::errorOf([] { cut_scene::setup({.video_path = "Hall/film"}); }),
+              "Attempt to play a cut scene before previous one finished");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "game/runtime/dialogue_pane.h"
+
+#include "game/runtime/dialogue_runner.h"
+#include "story_fixture.h"
+
+namespace {
+
+namespace pane = ui::dialogueUI;
+
+class DialoguePane : public story_test::StoryTest {
+protected:
+    DialoguePane() { enter(); }
+    platform::Object& panel() { return *game_.dialoguePane().pane; }
+    int bounces() {
+        int n = 0;
+        for (const auto& child : panel().children())
+            n += child->kind() == "MoverY" && child->number("multiplier") == -1 ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(DialoguePane, ThereIsNeverASecondPane) {
+    pane::create();
+    std::size_t objects = platform().tree.objectCount();
+    pane::create();
+    EXPECT_EQ(platform().tree.objectCount(), objects);
+    EXPECT_TRUE(game_.hopaUI().hidden);
+    EXPECT_DOUBLE_EQ(panel().x(), (platform().tree.root().w() - panel().w()) / 2);
+}
+
+TEST_F(DialoguePane, ShowFromBelowEndsWithOneBounceAndShowAtRestOnlyFades) {
+    pane::create();
+    double rest = game_.dialoguePane().pane_normal_y;
+    pane::hide(true);
+    EXPECT_EQ(panel().y(), platform().tree.root().h());
+    pane::show();
+    advance(0.5);
+    EXPECT_EQ(bounces(), 1);
+    advance(1);
+    EXPECT_NEAR(panel().y(), rest, 0.5);
+    EXPECT_TRUE(pane::isVisible());
+    pane::show();
+    advance(0.5);
+    EXPECT_EQ(bounces(), 0);
+}
+
+TEST_F(DialoguePane, AnAnimatedHideIsNotVisibleFromItsFirstMoment) {
+    pane::create();
+    advance(0.5);
+    ASSERT_TRUE(pane::isVisible());
+    pane::hide(false);
+    EXPECT_FALSE(pane::isVisible());
+    advance(1);
+    EXPECT_EQ(panel().alpha(), 0);
+    EXPECT_GT(panel().y(), game_.dialoguePane().pane_normal_y);
+}
+
+TEST_F(DialoguePane, RemovingThePaneEndsTheDialogue) {
+    writeDialogue("talk",
+                  "mainSequence = {[1]={cmd='cSingleLine', char_name='a', text_key='K'}}\n");
+    dlg::start("talk");
+    ASSERT_TRUE(dlg::isActive());
+    pane::destroy();
+    EXPECT_FALSE(dlg::isActive());
+    EXPECT_FALSE(pane::isActive());
+    EXPECT_EQ(find("ui.dialogueUI_layout_container"), nullptr);
+}
+
+}  // namespace

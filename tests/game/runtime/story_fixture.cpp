@@ -1,0 +1,73 @@
+#include "story_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace story_test {
+
+namespace {
+
+class Hall : public platform::Scene {
+public:
+    explicit Hall(std::function<void(platform::Scene&)>& build) : build_(build) {}
+    void activate(const std::string&, const std::string&) override {
+        auto back = std::make_shared<platform::Hotspot>();
+        back->handler = [] { return false; };
+        bindHotspot("FFFF00", back);
+        if (build_) build_(*this);
+    }
+
+private:
+    std::function<void(platform::Scene&)>& build_;
+};
+
+platform::PlatformConfig configIn(const testing_support::TempDir& dir) {
+    std::ifstream layout(std::string(HOPA_DATA_DIR) + "/ui/layout/ui/dialogueUI.layout");
+    std::stringstream text;
+    text << layout.rdbuf();
+    dir.write("data/ui/layout/ui/dialogueUI.layout", text.str());
+    dir.write("data/media.json",
+              R"({ "videos": { "chapters/test/video/Hall/film": 10,
+                               "chapters/test/video/dlg/video_baker_greet": 2,
+                               "chapters/test/video/dlg/video_baker_idle": 1 },
+                   "sounds": { "voice_greet": 2 } })");
+    platform::PlatformConfig c;
+    c.data_dir = dir.path() / "data";
+    c.save_dir = dir.path() / "saves";
+    return c;
+}
+
+}  // namespace
+
+StoryTest::StoryTest() : game_(configIn(dir_)) {
+    platform().log.setQuiet(true);
+    game_.installEntryPoints();
+    for (const char* name : {"test.Hall", "test.Porch"})
+        game_.registerScene(name, [this] { return std::make_unique<Hall>(build); });
+    platform().start();
+}
+
+void StoryTest::writeDialogue(const std::string& id, const std::string& text) {
+    dir_.write("data/chapters/test/dialogs/" + id + ".dlg", text);
+}
+
+void StoryTest::enter(const std::string& scene) {
+    platform().scenes.switchTo(scene, "none");
+    platform().step(0);
+}
+
+void StoryTest::advance(double seconds) {
+    const double dt = 1.0 / 60;
+    for (double t = 0; t < seconds - 1e-9; t += dt) platform().step(dt);
+}
+
+void StoryTest::click(const std::string& full_name) {
+    platform::Object* o = find(full_name);
+    ASSERT_NE(o, nullptr) << full_name;
+    platform::Point top = o->toTop({o->w() / 2, o->h() / 2});
+    platform().pointer.move(top.x, top.y);
+    platform().pointer.clickAt(top.x, top.y);
+    platform().step(0);
+}
+
+}  // namespace story_test
