@@ -18,6 +18,7 @@
 #include "game/foundation/table_var.h"
 #include "game/foundation/var_stash.h"
 #include "game/chapters/common/named_states.h"
+#include "game/runtime/game_helpers_inventory_items.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/say.h"
 #include "game/runtime/ui.h"
@@ -53,6 +54,7 @@ public:
     zoomManager::State& zoomManager() { return zoom_manager_; }     // the zoom force flag
     hopaTutorial::State& hopaTutorial() { return hopa_tutorial_; }  // the running tutorial
     named_states::State& namedStates() { return named_states_; }    // the chapters' steps
+    game::inventoryItems::State& inventoryItems() { return inventory_items_; }  // item hooks
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -92,6 +94,7 @@ private:
     zoomManager::State zoom_manager_;
     hopaTutorial::State hopa_tutorial_;
     named_states::State named_states_;
+    game::inventoryItems::State inventory_items_;
     platform::Platform platform_;
 };
 

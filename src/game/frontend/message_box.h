@@ -2,7 +2,11 @@
 // Message boxes of ui: what the runtime asks of them so far. The box framework itself
 // (the queue with the platform, the standard box and its buttons) comes with the front
 // end; until then a box asked for is kept in the order asked, for the front end to build
-// and for tests to see.
+// and for tests to see, and waits in a queue until it is cancelled.
+//
+// Decisions: the active box is the queued box of the highest priority, the earliest asked
+// among equal ones; a box of a higher priority asked later takes over, and the box it
+// interrupted waits until it is active again.
 
 #include <functional>
 #include <optional>
@@ -14,6 +18,7 @@
 namespace ui {
 
 struct MessageBoxParams {
+    std::string type{};                // selects the builder; "" for the standard box
     std::string text_key{};            // the text shown, by key
     std::string text{};                // or the plain text
     std::string title_text_key{};      // the title, by key
@@ -27,9 +32,14 @@ struct MessageBoxParams {
 // Module state (held by the Game).
 struct MessageBoxState {
     std::vector<MessageBoxParams> asked;  // every box asked for, in order
+    std::vector<std::size_t> queued;      // places in `asked` of the boxes not yet closed
 };
 
 // Queues a box (see MessageBoxParams for the defaults). Returns nothing.
 void messageBox(MessageBoxParams params);
+// The type of the active box; "" when no box is active.
+std::string activeMessageBoxType();
+// Plays "ui.defaultMsgBoxButton" and closes the active box; nothing when none is active.
+void cancelActiveMessageBox();
 
 }  // namespace ui
