@@ -55,8 +55,8 @@ Rect moved(Rect r, double dx, double dy) {
 }
 
 // The picture of `image` on `obj`, the caller's rectangle filled in from the image.
-Picture pictureOf(const platform::Object& obj, const std::string& image, const ImageRect& given,
-                  const std::string& texture_name = "") {
+Picture pictureOf(const char* who, const platform::Object& obj, const std::string& image,
+                  const ImageRect& given, const std::string& texture_name = "") {
     const platform::Images& images = current().platform().images;
     Picture picture{texture_name.empty() ? image : texture_name, {}, {0, 0, obj.w(), obj.h()}};
     std::optional<Rect> own = images.textureRect(picture.texture);
@@ -64,8 +64,9 @@ Picture pictureOf(const platform::Object& obj, const std::string& image, const I
         const platform::ImageDefinition* composite = images.definition(picture.texture);
         if (!composite || composite->parts.size() != 1)
             error(
-                "createObjectShadow failed on composite image, expecting a composite image "
-                "with only one subimage");
+                "%s failed on composite image, expecting a composite image with only one "
+                "subimage",
+                who);
         const platform::CompositePart& part = composite->parts.front();
         picture.texture = part.source;
         own = part.texture;
@@ -152,7 +153,7 @@ platform::ObjectRef createObjectShadow(platform::Object& obj, bool border_only,
     const std::string own_image = obj.text("image");
     if ((obj.kind() != "ImageBox" && obj.kind() != "ImageButton") || own_image.empty()) return {};
     const bool composite = !image.x && !current().platform().images.textureRect(own_image);
-    const Picture picture = pictureOf(obj, own_image, image);
+    const Picture picture = pictureOf("createObjectShadow", obj, own_image, image);
 
     platform::Object& poly = polyObject(obj, obj.name() + "_shadow", picture.texture, -1);
     std::string vertices;
@@ -183,7 +184,8 @@ platform::ObjectRef createDisabledImageOverlay(platform::Object& obj,
                                                const ImageRect& image,
                                                const std::string& texture_name) {
     const std::string shown = image_override.empty() ? obj.text("image") : image_override;
-    const Picture picture = pictureOf(obj, shown, image, texture_name);
+    const Picture picture =
+        pictureOf("createDisabledImageOverlay", obj, shown, image, texture_name);
     platform::Object& poly = polyObject(obj, obj.name() + "_disabled", picture.texture, 0);
     poly.set("color_factor", 1);
     std::string vertices;

@@ -54,7 +54,8 @@ platform::ObjectRef createObjectBorder(platform::Object& obj, const ImageRect& i
 
 // Draws the object's image (or `image_override`, from the texture `texture_name` when
 // given) through one copy tinted "FFFFFF7F" in colour mode "lerp" with factor 1, in a
-// PolygonObject "<name>_disabled" without hit test, and clears the object's own image.
+// PolygonObject "<name>_disabled" without hit test, and clears the object's own image. A
+// composite of more than one piece raises the shadow's error, named after this function.
 platform::ObjectRef createDisabledImageOverlay(platform::Object& obj,
                                                const std::string& image_override = "",
                                                const ImageRect& image = {},

@@ -148,6 +148,11 @@ TEST_F(ImageHelpers, TheDisabledLookIsOneHalfTransparentCopy) {
     platform::ObjectRef other = image("ImageBox", "other", "ui.items/key");
     EXPECT_EQ(game::createDisabledImageOverlay(*other, "ui.bar0", {}, "ui.bar1")->text("image"),
               "ui.bar1");
+    game::createWideCompositeImage("ui", "bar");
+    platform::ObjectRef wide = image("ImageBox", "wide", "ui.bar", 170, 30);
+    EXPECT_EQ(errorOf([&] { game::createDisabledImageOverlay(*wide); }),
+              "createDisabledImageOverlay failed on composite image, expecting a composite image "
+              "with only one subimage");
 }
 
 TEST_F(ImageHelpers, WideCompositesJoinTheNumberedPiecesLeftToRight) {
