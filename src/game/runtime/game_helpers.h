@@ -1,8 +1,8 @@
 #pragma once
 // The game-wide helpers of the `game` namespace that scenes and the runtime call: the
 // layout attach with its getter, the object-file reader, the record of visited scenes,
-// the game-level debug mode and the low-end device; and, through the headers included at
-// the end, the waits, the overlay, the image helpers, the statistics, the durations and
+// the game-level debug mode and the low-end device; and, through the topic headers it
+// includes, the waits, the overlay, the image helpers, the statistics, the durations and
 // the inventory items' hooks.
 //
 // Decisions:
@@ -21,6 +21,13 @@
 #include <string>
 #include <string_view>
 
+// The topic headers: one include gives a scene every helper of `game`.
+#include "game/runtime/game_helpers_images.h"
+#include "game/runtime/game_helpers_inventory_items.h"
+#include "game/runtime/game_helpers_overlay.h"
+#include "game/runtime/game_helpers_stats.h"
+#include "game/runtime/game_helpers_time.h"
+#include "game/runtime/game_helpers_waits.h"
 #include "platform/geometry.h"
 #include "platform/layout.h"
 #include "platform/object_ref.h"
@@ -62,10 +69,3 @@ bool isDebugModeEnabled();
 bool isLowEndDevice();
 
 }  // namespace game
-
-#include "game/runtime/game_helpers_images.h"
-#include "game/runtime/game_helpers_inventory_items.h"
-#include "game/runtime/game_helpers_overlay.h"
-#include "game/runtime/game_helpers_stats.h"
-#include "game/runtime/game_helpers_time.h"
-#include "game/runtime/game_helpers_waits.h"
