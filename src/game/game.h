@@ -26,6 +26,7 @@
 #include "game/runtime/dialogue_pane.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/event_manager.h"
+#include "game/runtime/game_helpers_inventory_items.h"
 #include "game/runtime/input_callbacks.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/say.h"
@@ -72,6 +73,7 @@ public:
     cut_scene::State& cutScene() { return cut_scene_; }               // the cut scene
     dlg::State& dialogue() { return dialogue_; }                      // the running dialogue
     ui::dialogueUI::State& dialoguePane() { return dialogue_pane_; }  // its pane
+    game::inventoryItems::State& inventoryItems() { return inventory_items_; }  // item hooks
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -121,6 +123,7 @@ private:
     cut_scene::State cut_scene_;
     dlg::State dialogue_;
     ui::dialogueUI::State dialogue_pane_;
+    game::inventoryItems::State inventory_items_;
     platform::Platform platform_;
 };
 

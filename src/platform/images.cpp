@@ -91,6 +91,7 @@ ImageSize Images::size(const std::string& name) const {
     const ImageDefinition* def = definition(name);
     const std::string* at = &name;
     for (int hops = 0; def && hops < 64; ++hops) {
+        if (def->kind == ImageDefinition::Kind::Composite) return def->size;
         at = &def->source;
         def = definition(*at);
     }
@@ -98,6 +99,13 @@ ImageSize Images::size(const std::string& name) const {
     auto listed = listed_.find(*at);
     if (listed != listed_.end()) return listed->second;
     return fileSize(*at).value_or(kDefaultSize);
+}
+
+std::optional<Rect> Images::textureRect(const std::string& name) const {
+    const ImageDefinition* def = definition(name);
+    if (def && def->kind == ImageDefinition::Kind::Composite) return std::nullopt;
+    const ImageSize s = size(name);
+    return Rect{0, 0, s.w, s.h};
 }
 
 std::optional<ImageSize> Images::fileSize(const std::string& name) const {
@@ -145,6 +153,22 @@ void Images::defineSkin(const std::string& name, const std::string& source, Rect
     def.source = source;
     def.skin = skin;
     define(name, std::move(def));
+}
+
+void Images::defineComposite(const std::string& name, std::vector<CompositePart> parts,
+                             ImageSize size) {
+    if (size.w < 0 || size.h < 0)
+        throw ScriptError("composite image '" + name + "' has a negative size");
+    if (name.empty() || parseColorImage(name))
+        throw ScriptError("cannot define an image named '" + name + "'");
+    for (const CompositePart& part : parts)
+        if (part.source == name || !exists(part.source))
+            throw ScriptError("image '" + part.source + "' does not exist");
+    ImageDefinition def;
+    def.kind = ImageDefinition::Kind::Composite;
+    def.parts = std::move(parts);
+    def.size = size;
+    defined_[name] = std::move(def);
 }
 
 void Images::define(const std::string& name, ImageDefinition definition) {

@@ -19,7 +19,13 @@
 // Run-time definitions name a new image made from an existing one: a single-colour "lerp"
 // copy (the source's pixels blended towards a colour by a factor 0..1), an additive copy
 // (drawn with additive blending) and a skin image (the source stretched around a skin
-// rectangle, its fixed-border middle). They exist until destroyed.
+// rectangle, its fixed-border middle); or from several: a composite image, pieces of
+// existing images placed side by side on a picture of its own size. They exist until
+// destroyed.
+//
+// Texture rectangle: the part of a texture an image is drawn from. Every image is its own
+// texture at 0, 0 and its size, but for a composite, which has no texture position of
+// its own (its pieces have theirs).
 //
 // Errors: a manifest that is not JSON, or whose entries are not two sizes >= 0, raises
 // DataError (line or JSON pointer) and keeps the listed sizes as they were (the files are
@@ -34,6 +40,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -55,13 +62,22 @@ struct Color {
 // The colour of a colour-image name; nothing for any other name.
 std::optional<Color> parseColorImage(std::string_view name);
 
+// One piece of a composite image: a rectangle of an existing image, drawn at `placed`.
+struct CompositePart {
+    std::string source;
+    Rect texture;  // in the source's units
+    Rect placed;   // in the composite's units
+};
+
 struct ImageDefinition {
-    enum class Kind { Lerp, Additive, Skin };
+    enum class Kind { Lerp, Additive, Skin, Composite };
     Kind kind = Kind::Additive;
     std::string source;
-    Color color;        // lerp: the colour blended towards
-    double factor = 1;  // lerp: 0 keeps the source, 1 is the plain colour
-    Rect skin;          // skin: the rectangle of the source that stretches
+    Color color;                       // lerp: the colour blended towards
+    double factor = 1;                 // lerp: 0 keeps the source, 1 is the plain colour
+    Rect skin;                         // skin: the rectangle of the source that stretches
+    std::vector<CompositePart> parts;  // composite: its pieces (`source` stays empty)
+    ImageSize size;                    // composite: its own size
 };
 
 class Images {
@@ -77,6 +93,8 @@ public:
 
     bool exists(const std::string& name) const;
     ImageSize size(const std::string& name) const;
+    // Nothing for a composite image; else 0, 0 and the image's size.
+    std::optional<Rect> textureRect(const std::string& name) const;
     // The file a name maps to, relative to the data folder.
     static std::string imageFile(const std::string& name);
 
@@ -85,6 +103,8 @@ public:
                     double factor = 1);
     void defineAdditive(const std::string& name, const std::string& source);
     void defineSkin(const std::string& name, const std::string& source, Rect skin);
+    // Every piece's source must exist; sizes must not be negative.
+    void defineComposite(const std::string& name, std::vector<CompositePart> parts, ImageSize size);
     void destroyDefinition(const std::string& name);
     // Null when the name is not defined at run time.
     const ImageDefinition* definition(const std::string& name) const;

@@ -26,10 +26,11 @@ public:
         : tree_(tree), file_(std::move(file)), options_(options) {}
 
     // Creates the objects of a JSON array (at `pointer`) under `parent`.
-    void addObjects(const Json& list, const std::string& pointer, Object& parent) {
+    void addObjects(const Json& list, const std::string& pointer, Object& parent,
+                    bool top = false) {
         if (!list.is_array()) fail(pointer, "expected a list of objects");
         for (std::size_t i = 0; i < list.size(); ++i)
-            addObject(list[i], pointer + "/" + std::to_string(i), parent);
+            addObject(list[i], pointer + "/" + std::to_string(i), parent, top);
     }
 
     [[noreturn]] void fail(const std::string& pointer, const std::string& what) const {
@@ -37,7 +38,7 @@ public:
     }
 
 private:
-    void addObject(const Json& item, const std::string& pointer, Object& parent) {
+    void addObject(const Json& item, const std::string& pointer, Object& parent, bool top) {
         if (!item.is_object()) fail(pointer, "expected an object");
         auto type = item.find("type");
         if (type == item.end()) fail(pointer, "missing \"type\"");
@@ -46,6 +47,7 @@ private:
         Table properties;
         for (const auto& [key, value] : item.items())
             if (key != "type" && key != "children") properties.set(Value(key), jsonToValue(value));
+        adjust(properties, top);
         if (options_.accept) {
             Table seen = properties;
             seen.set("type", Value(type->get<std::string>()));
@@ -55,6 +57,19 @@ private:
         if (tree_.lastCreateReused()) return;  // a retained object goes on as it is
         auto children = item.find("children");
         if (children != item.end()) addObjects(*children, pointer + "/children", object);
+    }
+
+    // The options' name affixes, and their offset for a top-level object.
+    void adjust(Table& properties, bool top) const {
+        if (!options_.name_prefix.empty() || !options_.name_suffix.empty()) {
+            const Value name = properties.get("name");
+            if (name.isText())
+                properties.set("name", options_.name_prefix + name.asText() + options_.name_suffix);
+        }
+        if (!top || (options_.offset.x == 0 && options_.offset.y == 0)) return;
+        const Value x = properties.get("x"), y = properties.get("y");
+        properties.set("x", (x.isNumber() ? x.asNumber() : 0) + options_.offset.x);
+        properties.set("y", (y.isNumber() ? y.asNumber() : 0) + options_.offset.y);
     }
 
     // Errors of the tree (an unknown property value, a kind's own checks) name the object.
@@ -100,13 +115,13 @@ AttachedLayout attachLayout(ObjectTree& tree, const DataFolder& data,
     ObjectRef container = tree.create("Container", parent, container_properties).ref();
     try {
         auto objects = layout.find("objects");
-        if (objects != layout.end()) builder.addObjects(*objects, "/objects", *container);
+        if (objects != layout.end()) builder.addObjects(*objects, "/objects", *container, true);
     } catch (...) {
         if (container) container->destroy();
         throw;
     }
     const std::string& ns = parent.treeNamespace();
-    return {container, ns.empty() ? std::string() : ns + "."};
+    return {container, (ns.empty() ? std::string() : ns + ".") + options.name_prefix};
 }
 
 ObjectRef findInLayout(const AttachedLayout& layout, const std::string& name) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/geometry.h"
 #include "platform/object_ref.h"
 #include "platform/value.h"
 
@@ -33,13 +34,20 @@ struct LayoutOptions {
     // Objects refused here are not created, nor their children. It sees the object's
     // properties as they would be set, plus its "type".
     std::function<bool(const Table& properties)> accept;
+    // Put around every object's name (not the container's), so that one file can be
+    // attached twice under one namespace.
+    std::string name_prefix;
+    std::string name_suffix;
+    // Added to the position of the layout's top-level objects.
+    Point offset;
 };
 
 struct AttachedLayout {
     ObjectRef container;
     // Prepended to an object's name to find it by full name: tree.find(prefix + "lamp").
     // It is the namespace of the parent's tree and a dot ("" outside every namespace),
-    // since full names carry the namespace and not the path through the container.
+    // since full names carry the namespace and not the path through the container, then
+    // the options' name_prefix (the suffix goes after the plain name).
     std::string prefix;
 };
 

@@ -107,6 +107,18 @@ public:
     void keyDown(int key);
     void keyUp(int key);
 
+    // --- Program ---
+    // A restart of the game asked for; the program acts on it between frames (headless,
+    // the request is only kept).
+    void requestRestart() { restart_requested_ = true; }
+    bool restartRequested() const { return restart_requested_; }
+    // How many times a window shows each frame again after drawing it (0: once);
+    // headless, only kept.
+    int frameDuplication() const { return frame_duplication_; }
+    void setFrameDuplication(int extra_times) {
+        frame_duplication_ = extra_times < 0 ? 0 : extra_times;
+    }
+
     // Runs the current scene's hotspot for an action-map colour, as a click on it does:
     // ignored while the scene is locked or in transition; with an item selected and an
     // action that does not take items the selection is dropped and nothing runs; the
@@ -120,6 +132,8 @@ private:
     bool focused_ = true;
     bool exit_requested_ = false;
     bool started_ = false;
+    bool restart_requested_ = false;
+    int frame_duplication_ = 0;
     std::shared_ptr<TextMetrics> headless_metrics_;
     std::shared_ptr<TextMetrics> text_metrics_;
 };

@@ -120,5 +120,26 @@ TEST_F(ImagesTest, RunTimeDefinitionsExistWithTheirSourcesSizeUntilDestroyed) {
     EXPECT_FALSE(images.exists("ui.x"));
 }
 
+TEST_F(ImagesTest, CompositesHaveTheirOwnSizeAndNoTexturePosition) {
+    images.defineComposite("ui.wide",
+                           {{"ui.items/key", Rect{0, 0, 80, 40}, Rect{0, 0, 80, 40}},
+                            {"chapter1.Listed", Rect{1, 0, 9, 20}, Rect{80, 0, 9, 20}}},
+                           ImageSize{89, 40});
+    EXPECT_TRUE(images.exists("ui.wide"));
+    EXPECT_EQ(images.size("ui.wide"), (ImageSize{89, 40}));
+    EXPECT_FALSE(images.textureRect("ui.wide").has_value());
+    EXPECT_EQ(images.definition("ui.wide")->parts.at(1).placed, (Rect{80, 0, 9, 20}));
+    images.defineAdditive("ui.wide_glow", "ui.wide");  // a copy takes the composite's size
+    EXPECT_EQ(images.size("ui.wide_glow"), (ImageSize{89, 40}));
+    EXPECT_EQ(images.textureRect("ui.items/key"), (Rect{0, 0, 80, 40}));
+    EXPECT_EQ(images.textureRect("ui.wide_glow"), (Rect{0, 0, 89, 40}));
+
+    EXPECT_THROW(images.defineComposite("ui.bad", {{"ui.items/missing", {}, {}}}, {1, 1}),
+                 ScriptError);
+    EXPECT_THROW(images.defineComposite("ui.bad", {}, ImageSize{-1, 1}), ScriptError);
+    EXPECT_THROW(images.defineComposite("0x000000", {}, ImageSize{1, 1}), ScriptError);
+    EXPECT_FALSE(images.exists("ui.bad"));
+}
+
 }  // namespace
 }  // namespace platform

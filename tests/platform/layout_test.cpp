@@ -131,6 +131,28 @@ TEST_F(LayoutTest, PrefixFollowsTheParentsNamespace) {
     EXPECT_EQ(fresh.find("amp_main"), findInLayout(bare, "amp_main").get());
 }
 
+TEST_F(LayoutTest, NameAffixesAndOffsetLetOneFileServeTwice) {
+    std::string path = "chapters/chapter1/layout/Riverside/Riverside.layout";
+    AttachedLayout plain = attach(path);
+    LayoutOptions options;
+    options.name_prefix = "left_";
+    options.name_suffix = "_2";
+    options.offset = Point{5, -10};
+    AttachedLayout second = attach(path, options);
+    EXPECT_EQ(second.prefix, "chapter1.left_");
+    EXPECT_EQ(second.container->name(), "Riverside");
+    Object* lamp = tree_.find(second.prefix + "lamp_box_open_2");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_NE(lamp, tree_.find(plain.prefix + "lamp_box_open"));
+    EXPECT_DOUBLE_EQ(lamp->x(), 1215);
+    EXPECT_DOUBLE_EQ(lamp->y(), 370);
+    EXPECT_DOUBLE_EQ(tree_.find("chapter1.left_amp_main_2")->x(), 5);  // from 0
+    // Children keep their places inside their parents; only names change.
+    Object* label = tree_.find("chapter1.left_lamp_label_2");
+    ASSERT_NE(label, nullptr);
+    EXPECT_DOUBLE_EQ(label->x(), 0);
+}
+
 TEST_F(LayoutTest, MobileVariantPreferred) {
     temp_.write("ui/layout/menu.layout", R"({ "name": "menu", "objects": [
         { "type": "Container", "name": "desktop_only" } ] })");

@@ -10,16 +10,31 @@ namespace {
 
 constexpr const char* kCloseButton = "message_box_close";
 
+// The place in `open` of the active box; open.size() when none.
+std::size_t activeSlot(const MessageBoxState& state) {
+    std::size_t best = state.open.size();
+    for (std::size_t i = 0; i < state.open.size(); ++i)
+        if (best == state.open.size() || *state.open[i].priority > *state.open[best].priority)
+            best = i;
+    return best;
+}
+
+const MessageBoxParams* activeBox() {
+    const MessageBoxState& state = game::current().messageBoxes();
+    const std::size_t slot = activeSlot(state);
+    return slot == state.open.size() ? nullptr : &state.open[slot];
+}
+
 // The stand-in's face of the active box: one button on the interface root.
 void showActive() {
     platform::Platform& p = game::current().platform();
     if (platform::Object* old = p.tree.find(std::string("ui.") + kCloseButton)) old->destroy();
-    const std::vector<MessageBoxParams>& open = game::current().messageBoxes().open;
-    if (open.empty()) return;
+    const MessageBoxParams* active = activeBox();
+    if (!active) return;
     platform::Object& root = p.tree.root();
     platform::Object& button = p.tree.create("TextImageButton", root,
                                              platform::Table{{"name", kCloseButton},
-                                                             {"text_key", open.front().text_key},
+                                                             {"text_key", active->text_key},
                                                              {"w", 300},
                                                              {"h", 80},
                                                              {"x", (root.w() - 300) / 2},
@@ -39,7 +54,7 @@ void messageBox(MessageBoxParams params) {
     }
     state.asked.push_back(params);
     state.open.push_back(std::move(params));
-    if (state.open.size() == 1) showActive();
+    showActive();
 }
 
 bool isMessageBoxActive() {
@@ -47,15 +62,16 @@ bool isMessageBoxActive() {
 }
 
 std::string activeMessageBoxType() {
-    const std::vector<MessageBoxParams>& open = game::current().messageBoxes().open;
-    return open.empty() ? "" : open.front().type;
+    const MessageBoxParams* active = activeBox();
+    return active ? active->type : std::string();
 }
 
 void closeActiveMessageBox() {
-    std::vector<MessageBoxParams>& open = game::current().messageBoxes().open;
-    if (open.empty()) return;
-    MessageBoxParams closed = std::move(open.front());
-    open.erase(open.begin());
+    MessageBoxState& state = game::current().messageBoxes();
+    const std::size_t slot = activeSlot(state);
+    if (slot == state.open.size()) return;
+    MessageBoxParams closed = std::move(state.open[slot]);
+    state.open.erase(state.open.begin() + static_cast<std::ptrdiff_t>(slot));
     showActive();
     if (closed.close_callback) closed.close_callback();
 }

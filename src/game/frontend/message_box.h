@@ -2,8 +2,12 @@
 // Message boxes of ui: what the runtime asks of them so far. The box framework itself
 // (the queue with the platform, the standard box and its buttons) comes with the front
 // end; until then a box asked for is kept in the order asked, for the front end to build
-// and for tests to see. The oldest box not yet closed is the active one; the stand-in
-// shows it as one close button, "ui.message_box_close", whose click closes it.
+// and for tests to see, and waits until it is closed. The stand-in shows the active box as
+// one close button, "ui.message_box_close", whose click closes it.
+//
+// Decisions: the active box is the open box of the highest priority, the earliest asked
+// among equal ones; a box of a higher priority asked later takes over, and the box it
+// interrupted waits until it is active again.
 
 #include <functional>
 #include <optional>
@@ -15,7 +19,7 @@
 namespace ui {
 
 struct MessageBoxParams {
-    std::string type{};                // "" for the standard box; "hopaItem" the new-item box
+    std::string type{};                // selects the builder: "" standard, "hopaItem" new item
     std::string text_key{};            // the text shown, by key
     std::string text{};                // or the plain text
     std::string title_text_key{};      // the title, by key
@@ -29,7 +33,7 @@ struct MessageBoxParams {
 // Module state (held by the Game).
 struct MessageBoxState {
     std::vector<MessageBoxParams> asked;  // every box asked for, in order
-    std::vector<MessageBoxParams> open;   // not closed yet, oldest (the active one) first
+    std::vector<MessageBoxParams> open;   // not closed yet, in the order asked
     int cancelled = 0;                    // boxes closed as cancelled
 };
 

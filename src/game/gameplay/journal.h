@@ -1,11 +1,14 @@
 #pragma once
-// The journal `ui.journal` and the chapter map `ui.map`: what the key callbacks and the
-// pause menu ask of them so far. Both come with the gameplay systems; until then whether
-// one is open is set in its State and its closes are counted there.
+// The journal `ui.journal` and the chapter map `ui.map`: what the key callbacks, the pause
+// menu and the game helpers ask of them so far. Both come with the gameplay systems; until then
+// whether one is open is set in its State and its closes are counted there.
 
 namespace ui {
 
 namespace journal {
+
+// The number of minigames the statistics page counts.
+inline constexpr int TOTAL_MINIGAMES = 13;
 
 // Module state (held by the Game).
 struct State {

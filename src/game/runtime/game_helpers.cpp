@@ -62,6 +62,24 @@ LayoutGetter getterOf(std::string prefix, std::string filename) {
     };
 }
 
+// The attach's warnings for a missing parent or name; whether to go on.
+bool checkLayoutArguments(const Object* parent, const std::string& filename) {
+    if (!parent) {
+        warning("Trying to create layout with parent = nil");
+        return false;
+    }
+    if (filename.empty()) {
+        warning("Trying to create layout with invalid name (nil or empty string)");
+        return false;
+    }
+    return true;
+}
+
+// The file in the current chapter's layout folder (the platform takes the mobile variant).
+std::string chapterLayoutPath(const std::string& filename) {
+    return "chapters/" + current().platform().scenes.currentChapter() + "/layout/" + filename;
+}
+
 std::string lower(std::string s) {
     std::ranges::transform(s, s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
@@ -70,23 +88,15 @@ std::string lower(std::string s) {
 }  // namespace
 
 LayoutFile attachLayoutFile(Object* parent, const std::string& filename) {
-    if (!parent) {
-        warning("Trying to create layout with parent = nil");
-        return {};
-    }
-    if (filename.empty()) {
-        warning("Trying to create layout with invalid name (nil or empty string)");
-        return {};
-    }
+    if (!checkLayoutArguments(parent, filename)) return {};
     platform::Platform& p = current().platform();
     platform::LayoutOptions options;
     options.mobile = ui::isMobile();
     options.accept = [](const platform::Table& properties) {
         return !isFoundHiddenObject(properties);
     };
-    const std::string path = "chapters/" + p.scenes.currentChapter() + "/layout/" + filename;
     platform::AttachedLayout layout =
-        platform::attachLayout(p.tree, p.data, path, *parent, options);
+        platform::attachLayout(p.tree, p.data, chapterLayoutPath(filename), *parent, options);
 
     std::vector<ObjectRef> hidden;
     collectHiddenObjects(*layout.container, hidden);
@@ -103,6 +113,20 @@ LayoutFile attachLayoutFile(Object* parent, const std::string& filename) {
         if (ObjectRef root = scene->ns().get("root_object").asObject())
             layout.container->setSize(root->w(), layout.container->h());
     return {layout.container, getterOf(layout.prefix, filename)};
+}
+
+platform::AttachedLayout parseObjectFile(std::string filename, Object* parent,
+                                         const std::string& name_prefix,
+                                         const std::string& name_suffix, platform::Point offset) {
+    if (!checkLayoutArguments(parent, filename)) return {};
+    if (!filename.ends_with(".layout")) filename += ".layout";
+    platform::Platform& p = current().platform();
+    platform::LayoutOptions options;
+    options.mobile = ui::isMobile();
+    options.name_prefix = name_prefix;
+    options.name_suffix = name_suffix;
+    options.offset = offset;
+    return platform::attachLayout(p.tree, p.data, chapterLayoutPath(filename), *parent, options);
 }
 
 bool wasChapterSceneVisited(const std::string& chapter_scene) {

@@ -70,6 +70,17 @@ void stopViewportAnimations() {
         if (animator) animator->destroy();
 }
 
+// With the setting `frameDuplicates` at 1, a new chapter shows each frame twice, but for
+// the match-three minigames, which need every frame.
+void updateFrameDuplication(const std::string& new_scene, const std::string& prev_scene) {
+    platform::Platform& p = platformOf();
+    const Value setting = p.settings.get("frameDuplicates");
+    if (setting != Value("1") && setting != Value(1)) return;
+    const std::string chapter = chapterPart(new_scene);
+    if (chapter == chapterPart(prev_scene)) return;
+    p.setFrameDuplication(chapter == "minigame_match3" ? 0 : 1);
+}
+
 // Scene changes while paused (a pause menu or journal left open over a switch) unpause.
 void releasePause() {
     platform::Platform& p = platformOf();
@@ -164,6 +175,7 @@ void OnSceneActivated(const std::string& new_scene) {
 void OnSceneChanged(const std::string& new_scene, const std::string& prev_scene) {
     mmng::onSceneChanged(new_scene, prev_scene);
     raise("onSceneChanged", sceneChangePayload(new_scene, prev_scene));
+    updateFrameDuplication(new_scene, prev_scene);
     game::markChapterSceneVisited(new_scene);
     onSceneChangedConfig(new_scene, prev_scene);
     // The guided hint comes back only over a fully visible inventory bar, which does not

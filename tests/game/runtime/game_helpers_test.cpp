@@ -135,6 +135,26 @@ TEST_F(GameHelpers, TheMobileIdiomTakesTheMobileVariantBesideTheLayout) {
     }
 }
 
+TEST_F(GameHelpers, AnObjectFileIsReadAsItStandsWithAffixesAndOffset) {
+    variables().set("ho_hat_taken", 1);
+    platform::AttachedLayout read =
+        game::parseObjectFile("Room/Room", root(), "left_", "_1", platform::Point{10, 20});
+    ASSERT_TRUE(read.container);
+    EXPECT_EQ(read.prefix, "test.left_");
+    platform::Object* shelf = find("test.left_shelf_1");
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_DOUBLE_EQ(shelf->x(), 110);
+    EXPECT_DOUBLE_EQ(shelf->y(), 120);
+    EXPECT_DOUBLE_EQ(find("test.left_ho_cup_1")->x(), 20) << "children keep their places";
+    EXPECT_NE(find("test.left_ho_hat_1"), nullptr) << "no hidden-object rebuild";
+    platform().device.setIdiom("mobile");
+    EXPECT_EQ(game::parseObjectFile("Room/Room.layout", root()).container->name(), "RoomMobile");
+    EXPECT_FALSE(game::parseObjectFile("", root()).container);
+    EXPECT_TRUE(logged("Trying to create layout with invalid name (nil or empty string)"));
+    EXPECT_FALSE(game::parseObjectFile("Room/Room", nullptr).container);
+    EXPECT_TRUE(logged("Trying to create layout with parent = nil"));
+}
+
 TEST_F(GameHelpers, ThePrimaryRootShowsTheScenePictureWhenItsChapterHasOne) {
     EXPECT_EQ(root()->text("image"), "test.Room");
     enter("test.Hall");

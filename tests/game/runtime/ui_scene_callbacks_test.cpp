@@ -267,3 +267,30 @@ TEST(SceneNames, ChapterPartsAndFilteredChapterNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneLifecycle, FrameDuplicationFollowsTheChapterWhenTheSettingAsksForIt) {
+    struct Case {
+        const char* scene;
+        int duplication;  // after entering it
+    };
+    // From menu.MainMenu with the setting on: every new chapter sets it, the same chapter
+    // leaves it, the match-three chapter turns it off.
+    const Case cases[] = {{"lifecycle.Shed", 1},        {"minigame_match3.Board", 0},
+                          {"chapter1.Riverside", 1},    {"chapter1.ParkHOG", 1},
+                          {"minigame_match3.Board", 0}, {"minigame_match3.Board", 0},
+                          {"chapter1.Riverside", 1}};
+    enter("menu.MainMenu");
+    EXPECT_EQ(p().frameDuplication(), 0) << "the setting is off";
+    p().settings.set("frameDuplicates", "1");
+    for (const Case& c : cases) {
+        enter(c.scene);
+        EXPECT_EQ(p().frameDuplication(), c.duplication) << c.scene;
+    }
+    p().settings.set("frameDuplicates", "0");
+    enter("minigame_match3.Board");
+    EXPECT_EQ(p().frameDuplication(), 1) << "left as it was with the setting off";
+}
+
+}  // namespace

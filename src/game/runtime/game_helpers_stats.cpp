@@ -1,0 +1,39 @@
+#include "game/runtime/game_helpers_stats.h"
+
+#include <algorithm>
+
+#include "game/foundation/messages.h"
+#include "game/frontend/debug_notification.h"
+#include "game/game.h"
+#include "game/gameplay/journal.h"
+
+namespace game {
+
+void detectMinigamesSolvedSkippedDiscrepancy() {
+    platform::Platform& p = current().platform();
+    const double solved = p.variables.getNumber("minigames_solved_count");
+    const double skipped = p.variables.getNumber("minigames_skipped_count");
+    const double sum = solved + skipped;
+    const int total = ui::journal::TOTAL_MINIGAMES;
+    if (sum <= total) return;
+    ui::debugNotification("Solved + skipped minigame count discrepancy:");
+    ui::debugNotification(messages::format(
+        "%s (solved) + %s (skipped) = %s which exceeds maximum of %s (total minigames).", solved,
+        skipped, sum, total));
+    ui::debugNotification("Solved + skipped minigame count discrepancy! Click for more info.");
+    if (p.log.debug()) return;
+    p.variables.set("minigames_skipped_count", std::max(0.0, skipped - (sum - total)));
+}
+
+void resetVANTREL(const std::optional<std::string>& messageTextKey) {
+    platform::Platform& p = current().platform();
+    p.settings.set("resetMessage", messageTextKey.value_or("{%s} {Resetting VANTREL}"));
+    p.settings.save();
+    p.requestRestart();
+}
+
+}  // namespace game
+
+platform::Value item_bed_sheets_count() {
+    return game::current().platform().variables.get("item_bed_sheets_count");
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A started game standing in an empty scene "test.Room" (with its scene roots), for the
+// tests of the game helpers.
+
+#include <memory>
+#include <string>
+
+#include "support/game_test.h"
+
+namespace testing_support {
+
+class EmptyScene : public platform::Scene {
+public:
+    void activate(const std::string&, const std::string&) override {}
+};
+
+class HelpersGame : public GameTest {
+protected:
+    HelpersGame() {
+        for (const char* name : {"test.Room", "test.Hall"})
+            game_.registerScene(name, [] { return std::make_unique<EmptyScene>(); });
+        game_.installEntryPoints();
+        platform().start();
+        enter("test.Room");
+    }
+
+    void enter(const std::string& scene) {
+        platform().scenes.switchTo(scene, "none");
+        platform().step(0);
+    }
+    platform::Object* root() {
+        return platform().scenes.current()->ns().get("root_object").asObject().get();
+    }
+    platform::Object* find(const std::string& full_name) { return platform().tree.find(full_name); }
+    // Frames of `dt` seconds for `seconds` in all.
+    void run(double seconds, double dt = 0.1) {
+        for (double t = 0; t < seconds - 1e-9; t += dt) platform().step(dt);
+    }
+};
+
+}  // namespace testing_support
