@@ -16,6 +16,7 @@ Platform::Platform(const PlatformConfig& config)
       inventory(variables),
       scenes(tree, variables, log, entry_),
       pointer(tree, entry_),
+      cursor(tree, pointer),
       window_w_(config.window_w),
       window_h_(config.window_h),
       headless_metrics_(std::make_shared<HeadlessTextMetrics>()),
@@ -62,6 +63,7 @@ void Platform::step(double dt) {
     scenes.guarded("animators", [&] { tree.advance(dt, scenes.isPaused()); });
     scenes.step(dt);
     if (entry_.update) scenes.guarded("update", [&] { entry_.update(dt); });
+    scenes.guarded("cursor", [&] { cursor.frame(); });
     ++frame_;
 }
 

@@ -4,4 +4,8 @@ namespace combiner {
 
 void initCombinerConfig() {}
 
+bool killCurrentCombiner() {
+    return false;
+}
+
 }  // namespace combiner

@@ -24,4 +24,12 @@ std::string getHopaUiTexturePrefix() {
     return isMobile() ? "ui.hopauimobile/" : "ui.hopaui/";
 }
 
+platform::ObjectRef root() {
+    return game::current().platform().tree.findRef("ui.hopaUI_layout_container");
+}
+
+bool isActive() {
+    return static_cast<bool>(root());
+}
+
 }  // namespace ui::hopaUI

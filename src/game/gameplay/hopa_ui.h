@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/object_ref.h"
+
 namespace ui::hopaUI {
 
 // Module state (held by the Game).
@@ -18,5 +20,10 @@ struct State {
 void init();
 // "ui.hopauimobile/" on the mobile UI idiom, "ui.hopaui/" on every other.
 std::string getHopaUiTexturePrefix();
+// The bar's root, its layout container "ui.hopaUI_layout_container"; none while the bar is
+// not built.
+platform::ObjectRef root();
+// The bar's root exists.
+bool isActive();
 
 }  // namespace ui::hopaUI
