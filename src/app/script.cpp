@@ -57,6 +57,8 @@ const std::vector<VerbRule>& verbTable() {
          {{ArgKind::Name, "ITEM"}, {ArgKind::Count, "COUNT", true}}},
         {"expect no-item", Verb::ExpectNoItem, {{ArgKind::Name, "ITEM"}}},
         {"expect says", Verb::ExpectSays, {{ArgKind::Name, "KEY"}}},
+        {"expect zoom", Verb::ExpectZoom, {{ArgKind::Name, "NAME"}}},
+        {"expect cursor", Verb::ExpectCursor, {{ArgKind::Name, "KEY"}}},
     };
     return table;
 }

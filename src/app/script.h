@@ -7,7 +7,7 @@
 //   select ITEM             select                  key KEY
 //   set VAR VALUE           expect scene NAME       expect var NAME VALUE
 //   expect item ITEM [COUNT]                        expect no-item ITEM
-//   expect says KEY
+//   expect says KEY         expect zoom NAME|none   expect cursor KEY
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
@@ -43,6 +43,8 @@ enum class Verb {
     ExpectItem,    // item, [count]
     ExpectNoItem,  // item
     ExpectSays,    // text key: the last comment said
+    ExpectZoom,    // image name of the open zoom scene, or none
+    ExpectCursor,  // cursor key under the pointer
 };
 
 struct ScriptCommand {

@@ -4,7 +4,9 @@
 #include <sstream>
 
 #include "game/game.h"
+#include "game/runtime/cursor.h"
 #include "game/runtime/say.h"
+#include "game/runtime/zoom_scene.h"
 #include "platform/error.h"
 #include "platform/object.h"
 #include "platform/platform.h"
@@ -123,6 +125,12 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             if (ui::lastSaid() == command.text(0)) return "";
             return ui::lastSaid().empty() ? "nothing was said"
                                           : "the last comment is \"" + ui::lastSaid() + "\"";
+        case Verb::ExpectZoom:
+            return expectZoom(command.text(0));
+        case Verb::ExpectCursor: {
+            const std::string key = cursor::getCursorKey();
+            return key == command.text(0) ? "" : "the cursor is \"" + key + "\"";
+        }
     }
     return "unknown command";
 }
@@ -161,6 +169,12 @@ void ScriptRunner::clickAtTop(platform::Point top) {
     platform_.pointer.move(top.x, top.y);
     platform_.pointer.clickAt(top.x, top.y);
     advance(kFrameSeconds);
+}
+
+std::string ScriptRunner::expectZoom(const std::string& name) const {
+    // A zoom that is named active but whose container went is not open.
+    const std::string open = zoom_scene::isZoomActive() ? zoom_scene::activeZoomScene() : "none";
+    return open == name ? "" : "the open zoom is " + open;
 }
 
 std::string ScriptRunner::expectVar(const ScriptCommand& command) const {

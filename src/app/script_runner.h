@@ -48,6 +48,8 @@ private:
     std::string clickObject(const std::string& full_name);
     void clickAtTop(platform::Point top);
     std::string expectVar(const ScriptCommand& command) const;
+    // The open zoom scene's image name, or "none".
+    std::string expectZoom(const std::string& name) const;
     std::string expectItem(const ScriptCommand& command) const;
     Snapshot snapshot() const;
     std::string describeChanges(const Snapshot& before) const;

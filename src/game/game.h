@@ -6,25 +6,25 @@
 
 #include <string>
 
-#include "game/chapters/common/named_states.h"
+#include "game/foundation/listener.h"
+#include "game/frontend/message_box.h"
+#include "game/gameplay/hopa_tutorial.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/event_manager.h"
 #include "game/foundation/animation_presets.h"
 #include "game/foundation/functional.h"
-#include "game/foundation/listener.h"
 #include "game/foundation/minigame_include.h"
 #include "game/foundation/rand2.h"
 #include "game/foundation/table_var.h"
 #include "game/foundation/var_stash.h"
-#include "game/frontend/message_box.h"
-#include "game/gameplay/hopa_tutorial.h"
-#include "game/gameplay/hopa_ui.h"
-#include "game/runtime/cursor.h"
-#include "game/runtime/event_manager.h"
+#include "game/chapters/common/named_states.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/say.h"
-#include "game/runtime/tooltips.h"
 #include "game/runtime/ui.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
+#include "game/runtime/cursor.h"
+#include "game/runtime/tooltips.h"
 #include "platform/platform.h"
 
 class Game {

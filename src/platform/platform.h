@@ -63,8 +63,8 @@ public:
     void start();
     // One frame: animators and tweens (ObjectTree::advance), delayed calls, scene
     // transition, deferred resets, then the game's frame call, also while paused, and the
-    // cursor. Errors
-    // thrown by game code are logged and the frame goes on with its next part.
+    // cursor. Errors thrown by game code are logged and the frame goes on with its next
+    // part.
     void step(double dt);
     std::uint64_t frame() const { return frame_; }
 

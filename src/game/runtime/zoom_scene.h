@@ -69,27 +69,27 @@ struct Config {
 
 // What genZoomSceneOpen takes besides the picture's name.
 struct ZoomSceneParams {
-    std::string image;                           // the picture; also the zoom's identity
-    std::optional<bool> condition;               // absent or true: may open; false: finished
-    std::optional<double> close_delay_override;  // seconds before the self-close (2)
+    std::string image{};                           // the picture; also the zoom's identity
+    std::optional<bool> condition{};               // absent or true: may open; false: finished
+    std::optional<double> close_delay_override{};  // seconds before the self-close (2)
 };
 
 // The options of a zoom: the action options (a sound text, or a table of `sound`,
 // `cursor` (default "look") and `rollover`) and the zoom's own keys.
 struct ZoomSceneExtra {
-    platform::Value action;
+    platform::Value action{};
     double offset_x = 0, offset_y = 0;            // small zooms' position
     double dest_offset_x = 0, dest_offset_y = 0;  // any zoom's destination
-    std::optional<double> scale_x, scale_y;       // destination scale
-    std::function<void(const platform::Value&)> close_callback;
-    platform::Value close_params;
+    std::optional<double> scale_x{}, scale_y{};   // destination scale
+    std::function<void(const platform::Value&)> close_callback{};
+    platform::Value close_params{};
     // True holds the close back for force_close_delay seconds.
-    std::function<bool(const platform::Value&)> closing_callback;
-    platform::Value closing_params;
-    std::optional<double> force_close_delay;  // -1: the held-back run
+    std::function<bool(const platform::Value&)> closing_callback{};
+    platform::Value closing_params{};
+    std::optional<double> force_close_delay{};  // -1: the held-back run
     bool hide_zoom_frame = false;
     bool hide_close_button = false;
-    std::optional<platform::Point> override_close_button_position;
+    std::optional<platform::Point> override_close_button_position{};
     bool is_interactive_item_zoom = false;
     bool int_item_legacy_mode = false;
 };
