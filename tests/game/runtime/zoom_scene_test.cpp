@@ -267,6 +267,20 @@ TEST_F(ZoomScenes, TheDarkenedAreaAndTheCloseButtonCloseOnlyWithoutAnItem) {
     }
 }
 
+TEST_F(ZoomScenes, AClickOnThePicturesEmptyPartsNeitherActsNorCloses) {
+    enter("zoom.Attic");
+    p().runHotspot("00AA00");
+    run(1);
+    platform::Object& picture = *zoom_scene::getActiveZoomBackground();
+    platform::Point centre = picture.toTop({picture.w() / 2, picture.h() / 2});
+    p().pointer.clickAt(centre.x, centre.y);
+    p().step(0);
+    EXPECT_TRUE(zoom_scene::isZoomActive());
+    platform::Point outside = picture.toTop({-40, picture.h() / 2});
+    p().pointer.clickAt(outside.x, outside.y);
+    EXPECT_FALSE(zoom_scene::isZoomActive());
+}
+
 TEST_F(ZoomScenes, TheCloseBringsBackTheViewItFoundUnlessTheSceneIsLocked) {
     for (bool locked : {false, true}) {
         probe({.image = "zoomwindow/probe"});
