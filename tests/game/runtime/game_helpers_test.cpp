@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "game/game.h"
 #include "support/game_test.h"
+#include "game/game.h"
 
 namespace {
 
