@@ -64,6 +64,8 @@ const std::vector<VerbRule>& verbTable() {
         {"next", Verb::Next, {}},
         {"skip", Verb::Skip, {}},
         {"expect dialogue", Verb::ExpectDialogue, {{ArgKind::Name, "ID"}}},
+        {"expect zoom", Verb::ExpectZoom, {{ArgKind::Name, "NAME"}}},
+        {"expect cursor", Verb::ExpectCursor, {{ArgKind::Name, "KEY"}}},
     };
     return table;
 }

@@ -9,7 +9,7 @@
 //   set VAR VALUE           expect scene NAME       expect var NAME VALUE
 //   expect item ITEM [COUNT]                        expect no-item ITEM
 //   expect says KEY         next                    skip
-//   expect dialogue ID
+//   expect dialogue ID      expect zoom NAME|none   expect cursor KEY
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
@@ -52,6 +52,8 @@ enum class Verb {
     Next,            // clicks the dialogue pane's Next/End button
     Skip,            // skips the running cut scene as a player does (reveal, then the button)
     ExpectDialogue,  // dialogue id, or none
+    ExpectZoom,      // image name of the open zoom scene, or none
+    ExpectCursor,    // cursor key under the pointer
 };
 
 struct ScriptCommand {

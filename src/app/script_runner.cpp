@@ -4,10 +4,12 @@
 #include <sstream>
 
 #include "game/game.h"
+#include "game/runtime/cursor.h"
 #include "game/runtime/cut_scene.h"
 #include "game/runtime/dialogue_pane.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/say.h"
+#include "game/runtime/zoom_scene.h"
 #include "platform/error.h"
 #include "platform/object.h"
 #include "platform/platform.h"
@@ -140,6 +142,12 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             if (running == command.text(0)) return "";
             return running == "none" ? "no dialogue runs" : "the dialogue is \"" + running + "\"";
         }
+        case Verb::ExpectZoom:
+            return expectZoom(command.text(0));
+        case Verb::ExpectCursor: {
+            const std::string key = cursor::getCursorKey();
+            return key == command.text(0) ? "" : "the cursor is \"" + key + "\"";
+        }
     }
     return "unknown command";
 }
@@ -228,6 +236,12 @@ std::string ScriptRunner::drag(const ScriptCommand& command) {
     platform_.pointer.release(to.x, to.y);
     advance(kFrameSeconds);
     return "";
+}
+
+std::string ScriptRunner::expectZoom(const std::string& name) const {
+    // A zoom that is named active but whose container went is not open.
+    const std::string open = zoom_scene::isZoomActive() ? zoom_scene::activeZoomScene() : "none";
+    return open == name ? "" : "the open zoom is " + open;
 }
 
 std::string ScriptRunner::expectVar(const ScriptCommand& command) const {

@@ -54,6 +54,8 @@ private:
     void moveToTop(platform::Point top);
     std::string drag(const ScriptCommand& command);
     std::string expectVar(const ScriptCommand& command) const;
+    // The open zoom scene's image name, or "none".
+    std::string expectZoom(const std::string& name) const;
     std::string expectItem(const ScriptCommand& command) const;
     Snapshot snapshot() const;
     std::string describeChanges(const Snapshot& before) const;

@@ -22,6 +22,7 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
 #include "game/gameplay/minigame_ui.h"
+#include "game/runtime/cursor.h"
 #include "game/runtime/cut_scene.h"
 #include "game/runtime/dialogue_pane.h"
 #include "game/runtime/dialogue_runner.h"
@@ -30,8 +31,10 @@
 #include "game/runtime/input_callbacks.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/say.h"
+#include "game/runtime/tooltips.h"
 #include "game/runtime/ui.h"
 #include "game/runtime/zoom_manager.h"
+#include "game/runtime/zoom_scene.h"
 #include "platform/platform.h"
 
 class Game {
@@ -74,6 +77,9 @@ public:
     dlg::State& dialogue() { return dialogue_; }                      // the running dialogue
     ui::dialogueUI::State& dialoguePane() { return dialogue_pane_; }  // its pane
     game::inventoryItems::State& inventoryItems() { return inventory_items_; }  // item hooks
+    zoom_scene::State& zoomScenes() { return zoom_scenes_; }  // the open zoom scene
+    cursor::State& cursorState() { return cursor_; }          // the cursor picture
+    tooltips::State& tooltipState() { return tooltips_; }     // the attached tooltips
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -124,6 +130,9 @@ private:
     dlg::State dialogue_;
     ui::dialogueUI::State dialogue_pane_;
     game::inventoryItems::State inventory_items_;
+    zoom_scene::State zoom_scenes_;
+    cursor::State cursor_;
+    tooltips::State tooltips_;
     platform::Platform platform_;
 };
 

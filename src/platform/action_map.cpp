@@ -16,7 +16,8 @@ constexpr long kMaxCells = 1 << 15;
 
 std::string normalColor(const std::string& color) {
     std::string upper = color;
-    bool hex = upper.size() == 6;
+    // Eight digits name regions that no hotspot is bound to (the zoom blockers).
+    bool hex = upper.size() == 6 || upper.size() == 8;
     for (char& c : upper) {
         hex = hex && std::isxdigit(static_cast<unsigned char>(c));
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

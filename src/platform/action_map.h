@@ -1,5 +1,6 @@
 #pragma once
-// "ActionMap": the colour regions of a scene, each a colour (six upper-case hex digits) over a
+// "ActionMap": the colour regions of a scene, each a colour (six upper-case hex digits, or
+// eight for a blocker that no hotspot is bound to, such as "C0FFEE01") over a
 // rectangle or the ellipse inscribed in its box; later regions lie over earlier ones. A
 // click runs the hotspot of the colour under the click point.
 //

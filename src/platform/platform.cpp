@@ -17,6 +17,7 @@ Platform::Platform(const PlatformConfig& config)
       inventory(variables),
       scenes(tree, variables, log, entry_),
       pointer(tree, entry_),
+      cursor(tree, pointer),
       window_w_(config.window_w),
       window_h_(config.window_h),
       headless_metrics_(std::make_shared<HeadlessTextMetrics>()),
@@ -67,6 +68,7 @@ void Platform::step(double dt) {
     scenes.step(dt);
     sounds.advance(dt);
     if (entry_.update) scenes.guarded("update", [&] { entry_.update(dt); });
+    scenes.guarded("cursor", [&] { cursor.frame(); });
     ++frame_;
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/cursor.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
 #include "platform/dialogue_service.h"
@@ -61,8 +62,9 @@ public:
     // Sizes the root to the window, then runs set-up and init once each.
     void start();
     // One frame: animators and tweens (ObjectTree::advance), delayed calls, scene
-    // transition, deferred resets, then the game's frame call, also while paused. Errors
-    // thrown by game code are logged and the frame goes on with its next part.
+    // transition, deferred resets, then the game's frame call, also while paused, and the
+    // cursor. Errors thrown by game code are logged and the frame goes on with its next
+    // part.
     void step(double dt);
     std::uint64_t frame() const { return frame_; }
 
@@ -80,6 +82,7 @@ public:
     Inventory inventory;
     SceneManager scenes;
     Pointer pointer;
+    Cursor cursor;  // asked for its mode after the game's frame call
     // The object selected in the developer's object inspector (none headless).
     ObjectRef inspected;
     Device device;

@@ -122,6 +122,12 @@ TEST_F(ActionMapTest, ColoursCentresAndBoundsByName) {
     EXPECT_THROW(map.set("colors", "FFFFFF"), ScriptError);
 }
 
+TEST_F(ActionMapTest, AnEightDigitBlockerColourIsARegionToo) {
+    ActionMap& map = makeMap(tbl({region("c0ffee01", "ellipse", 0, 0, 100, 100)}));
+    EXPECT_EQ(map.colorAt({50, 50}), "C0FFEE01");
+    EXPECT_EQ(map.colorAt({2, 2}), "000000");
+}
+
 TEST_F(ActionMapTest, BadRegionsAreReportedAndMakeNoMap) {
     struct Case {
         Value region;
@@ -130,6 +136,8 @@ TEST_F(ActionMapTest, BadRegionsAreReportedAndMakeNoMap) {
     for (const Case& c : std::vector<Case>{
              {region("12345G", "rect", 0, 0, 1, 1),
               "ActionMap 'amp_main': region 2: colour '12345G' is not six hex digits"},
+             {region("C0FFEE0", "rect", 0, 0, 1, 1),
+              "ActionMap 'amp_main': region 2: colour 'C0FFEE0' is not six hex digits"},
              {region("ABCDEF", "circle", 0, 0, 1, 1),
               "ActionMap 'amp_main': region 2: shape 'circle' is neither \"rect\" nor \"ellipse\""},
              {tbl({{"color", "ABCDEF"}, {"x", 0}, {"y", 0}, {"h", 1}}),

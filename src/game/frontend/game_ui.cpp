@@ -120,4 +120,21 @@ void warnAndExitGame(bool exit_desktop) {
     state.exit_questions.push_back(exit_desktop);
 }
 
+void showSwitchSceneLabel(const std::string& scene, double x, double y,
+                          const std::string& cursor_key) {
+    platform::Platform& p = game::current().platform();
+    platform::Object* label = secondaryRoot(p).child("switch_scene_label_" + scene);
+    if (!label) return;
+    double offset = cursor_key.starts_with("walk_s") ? -30 : 0;
+    if (p.settings.get("game_cursor").asNumber(0) == 1) offset *= 2.5;
+    label->setPosition(x - label->w() / 2, y + offset - label->h());
+    label->set("visible", true);
+}
+
+void hideSwitchSceneLabel(const std::string& scene) {
+    platform::Platform& p = game::current().platform();
+    if (platform::Object* label = secondaryRoot(p).child("switch_scene_label_" + scene))
+        label->set("visible", false);
+}
+
 }  // namespace ui::gameUI

@@ -46,6 +46,13 @@ struct State {
 // centred label with the text of "ui.SCENE_NAME_" + the scene's name in upper case, in the
 // font "default:1.2", the image widened to the text's width plus 50.
 void createSwitchSceneLabel(const std::string& scene);
+// Shows that label centred on the point (scene-root units) with its bottom edge there,
+// 30 higher for a "walk_s..." cursor key (75 with the game's own cursor); nothing when the
+// label does not exist.
+void showSwitchSceneLabel(const std::string& scene, double x, double y,
+                          const std::string& cursor_key);
+// Hides that label when it exists.
+void hideSwitchSceneLabel(const std::string& scene);
 
 // The current scene is neither locked nor in a transition.
 bool isSceneInteractable();

@@ -17,4 +17,11 @@ void closeActiveCombiner() {
     ++state.closes;
 }
 
+bool killCurrentCombiner() {
+    State& state = game::current().combiner();
+    if (!state.opened) return false;
+    state.opened = false;
+    return true;
+}
+
 }  // namespace combiner

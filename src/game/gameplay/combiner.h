@@ -18,5 +18,7 @@ void initCombinerConfig();
 bool isCombinerOpened();
 // Closes the open combiner; nothing when none is open.
 void closeActiveCombiner();
+// Forgets and destroys the open combiner; true when one was open.
+bool killCurrentCombiner();
 
 }  // namespace combiner

@@ -14,6 +14,8 @@ void init() {
 
 void stopAutoShowGuidedHint() {}
 
+void cancelHintAnimation() {}
+
 platform::ObjectRef getGuidedHintArrow() {
     return {};
 }

@@ -13,5 +13,7 @@ void init();
 void stopAutoShowGuidedHint();
 // The guided-hint walk arrow, else the item arrow, else nothing; no arrow is shown yet.
 platform::ObjectRef getGuidedHintArrow();
+// Stops the sparkle trail of a running hint; no hint animates yet.
+void cancelHintAnimation();
 
 }  // namespace hint

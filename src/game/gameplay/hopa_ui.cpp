@@ -22,7 +22,7 @@ void init() {
 }
 
 bool isActive() {
-    return game::current().hopaUI().active;
+    return game::current().hopaUI().active || root();
 }
 
 bool isVisible() {
@@ -65,6 +65,10 @@ void addItem(const std::string& item) {
 
 std::string getHopaUiTexturePrefix() {
     return isMobile() ? "ui.hopauimobile/" : "ui.hopaui/";
+}
+
+platform::ObjectRef root() {
+    return game::current().platform().tree.findRef("ui.hopaUI_layout_container");
 }
 
 }  // namespace ui::hopaUI

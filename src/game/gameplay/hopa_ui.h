@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/object_ref.h"
+
 namespace ui::hopaUI {
 
 // Module state (held by the Game).
@@ -22,7 +24,7 @@ struct State {
 // Registers a change listener on the persisted `items` and registers on the lists
 // onDiaryEntryAdded and onHintExecuted of ui's event table. Creates no objects.
 void init();
-// The bar has been created and not destroyed.
+// The bar has been created and not destroyed (or its root stands).
 bool isActive();
 // The bar is active and its pane fully shown.
 bool isVisible();
@@ -38,5 +40,8 @@ void onHint();
 void addItem(const std::string& item);
 // "ui.hopauimobile/" on the mobile UI idiom, "ui.hopaui/" on every other.
 std::string getHopaUiTexturePrefix();
+// The bar's root, its layout container "ui.hopaUI_layout_container"; none while the bar is
+// not built.
+platform::ObjectRef root();
 
 }  // namespace ui::hopaUI

@@ -2,14 +2,249 @@
 
 #include <memory>
 
+#include "game/foundation/listener.h"
+#include "game/foundation/scene_actions.h"
+#include "game/frontend/game_ui.h"
+#include "game/game.h"
+#include "game/gameplay/hopa_ui.h"
 #include "game/runtime/module_manager.h"
+#include "game/runtime/tooltips.h"
+#include "platform/action_map.h"
 
 namespace cursor {
+
+namespace {
+
+platform::Platform& plat() {
+    return game::current().platform();
+}
+
+State& state() {
+    return game::current().cursorState();
+}
+
+bool isSceneInteractable() {
+    return !plat().scenes.isLocked() && !plat().scenes.inTransition();
+}
+
+bool gameCursor() {
+    return plat().settings.get("game_cursor").asNumber(0) == 1;
+}
+
+bool isMobile() {
+    return plat().device.idiom() == "mobile";
+}
+
+double itemSide() {
+    return isMobile() ? DRAGGED_ITEM_SIZE * MOBILE_SCALING : DRAGGED_ITEM_SIZE;
+}
+
+bool dragAndDropActive() {
+    platform::Object* pane = plat().tree.find("ui.invpane");
+    return pane && pane->get("drag_and_drop_active").truthy();
+}
+
+std::shared_ptr<SceneAction> actionOf(const std::string& color) {
+    platform::Scene* scene = plat().scenes.current();
+    if (!scene) return nullptr;
+    return std::dynamic_pointer_cast<SceneAction>(scene->hotspot(color));
+}
+
+// Over a walk hotspot, the neighbouring scene's name (the part after the chapter).
+void showWalkLabel(const SceneAction& action, const std::string& key, platform::Point top) {
+    if (action.scene_name.empty() || !key.starts_with("walk_")) return;
+    if (plat().variables.getNumber("gameplay_locations_enabled") != 1) return;
+    const std::size_t cut = action.scene_name.find('_');
+    const std::string scene =
+        cut == std::string::npos ? action.scene_name : action.scene_name.substr(cut + 1);
+    state().walk_label_scene = scene;
+    platform::Point at = top;
+    if (platform::Scene* current = plat().scenes.current())
+        if (platform::ObjectRef root = current->ns().get("root_object").asObject())
+            at = root->fromTop(top);
+    ui::gameUI::showSwitchSceneLabel(scene, at.x, at.y, key);
+}
+
+// The key an object under the pointer asks for; "" when it asks for none.
+std::string keyOver(platform::Object& under, platform::Point top) {
+    if (under.tag().starts_with("forceCursor_")) return under.tag().substr(12);
+    if (auto* map = dynamic_cast<platform::ActionMap*>(&under)) {
+        std::shared_ptr<SceneAction> action = actionOf(map->colorAt(map->fromTop(top)));
+        if (!action || action->cursor.empty()) return "";
+        showWalkLabel(*action, action->cursor, top);
+        return action->cursor;
+    }
+    if (under.kind() == "HiddenObject") return "use";
+    return "";
+}
+
+void makeItemPicture(platform::Object& parent, const std::string& image, double y) {
+    const double s = itemSide();
+    plat().tree.create("ImageBox", parent,
+                       platform::Table{{"image", image},
+                                       {"x", -s / 2},
+                                       {"y", y},
+                                       {"w", s},
+                                       {"h", s},
+                                       {"hit_test", "disabled"}});
+}
+
+// Ends itself with the picture, or with the drag (taking the picture along).
+void followDrag() {
+    listener::register_(
+        listener::uiLists(), "onUpdate",
+        [](const platform::Value&) -> platform::Value {
+            State& s = state();
+            if (!s.dragged_item) return false;
+            if (dragAndDropActive()) return true;
+            s.dragged_item->destroy();
+            return false;
+        },
+        {.functionName = "cursor.updateDragAndDrop", .key = "cursor.updateDragAndDrop"});
+}
+
+void updateGlow(double x, double y) {
+    State& s = state();
+    if (!s.dragged_item) return;
+    // The colour under the item, which stands above the finger.
+    const platform::Point finger{x, y + DRAGGED_POINTER_Y_OFFSET};
+    std::string color = "000000";
+    if (auto* map = dynamic_cast<platform::ActionMap*>(plat().tree.root().hitTestAt(finger)))
+        color = map->colorAt(map->fromTop(finger));
+    if (color == "000000") {
+        if (s.glow) s.glow->destroy();
+        return;
+    }
+    if (s.glow || !s.dragged_item->parent()) return;
+    platform::Object& picture = *s.dragged_item;
+    platform::Object& glow = plat().tree.create(
+        "ImageBox", *picture.parent(),
+        platform::Table{{"name", "dragAndDropAmpOverlay"},
+                        {"image", ui::hopaUI::getHopaUiTexturePrefix() + "add_selectorglow"},
+                        {"z_order", -1},
+                        {"hit_test", "disabled"}});
+    const double scale = isMobile() ? MOBILE_SCALING : 1;
+    glow.setScale(scale, scale);
+    glow.setPosition(picture.x() + picture.w() / 2 - glow.w() * scale / 2,
+                     picture.y() + picture.h() / 2 - glow.h() * scale / 2);
+    s.glow = glow.ref();
+}
+
+}  // namespace
+
+const std::map<std::string, CustomCursor>& customCursors() {
+    static const std::map<std::string, CustomCursor> table = {
+        {"game", {"ui.customcursors/cursor_game", 0, 0}},
+        {"game_noninteractable", {"ui.customcursors/cursor_game_noninteractable", 0, 0}},
+        {"info", {"ui.customcursors/cursor_info", 0, 0}},
+        {"look", {"ui.customcursors/cursor_look", 26, 24}},
+        {"use", {"ui.customcursors/cursor_use", 5, 5}},
+        {"use_down", {"ui.customcursors/cursor_use_down", 5, 5}},
+        {"grabbed_item", {"ui.customcursors/cursor_use_down", 5, 5}},
+        {"talk", {"ui.customcursors/cursor_talk", 23, 60}},
+        {"minigame", {"ui.customcursors/cursor_minigame", 5, 5}},
+        {"walk_n", {"ui.customcursors/cursor_walk_n", 36, 0}},
+        {"walk_s", {"ui.customcursors/cursor_walk_s", 35, 76}},
+        {"walk_e", {"ui.customcursors/cursor_walk_e", 72, 37}},
+        {"walk_w", {"ui.customcursors/cursor_walk_w", 0, 37}},
+        {"walk_ne", {"ui.customcursors/cursor_walk_ne", 76, 0}},
+        {"walk_se", {"ui.customcursors/cursor_walk_se", 74, 74}},
+        {"walk_nw", {"ui.customcursors/cursor_walk_nw", 0, 0}},
+        {"walk_sw", {"ui.customcursors/cursor_walk_sw", 0, 74}},
+    };
+    return table;
+}
+
+std::string getCursorKey() {
+    platform::Platform& p = plat();
+    std::string key = "game";
+    platform::Object* under = nullptr;
+    const platform::Point top = p.pointer.position();
+    const bool interactable = isSceneInteractable();
+    if (interactable) {
+        under = p.tree.root().hitTestAt(top);
+        if (under) {
+            std::string asked = keyOver(*under, top);
+            if (!asked.empty()) key = asked;
+        }
+    } else {
+        key = "game_noninteractable";
+    }
+    if (key == "use" && p.pointer.isPressed()) key = "use_down";
+    if (!p.inventory.selected().empty()) key = "grabbed_item";
+    if (interactable) {
+        const platform::Point at = p.tree.root().fromTop(top);
+        tooltips::displayTooltip(under, at.x, at.y);
+    } else {
+        tooltips::hideAll();
+    }
+    return key;
+}
+
+std::pair<std::string, std::string> getCursorMode() {
+    platform::Platform& p = plat();
+    const std::string selected = p.inventory.selected();
+    if (p.device.idiom() != "pc" || p.device.platformName() == "android")
+        return {selected, "default"};
+    if (!gameCursor()) return {selected, getCursorKey()};
+    State& s = state();
+    s.refresh = selected != s.last_selected;
+    s.last_selected = selected;
+    return {s.refresh ? selected : getCursorKey(), ""};
+}
+
+void createCursor(const std::string& cursor, platform::Object& parent) {
+    platform::Platform& p = plat();
+    State& s = state();
+    const double side = itemSide();
+    if (dragAndDropActive() && p.images.exists("items/" + cursor)) {
+        makeItemPicture(parent, "items/" + cursor, -side);
+        s.dragged_item = parent.children().back()->ref();
+        followDrag();
+    } else if (p.device.idiom() == "pc") {
+        const std::string item = gameCursor() ? p.inventory.selected() : cursor;
+        if (!item.empty()) makeItemPicture(parent, "ui.items/" + item, -side / 2);
+    }
+    if (!gameCursor()) return;
+    auto entry = customCursors().find(getCursorKey());
+    if (entry == customCursors().end()) return;
+    p.tree.create("ImageBox", parent,
+                  platform::Table{{"image", entry->second.image},
+                                  {"x", -entry->second.hotspot_x},
+                                  {"y", -entry->second.hotspot_y},
+                                  {"hit_test", "disabled"}});
+}
+
+void updateCursorPosition(double x, double y) {
+    platform::Platform& p = plat();
+    State& s = state();
+    if (!p.inventory.selected().empty() && dragAndDropActive()) {
+        p.pointer.setPosition(x, y - DRAGGED_POINTER_Y_OFFSET);
+        updateGlow(x, y - DRAGGED_POINTER_Y_OFFSET);
+    } else if (s.glow) {
+        s.glow->destroy();
+    }
+    if (!s.walk_label_scene.empty()) {
+        ui::gameUI::hideSwitchSceneLabel(s.walk_label_scene);
+        s.walk_label_scene.clear();
+    }
+}
+
+void onPointerReleased() {
+    platform::Platform& p = plat();
+    if (!ui::hopaUI::isActive()) return;  // nor is the minigame frame, which does not stand
+    if (p.scenes.isPaused() || !isSceneInteractable()) return;
+    p.variables.set("clicks_count", p.variables.getNumber("clicks_count") + 1, true);
+}
 
 void init() {
     auto module = std::make_shared<mmng::ModuleRecord>();
     module->name = "cursor";
+    module->onPointerReleased = onPointerReleased;
     mmng::register_(std::move(module));
+    plat().cursor.setHooks({.getCursorMode = getCursorMode,
+                            .createCursor = createCursor,
+                            .updateCursorPosition = updateCursorPosition});
 }
 
 }  // namespace cursor

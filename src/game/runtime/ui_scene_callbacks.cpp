@@ -13,6 +13,7 @@
 #include "game/runtime/module_manager.h"
 #include "game/runtime/scene_cropping.h"
 #include "game/runtime/ui.h"
+#include "game/runtime/zoom_scene.h"
 #include "platform/animator.h"
 #include "platform/tweens.h"
 
@@ -179,7 +180,9 @@ void OnSceneChanged(const std::string& new_scene, const std::string& prev_scene)
     game::markChapterSceneVisited(new_scene);
     onSceneChangedConfig(new_scene, prev_scene);
     // The guided hint comes back only over a fully visible inventory bar, which does not
-    // stand yet; on menus the active zoom scene's name is cleared once zoom scenes keep one.
+    // stand yet. Outside the chapters the open zoom is forgotten.
+    const std::string chapter = chapterPart(new_scene);
+    if (chapter.empty() || chapter == "menu") zoom_scene::clearActiveZoomScene();
     hint::stopAutoShowGuidedHint();
     releasePause();
 }

@@ -1,27 +1,223 @@
 #include "game/runtime/zoom_scene.h"
 
+#include "game/foundation/copies_and_logging.h"
+#include "game/foundation/scene_actions.h"
+#include "game/game.h"
+#include "game/gameplay/combiner.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/event_helpers.h"
+#include "game/runtime/zoom_manager.h"
+#include "game/runtime/zoom_scene_internal.h"
+#include "platform/animator.h"
+#include "platform/tweens.h"
+
 namespace zoom_scene {
 
-void initZoomSceneConfig() {}
-void close() {}
+using platform::Value;
+
+namespace detail {
+
+State& state() {
+    return game::current().zoomScenes();
+}
+
+platform::Platform& plat() {
+    return game::current().platform();
+}
+
+platform::Object* sceneRoot(const char* key) {
+    platform::Scene* scene = plat().scenes.current();
+    if (!scene) return nullptr;
+    platform::ObjectRef root = scene->ns().get(key).asObject();
+    return root ? root.get() : nullptr;
+}
+
+platform::Object& sceneView() {
+    platform::Object* view = sceneRoot("parent_root_object");
+    return view ? *view : plat().tree.sceneRoot();
+}
+
+platform::Object& overlayRoot() {
+    platform::Object* overlay = sceneRoot("secondary_root_object");
+    return overlay ? *overlay : sceneView();
+}
+
+bool isMobile() {
+    return plat().device.idiom() == "mobile";
+}
+
+bool isMinizoom(const std::string& image) {
+    return image.starts_with("minizoom_");
+}
+
+void zoomOutSceneView(double speed) {
+    platform::Object& view = sceneView();
+    platform::moveTo(view, 0, 0, speed);
+    platform::scaleTo(view, 1, 1, speed);
+}
+
+void bindCloseAction(const ZoomSceneExtra& extra) {
+    auto close_now = [extra](const Value&) -> Value {
+        // With an item selected the click is meant for the item, not for the zoom.
+        if (plat().inventory.selected().empty()) _zoomSceneClose(extra);
+        return Value();
+    };
+    ActionList list{genExecute(close_now)};
+    bindColorHotspot(
+        kCloseColor,
+        genMultiple(std::move(list), platform::tbl({{"cursor", "none"}, {"allow_items", 0}})));
+}
+
+bool runCloseAction() {
+    platform::Scene* scene = plat().scenes.current();
+    std::shared_ptr<platform::Hotspot> action = scene ? scene->hotspot(kCloseColor) : nullptr;
+    if (!action || !action->handler) return false;
+    std::function<bool()> handler = action->handler;  // it may unbind itself
+    handler();
+    return true;
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+namespace {
+
+// The open handler of a zoom colour.
+void openByClick(const std::string& image, const BodyCallback& body, double origin_x,
+                 double origin_y, const ZoomSceneExtra& extra) {
+    if (game::current().zoomManager().forceSceneZoomDisable || isZoomSceneAnimating()) return;
+    rememberZoomAndPanBeforeZoomSceneOpen();
+    combiner::killCurrentCombiner();
+    _zoomSceneOpen(image, body, true, origin_x, origin_y, extra);
+}
+
+// The action options of the open: a copy of the extra's own (a text is a sound), with
+// items allowed and kept; genMultiple adds the cursor "look".
+platform::TablePtr openOptions(const ZoomSceneExtra& extra) {
+    auto options = std::make_shared<platform::Table>();
+    if (const platform::TablePtr& given = extra.action.asTable())
+        *options = *given;
+    else if (extra.action.isText())
+        options->set("sound", extra.action);
+    options->set("allow_items", ITEMS_ALLOWED);
+    return options;
+}
+
+// A finished zoom that is still open: closes itself after a short while, the scene
+// locked meanwhile.
+void closeFinishedZoom(const ZoomSceneParams& params) {
+    const Config& c = state().config;
+    resetZoomOutParams();
+    event::safeLock(3 / c.appear_speed);
+    double delay = params.close_delay_override.value_or(2) / c.appear_speed;
+    event::EventPtr closing =
+        event::genDelayedEvent({.f = [](event::Params&) { close(); }, .delay = delay});
+    closing->type = event::EventType::scene;
+    event::addUpdateEvent(closing);
+}
+
+}  // namespace
+
+std::shared_ptr<SceneAction> genZoomSceneOpen(const ZoomSceneParams& params,
+                                              BodyCallback body_callback, double origin_x,
+                                              double origin_y, const ZoomSceneExtra& extra) {
+    const bool active = !params.image.empty() && state()._ACTIVE_ZOOM_SCENE == params.image;
+    // A rebuild shows the open zoom in its new state, whatever the condition says.
+    if (active) _zoomSceneOpen(params.image, body_callback, false, origin_x, origin_y, extra);
+    if (params.condition.value_or(true)) {
+        platform::TablePtr options = openOptions(extra);
+        Value sound = options->get("sound");
+        auto open = [image = params.image, body = std::move(body_callback), origin_x, origin_y,
+                     extra](const Value&) -> Value {
+            openByClick(image, body, origin_x, origin_y, extra);
+            return Value();
+        };
+        ActionList list{genExecute(open, Value(), sound)};
+        return genMultiple(std::move(list), Value(options));
+    }
+    if (active) closeFinishedZoom(params);
+    return nullptr;
+}
+
 bool isZoomActive() {
-    return false;
+    const State& s = state();
+    return !s._ACTIVE_ZOOM_SCENE.empty() && s.zoomContainer;
 }
+
 bool isZoomSceneAnimating() {
-    return false;
+    State& s = state();
+    if (!s.zoomContainer) return false;
+    return platform::isAnimating(*s.zoomContainer) ||
+           (s.zoomFader && platform::isAnimating(*s.zoomFader));
 }
+
 bool isCloseSuspended() {
-    return false;
+    platform::Scene* scene = plat().scenes.current();
+    return !state()._ACTIVE_ZOOM_SCENE.empty() && !(scene && scene->hotspot(kCloseColor));
 }
+
 bool canCloseZoomScene() {
-    return false;
+    platform::Platform& p = plat();
+    if (p.scenes.isLocked() || p.scenes.inTransition()) return false;
+    platform::ObjectRef button = state().closeButton;
+    if (!button) button = p.tree.findRef("ui.zoom_cancel_button");
+    return button && button->visible();
 }
+
 platform::ObjectRef getActiveZoomBackground() {
-    return {};
+    platform::ObjectRef container = state().zoomContainer;
+    if (!container) return {};
+    platform::Object* picture = container->child("zoom_background");
+    return picture ? picture->ref() : platform::ObjectRef();
 }
+
 platform::ObjectRef getActiveZoomContainer() {
-    return {};
+    return state().zoomContainer ? state().zoomContainer : platform::ObjectRef();
 }
-void clearActiveZoomScene() {}
+
+const std::string& activeZoomScene() {
+    return state()._ACTIVE_ZOOM_SCENE;
+}
+
+void close() {
+    if (!runCloseAction()) plat().log.info("attempt to close an inactive zoom scene");
+}
+
+void clearActiveZoomScene() {
+    state()._ACTIVE_ZOOM_SCENE.clear();
+}
+
+void setActiveZoomScene(const std::string& image) {
+    state()._ACTIVE_ZOOM_SCENE = image;
+}
+
+void rememberZoomAndPanBeforeZoomSceneOpen() {
+    platform::Object& view = sceneView();
+    State& s = state();
+    s.__beforezoom_x = view.x();
+    s.__beforezoom_y = view.y();
+    s.__beforezoom_scaleX = view.scaleX();
+    s.__beforezoom_scaleY = view.scaleY();
+}
+
+void resetZoomOutParams() {
+    State& s = state();
+    s.__beforezoom_x = 0;
+    s.__beforezoom_y = 0;
+    s.__beforezoom_scaleX = 1;
+    s.__beforezoom_scaleY = 1;
+}
+
+void initZoomSceneConfig() {
+    Config& c = state().config;
+    c = Config{};
+    const std::string prefix = ui::hopaUI::getHopaUiTexturePrefix();
+    c.restore_zoom_delay = 1 / c.appear_speed + 0.1;
+    c.large_zoom_frame = prefix + "frame_standard";
+    c.small_zoom_frame = prefix + "miniframe";
+    c.zoom_close_btn_image = prefix + "button_cancel";
+    c.zoom_close_btn_pushed_image = prefix + "button_cancel";
+}
 
 }  // namespace zoom_scene

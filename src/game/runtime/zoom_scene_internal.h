@@ -1,0 +1,30 @@
+#pragma once
+// What the zoom scene's sources share: the module state, the scene's roots and the scene
+// view. Not for other components.
+
+#include <string>
+
+#include "game/runtime/zoom_scene.h"
+#include "platform/object.h"
+#include "platform/platform.h"
+
+namespace zoom_scene::detail {
+
+State& state();
+platform::Platform& plat();
+// A root of the current scene's namespace ("root_object", ...); null when none.
+platform::Object* sceneRoot(const char* key);
+// What the view pans and zooms: `parent_root_object`, else the platform's scene root.
+platform::Object& sceneView();
+// Where the zoom's container hangs: `secondary_root_object`, else the scene view.
+platform::Object& overlayRoot();
+bool isMobile();
+bool isMinizoom(const std::string& image);
+// Moves the view to 0, 0 at scale 1.
+void zoomOutSceneView(double speed);
+// Binds the close action of the open zoom under the reserved colour.
+void bindCloseAction(const ZoomSceneExtra& extra);
+// Runs the bound close action's handler; false when none is bound.
+bool runCloseAction();
+
+}  // namespace zoom_scene::detail
