@@ -1,6 +1,7 @@
 #include "platform/object_tree.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/error.h"
 
@@ -256,7 +257,12 @@ void ObjectTree::runSceneSwitchDestructors() {
 }
 
 std::string ObjectTree::generatedName() {
-    return "__unnamed_" + std::to_string(++generated_names_);
+    // Written in one go: most objects of a layout get one.
+    static constexpr std::string_view kPrefix = "__unnamed_";
+    char buf[kPrefix.size() + 20];
+    std::copy(kPrefix.begin(), kPrefix.end(), buf);
+    auto end = std::to_chars(buf + kPrefix.size(), buf + sizeof buf, ++generated_names_).ptr;
+    return std::string(buf, end);
 }
 
 void ObjectTree::indexAdd(Object& object, std::string full_name, bool keep_order) {

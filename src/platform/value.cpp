@@ -145,7 +145,16 @@ Table::Table(std::initializer_list<Value> list) {
 
 Table::Table(std::initializer_list<Entry> entries) {
     reserveFor(entries.size());
-    for (const Entry& e : entries) set(e.first, e.second);
+    // As set() does, with each new entry copied straight into its place.
+    for (const auto& [key, value] : entries) {
+        if (key.isNil()) throw ScriptError("table index is nil");
+        if (key.isNumber() && std::isnan(key.asNumber())) throw ScriptError("table index is NaN");
+        std::size_t at = find(key);
+        if (at != kNone)
+            replace(at, value);
+        else if (!value.isNil())
+            append(key, value);
+    }
 }
 
 void Table::reserveFor(std::size_t count) {
@@ -219,10 +228,10 @@ void Table::replace(std::size_t at, Value value) {
         entries_[at].second = std::move(value);
 }
 
-template <class Key>
-void Table::append(Key&& key, Value&& value) {
+template <class Key, class Val>
+void Table::append(Key&& key, Val&& value) {
     if (entries_.capacity() == 0) entries_.reserve(kRecord);
-    entries_.emplace_back(std::forward<Key>(key), std::move(value));
+    entries_.emplace_back(std::forward<Key>(key), std::forward<Val>(value));
     const Value& added = entries_.back().first;
     if (sequential_) {
         if (added.isNumber() && added.asNumber() == static_cast<double>(entries_.size())) return;

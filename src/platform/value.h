@@ -228,8 +228,9 @@ private:
     std::size_t findIndexed(const Value& key) const;   // find() in the hash index
     // set() once the key's place is known: a new key (valid, value not nothing) goes at the
     // end; an entry found is replaced, or removed by nothing.
-    template <class Key>
-    void append(Key&& key, Value&& value);  // the key is copied or moved in place
+    // The key and the value are copied or moved in place.
+    template <class Key, class Val>
+    void append(Key&& key, Val&& value);
     void replace(std::size_t at, Value value);
     Value takeAt(std::size_t at);  // take() once the place is known (kNone: absent)
     void buildIndex();
