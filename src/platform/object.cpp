@@ -61,9 +61,14 @@ constexpr std::array<PropName, 15> kTypedProps{{{"x", Prop::X},
 constexpr std::array<std::string_view, 4> kHitTestNames{"enabled", "disabled", "children_only",
                                                         "disabled_recursive"};
 
+constexpr std::size_t kLongestTypedProp = 8;  // "hit_test"
+
+// Every object creation asks this for each of its properties: names that cannot be typed
+// (by length or first letter) are passed over without a comparison of the whole text.
 Prop propOf(std::string_view name) {
+    if (name.empty() || name.size() > kLongestTypedProp) return Prop::None;
     for (const PropName& p : kTypedProps)
-        if (p.name == name) return p.prop;
+        if (p.name.size() == name.size() && p.name[0] == name[0] && p.name == name) return p.prop;
     return Prop::None;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/object_tree.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "platform/error.h"
 
@@ -89,7 +90,7 @@ Object& ObjectTree::create(std::string_view kind, Object& parent, const Table& p
 
 Object* ObjectTree::find(std::string_view full_name) const {
     auto it = index_.find(full_name);
-    return it == index_.end() ? nullptr : it->second.back();
+    return it == index_.end() ? nullptr : it->second.last();
 }
 
 ObjectRef ObjectTree::findRef(std::string_view full_name) const {
@@ -256,18 +257,18 @@ void ObjectTree::runSceneSwitchDestructors() {
 }
 
 std::string ObjectTree::generatedName() {
-    return "__unnamed_" + std::to_string(++generated_names_);
+    // Written in one go: most objects of a layout get one.
+    static constexpr std::string_view kPrefix = "__unnamed_";
+    char buf[kPrefix.size() + 20];
+    std::copy(kPrefix.begin(), kPrefix.end(), buf);
+    auto end = std::to_chars(buf + kPrefix.size(), buf + sizeof buf, ++generated_names_).ptr;
+    return std::string(buf, end);
 }
 
 void ObjectTree::indexAdd(Object& object, std::string full_name, bool keep_order) {
     auto it = index_.try_emplace(std::move(full_name)).first;
     if (!keep_order || object.index_order_ == 0) object.index_order_ = ++index_order_;
-    // Same-named objects stay sorted by when they were attached: find() takes the last.
-    std::vector<Object*>& named = it->second;
-    auto place = std::upper_bound(
-        named.begin(), named.end(), object.index_order_,
-        [](std::uint64_t order, const Object* o) { return order < o->index_order_; });
-    named.insert(place, &object);
+    it->second.insert(object);
     object.indexed_ = true;
     object.indexed_name_ = &it->first;
 }
@@ -275,11 +276,39 @@ void ObjectTree::indexAdd(Object& object, std::string full_name, bool keep_order
 void ObjectTree::indexRemove(Object& object) {
     auto it = index_.find(*object.indexed_name_);
     if (it != index_.end()) {
-        std::erase(it->second, &object);
+        it->second.erase(object);
         if (it->second.empty()) index_.erase(it);
     }
     object.indexed_ = false;
     object.indexed_name_ = nullptr;
+}
+
+// Same-named objects stay sorted by when they were attached: find() takes the last.
+void ObjectTree::SameNamed::insert(Object& object) {
+    if (empty()) {
+        one_ = &object;
+        return;
+    }
+    if (more_.empty()) {
+        more_.push_back(one_);
+        one_ = nullptr;
+    }
+    auto place = std::upper_bound(
+        more_.begin(), more_.end(), object.index_order_,
+        [](std::uint64_t order, const Object* o) { return order < o->index_order_; });
+    more_.insert(place, &object);
+}
+
+void ObjectTree::SameNamed::erase(Object& object) {
+    if (one_ == &object) {
+        one_ = nullptr;
+        return;
+    }
+    std::erase(more_, &object);
+    if (more_.size() == 1) {
+        one_ = more_.front();
+        more_.clear();
+    }
 }
 
 bool ObjectTree::isStructural(const Object& object) const {

@@ -139,8 +139,21 @@ private:
         }
     };
     std::unordered_map<std::string, Factory> factories_;
-    // full name -> objects of that name, the one attached last at the back
-    std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> index_;
+    // The objects of one full name, sorted by when they were attached (index_order_). Most
+    // names have one object, held without a vector.
+    class SameNamed {
+    public:
+        Object* last() const { return more_.empty() ? one_ : more_.back(); }
+        bool empty() const { return !one_ && more_.empty(); }
+        void insert(Object& object);
+        void erase(Object& object);
+
+    private:
+        Object* one_ = nullptr;      // the only one, while more_ is empty
+        std::vector<Object*> more_;  // every one, once there are two or more
+    };
+    // full name -> objects of that name
+    std::unordered_map<std::string, SameNamed, NameHash, std::equal_to<>> index_;
     std::unordered_map<std::string, std::shared_ptr<Object>> waiting_retained_;
     std::vector<ObjectRef> unclaimed_retained_;  // kept in place by the reset under way
     std::unordered_map<const Object*, bool> scene_layers_;

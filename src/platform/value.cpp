@@ -19,6 +19,10 @@ double normalKey(double n) {
 }
 }  // namespace
 
+const std::string& Value::emptyText() {
+    return kEmptyText;
+}
+
 Value::Value(TablePtr t) {
     if (t) data_ = std::move(t);
 }
@@ -31,26 +35,8 @@ Value::Value(FunctionPtr f) {
     if (f && *f) data_ = std::move(f);
 }
 
-bool Value::truthy() const {
-    if (isNil()) return false;
-    if (isBool()) return std::get<bool>(data_);
-    return true;
-}
-
-bool Value::asBool(bool fallback) const {
-    return isBool() ? std::get<bool>(data_) : fallback;
-}
-
-double Value::asNumber(double fallback) const {
-    return isNumber() ? std::get<double>(data_) : fallback;
-}
-
-const std::string& Value::asText() const {
-    return isText() ? std::get<std::string>(data_) : kEmptyText;
-}
-
 std::string Value::asText(std::string_view fallback) const {
-    return isText() ? std::get<std::string>(data_) : std::string(fallback);
+    return isText() ? asText() : std::string(fallback);
 }
 
 const TablePtr& Value::asTable() const {
@@ -91,7 +77,7 @@ std::string Value::toString() const {
             return std::string(buf, res.ptr);
         }
         case Type::Text:
-            return std::get<std::string>(data_);
+            return asText();
         case Type::Table:
             return "table";
         case Type::Function:
@@ -105,7 +91,7 @@ std::string Value::toString() const {
 const char* Value::typeName() const {
     static const char* names[] = {"nil",   "boolean",  "number", "string",
                                   "table", "function", "object"};
-    return names[data_.index()];
+    return names[static_cast<std::size_t>(type())];
 }
 
 bool operator==(const Value& a, const Value& b) {
@@ -118,7 +104,7 @@ bool operator==(const Value& a, const Value& b) {
         case Value::Type::Number:
             return std::get<double>(a.data_) == std::get<double>(b.data_);
         case Value::Type::Text:
-            return std::get<std::string>(a.data_) == std::get<std::string>(b.data_);
+            return a.asText() == b.asText();
         case Value::Type::Table:
             return std::get<TablePtr>(a.data_) == std::get<TablePtr>(b.data_);
         case Value::Type::Function:
@@ -138,7 +124,7 @@ std::size_t Value::hash() const {
         case Type::Number:
             return std::hash<double>()(normalKey(std::get<double>(data_)));
         case Type::Text:
-            return std::hash<std::string>()(std::get<std::string>(data_));
+            return std::hash<std::string>()(asText());
         case Type::Table:
             return std::hash<const void*>()(std::get<TablePtr>(data_).get());
         case Type::Function:
@@ -159,11 +145,20 @@ Table::Table(std::initializer_list<Value> list) {
 
 Table::Table(std::initializer_list<Entry> entries) {
     reserveFor(entries.size());
-    for (const Entry& e : entries) set(e.first, e.second);
+    // As set() does, with each new entry copied straight into its place.
+    for (const auto& [key, value] : entries) {
+        if (key.isNil()) throw ScriptError("table index is nil");
+        if (key.isNumber() && std::isnan(key.asNumber())) throw ScriptError("table index is NaN");
+        std::size_t at = find(key);
+        if (at != kNone)
+            replace(at, value);
+        else if (!value.isNil())
+            append(key, value);
+    }
 }
 
 void Table::reserveFor(std::size_t count) {
-    if (count > 0) entries_.reserve(std::max(count, kRecord));
+    if (count > 0) entries_.reserve(std::max(count + kSlack, kRecord));
 }
 
 std::size_t Table::find(const Value& key) const {
@@ -191,10 +186,8 @@ std::size_t Table::findIndexed(const Value& key) const {
 std::size_t Table::findText(std::string_view key) const {
     if (sequential_) return kNone;  // a list has number keys only
     if (index_.empty()) {
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            const Value& k = entries_[i].first;
-            if (k.isText() && k.asText() == key) return i;
-        }
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (entries_[i].first.isText(key)) return i;
         return kNone;
     }
     return findIndexed(Value(key));
@@ -235,10 +228,10 @@ void Table::replace(std::size_t at, Value value) {
         entries_[at].second = std::move(value);
 }
 
-template <class Key>
-void Table::append(Key&& key, Value&& value) {
+template <class Key, class Val>
+void Table::append(Key&& key, Val&& value) {
     if (entries_.capacity() == 0) entries_.reserve(kRecord);
-    entries_.emplace_back(std::forward<Key>(key), std::move(value));
+    entries_.emplace_back(std::forward<Key>(key), std::forward<Val>(value));
     const Value& added = entries_.back().first;
     if (sequential_) {
         if (added.isNumber() && added.asNumber() == static_cast<double>(entries_.size())) return;

@@ -3,6 +3,10 @@
 // name, serialised table text. A Value is nothing, a boolean, a number, a text, a table, a
 // function or an object handle; a Table has a list part (1 to the first gap) and keyed
 // entries kept in insertion order, so that every walk over a table is reproducible.
+//
+// Texts up to kShortText characters live in the value itself; longer ones are shared and
+// never changed, so that copying a value (a property read, a table copied into an object)
+// costs no allocation.
 
 #include <cstddef>
 #include <functional>
@@ -41,9 +45,9 @@ public:
     Value(unsigned long n) : data_(static_cast<double>(n)) {}
     Value(double n) : data_(n) {}
     // Texts are made in place, without a temporary string.
-    Value(const char* s) : data_(std::in_place_type<std::string>, s) {}
-    Value(std::string s) : data_(std::move(s)) {}
-    Value(std::string_view s) : data_(std::in_place_type<std::string>, s) {}
+    Value(const char* s) : Value(std::string_view(s)) {}
+    Value(std::string s) : data_(std::move(s)) { shareIfLong(); }
+    Value(std::string_view s) : data_(std::in_place_type<std::string>, s) { shareIfLong(); }
     Value(TablePtr t);
     Value(Function f);
     // A lambda or other callable directly (a captureless lambda would otherwise also
@@ -59,8 +63,14 @@ public:
         if (o) data_ = ObjectRef(o);
     }
 
-    Type type() const { return static_cast<Type>(data_.index()); }
-    bool isNil() const { return type() == Type::Nil; }
+    // The longest text kept in the value itself (the library's own small-string room).
+    static constexpr std::size_t kShortText = 15;
+
+    Type type() const {
+        std::size_t i = data_.index();
+        return i == kLongText ? Type::Text : static_cast<Type>(i);
+    }
+    bool isNil() const { return data_.index() == 0; }
     bool isBool() const { return type() == Type::Boolean; }
     bool isNumber() const { return type() == Type::Number; }
     bool isText() const { return type() == Type::Text; }
@@ -69,12 +79,37 @@ public:
     bool isObject() const { return type() == Type::Object; }
 
     // Nothing and false are false; everything else, 0 and "" included, is true.
-    bool truthy() const;
+    bool truthy() const {
+        const bool* b = std::get_if<bool>(&data_);
+        return b ? *b : !isNil();
+    }
 
     // Typed reads; the fallback is returned when the value has another type.
-    bool asBool(bool fallback = false) const;
-    double asNumber(double fallback = 0) const;
-    const std::string& asText() const;  // "" when not a text
+    bool asBool(bool fallback = false) const {
+        const bool* b = std::get_if<bool>(&data_);
+        return b ? *b : fallback;
+    }
+    double asNumber(double fallback = 0) const {
+        const double* n = std::get_if<double>(&data_);
+        return n ? *n : fallback;
+    }
+    // Whether the value is this text; a table's key search asks it of every key.
+    bool isText(std::string_view text) const {
+        const std::string* own = nullptr;
+        if (text.size() <= kShortText) {
+            own = std::get_if<std::string>(&data_);
+        } else if (const LongText* shared = std::get_if<LongText>(&data_)) {
+            own = shared->get();
+        }
+        return own && own->size() == text.size() && (text.empty() || (*own)[0] == text[0]) &&
+               std::string_view(*own) == text;
+    }
+    // "" when not a text
+    const std::string& asText() const {
+        if (const std::string* s = std::get_if<std::string>(&data_)) return *s;
+        if (const LongText* s = std::get_if<LongText>(&data_)) return **s;
+        return emptyText();
+    }
     std::string asText(std::string_view fallback) const;
     const TablePtr& asTable() const;  // null when not a table
     const FunctionPtr& asFunction() const;
@@ -95,7 +130,18 @@ public:
     std::size_t hash() const;
 
 private:
-    std::variant<std::monostate, bool, double, std::string, TablePtr, FunctionPtr, ObjectRef> data_;
+    using LongText = std::shared_ptr<const std::string>;
+    static constexpr std::size_t kLongText = 7;  // the place of LongText below
+    static const std::string& emptyText();
+    // A text past kShortText moves into its shared form.
+    void shareIfLong() {
+        std::string* s = std::get_if<std::string>(&data_);
+        if (s && s->size() > kShortText) data_ = std::make_shared<const std::string>(std::move(*s));
+    }
+    // In the order of Type, then the shared form of long texts.
+    std::variant<std::monostate, bool, double, std::string, TablePtr, FunctionPtr, ObjectRef,
+                 LongText>
+        data_;
 };
 
 struct ValueHash {
@@ -174,14 +220,17 @@ private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     // Room a table gets at its first entry: most records take one allocation.
     static constexpr std::size_t kRecord = 4;
+    // Room a built table keeps for the defaults a constructor writes back into it.
+    static constexpr std::size_t kSlack = 2;
     void reserveFor(std::size_t count);        // room for a table built with `count` entries
     std::size_t find(const Value& key) const;  // the entry's place, or kNone
     std::size_t findText(std::string_view key) const;  // find() for a text key
     std::size_t findIndexed(const Value& key) const;   // find() in the hash index
     // set() once the key's place is known: a new key (valid, value not nothing) goes at the
     // end; an entry found is replaced, or removed by nothing.
-    template <class Key>
-    void append(Key&& key, Value&& value);  // the key is copied or moved in place
+    // The key and the value are copied or moved in place.
+    template <class Key, class Val>
+    void append(Key&& key, Val&& value);
     void replace(std::size_t at, Value value);
     Value takeAt(std::size_t at);  // take() once the place is known (kNone: absent)
     void buildIndex();

@@ -87,6 +87,28 @@ TEST_F(ObjectTreeTest, DuplicateNamesFindTheLastAndFallBack) {
     EXPECT_EQ(tree.find("ui.dup"), nullptr);
 }
 
+// One, several and again one object under a full name, taken away from the middle and the
+// ends: find() keeps to the one attached last.
+TEST_F(ObjectTreeTest, SameNamedObjectsComeAndGoInAnyOrder) {
+    Object& a = make(tree.root(), "same");
+    EXPECT_EQ(tree.find("ui.same"), &a);
+    Object& b = make(tree.root(), "same");
+    Object& c = make(tree.root(), "same");
+    EXPECT_EQ(tree.find("ui.same"), &c);
+    b.destroy();  // from the middle
+    EXPECT_EQ(tree.find("ui.same"), &c);
+    c.destroy();  // back to one
+    EXPECT_EQ(tree.find("ui.same"), &a);
+    Object& d = make(tree.root(), "same");
+    EXPECT_EQ(tree.find("ui.same"), &d);
+    a.destroy();  // the first of two
+    EXPECT_EQ(tree.find("ui.same"), &d);
+    d.destroy();
+    EXPECT_EQ(tree.find("ui.same"), nullptr);
+    Object& again = make(tree.root(), "same");
+    EXPECT_EQ(tree.find("ui.same"), &again);
+}
+
 TEST_F(ObjectTreeTest, EmptyNamesAreGeneratedAndUnique) {
     Object& a = tree.create("Container", tree.root());
     Object& b = make(tree.root(), "");

@@ -256,3 +256,47 @@ TEST(ValueReads, FallbacksAndCalls) {
         EXPECT_STREQ(e.what(), "attempt to call a number value");
     }
 }
+
+// Texts on both sides of the length kept in the value itself, made every way a text is
+// given: equal, hashed alike, found as keys by a plain or an indexed table, and kept by a
+// copy whose original is gone.
+TEST(ValueText, EveryLengthAndFormIsOneText) {
+    const std::string kLengths[] = {"", "a", std::string(Value::kShortText, 's'),
+                                    std::string(Value::kShortText + 1, 'l'),
+                                    "chapter1.items/a_rather_long_image_name"};
+    for (const std::string& text : kLengths) {
+        SCOPED_TRACE("length " + std::to_string(text.size()));
+        Value from_literal{text.c_str()}, from_string{text}, from_view{std::string_view(text)};
+        EXPECT_EQ(from_literal, from_string);
+        EXPECT_EQ(from_view, from_string);
+        EXPECT_EQ(from_literal.hash(), from_view.hash());
+        EXPECT_TRUE(from_view.isText(text));
+        EXPECT_FALSE(from_view.isText(text + "x"));
+        EXPECT_STREQ(from_view.typeName(), "string");
+        EXPECT_EQ(from_view.toString(), text);
+        Value copy;
+        {
+            Value original(text);
+            copy = original;
+        }
+        EXPECT_EQ(copy.asText(), text);
+        Table small, indexed;
+        for (int i = 0; i < 12; ++i) indexed.set("k" + std::to_string(i), i);
+        small.set(text, 1);
+        indexed.set(text, 2);
+        EXPECT_EQ(small.get(text), Value(1));
+        EXPECT_EQ(indexed.get(std::string_view(text)), Value(2));
+        EXPECT_EQ(indexed.take(text), Value(2));
+        EXPECT_FALSE(indexed.has(text));
+    }
+    EXPECT_NE(Value(std::string(Value::kShortText, 'a')),
+              Value(std::string(Value::kShortText + 1, 'a')));
+    EXPECT_FALSE(Value(1).isText("1"));
+}
+
+TEST(TableBuild, RepeatedKeysInALiteralActAsSetsInOrder) {
+    Table t{{"a", 1}, {"b", 2}, {"a", 3}, {"b", nullptr}, {"c", nullptr}};
+    EXPECT_EQ(keysOf(t), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(t.get("a"), Value(3));
+    EXPECT_THROW((Table{{"a", 1}, {nullptr, 2}}), platform::ScriptError);
+}

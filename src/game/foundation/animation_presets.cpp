@@ -25,45 +25,63 @@ double currentValue(const Object& o, const char* property) {
     return o.number(property, channel ? const_::MAX_RGB_COMPONENT_VALUE : 0);
 }
 
-// One animator of the form from c to dest; `rate` is the speed or the acceleration.
+// One animator of the form from c to dest; `rate` is the speed or the acceleration. Each
+// table is built in one go, in the order the animator takes its parameters: a delay of 0
+// and an empty name are left out (a table drops an entry of nothing).
 ObjectRef preset(Constructor attach, Form form, Object& o, double c, double dest, double rate,
                  double delay, const std::string& name) {
-    Table p{{1, Value(o.ref())}};
-    if (delay != 0) p.set("delay", delay);  // each entry costs a look-up in the tree too
-    if (!name.empty()) p.set("name", name);
+    Value target(o.ref());
+    Value wait = delay != 0 ? Value(delay) : Value();
+    Value label = name.empty() ? Value() : Value(name);
     switch (form) {
-        case Form::Sin:
-            p.set("func", "sine");
-            p.set("periods", const_::PERIODS_QUARTER);
-            p.set("offset", c);
-            p.set("amplitude", dest - c);
-            p.set("speed", rate * const_::PERIODS_QUARTER);
-            break;
-        case Form::Lin:
-            p.set("func", "linear");
-            p.set("periods", const_::PERIODS_ONE);
-            p.set("offset", c);
-            p.set("amplitude", dest - c);
-            p.set("speed", rate);
-            break;
-        case Form::Cos:
-            p.set("func", "sine");
-            p.set("timer", 1 / rate);
-            p.set("periods", const_::PERIODS_HALF);
-            p.set("offset", dest);
-            p.set("amplitude", c - dest);
-            p.set("speed", rate * const_::PERIODS_QUARTER);
-            break;
-        case Form::Sin2:
-            p.set("func", "sine");
-            p.set("periods", const_::PERIODS_QUARTER);
-            p.set("offset", c);
-            p.set("amplitude", dest - c);
-            p.set("speed", 0);
-            p.set("acceleration", rate * const_::PERIODS_QUARTER);
-            break;
+        case Form::Sin: {
+            Table p{{1, target},
+                    {"delay", wait},
+                    {"name", label},
+                    {"func", "sine"},
+                    {"periods", const_::PERIODS_QUARTER},
+                    {"offset", c},
+                    {"amplitude", dest - c},
+                    {"speed", rate * const_::PERIODS_QUARTER}};
+            return attach(p);
+        }
+        case Form::Lin: {
+            Table p{{1, target},
+                    {"delay", wait},
+                    {"name", label},
+                    {"func", "linear"},
+                    {"periods", const_::PERIODS_ONE},
+                    {"offset", c},
+                    {"amplitude", dest - c},
+                    {"speed", rate}};
+            return attach(p);
+        }
+        case Form::Cos: {
+            Table p{{1, target},
+                    {"delay", wait},
+                    {"name", label},
+                    {"func", "sine"},
+                    {"timer", 1 / rate},
+                    {"periods", const_::PERIODS_HALF},
+                    {"offset", dest},
+                    {"amplitude", c - dest},
+                    {"speed", rate * const_::PERIODS_QUARTER}};
+            return attach(p);
+        }
+        case Form::Sin2: {
+            Table p{{1, target},
+                    {"delay", wait},
+                    {"name", label},
+                    {"func", "sine"},
+                    {"periods", const_::PERIODS_QUARTER},
+                    {"offset", c},
+                    {"amplitude", dest - c},
+                    {"speed", 0},
+                    {"acceleration", rate * const_::PERIODS_QUARTER}};
+            return attach(p);
+        }
     }
-    return attach(p);
+    return {};
 }
 
 ObjectRef on(Constructor attach, const char* property, Form form, Object& o, double dest,
