@@ -6,20 +6,24 @@
 
 #include <string>
 
-#include "game/foundation/listener.h"
-#include "game/frontend/message_box.h"
-#include "game/gameplay/hopa_tutorial.h"
-#include "game/gameplay/hopa_ui.h"
-#include "game/runtime/event_manager.h"
+#include "game/chapters/common/named_states.h"
 #include "game/foundation/animation_presets.h"
 #include "game/foundation/functional.h"
+#include "game/foundation/listener.h"
 #include "game/foundation/minigame_include.h"
 #include "game/foundation/rand2.h"
 #include "game/foundation/table_var.h"
 #include "game/foundation/var_stash.h"
-#include "game/chapters/common/named_states.h"
+#include "game/frontend/message_box.h"
+#include "game/gameplay/hopa_tutorial.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/journal.h"
+#include "game/runtime/event_manager.h"
+#include "game/runtime/item_pickup_animation.h"
 #include "game/runtime/module_manager.h"
+#include "game/runtime/notifications.h"
 #include "game/runtime/say.h"
+#include "game/runtime/sparkles.h"
 #include "game/runtime/ui.h"
 #include "game/runtime/zoom_manager.h"
 #include "platform/platform.h"
@@ -53,6 +57,10 @@ public:
     zoomManager::State& zoomManager() { return zoom_manager_; }     // the zoom force flag
     hopaTutorial::State& hopaTutorial() { return hopa_tutorial_; }  // the running tutorial
     named_states::State& namedStates() { return named_states_; }    // the chapters' steps
+    itemPickupAnimation::State& pickupFlights() { return pickup_flights_; }  // running flights
+    ui::notifications::State& notifications() { return notifications_; }     // the toasts
+    whint::State& walkHints() { return walk_hints_; }                        // the walk icons
+    ui::journal::State& journal() { return journal_; }  // where the journal was opened
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -92,6 +100,10 @@ private:
     zoomManager::State zoom_manager_;
     hopaTutorial::State hopa_tutorial_;
     named_states::State named_states_;
+    itemPickupAnimation::State pickup_flights_;
+    ui::notifications::State notifications_;
+    whint::State walk_hints_;
+    ui::journal::State journal_;
     platform::Platform platform_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/action_map.h"
 #include "platform/animator.h"
 #include "platform/hidden_object.h"
+#include "platform/inventory_pane.h"
 #include "platform/object_kinds.h"
 
 namespace platform {
@@ -39,6 +40,7 @@ Platform::Platform(const PlatformConfig& config)
     tree.setImages(&images);
     registerActionMapKind(tree, [this](const std::string& color) { runHotspot(color); });
     registerHiddenObjectKind(tree, variables);
+    registerInventoryPaneKind(tree, inventory, variables);
     registerObjectKinds(tree);
     registerAnimatorKinds(tree);
     pointer.setSceneInputBlocked([this] { return scenes.isLocked() || scenes.inTransition(); });

@@ -16,4 +16,8 @@ void messageBox(MessageBoxParams params) {
     state.asked.push_back(std::move(params));
 }
 
+bool isMessageBoxActive() {
+    return !game::current().messageBoxes().active_type.empty();
+}
+
 }  // namespace ui

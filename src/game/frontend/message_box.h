@@ -27,9 +27,12 @@ struct MessageBoxParams {
 // Module state (held by the Game).
 struct MessageBoxState {
     std::vector<MessageBoxParams> asked;  // every box asked for, in order
+    std::string active_type;              // the box on screen ("" for none), set by its builder
 };
 
 // Queues a box (see MessageBoxParams for the defaults). Returns nothing.
 void messageBox(MessageBoxParams params);
+// Whether a box is on screen (no box is built before the box framework stands).
+bool isMessageBoxActive();
 
 }  // namespace ui

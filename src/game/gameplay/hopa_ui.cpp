@@ -3,8 +3,20 @@
 #include "game/foundation/listener.h"
 #include "game/game.h"
 #include "game/runtime/ui_predicates.h"
+#include "platform/error.h"
 
 namespace ui::hopaUI {
+
+namespace {
+
+constexpr double kSlot = 90;
+constexpr int kSlots = 7;
+
+platform::Platform& platformOf() {
+    return game::current().platform();
+}
+
+}  // namespace
 
 void init() {
     Game& game = game::current();
@@ -22,6 +34,68 @@ void init() {
 
 std::string getHopaUiTexturePrefix() {
     return isMobile() ? "ui.hopauimobile/" : "ui.hopaui/";
+}
+
+void create() {
+    State& state = game::current().hopaUI();
+    if (state.root) return;
+    platform::ObjectTree& tree = platformOf().tree;
+    platform::Object& ui_root = tree.root();
+    double w = ui_root.w(), h = ui_root.h();
+    platform::Object& root = tree.create(
+        "Container", ui_root,
+        {{"name", "hopaUI_layout_container"}, {"w", w}, {"h", h}, {"hit_test", "children_only"}});
+    platform::Object& holder = tree.create(
+        "Container", root,
+        {{"name", "inventory_container"}, {"y", h - kSlot - 20}, {"w", w}, {"h", kSlot + 20}});
+    tree.create("InventoryPane", holder,
+                {{"name", "invpane"},
+                 {"x", (w - kSlot * kSlots) / 2},
+                 {"y", 10},
+                 {"w", kSlot * kSlots},
+                 {"h", kSlot},
+                 {"slot_w", kSlot},
+                 {"slot_h", kSlot},
+                 {"items_per_page", kSlots},
+                 {"inventoryEnabled", true}});
+    tree.create("ImageButton", root,
+                {{"name", "btn_journal"},
+                 {"image", getHopaUiTexturePrefix() + "btn_journal"},
+                 {"x", w - 130},
+                 {"y", h - 120},
+                 {"w", 110},
+                 {"h", 110}});
+    state.root = root.ref();
+}
+
+void destroy() {
+    State& state = game::current().hopaUI();
+    if (state.root) state.root->destroy();
+    state.root = {};
+}
+
+bool isActive() {
+    return static_cast<bool>(game::current().hopaUI().root);
+}
+
+platform::ObjectRef root() {
+    platform::ObjectRef r = game::current().hopaUI().root;
+    return r ? r : platform::ObjectRef();
+}
+
+platform::ObjectRef obj(std::string_view name, bool allowFail) {
+    std::string full = "ui." + std::string(name);
+    platform::ObjectRef r = root();
+    platform::Object* found = platformOf().tree.find(full);
+    if (r && found && (found == r.get() || r->isAncestorOf(*found))) return found->ref();
+    if (allowFail) return {};
+    throw platform::ScriptError("Failed getting object '" + full +
+                                "' from layout 'ui/hopaUI.layout', object not found");
+}
+
+void addItem(const std::string& item) {
+    platformOf().sounds.play("ui.item_found_generic");
+    game::current().hopaUI().offered_items.push_back(item);
 }
 
 }  // namespace ui::hopaUI

@@ -1,9 +1,21 @@
 #pragma once
-// The inventory bar `hopaUI` of ui: what start-up calls of it so far. The bar itself comes
-// with the gameplay systems.
+// The inventory bar `hopaUI` of ui: what start-up and the runtime ask of it so far. The bar
+// itself comes with the gameplay systems; until then `create` builds only the objects that
+// other components reach: the bar's root, the inventory pane "ui.invpane" and the journal
+// button "ui.btn_journal".
+//
+// Decisions (of this least bar):
+// - The root "hopaUI_layout_container" covers the interface root; the pane (seven slots of
+//   90) sits centred along its bottom edge and the journal button at its right end.
+// - `addItem` stands for the new-item box: it plays "ui.item_found_generic" and keeps the
+//   item in `offered_items`; the item reaches the inventory once that box is built.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/object_ref.h"
 
 namespace ui::hopaUI {
 
@@ -11,6 +23,8 @@ namespace ui::hopaUI {
 struct State {
     bool refresh_pane = false;         // `items` changed: the pane refreshes on its update
     std::uint64_t items_listener = 0;  // the change listener on `items`
+    platform::ObjectRef root;          // the bar's root; empty before create and after destroy
+    std::vector<std::string> offered_items;  // items handed to addItem, in order
 };
 
 // Registers a change listener on the persisted `items` and registers on the lists
@@ -18,5 +32,16 @@ struct State {
 void init();
 // "ui.hopauimobile/" on the mobile UI idiom, "ui.hopaui/" on every other.
 std::string getHopaUiTexturePrefix();
+
+// --- The bar's objects ---
+void create();    // builds the bar when it does not stand (see the top)
+void destroy();   // destroys the bar's root with everything in it
+bool isActive();  // the bar's root exists
+platform::ObjectRef root();
+// The bar's object of that plain name; a miss raises "Failed getting object 'ui.<name>'
+// from layout 'ui/hopaUI.layout', object not found" unless allowFail, which gives nothing.
+platform::ObjectRef obj(std::string_view name, bool allowFail = false);
+// The new-item box for an item (see the top).
+void addItem(const std::string& item);
 
 }  // namespace ui::hopaUI
