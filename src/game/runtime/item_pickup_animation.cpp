@@ -15,6 +15,7 @@
 #include "game/runtime/event_helpers.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/ui_predicates.h"
+#include "platform/animator.h"
 #include "platform/error.h"
 #include "platform/particles.h"
 #include "platform/text_metrics.h"
@@ -321,8 +322,15 @@ void hideItemInInventory(const std::string& item) {
             platform::SceneManager::CallKind::Program);
     if (!count) return;
     count->setAlpha(0);
+    // One fade-in per flight: a fader of an earlier flight that has ended makes way.
     std::string fader = count->name() + "_fade_in";
-    if (!tree.find("ui." + fader)) sinFader(*count, 255, 4, anim_duration + 0.5, fader);
+    Object* running = tree.find("ui." + fader);
+    auto* animator = dynamic_cast<platform::Animator*>(running);
+    if (animator && animator->ended()) {
+        animator->destroy();
+        running = nullptr;
+    }
+    if (!running) sinFader(*count, 255, 4, anim_duration + 0.5, fader);
 }
 
 Destination getDestination(const std::string& item) {

@@ -10,6 +10,8 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "fixtures/fixture_chapter.h"
+#include "game/foundation/object_constructors.h"
+#include "game/foundation/table_text.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
@@ -96,6 +98,25 @@ TEST_F(PickupFlightTest, AScriptedFindLandsTheLampInItsSlotWithItsCount) {
     ASSERT_EQ(play("expect item lamp 1\nexpect var ho_lamp_taken 1\n"), 0) << out_.str();
 }
 
+TEST_F(PickupFlightTest, AHiddenObjectMadeByItsConstructorStartsTheFlightWhenFound) {
+    enterAttic();
+    p().variables.declare("ho_rope_taken", 0);
+    platform::Table rope{{"name", "ho_rope"}, {"var", "ho_rope_taken"},
+                         {"item", "rope"},    {"image", "ui.items/rope"},
+                         {"x", 40},           {"y", 50},
+                         {"w", 60},           {"h", 60}};
+    platform::ObjectRef found = HiddenObject(rope);
+    ASSERT_TRUE(found);
+    found->click();
+    EXPECT_EQ(p().variables.getNumber("ho_rope_taken"), 1);
+    EXPECT_EQ(p().inventory.count("rope"), 1) << "in the inventory from the find on";
+    ASSERT_EQ(flights().flights.size(), 1u);
+    Vec2 at(found->parent()->transformPoint({40, 50}, p().tree.root()));
+    EXPECT_EQ(flights().flights[0]->spline.start(), at + Vec2(30 - 40, 30 - 40));
+    EXPECT_EQ(flights().flights[0]->spline.end(), slotInRoot("rope"));
+    EXPECT_EQ(p().sounds.count("ui.hidden_object_found"), 1u);
+}
+
 TEST_F(PickupFlightTest, ASlotStaysShownOnlyWhenItsCountIsNotExactlyOne) {
     enterAttic();
     struct Case {
@@ -110,6 +131,20 @@ TEST_F(PickupFlightTest, ASlotStaysShownOnlyWhenItsCountIsNotExactlyOne) {
         slot("lamp").setAlpha(255);
         hideItemInInventory("lamp");
         EXPECT_EQ(slot("lamp").alpha(), c.alpha);
+    }
+}
+
+TEST_F(PickupFlightTest, TheCountLabelFadesBackInAfterEveryFlightOfItsItem) {
+    enterAttic();
+    p().inventory.add("lamp");
+    Object& count = *find("ui." + slot("lamp").name() + "_cnt");
+    for (int flight = 1; flight <= 2; ++flight) {
+        SCOPED_TRACE(flight);
+        createHOPickupAnimation(100, 100, "ui.items/lamp", "lamp");
+        frames(30);
+        EXPECT_EQ(count.alpha(), 0);
+        frames(150);
+        EXPECT_EQ(count.alpha(), 255) << "from 2 s after the flight began";
     }
 }
 
@@ -244,8 +279,12 @@ TEST_F(PickupFlightTest, ANoteFliesToTheJournalAndOpensItOnTheNewEntry) {
     ASSERT_EQ(game_.journal().opened.size(), 1u);
     EXPECT_EQ(game_.journal().opened[0].category, "diary");
     EXPECT_EQ(game_.journal().opened[0].page, 2) << "the default entry and the new one";
-    EXPECT_NE(p().variables.getText("diaryUnlockedEntries").find("letter_from_home"),
-              std::string::npos);
+    std::optional<Value> entries = table_text::read(p().variables.getText("diaryUnlockedEntries"));
+    ASSERT_TRUE(entries && entries->isTable());
+    Value added = entries->asTable()->get(Value(2));
+    ASSERT_TRUE(added.isTable());
+    EXPECT_EQ(added.asTable()->get("id"), Value("letter_from_home"));
+    EXPECT_EQ(added.asTable()->get("seen"), Value(1)) << "stored as read";
 }
 
 }  // namespace
