@@ -2,6 +2,7 @@
 
 #include "game/foundation/listener.h"
 #include "game/game.h"
+#include "game/runtime/sparkles.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
@@ -14,6 +15,26 @@ constexpr int kSlots = 7;
 
 platform::Platform& platformOf() {
     return game::current().platform();
+}
+
+constexpr const char* kWalkLists[] = {"onSceneChanged", "onSceneReset"};
+
+// While the bar stands, every scene change and reset makes the walk icons again.
+void listenForWalkHints(bool on) {
+    for (const char* list : kWalkLists) {
+        std::string key = std::string("hopaUI.walkHints.") + list;
+        if (!on) {
+            listener::unregisterIfExists(listener::uiLists(), list, key);
+            continue;
+        }
+        listener::register_(listener::uiLists(), list,
+                            [](const platform::Value&) {
+                                if (platformOf().variables.getNumber("walk_hints_enabled") == 1)
+                                    whint::createWalkHints(true);
+                                return platform::Value();
+                            },
+                            {.functionName = key, .key = key});
+    }
 }
 
 }  // namespace
@@ -66,12 +87,14 @@ void create() {
                  {"w", 110},
                  {"h", 110}});
     state.root = root.ref();
+    listenForWalkHints(true);
 }
 
 void destroy() {
     State& state = game::current().hopaUI();
     if (state.root) state.root->destroy();
     state.root = {};
+    listenForWalkHints(false);
 }
 
 bool isActive() {

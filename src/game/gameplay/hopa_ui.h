@@ -7,6 +7,8 @@
 // Decisions (of this least bar):
 // - The root "hopaUI_layout_container" covers the interface root; the pane (seven slots of
 //   90) sits centred along its bottom edge and the journal button at its right end.
+// - While the bar stands, each scene change and reset makes the walk icons again (without
+//   their appear animation) when `walk_hints_enabled` is 1.
 // - `addItem` stands for the new-item box: it plays "ui.item_found_generic" and keeps the
 //   item in `offered_items`; the item reaches the inventory once that box is built.
 

@@ -128,6 +128,18 @@ TEST_F(SparklesTest, WalkIconsMarkOnlyExitsOfVisibleOpaqueRectangularMaps) {
     EXPECT_FALSE(left) << "gone once its shrink ended";
 }
 
+TEST_F(SparklesTest, TheBarMakesWalkIconsAtEveryEntryAndResetWhileTheOptionIsOn) {
+    enter("fixture.Attic");
+    EXPECT_TRUE(icons().empty()) << "the option is off by default";
+    p().variables.set("walk_hints_enabled", 1);
+    enter("fixture.Attic");
+    ASSERT_EQ(icons().size(), 1u);
+    p().scenes.reset();
+    p().step(0);
+    ASSERT_EQ(icons().size(), 1u);
+    EXPECT_TRUE(icons()[0]) << "made again in the rebuilt container";
+}
+
 TEST_F(SparklesTest, ASceneWithoutItsContainerGetsNoWalkIcons) {
     enter("fixture.Shop");
     whint::createWalkHints(true);
