@@ -161,7 +161,6 @@ void init() {
 }
 
 void onHiddenObjectFound(const Value& obj, const std::string& anim_type) {
-    platformOf().sounds.play(hidden_object_found_sound);
     double x = 0, y = 0, w = 0, h = 0;
     std::string item;
     const Object* parent = nullptr;
@@ -178,6 +177,9 @@ void onHiddenObjectFound(const Value& obj, const std::string& anim_type) {
     } else {
         throw platform::ScriptError("onHiddenObjectFound: not a hidden object nor a table");
     }
+    if (item.empty())
+        throw platform::ScriptError("onHiddenObjectFound: the found object names no item");
+    platformOf().sounds.play(hidden_object_found_sound);
     if (w <= 0) w = ITEM_W;
     if (h <= 0) h = ITEM_H;
     Vec2 at = inRoot(parent, x, y);

@@ -77,7 +77,8 @@ void updatePickupAnimations(double timeDelta);
 
 // --- Finds and flights ---
 // `obj`: a found hidden object, or a table with x, y, item, parent (optionally w, h);
-// `anim_type`: "normal" (into the inventory and fly) or "manual" (the name label only).
+// `anim_type`: "normal" (into the inventory and fly) or "manual" (the name label only). One
+// that names no item raises ScriptError "onHiddenObjectFound: the found object names no item".
 void onHiddenObjectFound(const platform::Value& obj, const std::string& anim_type);
 // The rising name label at (x, y) of the interface root; returns its container.
 platform::ObjectRef createPickupLabel(double x, double y, const std::string& text_key);

@@ -227,6 +227,10 @@ TEST_F(PickupFlightTest, FlightsStandStillWhilePausedOrWithoutThePane) {
 
 TEST_F(PickupFlightTest, WithoutThePaneAFindFallsBackToTheNewItemBox) {
     enterAttic();
+    EXPECT_THROW(onHiddenObjectFound(Value(platform::tbl({{"x", 10}})), "normal"),
+                 platform::ScriptError)
+        << "a find that names no item is refused before anything changes";
+    EXPECT_TRUE(flights().flights.empty());
     ui::hopaUI::destroy();
     onHiddenObjectFound(Value(platform::tbl({{"x", 10}, {"y", 10}, {"item", "rope"}})), "normal");
     EXPECT_TRUE(p().log.contains("fallback NIR dialog will be used instead."));
