@@ -153,4 +153,16 @@ TEST_F(NotificationsTest, AClickOpensTheJournalAtTheToastsPage) {
     }
 }
 
+TEST_F(NotificationsTest, DeveloperToastsComeOnlyInDeveloperMode) {
+    test(false);
+    EXPECT_TRUE(toasts().active.empty());
+    platform().settings.set("developer_mode", 1);
+    test(false);
+    EXPECT_EQ(toasts().active.size() + toasts().queued.size(), 10u);
+    EXPECT_EQ(toasts().active.size(), 4u);
+    Object& first = label(toasts().active[0]);
+    EXPECT_TRUE(first.text("text").starts_with("Test notification [c:FFFF00]"));
+    EXPECT_TRUE(first.text("text").ends_with("[/c] 1"));
+}
+
 }  // namespace
