@@ -29,8 +29,11 @@
 #include "game/runtime/event_manager.h"
 #include "game/runtime/game_helpers_inventory_items.h"
 #include "game/runtime/input_callbacks.h"
+#include "game/runtime/item_pickup_animation.h"
 #include "game/runtime/module_manager.h"
+#include "game/runtime/notifications.h"
 #include "game/runtime/say.h"
+#include "game/runtime/sparkles.h"
 #include "game/runtime/tooltips.h"
 #include "game/runtime/ui.h"
 #include "game/runtime/zoom_manager.h"
@@ -80,6 +83,9 @@ public:
     zoom_scene::State& zoomScenes() { return zoom_scenes_; }  // the open zoom scene
     cursor::State& cursorState() { return cursor_; }          // the cursor picture
     tooltips::State& tooltipState() { return tooltips_; }     // the attached tooltips
+    itemPickupAnimation::State& pickupFlights() { return pickup_flights_; }  // running flights
+    ui::notifications::State& notifications() { return notifications_; }     // the toasts
+    whint::State& walkHints() { return walk_hints_; }                        // the walk icons
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -133,6 +139,9 @@ private:
     zoom_scene::State zoom_scenes_;
     cursor::State cursor_;
     tooltips::State tooltips_;
+    itemPickupAnimation::State pickup_flights_;
+    ui::notifications::State notifications_;
+    whint::State walk_hints_;
     platform::Platform platform_;
 };
 

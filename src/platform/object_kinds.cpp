@@ -6,6 +6,7 @@
 #include "platform/edit_box.h"
 #include "platform/image_box.h"
 #include "platform/object_tree.h"
+#include "platform/particles.h"
 #include "platform/pausable_object.h"
 #include "platform/polygon_object.h"
 
@@ -40,7 +41,8 @@ const std::vector<std::string_view> kKindNames{"ImageBox",
                                                "Particle",
                                                "ParticleSystem",
                                                "ParticleSpace",
-                                               "ParticleEmitter"};
+                                               "ParticleEmitter",
+                                               "InventoryPane"};
 
 class PreloadContainer : public Object {
 public:
@@ -86,7 +88,7 @@ const std::vector<std::string_view>& objectKindNames() {
 
 void registerObjectKinds(ObjectTree& tree) {
     for (std::string_view name : kKindNames) {
-        if (name == "HiddenObject" || name == "ActionMap") continue;
+        if (name == "HiddenObject" || name == "ActionMap" || name == "InventoryPane") continue;
         if (!tree.hasKind(name)) registerAs<Object>(tree, name);
     }
     registerAs<ImageBox>(tree, "ImageBox");
@@ -98,6 +100,7 @@ void registerObjectKinds(ObjectTree& tree) {
     registerAs<PolygonObject>(tree, "PolygonObject");
     registerAs<PreloadContainer>(tree, "PreloadContainer");
     registerAs<SceneSwitchDestructor>(tree, "SceneSwitchDestructor");
+    registerParticleKinds(tree);
 }
 
 }  // namespace platform

@@ -16,6 +16,9 @@
 //                          creation see them). A handler that destroys it ends the row.
 //   SceneSwitchDestructor  destroys its parent at the next scene change (a destructor
 //                          under the tree's own roots only destroys itself).
+//   ParticleEmitter        switched on and off (`emitting`)                particles.h
+//   InventoryPane          the inventory's items in pages (registered by the platform,
+//                          inventory_pane.h)
 // Plain objects that keep their properties as given (behaviour comes with later work):
 //   Container, DraggableContainer (`draggable`), ColoredQuad, FilledRect (`color`), Label
 //   (`text`, `text_key`, `font`, colour markup kept in the text), ScrollArea, ScrollBarV,
@@ -32,7 +35,8 @@ class ObjectTree;
 
 // Every type name above, in that order.
 const std::vector<std::string_view>& objectKindNames();
-// Registers every kind above but HiddenObject and ActionMap, which need the platform.
+// Registers every kind above but HiddenObject, ActionMap and InventoryPane, which need the
+// platform.
 void registerObjectKinds(ObjectTree& tree);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/action_map.h"
 #include "platform/animator.h"
 #include "platform/hidden_object.h"
+#include "platform/inventory_pane.h"
 #include "platform/object_kinds.h"
 #include "platform/video_object.h"
 
@@ -44,6 +45,7 @@ Platform::Platform(const PlatformConfig& config)
     sounds.setMedia(&media);
     registerSoundKinds(tree, sounds);
     registerVideoKind(tree, media, sounds);
+    registerInventoryPaneKind(tree, inventory, variables);
     registerObjectKinds(tree);
     registerAnimatorKinds(tree);
     pointer.setSceneInputBlocked([this] { return scenes.isLocked() || scenes.inTransition(); });

@@ -9,4 +9,9 @@ void debugNotification(const std::string& message, platform::Object*, std::optio
     if (log.debug()) log.info("//// Debug: " + message);
 }
 
+void debugCritical(const std::string& message, platform::Object*) {
+    platform::Log& log = game::current().platform().log;
+    if (log.debug()) log.warning("//// Warning: " + message);
+}
+
 }  // namespace ui

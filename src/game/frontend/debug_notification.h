@@ -15,6 +15,9 @@ namespace ui {
 
 void debugNotification(const std::string& message, platform::Object* parent = nullptr,
                        std::optional<double> hold_seconds = std::nullopt);
+// The warning banner ("//// Warning", red flash, held 30 s); a warning line of the log in
+// the platform's debug mode until the banners stand.
+void debugCritical(const std::string& message, platform::Object* parent = nullptr);
 
 }  // namespace ui
 

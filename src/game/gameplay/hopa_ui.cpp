@@ -3,9 +3,42 @@
 #include "game/foundation/listener.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"
+#include "game/runtime/sparkles.h"
 #include "game/runtime/ui_predicates.h"
+#include "platform/error.h"
 
 namespace ui::hopaUI {
+
+namespace {
+
+constexpr double kSlot = 90;
+constexpr int kSlots = 7;
+
+platform::Platform& platformOf() {
+    return game::current().platform();
+}
+
+constexpr const char* kWalkLists[] = {"onSceneChanged", "onSceneReset"};
+
+// While the bar stands, every scene change and reset makes the walk icons again.
+void listenForWalkHints(bool on) {
+    for (const char* list : kWalkLists) {
+        std::string key = std::string("hopaUI.walkHints.") + list;
+        if (!on) {
+            listener::unregisterIfExists(listener::uiLists(), list, key);
+            continue;
+        }
+        listener::register_(listener::uiLists(), list,
+                            [](const platform::Value&) {
+                                if (platformOf().variables.getNumber("walk_hints_enabled") == 1)
+                                    whint::createWalkHints(true);
+                                return platform::Value();
+                            },
+                            {.functionName = key, .key = key});
+    }
+}
+
+}  // namespace
 
 void init() {
     Game& game = game::current();
@@ -22,12 +55,12 @@ void init() {
 }
 
 bool isActive() {
-    return game::current().hopaUI().active || root();
+    const State& state = game::current().hopaUI();
+    return state.active || state.root;
 }
 
 bool isVisible() {
-    const State& state = game::current().hopaUI();
-    return state.active && state.visible;
+    return isActive() && game::current().hopaUI().visible;
 }
 
 void hide(bool) {
@@ -39,15 +72,18 @@ void hide(bool) {
 void show() {
     State& state = game::current().hopaUI();
     state.hidden = false;
-    if (!state.active) return;
+    if (!isActive()) return;
     state.visible = true;
     ++state.shows;
 }
 
 void destroy() {
     State& state = game::current().hopaUI();
+    if (state.root) state.root->destroy();
+    state.root = {};
     state.active = false;
     state.visible = false;
+    listenForWalkHints(false);
 }
 
 void onHint() {
@@ -55,7 +91,8 @@ void onHint() {
 }
 
 void addItem(const std::string& item) {
-    game::current().platform().sounds.play("ui.item_found_generic");
+    platformOf().sounds.play("ui.item_found_generic");
+    game::current().hopaUI().offered_items.push_back(item);
     ui::MessageBoxParams box;
     box.type = "hopaItem";
     box.text_key = "ui.obj_" + item;
@@ -67,8 +104,51 @@ std::string getHopaUiTexturePrefix() {
     return isMobile() ? "ui.hopauimobile/" : "ui.hopaui/";
 }
 
+void create() {
+    State& state = game::current().hopaUI();
+    if (state.root) return;
+    platform::ObjectTree& tree = platformOf().tree;
+    platform::Object& ui_root = tree.root();
+    double w = ui_root.w(), h = ui_root.h();
+    platform::Object& root = tree.create(
+        "Container", ui_root,
+        {{"name", "hopaUI_layout_container"}, {"w", w}, {"h", h}, {"hit_test", "children_only"}});
+    platform::Object& holder = tree.create(
+        "Container", root,
+        {{"name", "inventory_container"}, {"y", h - kSlot - 20}, {"w", w}, {"h", kSlot + 20}});
+    tree.create("InventoryPane", holder,
+                {{"name", "invpane"},
+                 {"x", (w - kSlot * kSlots) / 2},
+                 {"y", 10},
+                 {"w", kSlot * kSlots},
+                 {"h", kSlot},
+                 {"slot_w", kSlot},
+                 {"slot_h", kSlot},
+                 {"items_per_page", kSlots},
+                 {"inventoryEnabled", true}});
+    tree.create("ImageButton", root,
+                {{"name", "btn_journal"},
+                 {"image", getHopaUiTexturePrefix() + "btn_journal"},
+                 {"x", w - 130},
+                 {"y", h - 120},
+                 {"w", 110},
+                 {"h", 110}});
+    state.root = root.ref();
+    listenForWalkHints(true);
+}
+
 platform::ObjectRef root() {
-    return game::current().platform().tree.findRef("ui.hopaUI_layout_container");
+    return game::current().hopaUI().root;
+}
+
+platform::ObjectRef obj(std::string_view name, bool allowFail) {
+    std::string full = "ui." + std::string(name);
+    platform::ObjectRef r = root();
+    platform::Object* found = platformOf().tree.find(full);
+    if (r && found && (found == r.get() || r->isAncestorOf(*found))) return found->ref();
+    if (allowFail) return {};
+    throw platform::ScriptError("Failed getting object '" + full +
+                                "' from layout 'ui/hopaUI.layout', object not found");
 }
 
 }  // namespace ui::hopaUI

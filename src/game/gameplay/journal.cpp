@@ -1,10 +1,36 @@
 #include "game/gameplay/journal.h"
 
+#include <algorithm>
+
+#include "game/foundation/listener.h"
+#include "game/foundation/table_text.h"
 #include "game/game.h"
+#include "game/gameplay/achievements.h"
+#include "platform/error.h"
 
-namespace ui {
+namespace ui::journal {
 
-namespace journal {
+namespace {
+
+platform::Platform& platformOf() {
+    return game::current().platform();
+}
+
+// The persisted table, or an empty one when the text does not read as a table.
+platform::Table readTable(const std::string& variable) {
+    std::optional<platform::Value> read =
+        table_text::read(platformOf().variables.getText(variable));
+    if (read && read->isTable()) return *read->asTable();
+    return {};
+}
+
+}  // namespace
+
+void open(platform::Object&, Location location) {
+    State& state = game::current().journal();
+    state.opens.push_back(std::move(location));
+    state.opened = true;
+}
 
 bool isOpened() {
     return game::current().journal().opened;
@@ -17,9 +43,49 @@ void close() {
     ++state.closes;
 }
 
-}  // namespace journal
+platform::ObjectRef objGetter(std::string_view name, bool allowFail) {
+    if (allowFail) return {};
+    throw platform::ScriptError("journal is not open (asked for '" + std::string(name) + "')");
+}
 
-namespace map {
+void addDiaryEntry(const std::string& id, bool silent) {
+    platform::Table entries = readTable("diaryUnlockedEntries");
+    for (std::size_t i = 1; i <= entries.length(); ++i) {
+        platform::Value entry = entries.get(platform::Value(static_cast<double>(i)));
+        if (entry.isTable() && entry.asTable()->get("id").asText() == id) {
+            platformOf().log.info("Attempted to add an already-unlocked diary entry \"" + id +
+                                  "\", ignored.");
+            return;
+        }
+    }
+    entries.push(platform::tbl({{"id", id}, {"seen", silent ? 1 : 0}}));
+    platformOf().variables.set("diaryUnlockedEntries", table_text::write(entries));
+    listener::call(listener::eventLists().find("onDiaryEntryAdded"),
+                   platform::tbl({{"id", id}, {"silent", silent}}));
+}
+
+namespace diary {
+
+int getUnlockedEntriesCount() {
+    return static_cast<int>(readTable("diaryUnlockedEntries").length());
+}
+
+}  // namespace diary
+
+namespace achievements {
+
+int getAchievementPage(const std::string& id) {
+    std::vector<std::string> ids = gameAchievements::getAchievementIds();
+    auto it = std::find(ids.begin(), ids.end(), id);
+    if (it == ids.end()) throw platform::ScriptError("Unknown achievement ID: " + id);
+    return it - ids.begin() < 8 ? 1 : 2;
+}
+
+}  // namespace achievements
+
+}  // namespace ui::journal
+
+namespace ui::map {
 
 bool isOpened() {
     return game::current().map().opened;
@@ -32,6 +98,15 @@ void close() {
     ++state.closes;
 }
 
-}  // namespace map
+}  // namespace ui::map
 
-}  // namespace ui
+namespace collectibles {
+
+int getTakenCollectiblesCount() {
+    std::optional<platform::Value> read =
+        table_text::read(game::current().platform().variables.getText("takenCollectibles"));
+    if (!read || !read->isTable()) return 0;
+    return static_cast<int>(read->asTable()->size());
+}
+
+}  // namespace collectibles

@@ -221,18 +221,13 @@ TEST_F(Cursor, ClicksAreCountedOnlyWhileTheGameIsPlayed) {
                           {true, true, false, false},
                           {true, false, true, false}};
     for (const Case& c : cases) {
-        platform::ObjectRef bar;
-        if (c.bar)
-            bar = p().tree
-                      .create("Container", p().tree.root(),
-                              Table{{"name", "hopaUI_layout_container"}})
-                      .ref();
+        if (c.bar) ui::hopaUI::create();
         if (c.paused) p().scenes.pause();
         if (c.locked) p().scenes.lock();
         const double before = p().variables.getNumber("clicks_count");
         cursor::onPointerReleased();
         EXPECT_EQ(p().variables.getNumber("clicks_count"), before + (c.counted ? 1 : 0));
-        if (bar) bar->destroy();
+        ui::hopaUI::destroy();
         p().scenes.unpause();
         p().scenes.unlock();
     }
