@@ -42,7 +42,7 @@ enum class Verb {
     ExpectVar,     // variable, value
     ExpectItem,    // item, [count]
     ExpectNoItem,  // item
-    ExpectSays,    // text key: the last comment said
+    ExpectSays,    // text key: the key the comment bar shows, "none" for no bar
 };
 
 struct ScriptCommand {

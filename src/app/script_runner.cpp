@@ -120,9 +120,7 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         case Verb::ExpectNoItem:
             return expectItem(command);
         case Verb::ExpectSays:
-            if (ui::lastSaid() == command.text(0)) return "";
-            return ui::lastSaid().empty() ? "nothing was said"
-                                          : "the last comment is \"" + ui::lastSaid() + "\"";
+            return expectSays(command.text(0));
     }
     return "unknown command";
 }
@@ -171,6 +169,12 @@ std::string ScriptRunner::expectVar(const ScriptCommand& command) const {
     bool same = expected.isNumber() ? actual.isNumber() && actual.asNumber() == expected.asNumber()
                                     : actual.toString() == expected.toString();
     return same ? "" : name + " is " + valueText(actual);
+}
+
+std::string ScriptRunner::expectSays(const std::string& key) const {
+    std::string shown = ui::barKey();
+    if (shown == (key == "none" ? "" : key)) return "";
+    return shown.empty() ? "the comment bar is not up" : "the comment bar shows \"" + shown + "\"";
 }
 
 std::string ScriptRunner::expectItem(const ScriptCommand& command) const {

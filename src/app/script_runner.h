@@ -49,6 +49,8 @@ private:
     void clickAtTop(platform::Point top);
     std::string expectVar(const ScriptCommand& command) const;
     std::string expectItem(const ScriptCommand& command) const;
+    // The comment bar shows that key ("none": no bar is up).
+    std::string expectSays(const std::string& key) const;
     Snapshot snapshot() const;
     std::string describeChanges(const Snapshot& before) const;
 

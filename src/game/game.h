@@ -6,21 +6,22 @@
 
 #include <string>
 
-#include "game/foundation/listener.h"
-#include "game/frontend/message_box.h"
-#include "game/gameplay/hopa_tutorial.h"
-#include "game/gameplay/hopa_ui.h"
-#include "game/runtime/event_manager.h"
+#include "game/chapters/common/named_states.h"
 #include "game/foundation/animation_presets.h"
 #include "game/foundation/functional.h"
+#include "game/foundation/listener.h"
 #include "game/foundation/minigame_include.h"
 #include "game/foundation/rand2.h"
 #include "game/foundation/table_var.h"
 #include "game/foundation/var_stash.h"
-#include "game/chapters/common/named_states.h"
+#include "game/frontend/message_box.h"
+#include "game/gameplay/hopa_tutorial.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/event_manager.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/say.h"
 #include "game/runtime/ui.h"
+#include "game/runtime/ui_predicates.h"
 #include "game/runtime/zoom_manager.h"
 #include "platform/platform.h"
 
@@ -53,6 +54,7 @@ public:
     zoomManager::State& zoomManager() { return zoom_manager_; }     // the zoom force flag
     hopaTutorial::State& hopaTutorial() { return hopa_tutorial_; }  // the running tutorial
     named_states::State& namedStates() { return named_states_; }    // the chapters' steps
+    ui::PredicatesState& predicates() { return predicates_; }       // the insets cache
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -92,6 +94,7 @@ private:
     zoomManager::State zoom_manager_;
     hopaTutorial::State hopa_tutorial_;
     named_states::State named_states_;
+    ui::PredicatesState predicates_;
     platform::Platform platform_;
 };
 

@@ -16,4 +16,12 @@ void messageBox(MessageBoxParams params) {
     state.asked.push_back(std::move(params));
 }
 
+bool isMessageBoxActive() {
+    return game::current().messageBoxes().active;
+}
+
+std::string getActiveMessageBoxType() {
+    return game::current().messageBoxes().active_type;
+}
+
 }  // namespace ui

@@ -14,6 +14,7 @@
 namespace ui {
 
 struct MessageBoxParams {
+    std::string type{};                // "" the standard box, else its own ("RateMeBox")
     std::string text_key{};            // the text shown, by key
     std::string text{};                // or the plain text
     std::string title_text_key{};      // the title, by key
@@ -27,9 +28,14 @@ struct MessageBoxParams {
 // Module state (held by the Game).
 struct MessageBoxState {
     std::vector<MessageBoxParams> asked;  // every box asked for, in order
+    std::string active_type{};            // the type of the box up ("" none); the framework's
+    bool active = false;                  // a box is up
 };
 
 // Queues a box (see MessageBoxParams for the defaults). Returns nothing.
 void messageBox(MessageBoxParams params);
+// Whether a box is up, and its type ("" for none or the standard box).
+bool isMessageBoxActive();
+std::string getActiveMessageBoxType();
 
 }  // namespace ui

@@ -24,4 +24,16 @@ std::string getHopaUiTexturePrefix() {
     return isMobile() ? "ui.hopauimobile/" : "ui.hopaui/";
 }
 
+bool isActive() {
+    return game::current().hopaUI().root.exists();
+}
+
+platform::Object* getRoot() {
+    return game::current().hopaUI().root.get();
+}
+
+bool isFullyVisible() {
+    return isActive() && game::current().hopaUI().fully_visible;
+}
+
 }  // namespace ui::hopaUI
