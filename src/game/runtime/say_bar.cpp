@@ -83,9 +83,11 @@ void watchMessageBoxes(platform::ObjectRef bar) {
 void startVoice(const std::string& voice) {
     platform::Platform& p = platformOf();
     SayState& state = game::current().sayBar();
+    if (voice.empty()) {  // a voice of an earlier comment plays on to its own end
+        state.voice = {};
+        return;
+    }
     if (state.voice) state.voice->destroy();
-    state.voice = {};
-    if (voice.empty()) return;
     platform::Table params{{"parent", platform::Value(p.tree.root().ref())},
                            {"sound", voice},
                            {"fadeInTime", 0},
