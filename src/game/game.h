@@ -19,6 +19,7 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/event_manager.h"
 #include "game/runtime/module_manager.h"
+#include "game/runtime/rate_me.h"
 #include "game/runtime/say.h"
 #include "game/runtime/ui.h"
 #include "game/runtime/ui_predicates.h"
@@ -55,6 +56,7 @@ public:
     hopaTutorial::State& hopaTutorial() { return hopa_tutorial_; }  // the running tutorial
     named_states::State& namedStates() { return named_states_; }    // the chapters' steps
     ui::PredicatesState& predicates() { return predicates_; }       // the insets cache
+    ui::RateMeState& rateMe() { return rate_me_; }                  // where the box was shown
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -95,6 +97,7 @@ private:
     hopaTutorial::State hopa_tutorial_;
     named_states::State named_states_;
     ui::PredicatesState predicates_;
+    ui::RateMeState rate_me_;
     platform::Platform platform_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/error.h"
+
 namespace platform {
 
 namespace {
@@ -85,12 +87,79 @@ void TextMetrics::defineFont(const std::string& name, FontFace face) {
 }
 
 bool TextMetrics::hasFont(const std::string& name) const {
-    return faces_.count(name) != 0;
+    return faces_.count(name) != 0 || aliases_.count(name) != 0;
 }
 
 const FontFace& TextMetrics::face(const std::string& name) const {
-    auto it = faces_.find(name);
-    return it != faces_.end() ? it->second : faces_.find("default")->second;
+    static const FontFace kFallback{"PTSerif-Regular.ttf", 21, 22};
+    auto alias = aliases_.find(name);
+    auto it = faces_.find(alias != aliases_.end() ? alias->second : name);
+    if (it != faces_.end()) return it->second;
+    if (name != default_font_) return face(default_font_);
+    return kFallback;  // no default font at all
+}
+
+void TextMetrics::createFont(const std::string& name, const std::string& file,
+                             const FontMetrics& metrics) {
+    if (created_.count(name)) throw ScriptError("font '" + name + "' already exists");
+    FontFace made{file, metrics.height * metrics.scale, metrics.line_height * metrics.scale};
+    made.metrics = metrics;
+    aliases_.erase(name);
+    faces_[name] = std::move(made);
+    created_[name] = true;
+}
+
+void TextMetrics::createIconFont(const std::string& name, const std::string& source,
+                                 const IconFontMetrics& metrics) {
+    if (created_.count(name)) throw ScriptError("font '" + name + "' already exists");
+    FontFace made{source, face(default_font_).size, face(default_font_).line_height};
+    made.icons = true;
+    made.icon_metrics = metrics;
+    aliases_.erase(name);
+    faces_[name] = std::move(made);
+    created_[name] = true;
+}
+
+void TextMetrics::aliasFont(const std::string& alias, const std::string& target) {
+    if (!hasFont(target)) throw ScriptError("no font '" + target + "'");
+    if (faces_.count(alias) && created_.count(alias))
+        throw ScriptError("font '" + alias + "' already exists");
+    faces_.erase(alias);
+    aliases_[alias] = aliases_.count(target) ? aliases_[target] : target;
+    created_[alias] = true;
+}
+
+void TextMetrics::setBorderMode(const std::string& name, const std::string& mode) {
+    auto alias = aliases_.find(name);
+    auto it = faces_.find(alias != aliases_.end() ? alias->second : name);
+    if (it == faces_.end()) throw ScriptError("no font '" + name + "'");
+    it->second.border_mode = mode;
+}
+
+void TextMetrics::destroyFont(const std::string& name) {
+    faces_.erase(name);
+    aliases_.erase(name);
+    created_.erase(name);
+}
+
+void TextMetrics::setDefaultFont(const std::string& name) {
+    if (!hasFont(name)) throw ScriptError("no font '" + name + "'");
+    default_font_ = name;
+}
+
+void TextMetrics::copyFontsFrom(const TextMetrics& other) {
+    for (const auto& [name, made] : other.created_) {
+        destroyFont(name);
+        if (auto alias = other.aliases_.find(name); alias != other.aliases_.end())
+            aliases_[name] = alias->second;
+        else
+            faces_[name] = other.faces_.find(name)->second;
+        created_[name] = made;
+    }
+    default_font_ = other.default_font_;
+    border_offset_ = other.border_offset_;
+    shadow_offset_ = other.shadow_offset_;
+    ideograph_breaking_ = other.ideograph_breaking_;
 }
 
 double TextMetrics::size(const FontRef& font) const {
