@@ -19,7 +19,6 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/event_manager.h"
 #include "game/runtime/module_manager.h"
-#include "game/runtime/rate_me.h"
 #include "game/runtime/say.h"
 #include "game/runtime/ui.h"
 #include "game/runtime/ui_predicates.h"

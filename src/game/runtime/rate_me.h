@@ -17,15 +17,12 @@
 
 #include "game/foundation/scene_actions.h"
 #include "game/frontend/message_box.h"
+#include "game/runtime/ui_predicates.h"
 #include "platform/object.h"
 
 namespace ui {
 
-// Module state (held by the Game).
-struct RateMeState {
-    std::string rateme_last_query_location;  // where the box was last shown; "" at start
-    bool rateMeBoxVisible = false;           // the system variant is up
-};
+// The module state, RateMeState, is in ui_predicates.h with the other interface state.
 
 // The store's suffix for text keys ("IPHONE", "GOOGLE_PLAY", ...).
 std::string getStoreSuffix();

@@ -32,6 +32,12 @@ struct PredicatesState {
     bool is_vertical_known = false;
 };
 
+// Module state of the rate-me box (rate_me.h; held by the Game).
+struct RateMeState {
+    std::string rateme_last_query_location;  // where the box was last shown; "" at start
+    bool rateMeBoxVisible = false;           // the system variant is up
+};
+
 inline constexpr const char* HOME_DESKTOP_SCENE = "menu.MainMenu";
 inline constexpr ScreenOffsets kNotchInsets{120, 0, 120, 45};
 
