@@ -140,11 +140,29 @@ public:
     // Lines times the line height.
     double wrappedHeight(std::string_view text, const FontRef& font, double max_width) const;
 
+    // --- One text at many sizes (font fitting) ---
+    // Widths are in proportion to the font's scale, so a text's words are measured once at
+    // scale 1 and its height at any scale is counted from them.
+    struct PreparedText {
+        std::string text;
+        std::string font_name;
+        // Per line: the width of each word and of the gap before it, at scale 1.
+        std::vector<std::vector<std::pair<double, double>>> lines;
+    };
+    PreparedText prepare(std::string_view text, const std::string& font_name) const;
+    // The same as wrappedHeight(text, {font_name, scale}, max_width).
+    double wrappedHeight(const PreparedText& prepared, double scale, double max_width) const;
+
 protected:
     // The width of one line of plain text (no markup, no line break).
     virtual double plainWidth(std::string_view plain, const FontRef& font) const = 0;
+    // Whether a text's width is the sum of its parts' (no kerning across them): heights
+    // are then counted without building the wrapped lines.
+    virtual bool additive() const { return false; }
 
 private:
+    std::size_t countWrapped(std::string_view line, const FontRef& font, double max_width) const;
+    const FontFace& lookUpFace(const std::string& name) const;
     double lineWidth(std::string_view line, const FontRef& font) const;
     void wrapLine(std::string_view line, const FontRef& font, double max_width,
                   std::vector<std::string>& out) const;
@@ -156,6 +174,10 @@ private:
     double border_offset_ = 1;
     std::pair<double, double> shadow_offset_{2, 2};
     bool ideograph_breaking_ = false;
+    // The face last looked up (measuring asks for one font many times in a row); cleared
+    // by every change of the table.
+    mutable std::string last_name_;
+    mutable const FontFace* last_face_ = nullptr;
 };
 
 // The deterministic metrics of the headless platform (numbers above).
@@ -165,6 +187,7 @@ public:
 
 protected:
     double plainWidth(std::string_view plain, const FontRef& font) const override;
+    bool additive() const override { return true; }
 };
 
 }  // namespace platform

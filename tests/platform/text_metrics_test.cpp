@@ -103,6 +103,29 @@ TEST(TextMetrics, ThePlatformMeasuresHeadlessUntilGivenOther) {
     EXPECT_DOUBLE_EQ(platform.textMetrics().width("ab", {}), 21);
 }
 
+TEST(TextMetrics, HeightsCountedFromWordsMatchTheWrappedLines) {
+    HeadlessTextMetrics m;
+    const char* texts[] = {"",
+                           "one",
+                           "a few words to wrap at several widths",
+                           "  spaced   out  words ",
+                           "[c:FF0000]red words[/c] and more",
+                           "line one\nline two is longer\n\nafter a gap"};
+    for (const char* text : texts) {
+        TextMetrics::PreparedText prepared = m.prepare(text, "default");
+        for (double scale : {0.5, 1.0, 1.4})
+            for (double width : {0.0, 30.0, 100.0, 250.0, 1000.0}) {
+                FontRef font{"default", scale};
+                double lines = static_cast<double>(m.wrap(text, font, width).size());
+                EXPECT_DOUBLE_EQ(m.wrappedHeight(text, font, width), lines * m.lineHeight(font))
+                    << text << " at " << scale << ", " << width;
+                EXPECT_DOUBLE_EQ(m.wrappedHeight(prepared, scale, width),
+                                 lines * m.lineHeight(font))
+                    << text << " at " << scale << ", " << width;
+            }
+    }
+}
+
 TEST(TextMetrics, FontServiceMakesFacesAliasesAndTheDefault) {
     HeadlessTextMetrics m;
     m.createFont("title", "PTSans-Regular.ttf", {.height = 60, .scale = 0.5, .line_height = 72});

@@ -17,10 +17,10 @@ std::string fontText(const std::string& name, double size) {
     return name + ":" + platform::Value(size).toString();
 }
 
-double heightAt(const std::string& text, const std::string& font_name, double size, double w) {
-    platform::FontRef font = platform::parseFontRef(font_name);
-    font.scale = size;
-    return platformOf().textMetrics().wrappedHeight(text, font, w);
+using Prepared = platform::TextMetrics::PreparedText;
+
+double heightAt(const Prepared& text, double size, double w) {
+    return platformOf().textMetrics().wrappedHeight(text, size, w);
 }
 
 double sizeOf(const platform::Value& max_size) {
@@ -30,8 +30,8 @@ double sizeOf(const platform::Value& max_size) {
 
 // The bisection of the search once the text at the largest size takes more than half the
 // box: each step keeps three quarters of the interval.
-double searchSize(const std::string& text, const std::string& font_name, double w, double h,
-                  double lower, double upper, double threshold) {
+double searchSize(const Prepared& text, double w, double h, double lower, double upper,
+                  double threshold) {
     double fitted = lower;
     for (int guard = kMaxFontSizeGuard;;) {
         if (--guard < 0) {
@@ -39,7 +39,7 @@ double searchSize(const std::string& text, const std::string& font_name, double 
             return fitted;
         }
         double candidate = (lower + upper) / 2;
-        if (heightAt(text, font_name, candidate, w) > h) {
+        if (heightAt(text, candidate, w) > h) {
             upper = (candidate + upper) / 2;
             continue;
         }
@@ -62,11 +62,13 @@ std::string fittingText(const std::string& text_key) {
 
 double getMaxFontSize(const std::string& text_key, const std::string& font_name, double w, double h,
                       const platform::Value& max_size, double scale, double threshold) {
-    std::string text = fittingText(text_key);
+    // The words are measured once; each candidate size counts lines from their widths.
+    Prepared text = platformOf().textMetrics().prepare(fittingText(text_key),
+                                                       platform::parseFontRef(font_name).name);
     double largest = sizeOf(max_size);
-    double fill = h / heightAt(text, font_name, largest, w) / 2;
+    double fill = h / heightAt(text, largest, w) / 2;
     if (fill >= 1) return largest * scale;
-    double size = searchSize(text, font_name, w, h, fill * largest / 2, largest, threshold);
+    double size = searchSize(text, w, h, fill * largest / 2, largest, threshold);
     return size * scale;
 }
 

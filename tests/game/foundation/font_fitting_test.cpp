@@ -17,7 +17,8 @@ using testing_support::errorOf;
 
 // Headless metrics: "default" advances 10.5 units a character at size 1 and its line is 22
 // high; both scale with the size. Counts the lines it measures, so a test can tell how many
-// candidates the search measured (a text of two words on one line: one measure each).
+// candidates the search measured (a text of two words on one line: one measure each); as
+// metrics without additive widths (a window's) it measures every candidate's lines anew.
 class CountingMetrics : public platform::HeadlessTextMetrics {
 public:
     mutable int measured = 0;
@@ -27,6 +28,7 @@ protected:
         ++measured;
         return HeadlessTextMetrics::plainWidth(plain, font);
     }
+    bool additive() const override { return false; }
 };
 
 class FontFittingTest : public testing_support::GameTest {
