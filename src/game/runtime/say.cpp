@@ -30,7 +30,7 @@ std::string fullKey(const std::string& text_key) {
 
 // The voice-over's sound name, "" for none (see Decisions).
 std::string voiceOf(const platform::Value& extra) {
-    platform::Value sound = extra.isTable() ? extra.asTable()->get("sound") : platform::Value();
+    platform::Value sound = extra.isTable() ? extra.asTable()->get("sound") : extra;
     if (!sound.isText() || sound.asText().empty()) return "";
     if (sound.asText().find('.') != std::string::npos) return sound.asText();
     return platformOf().scenes.currentChapter() + "." + sound.asText();

@@ -64,6 +64,7 @@ TEST_F(SayTest, HoldTimeCountsLinesAndVoice) {
         {"ui.TWO", {}, hold(2 * kLine)},                    // two lines
         {"ui.MANY", {}, hold(100)},                         // five lines, clamped to 100 high
         {"HELLO", tbl({{"sound", "voice"}}), 6.25},         // the 6 s voice is longer
+        {"HELLO", Value("voice"), 6.25},                    // the name of the voice alone
         {"HELLO", tbl({{"sound", "short"}}), hold(kLine)},  // the text is longer
     };
     for (const Case& c : cases) {
