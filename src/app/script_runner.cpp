@@ -130,9 +130,7 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         case Verb::ExpectNoItem:
             return expectItem(command);
         case Verb::ExpectSays:
-            if (ui::lastSaid() == command.text(0)) return "";
-            return ui::lastSaid().empty() ? "nothing was said"
-                                          : "the last comment is \"" + ui::lastSaid() + "\"";
+            return expectSays(command.text(0));
         case Verb::Next:
             return clickDialogueNext();
         case Verb::Skip:
@@ -252,6 +250,12 @@ std::string ScriptRunner::expectVar(const ScriptCommand& command) const {
     bool same = expected.isNumber() ? actual.isNumber() && actual.asNumber() == expected.asNumber()
                                     : actual.toString() == expected.toString();
     return same ? "" : name + " is " + valueText(actual);
+}
+
+std::string ScriptRunner::expectSays(const std::string& key) const {
+    std::string shown = ui::barKey();
+    if (shown == (key == "none" ? "" : key)) return "";
+    return shown.empty() ? "the comment bar is not up" : "the comment bar shows \"" + shown + "\"";
 }
 
 std::string ScriptRunner::expectItem(const ScriptCommand& command) const {

@@ -57,6 +57,8 @@ private:
     // The open zoom scene's image name, or "none".
     std::string expectZoom(const std::string& name) const;
     std::string expectItem(const ScriptCommand& command) const;
+    // The comment bar shows that key ("none": no bar is up).
+    std::string expectSays(const std::string& key) const;
     Snapshot snapshot() const;
     std::string describeChanges(const Snapshot& before) const;
 

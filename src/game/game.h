@@ -36,6 +36,7 @@
 #include "game/runtime/sparkles.h"
 #include "game/runtime/tooltips.h"
 #include "game/runtime/ui.h"
+#include "game/runtime/ui_predicates.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 #include "platform/platform.h"
@@ -86,6 +87,8 @@ public:
     itemPickupAnimation::State& pickupFlights() { return pickup_flights_; }  // running flights
     ui::notifications::State& notifications() { return notifications_; }     // the toasts
     whint::State& walkHints() { return walk_hints_; }                        // the walk icons
+    ui::PredicatesState& predicates() { return predicates_; }                // the insets cache
+    ui::RateMeState& rateMe() { return rate_me_; }  // where the box was shown
 
     // --- Wiring ---
     // Makes a scene module known to the platform's scene manager by its full name.
@@ -142,6 +145,8 @@ private:
     itemPickupAnimation::State pickup_flights_;
     ui::notifications::State notifications_;
     whint::State walk_hints_;
+    ui::PredicatesState predicates_;
+    ui::RateMeState rate_me_;
     platform::Platform platform_;
 };
 

@@ -13,6 +13,7 @@
 //   optionally with a draw scale behind a colon (".hd.png:0.5"); an extension without a
 //   scale draws at 1. A malformed entry raises ScriptError and leaves the list as it was.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,23 @@ public:
     double timezoneOffset() const { return timezone_offset_; }
     void setTimezoneOffset(double seconds) { timezone_offset_ = seconds; }
 
+    // --- Window's safe area ---
+    // How far the screen's safe area lies inside each edge, in pixels (rounded corners,
+    // notches); zeros until set.
+    struct Insets {
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
+    const Insets& screenInsets() const { return insets_; }
+    void setScreenInsets(Insets insets) { insets_ = insets; }
+
+    // --- Store and application ---
+    // The app store's interface: its name, or nothing when the platform offers none
+    // (headless: none until set).
+    const std::optional<std::string>& storeName() const { return store_name_; }
+    void setStoreName(std::optional<std::string> name) { store_name_ = std::move(name); }
+    const std::string& applicationId() const { return application_id_; }  // "com.maker.game"
+    void setApplicationId(std::string id) { application_id_ = std::move(id); }
+
     // --- Texture variants ---
     void setTextureVariants(std::string_view list);
     const std::vector<TextureVariant>& textureVariants() const { return texture_variants_; }
@@ -80,6 +98,9 @@ private:
     bool development_player_ = false;
     double timezone_offset_ = 0;
     std::vector<TextureVariant> texture_variants_;
+    Insets insets_;
+    std::optional<std::string> store_name_;
+    std::string application_id_ = "com.hopa.game";
 };
 
 }  // namespace platform

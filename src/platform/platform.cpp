@@ -75,7 +75,9 @@ void Platform::step(double dt) {
 }
 
 void Platform::setTextMetrics(std::shared_ptr<TextMetrics> metrics) {
-    text_metrics_ = metrics ? std::move(metrics) : headless_metrics_;
+    std::shared_ptr<TextMetrics> next = metrics ? std::move(metrics) : headless_metrics_;
+    if (next != text_metrics_) next->copyFontsFrom(*text_metrics_);  // the fonts carry over
+    text_metrics_ = std::move(next);
 }
 
 // --- Window ---

@@ -25,6 +25,7 @@
 #include "platform/images.h"
 #include "platform/inventory.h"
 #include "platform/log.h"
+#include "platform/maker_service.h"
 #include "platform/media.h"
 #include "platform/network_time.h"
 #include "platform/object_tree.h"
@@ -34,6 +35,7 @@
 #include "platform/scene_manager.h"
 #include "platform/settings.h"
 #include "platform/sounds.h"
+#include "platform/system_message_box.h"
 #include "platform/text_metrics.h"
 #include "platform/texts.h"
 #include "platform/variables.h"
@@ -89,9 +91,12 @@ public:
     NetworkTime network;  // advanced by step()
     Sounds sounds;
     DialogueService dialogues;
+    SystemMessageBox systemBox;  // the operating system's message box
+    MakerService wrenfold;       // the maker's service (may be absent)
 
     // --- Text measuring ---
-    // The headless metrics until a window hands over its own (and again after null).
+    // The headless metrics until a window hands over its own (and again after null); the
+    // fonts the game created carry over to the metrics handed over.
     TextMetrics& textMetrics() { return *text_metrics_; }
     void setTextMetrics(std::shared_ptr<TextMetrics> metrics);
 

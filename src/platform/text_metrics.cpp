@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/error.h"
+
 namespace platform {
 
 namespace {
@@ -81,16 +83,98 @@ TextMetrics::TextMetrics() {
 }
 
 void TextMetrics::defineFont(const std::string& name, FontFace face) {
+    last_face_ = nullptr;
     faces_[name] = std::move(face);
 }
 
 bool TextMetrics::hasFont(const std::string& name) const {
-    return faces_.count(name) != 0;
+    return faces_.count(name) != 0 || aliases_.count(name) != 0;
 }
 
 const FontFace& TextMetrics::face(const std::string& name) const {
-    auto it = faces_.find(name);
-    return it != faces_.end() ? it->second : faces_.find("default")->second;
+    if (last_face_ && name == last_name_) return *last_face_;
+    const FontFace& found = lookUpFace(name);
+    last_name_ = name;
+    last_face_ = &found;
+    return found;
+}
+
+const FontFace& TextMetrics::lookUpFace(const std::string& name) const {
+    static const FontFace kFallback{"PTSerif-Regular.ttf", 21, 22};
+    auto alias = aliases_.find(name);
+    auto it = faces_.find(alias != aliases_.end() ? alias->second : name);
+    if (it != faces_.end()) return it->second;
+    if (name != default_font_) return lookUpFace(default_font_);
+    return kFallback;  // no default font at all
+}
+
+void TextMetrics::createFont(const std::string& name, const std::string& file,
+                             const FontMetrics& metrics) {
+    if (created_.count(name)) throw ScriptError("font '" + name + "' already exists");
+    last_face_ = nullptr;
+    FontFace made{file, metrics.height * metrics.scale, metrics.line_height * metrics.scale};
+    made.metrics = metrics;
+    aliases_.erase(name);
+    faces_[name] = std::move(made);
+    created_[name] = true;
+}
+
+void TextMetrics::createIconFont(const std::string& name, const std::string& source,
+                                 const IconFontMetrics& metrics) {
+    if (created_.count(name)) throw ScriptError("font '" + name + "' already exists");
+    last_face_ = nullptr;
+    FontFace made{source, face(default_font_).size, face(default_font_).line_height};
+    made.icons = true;
+    made.icon_metrics = metrics;
+    aliases_.erase(name);
+    faces_[name] = std::move(made);
+    created_[name] = true;
+}
+
+void TextMetrics::aliasFont(const std::string& alias, const std::string& target) {
+    last_face_ = nullptr;
+    if (!hasFont(target)) throw ScriptError("no font '" + target + "'");
+    if (faces_.count(alias) && created_.count(alias))
+        throw ScriptError("font '" + alias + "' already exists");
+    faces_.erase(alias);
+    aliases_[alias] = aliases_.count(target) ? aliases_[target] : target;
+    created_[alias] = true;
+}
+
+void TextMetrics::setBorderMode(const std::string& name, const std::string& mode) {
+    auto alias = aliases_.find(name);
+    auto it = faces_.find(alias != aliases_.end() ? alias->second : name);
+    if (it == faces_.end()) throw ScriptError("no font '" + name + "'");
+    it->second.border_mode = mode;
+}
+
+void TextMetrics::destroyFont(const std::string& name) {
+    last_face_ = nullptr;
+    faces_.erase(name);
+    aliases_.erase(name);
+    created_.erase(name);
+}
+
+void TextMetrics::setDefaultFont(const std::string& name) {
+    last_face_ = nullptr;
+    if (!hasFont(name)) throw ScriptError("no font '" + name + "'");
+    default_font_ = name;
+}
+
+void TextMetrics::copyFontsFrom(const TextMetrics& other) {
+    last_face_ = nullptr;
+    for (const auto& [name, made] : other.created_) {
+        destroyFont(name);
+        if (auto alias = other.aliases_.find(name); alias != other.aliases_.end())
+            aliases_[name] = alias->second;
+        else
+            faces_[name] = other.faces_.find(name)->second;
+        created_[name] = made;
+    }
+    default_font_ = other.default_font_;
+    border_offset_ = other.border_offset_;
+    shadow_offset_ = other.shadow_offset_;
+    ideograph_breaking_ = other.ideograph_breaking_;
 }
 
 double TextMetrics::size(const FontRef& font) const {
@@ -102,6 +186,7 @@ double TextMetrics::lineHeight(const FontRef& font) const {
 }
 
 double TextMetrics::lineWidth(std::string_view line, const FontRef& font) const {
+    if (line.find('[') == std::string_view::npos) return plainWidth(line, font);  // no markup
     return plainWidth(stripColorMarkup(line), font);
 }
 
@@ -143,7 +228,79 @@ std::vector<std::string> TextMetrics::wrap(std::string_view text, const FontRef&
 
 double TextMetrics::wrappedHeight(std::string_view text, const FontRef& font,
                                   double max_width) const {
-    return static_cast<double>(wrap(text, font, max_width).size()) * lineHeight(font);
+    std::size_t lines = 0;
+    if (additive())
+        for (std::string_view line : splitLines(text)) lines += countWrapped(line, font, max_width);
+    else
+        lines = wrap(text, font, max_width).size();
+    return static_cast<double>(lines) * lineHeight(font);
+}
+
+TextMetrics::PreparedText TextMetrics::prepare(std::string_view text,
+                                               const std::string& font_name) const {
+    PreparedText prepared{std::string(text), font_name, {}};
+    if (!additive()) return prepared;
+    FontRef unit{font_name, 1};
+    for (std::string_view line : splitLines(text)) {
+        auto& words = prepared.lines.emplace_back();
+        for (std::size_t i = 0; i < line.size();) {
+            std::size_t start = line.find_first_not_of(' ', i);
+            if (start == std::string_view::npos) break;
+            std::size_t end = std::min(line.find(' ', start), line.size());
+            words.emplace_back(lineWidth(line.substr(start, end - start), unit),
+                               plainWidth(line.substr(i, start - i), unit));
+            i = end;
+        }
+    }
+    return prepared;
+}
+
+double TextMetrics::wrappedHeight(const PreparedText& prepared, double scale,
+                                  double max_width) const {
+    FontRef font{prepared.font_name, scale};
+    if (!additive()) return wrappedHeight(prepared.text, font, max_width);
+    std::size_t lines = 0;
+    for (const auto& words : prepared.lines) {
+        ++lines;
+        double current = 0;
+        bool has_word = false;
+        for (const auto& [word_at_1, gap_at_1] : words) {
+            double word = word_at_1 * scale, gap = gap_at_1 * scale;
+            if (has_word && current + gap + word > max_width) {
+                ++lines;
+                current = word;
+            } else {
+                current += (has_word ? gap : 0) + word;
+            }
+            has_word = true;
+        }
+    }
+    return static_cast<double>(lines) * lineHeight(font);
+}
+
+// wrapLine's breaks without building the lines: with additive widths a line's width is
+// the sum of its words' and gaps' widths.
+std::size_t TextMetrics::countWrapped(std::string_view line, const FontRef& font,
+                                      double max_width) const {
+    std::size_t lines = 1;
+    double current = 0;
+    bool has_word = false;
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t start = line.find_first_not_of(' ', i);
+        if (start == std::string_view::npos) break;
+        std::size_t end = std::min(line.find(' ', start), line.size());
+        double word = lineWidth(line.substr(start, end - start), font);
+        double gap = plainWidth(line.substr(i, start - i), font);
+        if (has_word && current + gap + word > max_width) {
+            ++lines;
+            current = word;
+        } else {
+            current += (has_word ? gap : 0) + word;
+        }
+        has_word = true;
+        i = end;
+    }
+    return lines;
 }
 
 // --- HeadlessTextMetrics ---

@@ -46,15 +46,20 @@ bool Texts::exists(const std::string& key, const std::string& current_chapter) {
 const std::string* Texts::lookUp(const std::string& key, const std::string& current_chapter) {
     if (key.starts_with(kFormat)) return lookUp(key.substr(kFormat.size()), current_chapter);
     std::string name;
+    std::string entry = key;
+    std::size_t dot = key.find('.');
     if (key.starts_with("ui.")) {
         name = "ui";
-    } else if (key.find('.') == std::string::npos && !current_chapter.empty()) {
+    } else if (dot == std::string::npos && !current_chapter.empty()) {
         name = current_chapter;
+    } else if (dot != std::string::npos && dot > 0) {
+        name = key.substr(0, dot);  // a chapter's key by its full name
+        entry = key.substr(dot + 1);
     } else {
         return nullptr;
     }
     const Namespace& texts = load(name);
-    auto it = texts.find(key);
+    auto it = texts.find(entry);
     return it == texts.end() ? nullptr : &it->second;
 }
 

@@ -6,7 +6,10 @@
 // - "{%s} {text}" is the literal form: it gives "text" without a look-up.
 // - "{%s} KEY", a format before a key, gives KEY's text: "%s" is the only format known;
 //   a key with any other format in braces is looked up as it stands (and so is missing).
-// - Any other key (a dot not after "ui") is missing. A missing key gives the key itself.
+// - A key "<chapter>.<KEY>" is KEY in <chapter>.json (the full form of a chapter's key),
+//   whatever the current chapter.
+// - Any other key (an empty name before the dot) is missing. A missing key gives the key
+//   itself.
 // Placeholders such as %name% stay in the text for the game to fill.
 //
 // Files are read when first needed, once per locale and namespace. A missing file is an

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
 
@@ -100,6 +101,73 @@ TEST(TextMetrics, ThePlatformMeasuresHeadlessUntilGivenOther) {
     EXPECT_DOUBLE_EQ(platform.textMetrics().width("ab", {}), 100);
     platform.setTextMetrics(nullptr);
     EXPECT_DOUBLE_EQ(platform.textMetrics().width("ab", {}), 21);
+}
+
+TEST(TextMetrics, HeightsCountedFromWordsMatchTheWrappedLines) {
+    HeadlessTextMetrics m;
+    const char* texts[] = {"",
+                           "one",
+                           "a few words to wrap at several widths",
+                           "  spaced   out  words ",
+                           "[c:FF0000]red words[/c] and more",
+                           "line one\nline two is longer\n\nafter a gap"};
+    for (const char* text : texts) {
+        TextMetrics::PreparedText prepared = m.prepare(text, "default");
+        for (double scale : {0.5, 1.0, 1.4})
+            for (double width : {0.0, 30.0, 100.0, 250.0, 1000.0}) {
+                FontRef font{"default", scale};
+                double lines = static_cast<double>(m.wrap(text, font, width).size());
+                EXPECT_DOUBLE_EQ(m.wrappedHeight(text, font, width), lines * m.lineHeight(font))
+                    << text << " at " << scale << ", " << width;
+                EXPECT_DOUBLE_EQ(m.wrappedHeight(prepared, scale, width),
+                                 lines * m.lineHeight(font))
+                    << text << " at " << scale << ", " << width;
+            }
+    }
+}
+
+TEST(TextMetrics, FontServiceMakesFacesAliasesAndTheDefault) {
+    HeadlessTextMetrics m;
+    m.createFont("title", "PTSans-Regular.ttf", {.height = 60, .scale = 0.5, .line_height = 72});
+    EXPECT_DOUBLE_EQ(m.size({"title", 1}), 30) << "height times the draw scale";
+    EXPECT_DOUBLE_EQ(m.lineHeight({"title", 2}), 72);
+    m.createFont("default", "PTSerif-Regular.ttf", {.height = 20, .scale = 1, .line_height = 30});
+    EXPECT_DOUBLE_EQ(m.size({"default", 1}), 20) << "a built-in face gives way once";
+    EXPECT_THROW(m.createFont("default", "x.ttf", {}), ScriptError);
+
+    m.aliasFont("numbers", "title");
+    EXPECT_EQ(&m.face("numbers"), &m.face("title"));
+    m.aliasFont("digits", "numbers");  // an alias of an alias names the face itself
+    EXPECT_EQ(&m.face("digits"), &m.face("title"));
+    EXPECT_THROW(m.aliasFont("x", "missing"), ScriptError);
+
+    EXPECT_DOUBLE_EQ(m.size({"unknown", 1}), 20) << "an unknown name measures as the default";
+    m.setDefaultFont("title");
+    EXPECT_DOUBLE_EQ(m.size({"unknown", 1}), 30);
+    EXPECT_THROW(m.setDefaultFont("missing"), ScriptError);
+
+    m.destroyFont("title");
+    EXPECT_FALSE(m.hasFont("title"));
+    EXPECT_TRUE(m.hasFont("numbers")) << "the alias waits for its target";
+    m.createFont("title", "PTSans-Regular.ttf", {.height = 80, .scale = 0.5, .line_height = 80});
+    EXPECT_DOUBLE_EQ(m.size({"numbers", 1}), 40) << "and follows the one made anew";
+}
+
+TEST(TextMetrics, CreatedFontsCarryOverToMetricsHandedOver) {
+    testing_support::TempDir data, saves;
+    PlatformConfig config;
+    config.data_dir = data.path();
+    config.save_dir = saves.path();
+    Platform platform(config);
+    platform.textMetrics().createFont("title", "PTSans-Regular.ttf",
+                                      {.height = 60, .scale = 0.5, .line_height = 72});
+    platform.textMetrics().setBorderOffset(0.5);
+    auto window = std::make_shared<HeadlessTextMetrics>();
+    window->defineFont("default", {"PTSerif-Regular.ttf", 100, 100});
+    platform.setTextMetrics(window);
+    EXPECT_DOUBLE_EQ(platform.textMetrics().size({"title", 1}), 30);
+    EXPECT_DOUBLE_EQ(platform.textMetrics().borderOffset(), 0.5);
+    EXPECT_DOUBLE_EQ(platform.textMetrics().size({"default", 1}), 100) << "its own faces stay";
 }
 
 }  // namespace

@@ -46,7 +46,11 @@ TEST_F(TextsTest, KeysByNamespace) {
         {"lamp", "chapter2", "lamp", false},                  // another chapter has no such key
         {"lamp", "", "lamp", false},                          // no chapter: nothing to look in
         {"plain", "chapter1", "plain", false},                // not in the chapter's file
-        {"dog.bone", "chapter1", "dog.bone", false},          // dotted but not ui: never looked up
+        {"dog.bone", "chapter1", "dog.bone", false},          // no file dog.json
+        {"chapter1.lamp", "", "An old lamp", true},           // a chapter's key by its full name
+        {"chapter1.lamp", "chapter2", "An old lamp", true},   // from any chapter
+        {"chapter1.dog.bone", "chapter1", "dotted", true},    // the name ends at the first dot
+        {".lamp", "chapter1", ".lamp", false},                // no name before the dot
         {"ui.missing", "chapter1", "ui.missing", false},      // a missing key gives itself
         {"{%s} {Any text}", "chapter1", "Any text", true},
         {"{%s} {}", "chapter1", "", true},

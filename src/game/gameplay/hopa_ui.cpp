@@ -63,6 +63,10 @@ bool isVisible() {
     return isActive() && game::current().hopaUI().visible;
 }
 
+bool isFullyVisible() {
+    return isVisible();
+}
+
 void hide(bool) {
     State& state = game::current().hopaUI();
     state.hidden = true;
@@ -139,6 +143,10 @@ void create() {
 
 platform::ObjectRef root() {
     return game::current().hopaUI().root;
+}
+
+platform::Object* getRoot() {
+    return game::current().hopaUI().root.get();
 }
 
 platform::ObjectRef obj(std::string_view name, bool allowFail) {

@@ -8,4 +8,8 @@ bool isActive() {
     return game::current().minigameUI().active;
 }
 
+platform::Object* getRoot() {
+    return nullptr;
+}
+
 }  // namespace ui::minigameUI

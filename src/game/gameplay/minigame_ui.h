@@ -3,6 +3,10 @@
 // The frame comes with the gameplay systems; until then whether it stands is set in its
 // State.
 
+namespace platform {
+class Object;
+}
+
 namespace ui::minigameUI {
 
 // Module state (held by the Game).
@@ -12,5 +16,7 @@ struct State {
 
 // The frame's root exists.
 bool isActive();
+// The frame's root; null while it is not built (the stand-in builds none).
+platform::Object* getRoot();
 
 }  // namespace ui::minigameUI

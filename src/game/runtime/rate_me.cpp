@@ -1,0 +1,176 @@
+#include "game/runtime/rate_me.h"
+
+#include <cctype>
+
+#include "game/foundation/memoisers_and_device.h"
+#include "game/game.h"
+#include "game/runtime/ui_predicates.h"
+
+namespace ui {
+
+namespace {
+
+platform::Platform& platformOf() {
+    return game::current().platform();
+}
+
+RateMeState& state() {
+    return game::current().rateMe();
+}
+
+bool appRated() {
+    return platformOf().settings.get("app_rated").toString() == "1";
+}
+
+// The maker's service is there but has no rating link for this build.
+bool noRatingLink() {
+    const platform::MakerService& maker = platformOf().wrenfold;
+    return maker.present() && maker.ratingLink().empty();
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool hasText(const std::string& key) {
+    platform::Platform& p = platformOf();
+    return p.texts.exists(key, p.scenes.currentChapter());
+}
+
+std::string textOf(const std::string& key) {
+    platform::Platform& p = platformOf();
+    return p.texts.get(key, p.scenes.currentChapter());
+}
+
+platform::Value action(std::function<void()> fn) {
+    return platform::Value([fn](const platform::Args&) -> platform::Value {
+        fn();
+        return {};
+    });
+}
+
+void showSystemBox() {
+    state().rateMeBoxVisible = true;
+    platformOf().systemBox.show({.title = textOf(chooseRateMeKey("ui.RATEME_TITLE")),
+                                 .text = textOf(chooseRateMeKey("ui.RATEME_TEXT")),
+                                 .ok = {textOf(chooseRateMeKey("ui.RATEME_REVIEW")),
+                                        [] {
+                                            OnRateMeBoxRate();
+                                            state().rateMeBoxVisible = false;
+                                        }},
+                                 .cancel = {textOf(chooseRateMeKey("ui.RATEME_LATER")),
+                                            [] { state().rateMeBoxVisible = false; }}});
+}
+
+void queueGameBox() {
+    MessageBoxParams params;
+    params.type = "RateMeBox";
+    params.priority = 1;
+    params.ok_button = chooseRateMeKey("ui.RATEME_REVIEW");
+    params.title_text_key = chooseRateMeKey("ui.RATEME_TITLE");
+    params.text_key = chooseRateMeKey("ui.RATEME_TEXT");
+    messageBox(std::move(params));
+}
+
+}  // namespace
+
+std::string getStoreSuffix() {
+    bool mobile = isMobile();
+    if (currentPlatformIs({"winrt"})) return mobile ? "WINRT_MOBILE" : "WINRT";
+    if (currentPlatformIs({"ios"})) return mobile ? "IPHONE" : "IPAD";
+    if (currentPlatformIs({"mac"})) return "MAS";
+    if (currentPlatformIs({"android"}))
+        return getStoreName() == "Amazon App Store" ? "AMAZON" : "GOOGLE_PLAY";
+    return upper(platformOf().device.platformName());
+}
+
+std::string getStoreName() {
+    platform::Platform& p = platformOf();
+    const std::optional<std::string>& store = p.device.storeName();
+    if (!store) {
+        platform::Value forced = p.settings.get("debug_force_store");
+        std::string name = forced.isNil() ? "" : forced.toString();
+        if (name == "amazon") return "Amazon App Store";
+        if (name == "gplay") return "Google Play Store";
+        return name;
+    }
+    if (!store->empty() && *store != "undefined") return *store;
+    const std::string& id = p.device.applicationId();
+    if (id.find(".amazon") != std::string::npos) return "Amazon App Store";
+    if (id.find(".android") != std::string::npos) return "Google Play Store";
+    return *store;
+}
+
+std::string chooseRateMeKey(const std::string& base_key) {
+    std::string store_key = base_key + "_" + getStoreSuffix();
+    for (const std::string& key : {store_key, store_key + "_FULL", base_key + "_FULL"})
+        if (hasText(key)) return key;
+    return base_key;
+}
+
+bool canShowRateMeBox() {
+    platform::Platform& p = platformOf();
+    const std::string& location = p.scenes.currentName();
+    platform::Table& chapter = p.scenes.chapterNamespace(p.scenes.currentChapter());
+    if (chapter.get("__failsafe_query_location") == platform::Value(location)) return false;
+    chapter.set("__failsafe_query_location", location);
+    if (appRated() || noRatingLink()) return false;
+    return state().rateme_last_query_location != location;
+}
+
+SceneActionPtr ratemeboxAction() {
+    std::string location = platformOf().scenes.currentName();
+    return genExecute([location](const platform::Value&) -> platform::Value {
+        triggerRateMeBox(location);
+        return {};
+    });
+}
+
+void triggerRateMeBox(const std::string& query_location) {
+    platform::Platform& p = platformOf();
+    if (appRated()) {
+        p.log.info("Aborting RateMe box at location '" + query_location + "', app already rated.");
+        return;
+    }
+    if (noRatingLink()) {
+        p.log.info("Aborting RateMe box at location '" + query_location +
+                   "', no wrenfold rate-me link for this build provided");
+        return;
+    }
+    if (state().rateme_last_query_location == query_location) {
+        p.log.info("Aborting RateMe box, trying to show it on the same location(" + query_location +
+                   ") that the user previously chose to review later.");
+        return;
+    }
+    p.log.info("Showing RateMe box");
+    state().rateme_last_query_location = query_location;
+    platform::Value type = p.settings.get("rate_me_type");
+    if (type == platform::Value("system"))
+        showSystemBox();
+    else if (type == platform::Value("game"))
+        queueGameBox();
+    else
+        p.log.info("undefined type of rate me box!");
+}
+
+void OnRateMeBoxRate() {
+    platform::Platform& p = platformOf();
+    p.log.info("App rated.");
+    p.settings.set("app_rated", 1);
+    if (p.wrenfold.present()) p.wrenfold.rateApp();
+    if (!p.settings.file().empty()) p.settings.save();
+    p.profiles.save();
+    p.scenes.reset();
+}
+
+MessageBoxParams createMessageBox_RateMeBox(platform::Object&, MessageBoxParams params) {
+    params.type = "";  // built as the standard box
+    params.title_text_key = "RATEME_TITLE";
+    params.text_key = "wrenfold.WrenfoldRateMeText";
+    params.rate_button = action(OnRateMeBoxRate);
+    params.later_button = action([] { platformOf().scenes.reset(); });
+    return params;
+}
+
+}  // namespace ui
