@@ -82,12 +82,21 @@ public:
     const std::string& applicationId() const { return application_id_; }  // "com.maker.game"
     void setApplicationId(std::string id) { application_id_ = std::move(id); }
 
+    // --- Interface bars ---
+    // The system's own bars over the game (status and navigation bars on phones). Headless,
+    // only the flag is kept; a device may refuse to show them again (a full-screen kiosk).
+    bool interfaceBarsHidden() const { return interface_bars_hidden_; }
+    void setInterfaceBarsHidden(bool hidden) { interface_bars_hidden_ = hidden; }
+    bool interfaceBarsMayShow() const { return interface_bars_may_show_; }
+    void setInterfaceBarsMayShow(bool may) { interface_bars_may_show_ = may; }
     // --- Texture variants ---
     void setTextureVariants(std::string_view list);
     const std::vector<TextureVariant>& textureVariants() const { return texture_variants_; }
 
 private:
     std::string idiom_ = "pc";
+    bool interface_bars_hidden_ = false;
+    bool interface_bars_may_show_ = true;
     std::string platform_name_ = "linux";
     int cores_ = 4;
     int memory_mb_ = 4096;
