@@ -14,6 +14,8 @@ void init() {
 
 void stopAutoShowGuidedHint() {}
 
+void autoShowGuidedHint() {}
+
 void cancelHintAnimation() {}
 
 platform::ObjectRef getGuidedHintArrow() {

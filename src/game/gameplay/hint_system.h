@@ -11,6 +11,8 @@ namespace hint {
 void init();
 // Ends auto-guiding (the scene-lock callback calls it); nothing guides yet.
 void stopAutoShowGuidedHint();
+// Shows the guided hint again when the hint system was auto-guiding; nothing guides yet.
+void autoShowGuidedHint();
 // The guided-hint walk arrow, else the item arrow, else nothing; no arrow is shown yet.
 platform::ObjectRef getGuidedHintArrow();
 // Stops the sparkle trail of a running hint; no hint animates yet.

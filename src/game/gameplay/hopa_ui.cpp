@@ -3,6 +3,7 @@
 #include "game/foundation/listener.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"
+#include "game/gameplay/journal.h"
 #include "game/runtime/sparkles.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
@@ -88,6 +89,10 @@ void destroy() {
     state.active = false;
     state.visible = false;
     listenForWalkHints(false);
+}
+
+void updateDiaryUnreadBubble() {
+    game::current().hopaUI().diary_bubble = journal::diary::getUnreadEntriesCount();
 }
 
 void onHint() {

@@ -35,6 +35,7 @@ struct State {
     bool hidden = false;               // hide() was asked last, not show()
     platform::ObjectRef root;          // the bar's root; empty before create and after destroy
     std::vector<std::string> offered_items;  // items handed to addItem, in order
+    int diary_bubble = 0;                    // the count on the journal button; 0 hides it
 };
 
 // Registers a change listener on the persisted `items` and registers on the lists
@@ -48,6 +49,8 @@ bool isFullyVisible();
 // Hides the pane; brings it back (on an active bar only).
 void hide(bool immediate);
 void show();
+// Shows the number of unread diary entries on the journal button's bubble (0 hides it).
+void updateDiaryUnreadBubble();
 // The hint button, with the bar's own refusals.
 void onHint();
 // "ui.hopauimobile/" on the mobile UI idiom, "ui.hopaui/" on every other.

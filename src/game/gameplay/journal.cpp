@@ -70,6 +70,16 @@ int getUnlockedEntriesCount() {
     return static_cast<int>(readTable("diaryUnlockedEntries").length());
 }
 
+int getUnreadEntriesCount() {
+    const platform::Table entries = readTable("diaryUnlockedEntries");
+    int unread = 0;
+    for (std::size_t i = 1; i <= entries.length(); ++i) {
+        platform::Value entry = entries.get(platform::Value(static_cast<double>(i)));
+        if (entry.isTable() && entry.asTable()->get("seen").asNumber(0) == 0) ++unread;
+    }
+    return unread;
+}
+
 }  // namespace diary
 
 namespace achievements {

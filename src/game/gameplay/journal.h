@@ -53,6 +53,8 @@ void addDiaryEntry(const std::string& id, bool silent = false);
 namespace diary {
 // The entries of `diaryUnlockedEntries`; 0 when it does not read.
 int getUnlockedEntriesCount();
+// Those of them not seen yet.
+int getUnreadEntriesCount();
 }  // namespace diary
 
 namespace achievements {

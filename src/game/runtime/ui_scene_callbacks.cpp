@@ -8,6 +8,7 @@
 #include "game/foundation/listener.h"
 #include "game/game.h"
 #include "game/gameplay/hint_system.h"
+#include "game/gameplay/hopa_ui.h"
 #include "game/runtime/game_helpers.h"
 #include "game/runtime/input_callbacks.h"
 #include "game/runtime/module_manager.h"
@@ -170,7 +171,7 @@ void OnSceneActivated(const std::string& new_scene) {
         if (parent_root && parent_root->has("image")) parent_root->set("image", "");
     }
     mmng::onSceneActivated(new_scene);
-    // The inventory bar's diary bubble is refreshed here once the bar stands.
+    if (ui::hopaUI::isActive()) ui::hopaUI::updateDiaryUnreadBubble();
 }
 
 void OnSceneChanged(const std::string& new_scene, const std::string& prev_scene) {
@@ -179,11 +180,15 @@ void OnSceneChanged(const std::string& new_scene, const std::string& prev_scene)
     updateFrameDuplication(new_scene, prev_scene);
     game::markChapterSceneVisited(new_scene);
     onSceneChangedConfig(new_scene, prev_scene);
-    // The guided hint comes back only over a fully visible inventory bar, which does not
-    // stand yet. Outside the chapters the open zoom is forgotten.
+    // The guided hint comes back only over a fully visible inventory bar on an unlocked
+    // chapter scene. Outside the chapters the open zoom is forgotten.
     const std::string chapter = chapterPart(new_scene);
-    if (chapter.empty() || chapter == "menu") zoom_scene::clearActiveZoomScene();
-    hint::stopAutoShowGuidedHint();
+    const bool in_chapter = !chapter.empty() && chapter != "menu";
+    if (!in_chapter) zoom_scene::clearActiveZoomScene();
+    if (in_chapter && !platformOf().scenes.isLocked() && ui::hopaUI::isFullyVisible())
+        hint::autoShowGuidedHint();
+    else
+        hint::stopAutoShowGuidedHint();
     releasePause();
 }
 

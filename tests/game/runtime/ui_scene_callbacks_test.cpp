@@ -10,6 +10,8 @@
 #include "game/foundation/listener.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_tutorial.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/journal.h"
 #include "game/runtime/event_manager.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/ui.h"
@@ -230,6 +232,18 @@ TEST_F(SceneLifecycle, DecliningTheTutorialEndsTheOffers) {
     settle();
     EXPECT_EQ(boxes().size(), 1u);
     EXPECT_EQ(game_.hopaTutorial().starts, 0);
+}
+
+TEST_F(SceneLifecycle, TheDiaryBubbleCountsUnreadEntriesOverTheBar) {
+    p().variables.set("diaryUnlockedEntries", "{}");
+    ui::journal::addDiaryEntry("letter");
+    ui::journal::addDiaryEntry("map", true);  // silent: counted as seen
+    ui::journal::addDiaryEntry("ticket");
+    enter("lifecycle.Shed");
+    EXPECT_EQ(game_.hopaUI().diary_bubble, 0);  // no bar, no bubble
+    ui::hopaUI::create();
+    enter("lifecycle.Garden");
+    EXPECT_EQ(game_.hopaUI().diary_bubble, 2);
 }
 
 TEST_F(SceneLifecycle, SceneChangeWhilePausedUnpauses) {
