@@ -208,14 +208,11 @@ private:
             if (!atEnd() && s_[pos_] == ',') {
                 ++pos_;
                 skipBlanks();
-                if (!atEnd() && s_[pos_] == '}') break;
-                continue;
+                if (atEnd() || s_[pos_] != '}') continue;
             }
-            if (atEnd() || s_[pos_] != '}') expect('}');
-            break;
+            expect('}');
+            return t;
         }
-        ++pos_;  // "}"
-        return t;
     }
 
     void entry(platform::Table& t, double& position, int depth) {
