@@ -129,6 +129,8 @@ public:
 
     bool atEnd() const { return pos_ >= s_.size(); }
     int line() const { return line_; }
+    // Where the entries of the next top-level table note their keys and lines (none: nowhere).
+    void noteEntriesIn(std::vector<EntryLine>* into) { entry_lines_ = into; }
 
     // Blanks (and, in files, comments), line breaks included.
     void skipBlanks() {
@@ -187,36 +189,67 @@ public:
     }
 
 private:
+    // "{" entries "}": an entry is `key = value` or a value alone, which takes the next
+    // list position (counted among such entries); one "," may follow the last entry.
     platform::TablePtr table(int depth) {
         if (depth > kMaxDepth)
             fail("tables nested deeper than " + std::to_string(kMaxDepth) + " levels");
         ++pos_;  // "{"
         auto t = platform::Table::make();
+        double position = 0;
         skipBlanks();
         if (!atEnd() && s_[pos_] == '}') {
             ++pos_;
             return t;
         }
         for (;;) {
-            skipBlanks();
-            platform::Value k = key();
-            skipBlanks();
-            expect('=');
-            skipBlanks();
-            t->set(k, value(depth));
+            entry(*t, position, depth);
             skipBlanks();
             if (!atEnd() && s_[pos_] == ',') {
                 ++pos_;
-                continue;
+                skipBlanks();
+                if (atEnd() || s_[pos_] != '}') continue;
             }
             expect('}');
             return t;
         }
     }
 
-    platform::Value key() {
-        if (atEnd() || s_[pos_] != '[') return platform::Value(name());
-        ++pos_;
+    void entry(platform::Table& t, double& position, int depth) {
+        int line = line_;
+        platform::Value k;
+        if (!atEnd() && s_[pos_] == '[') {
+            k = numberKey();
+        } else if (!atEnd() && isLetter(s_[pos_])) {
+            std::string word = name();
+            skipBlanks();
+            // A word with no "=" after it can only be a truth value taking a position.
+            if ((atEnd() || s_[pos_] != '=') && (word == "true" || word == "false")) {
+                add(t, platform::Value(++position), platform::Value(word == "true"), line, depth);
+                return;
+            }
+            k = platform::Value(std::move(word));
+        } else {
+            platform::Value v = value(depth);
+            add(t, platform::Value(++position), std::move(v), line, depth);
+            return;
+        }
+        skipBlanks();
+        expect('=');
+        skipBlanks();
+        line = line_;
+        platform::Value v = value(depth);
+        add(t, std::move(k), std::move(v), line, depth);
+    }
+
+    // Sets the entry; the entries of an assigned table also note the line their value opens on.
+    void add(platform::Table& t, platform::Value k, platform::Value v, int line, int depth) {
+        if (depth == 1 && entry_lines_) entry_lines_->push_back(EntryLine{k, line});
+        t.set(k, std::move(v));
+    }
+
+    platform::Value numberKey() {
+        ++pos_;  // "["
         std::size_t start = pos_;
         if (pos_ < s_.size() && s_[pos_] == '-') ++pos_;
         std::size_t digits = pos_;
@@ -301,6 +334,7 @@ private:
 
     std::string_view s_;
     bool file_;
+    std::vector<EntryLine>* entry_lines_ = nullptr;
     std::size_t pos_ = 0;
     int line_ = 1;
 };
@@ -362,6 +396,7 @@ std::vector<Assignment> readAssignments(std::string_view text, const std::string
             r.skipLineBlanks();
             r.expect('=');
             r.skipLineBlanks();
+            r.noteEntriesIn(&a.entries);
             a.value = r.value(0);
             r.endOfStatement();
             out.push_back(std::move(a));

@@ -5,14 +5,19 @@
 // Nothing read is ever run.
 //
 //   value:  a table, a quoted text, a number, true or false
-//   table:  "{" entries separated by "," "}"      entry: key "=" value
+//   table:  "{" entries separated by "," (one more "," may close them) "}"
+//   entry:  key "=" value, or a value alone (a list entry)
 //   key:    "[" optional "-" digits "]" (a number key) or a name (letter or "_", then
 //           letters, digits or "_")
 //   text:   "'" ... "'"; inside, \' is one quote and every other character stands for
 //           itself (a backslash before anything else included)
 //   number: optional "-", digits, optional "." digits, optional exponent (e or E, optional
 //           sign, digits)
-// Blanks between tokens are skipped; a later entry of a key replaces an earlier one.
+// A list entry takes the next list position, counted among the list entries only:
+// {'a', x=1, 'b'} is {[1]='a',x=1,[2]='b'}. Blanks between tokens are skipped; a later entry
+// of a key replaces an earlier one, whatever its form ({[1]='a','b'} is {[1]='b'}).
+// A word alone is a value only when it is true or false: {true} is {[1]=true}, while
+// {true=1} keeps true as a name key.
 //
 // The writer gives "{", the entries in the table's order, "}": a number key as "[n]=", a
 // text key as "name=", entries after the first with a "," before; texts quoted with each
@@ -27,6 +32,7 @@
 //   tables nested deeper than kMaxDepth. So every text it writes reads back.
 // - The reader fails on the same limits: a number beyond a double's range, a number key
 //   beyond 2^53, tables nested deeper than kMaxDepth.
+// - "{}" is an empty table; "{,}" and two commas in a row are refused.
 // - Assignment files: one "name = value" a line (a table may go on over later lines),
 //   "#" starts a comment outside quoted texts; anything else is a DataError with the file
 //   and line. The whole file is read before anything of it is used.
@@ -63,10 +69,16 @@ struct ReadError {
 std::optional<platform::Value> read(std::string_view text, ReadError* error = nullptr);
 
 // --- Assignment files ---
+// An entry of an assigned table: its key and the line its value opens on.
+struct EntryLine {
+    platform::Value key;
+    int line = 0;
+};
 struct Assignment {
     std::string name;
     platform::Value value;
     int line = 0;
+    std::vector<EntryLine> entries;  // a table's entries in the text's order, repeats kept
 };
 // Every assignment of a file's text, in order; DataError(file, line, what) on the first fault.
 std::vector<Assignment> readAssignments(std::string_view text, const std::string& file);

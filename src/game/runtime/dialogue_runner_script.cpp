@@ -35,34 +35,6 @@ const std::map<std::string, std::vector<FieldRule>, std::less<>> kCommands{
     {"cSetVar", {{"variable", Field::Text}, {"value", Field::Scalar}}},
 };
 
-// The line each element of the list assigned on `line` opens on: a walk over the raw text
-// that follows the grammar's quotes and comments.
-std::vector<int> elementLines(std::string_view text, int line) {
-    std::vector<int> lines;
-    int at_line = 1, depth = 0;
-    bool started = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\n') ++at_line;
-        if (at_line < line) continue;
-        if (c == '#') {
-            while (i + 1 < text.size() && text[i + 1] != '\n') ++i;
-        } else if (c == '\'') {
-            for (++i; i < text.size() && text[i] != '\''; ++i) {
-                if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\'') ++i;
-                if (text[i] == '\n') ++at_line;
-            }
-        } else if (c == '{') {
-            if (depth == 1) lines.push_back(at_line);
-            ++depth;
-            started = true;
-        } else if (c == '}') {
-            if (--depth == 0 && started) break;
-        }
-    }
-    return lines;
-}
-
 bool fits(Field kind, const Value& v) {
     switch (kind) {
         case Field::Key:
@@ -102,6 +74,7 @@ const char* expected(Field kind) {
 ScriptCommand readCommand(const Value& element, const std::string& file, int line) {
     if (!element.isTable()) throw DataError(file, line, "a command must be a table");
     const Table& t = *element.asTable();
+    if (!t.has("cmd")) throw DataError(file, line, "a command needs its cmd='<command>'");
     std::string cmd = t.get("cmd").asText();
     auto rules = kCommands.find(cmd);
     if (rules == kCommands.end())
@@ -109,6 +82,9 @@ ScriptCommand readCommand(const Value& element, const std::string& file, int lin
     ScriptCommand out{cmd, {}, line};
     for (const auto& [key, value] : t.entries()) {
         if (key.asText() == "cmd") continue;
+        if (!key.isText())
+            throw DataError(file, line,
+                            cmd + ": field " + key.toString() + " has no name (name=value)");
         bool known = false;
         for (const FieldRule& r : rules->second) known = known || key.asText() == r.name;
         if (!known) throw DataError(file, line, cmd + ": unknown field '" + key.toString() + "'");
@@ -148,6 +124,35 @@ VideoRect readSetup(const Value& value, const std::string& file, int line) {
     return out;
 }
 
+// The commands of the list in their order, each with the line its entry opens on. Every key
+// must be a position 1..n given once: a gap or a repeat would drop a command unseen.
+std::vector<ScriptCommand> readSequence(const table_text::Assignment& a, const std::string& file) {
+    if (!a.value.isTable()) throw DataError(file, a.line, "mainSequence must be a list");
+    const std::size_t count = a.entries.size();
+    std::vector<int> lines(count, 0);
+    for (const table_text::EntryLine& e : a.entries) {
+        const double k = e.key.isNumber() ? e.key.asNumber() : 0;
+        if (!(k >= 1 && k <= static_cast<double>(count) && std::floor(k) == k)) {
+            std::string shown = e.key.isNumber() ? "[" + e.key.toString() + "]" : e.key.toString();
+            throw DataError(file, e.line,
+                            "mainSequence must be a list of commands: " + shown +
+                                " is not a position 1 to " + std::to_string(count));
+        }
+        int& line = lines[static_cast<std::size_t>(k) - 1];
+        if (line != 0)
+            throw DataError(file, e.line,
+                            "mainSequence gives command " + e.key.toString() +
+                                " twice; commands without keys are numbered 1, 2, ... "
+                                "among themselves");
+        line = e.line;
+    }
+    const Table& list = *a.value.asTable();
+    std::vector<ScriptCommand> commands;
+    for (std::size_t i = 1; i <= count; ++i)
+        commands.push_back(readCommand(list.get(i), file, lines[i - 1]));
+    return commands;
+}
+
 }  // namespace
 
 bool isMediaKey(std::string_view key) {
@@ -165,16 +170,7 @@ DialogueScript parseDialogueScript(std::string_view text, const std::string& fil
         if (a.name == "setup") {
             script.setup = readSetup(a.value, file, a.line);
         } else if (a.name == "mainSequence") {
-            if (!a.value.isTable()) throw DataError(file, a.line, "mainSequence must be a list");
-            const Table& list = *a.value.asTable();
-            if (list.length() != list.size())
-                throw DataError(file, a.line, "mainSequence must be a list of commands");
-            std::vector<int> lines = elementLines(text, a.line);
-            script.commands.clear();
-            for (std::size_t i = 1; i <= list.length(); ++i) {
-                int line = i - 1 < lines.size() ? lines[i - 1] : a.line;
-                script.commands.push_back(readCommand(list.get(i), file, line));
-            }
+            script.commands = readSequence(a, file);
             has_sequence = true;
         } else {
             throw DataError(file, a.line, "unknown name '" + a.name + "'");

@@ -22,10 +22,15 @@
 // from them); `text_start` and `text_end` are whole numbers with text_start < text_end;
 // `seconds` is a number >= 0; `value` is a number or a text.
 //
+// The commands may also carry their positions as keys ([1]={...}), or mix both forms; a
+// comma may close the list. The list must give each position 1..n once: a gap, a repeat or
+// a named entry would drop or reorder a command unseen, so each is an error.
+//
 // Every fault is a DataError naming the file and the line of the command at fault (the
 // line its table opens on): a file that does not parse, an unknown name, command or field,
-// a missing or mistyped field. The checks that need the scene (the function of a
-// `cExternal`, the variable of a `cSetVar`) are the runner's, with the same lines.
+// a field without a name, a missing or mistyped field, a list that is not 1..n. The checks that
+// need the scene (the function of a `cExternal`, the variable of a `cSetVar`) are the runner's,
+// with the same lines.
 
 #include <optional>
 #include <string>

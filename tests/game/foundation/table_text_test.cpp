@@ -110,7 +110,6 @@ TEST(TableTextReader, ReadsTheGrammar) {
         {"{_x9=1}", "{_x9=1}"},
         // Failures.
         {"{a=", "FAIL"},  // cut off after its first "="
-        {"{a=1,}", "FAIL"},
         {"{a=1 b=2}", "FAIL"},
         {"{1=2}", "FAIL"},
         {"{[1.5]=2}", "FAIL"},
@@ -134,6 +133,48 @@ TEST(TableTextReader, ReadsTheGrammar) {
     for (const Case& c : cases) EXPECT_EQ(reread(c.text), c.expected) << c.text;
 }
 
+// Entries without keys take list positions 1, 2, ... among themselves; one closing comma.
+TEST(TableTextReader, ReadsListEntriesAndAClosingComma) {
+    struct Case {
+        std::string text;
+        std::string expected;  // the canonical text, or FAIL
+    };
+    const Case cases[] = {
+        {"{'a','b',3}", "{[1]='a',[2]='b',[3]=3}"},
+        {"{ {cmd='x'}, {cmd='y'} }", "{[1]={cmd='x'},[2]={cmd='y'}}"},
+        {"{true,false,-1.5}", "{[1]=true,[2]=false,[3]=-1.5}"},
+        {"{x=1,'a',y=2,'b'}", "{x=1,[1]='a',y=2,[2]='b'}"},  // counted among list entries
+        {"{[5]='e','a'}", "{[5]='e',[1]='a'}"},
+        {"{[1]='a','b'}", "{[1]='b'}"},  // the later entry wins, whatever its form
+        {"{'b',[1]='a'}", "{[1]='a'}"},
+        {"{{{}},{1,{2}}}", "{[1]={[1]={}},[2]={[1]=1,[2]={[1]=2}}}"},
+        {"{true=1,false=2}", "{true=1,false=2}"},  // still name keys
+        {"{true ,false\n=2}", "{[1]=true,false=2}"},
+        {"{a=1,}", "{a=1}"},
+        {"{'a' , \n}", "{[1]='a'}"},
+        {"{{},}", "{[1]={}}"},
+        {"{}", "{}"},
+        // Failures.
+        {"{,}", "FAIL"},
+        {"{ , }", "FAIL"},
+        {"{a=1,,}", "FAIL"},
+        {"{,a=1}", "FAIL"},
+        {"{'a',,'b'}", "FAIL"},
+        {"{'a';'b'}", "FAIL"},
+        {"{a=1;}", "FAIL"},
+        {"{a}", "FAIL"},  // a word alone is no value
+        {"{nil}", "FAIL"},
+        {"{'a' 'b'}", "FAIL"},
+        {"{1=2}", "FAIL"},
+        {"{'a'=1}", "FAIL"},
+        {"{[1]}", "FAIL"},
+        {"{-}", "FAIL"},
+        {"{'a',", "FAIL"},
+        {"'a',", "FAIL"},  // a closing comma belongs to a table
+    };
+    for (const Case& c : cases) EXPECT_EQ(reread(c.text), c.expected) << c.text;
+}
+
 TEST(TableTextReader, FailuresSayWhatAndWhere) {
     table_text::ReadError err;
     EXPECT_FALSE(table_text::read("{a=1,\nb=2,\nc=}", &err));
@@ -148,6 +189,18 @@ TEST(TableTextReader, FailuresSayWhatAndWhere) {
     EXPECT_TRUE(table_text::read(nested(table_text::kMaxDepth)));
     EXPECT_FALSE(table_text::read(nested(table_text::kMaxDepth + 1), &err));
     EXPECT_NE(err.what.find("nested deeper"), std::string::npos);
+    // List entries count as deep as keyed ones.
+    auto listed = [](int n) {
+        return std::string(static_cast<std::size_t>(n), '{') +
+               std::string(static_cast<std::size_t>(n), '}');
+    };
+    EXPECT_TRUE(table_text::read(listed(table_text::kMaxDepth)));
+    EXPECT_FALSE(table_text::read(listed(table_text::kMaxDepth + 1), &err));
+    EXPECT_NE(err.what.find("nested deeper"), std::string::npos);
+    EXPECT_FALSE(table_text::read("{'a',\n'b',\n,}", &err));
+    EXPECT_EQ(err.line, 3);
+    EXPECT_FALSE(table_text::read("{a\n}", &err));
+    EXPECT_EQ(err.what, "\"=\" expected, found \"}\"");
 }
 
 // --- Round trip over random tables within the grammar ---
@@ -213,6 +266,24 @@ TEST(TableTextRoundTrip, EveryWrittenTableReadsBackTheSame) {
     }
 }
 
+// A list written without keys (and with a closing comma) reads as the same list with keys.
+TEST(TableTextRoundTrip, AListWithoutKeysReadsAsTheListWithKeys) {
+    RandomTables random(7);
+    for (int i = 0; i < 200; ++i) {
+        auto list = platform::Table::make();
+        std::string text = "{";
+        for (int n = 1; n <= i % 7; ++n) {
+            Value element = n % 2 ? random.table(1) : Value(static_cast<double>(i - n));
+            list->set(n, element);
+            text += table_text::write(element) + (n % 3 ? ", " : ",\n");
+        }
+        text += "}";
+        auto back = table_text::read(text);
+        ASSERT_TRUE(back && back->isTable()) << text;
+        EXPECT_EQ(table_text::write(*back), table_text::write(*list)) << text;
+    }
+}
+
 // --- Assignment files ---
 
 TEST(TableTextAssignments, ReadsDeclarationsWithCommentsAndLongTables) {
@@ -236,6 +307,34 @@ TEST(TableTextAssignments, ReadsDeclarationsWithCommentsAndLongTables) {
     EXPECT_EQ(all[3].value, Value(-0.5));
 }
 
+// Each entry of an assigned table keeps its key and the line its value opens on.
+TEST(TableTextAssignments, NoteTheLineOfEachEntry) {
+    const std::string text =
+        "n = 5\n"
+        "list = {\n"
+        "  {x=1, y={2}},  # first\n"
+        "  [1] =\n"
+        "    'again',\n"
+        "  name = true, 'it\\'s\n"
+        "two lines', false,\n"
+        "}\n";
+    auto all = table_text::readAssignments(text, "list.vars");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_TRUE(all[0].entries.empty());
+    struct Expected {
+        Value key;
+        int line;
+    };
+    const Expected expected[] = {{1, 3}, {1, 5}, {"name", 6}, {2, 6}, {3, 7}};
+    ASSERT_EQ(all[1].entries.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(all[1].entries[i].key, expected[i].key) << i;
+        EXPECT_EQ(all[1].entries[i].line, expected[i].line) << i;
+    }
+    EXPECT_EQ(table_text::write(all[1].value),
+              "{[1]='again',name=true,[2]='it\\'s\ntwo lines',[3]=false}");
+}
+
 TEST(TableTextAssignments, AnythingElseIsADataErrorWithItsLine) {
     struct Case {
         std::string text;
@@ -251,6 +350,9 @@ TEST(TableTextAssignments, AnythingElseIsADataErrorWithItsLine) {
         {"a = {x=1,\ny=}\n", 2},
         {"f()\n", 1},
         {"a = x\n", 1},
+        {"a = {'x',\n,}\n", 2},
+        {"a = {1,\n2}, 3\n", 2},
+        {"a = {'x', \n'y'\n'z'}\n", 3},
     };
     for (const Case& c : cases) {
         try {

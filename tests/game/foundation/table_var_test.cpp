@@ -110,6 +110,20 @@ TEST_F(TableVarTest, AFailedReadGoesOnWithTheDefaultAndWritesOnlyAtAChange) {
     EXPECT_EQ(diary.len(), 0u);
 }
 
+// A text written by hand as a plain list reads as that list; it is rewritten in the keyed
+// form at the next change.
+TEST_F(TableVarTest, AListTextWithoutKeysReadsAsTheList) {
+    storeFromOutside("{ {id='a'}, {id='b'}, }");
+    TableVar diary("diary");
+    ASSERT_EQ(diary.len(), 2u);
+    EXPECT_EQ(diary.node(2).get("id"), Value("b"));
+    diary.insert(tbl({{"id", "c"}}));
+    EXPECT_EQ(stored(), "{[1]={id='a'},[2]={id='b'},[3]={id='c'}}");
+    storeFromOutside("{{id='a'},,}");
+    EXPECT_EQ(diary.len(), 0u);
+    EXPECT_TRUE(logged("unserializeTableVar failed! var: diary value: {{id='a'},,}"));
+}
+
 TEST_F(TableVarTest, FocusRegainedReadsAgainOnlyTheVariablesThatAskedForIt) {
     variables().declare("other", "{}");
     TableVar diary("diary");

@@ -167,6 +167,30 @@ TEST_F(VarsFileTest, AChapterFileIsDeclaredAndReadBack) {
     EXPECT_EQ(pins.node(2).get("x"), Value(-2.5));
 }
 
+TEST_F(VarsFileTest, AListDefaultMayBeWrittenWithoutKeys) {
+    dir_.write("data/lib/vars/chapter1.vars",
+               "map_pins = {\n  {scene='Riverside', x=10},\n  {scene='Stage', x=-2.5},\n}\n");
+    vars::includeChapterVars("chapter1");
+    EXPECT_EQ(variables().getText("map_pins"),
+              "{[1]={scene='Riverside',x=10},[2]={scene='Stage',x=-2.5}}");
+    struct Case {
+        std::string text;
+        int line;
+    };
+    const Case cases[] = {
+        {"a = 1\npins = {,}\n", 2}, {"pins = {{x=1},\n,}\n", 2}, {"pins = {'a'}, 'b'\n", 1}};
+    for (const Case& c : cases) {
+        dir_.write("data/lib/vars/chapter2.vars", c.text);
+        try {
+            vars::includeChapterVars("chapter2");
+            ADD_FAILURE() << "read: " << c.text;
+        } catch (const platform::DataError& e) {
+            EXPECT_EQ(e.line(), c.line) << c.text;
+        }
+        EXPECT_FALSE(variables().isDeclared("pins")) << c.text;
+    }
+}
+
 TEST_F(VarsFileTest, ABadFileDeclaresNothingAndNamesItsLine) {
     dir_.write("data/lib/vars/prologue.vars", "a = 1\nb = 2\nc == 3\n");
     dir_.write("data/lib/vars/chapter1.vars", "flag = true\n");

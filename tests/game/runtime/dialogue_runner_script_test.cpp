@@ -31,6 +31,32 @@ TEST(DialogueScript, ReadsCommandsWithTheirLinesAndTheSetup) {
     EXPECT_EQ(s.setup->parent, "frame");
 }
 
+// The list form: commands without keys, mixed with keyed ones, a closing comma.
+TEST(DialogueScript, ReadsCommandsListedWithoutKeys) {
+    dlg::DialogueScript s = dlg::parseDialogueScript(
+        "mainSequence = {\n"
+        "  {cmd='cSingleLine', char_name='baker', text_key='HI'},\n"
+        "  [4]={cmd='cRemoveItem', item='coin'},\n"
+        "  {cmd='cWaitSeconds',\n"
+        "   seconds=1},\n"
+        "  {cmd='cAddItem', item='key',\n"
+        "   keep_ui=true,},\n"
+        "}\n",
+        "list.dlg");
+    struct Expected {
+        std::string cmd;
+        int line;
+    };
+    const Expected expected[] = {
+        {"cSingleLine", 2}, {"cWaitSeconds", 4}, {"cAddItem", 6}, {"cRemoveItem", 3}};
+    ASSERT_EQ(s.commands.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(s.commands[i].cmd, expected[i].cmd) << i;
+        EXPECT_EQ(s.commands[i].line, expected[i].line) << i;
+    }
+    EXPECT_EQ(s.commands[2].fields.get("keep_ui"), platform::Value(true));
+}
+
 TEST(DialogueScript, FaultsNameTheFileAndTheCommandsLine) {
     struct Case {
         std::string text;
@@ -39,6 +65,8 @@ TEST(DialogueScript, FaultsNameTheFileAndTheCommandsLine) {
     };
     const std::string head =
         "mainSequence = {\n  [1]={cmd='cSingleLine', char_name='a', text_key='K'},\n";
+    const std::string list =
+        "mainSequence = {\n  {cmd='cSingleLine', char_name='a', text_key='K'},\n";
     const std::vector<Case> cases{
         {head + "  [2]={cmd='cJump'}\n}\n", 3, "unknown command 'cJump'"},
         {head + "  [2]={cmd='cSingleLine', char_name='a', text_key='../../x'}\n}\n", 3,
@@ -55,6 +83,34 @@ TEST(DialogueScript, FaultsNameTheFileAndTheCommandsLine) {
         {head + "  [2]={cmd='cSingleLine'\n}\n", 5, ""},  // does not parse
         {"setup = {video_rect={x=1}}\nmainSequence = {}\n", 1, "video_rect needs a number y"},
         {"# nothing\n", 0, "no mainSequence"},
+        // The list form.
+        {"mainSequence = {\n  {cmd='cAddItem', item='x'},\n  'cJump',\n}\n", 3,
+         "a command must be a table"},
+        {head + "  [3]={cmd='cAddItem', item='x'}\n}\n", 3,
+         "mainSequence must be a list of commands: [3] is not a position 1 to 2"},
+        {head + "  next={cmd='cAddItem', item='x'}\n}\n", 3,
+         "mainSequence must be a list of commands: next is not a position 1 to 2"},
+        {head + "  [0]={cmd='cAddItem', item='x'}\n}\n", 3,
+         "mainSequence must be a list of commands: [0] is not a position 1 to 2"},
+        {"mainSequence = {\n  {cmd='cAddItem', item='x'},\n\n  [1]={cmd='cRemoveItem', "
+         "item='x'},\n}\n",
+         4,
+         "mainSequence gives command 1 twice; commands without keys are numbered 1, 2, ... among "
+         "themselves"},
+        // A list entry after [1] takes position 1 too.
+        {head + "  {cmd='cAddItem', item='x'}\n}\n", 3,
+         "mainSequence gives command 1 twice; commands without keys are numbered 1, 2, ... among "
+         "themselves"},
+        {list + "  [2]={cmd='cAddItem', item='x'},\n  {cmd='cAddItem', item='y'},\n}\n", 4,
+         "mainSequence gives command 2 twice; commands without keys are numbered 1, 2, ... among "
+         "themselves"},
+        {list + "  {cmd='cAddItem', item='x', 'y'}\n}\n", 3,
+         "cAddItem: field 1 has no name (name=value)"},
+        {list + "  {'cSingleLine', char_name='a', text_key='K'}\n}\n", 3,
+         "a command needs its cmd='<command>'"},
+        {list + "  {cmd='cAddItem',\n   item=x}\n}\n", 4, ""},  // does not parse
+        {list + "  {cmd='cAddItem', item='x'},,\n}\n", 3, ""},
+        {"mainSequence = {,}\n", 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -74,6 +74,10 @@ TEST_F(NamedStateFiles, ABadFileIsReportedWithItsLineAndKeepsNothing) {
         {"namedState_a = {x=0\n", 2},  // the table is still open at the end
         {"namedState_a = {x=0}\nnamedState_a = {y=0}\n", 2},
         {"namedState_a = {x=0}\nos.exit(1)\n", 2},
+        {"namedState_a = {0, 100}\n", 1},  // steps without names
+        {"namedState_a = {start=0,\n  100,\n}\n", 1},
+        {"namedState_a = {start=0,,done=100}\n", 1},
+        {"namedState_a = {,}\n", 1},
     };
     for (const Case& c : cases) {
         write(0, "namedState_good = {done=100}\n");
