@@ -11,9 +11,18 @@ HiddenObject::HiddenObject(ObjectTree& tree, std::string kind, Variables& variab
 }
 
 void HiddenObject::onClick(Point top) {
+    if (found_) return;
     std::string var = text("var");
     if (var.empty()) throw ScriptError("HiddenObject '" + fullName() + "' has no var");
-    variables_.set(var, get("value"));
+    // Found before the write: a listener of the variable that clicks again finds nothing.
+    found_ = true;
+    try {
+        variables_.set(var, get("value"));
+    } catch (...) {
+        found_ = false;  // a value the variable refuses finds nothing
+        throw;
+    }
+    set("hit_test", "disabled_recursive");
     raise("Found");
     Object::onClick(top);
 }

@@ -5,6 +5,12 @@
 // variable, then raises "Found" (its listeners have seen the write by then), then "Click".
 // A click on a hidden object without a `var` raises ScriptError. Like an image box it takes
 // its image's size where it is made without `w` or `h` (image_box.h).
+//
+// An object is found once: from the find on it no longer takes the pointer (its hit test
+// turns "disabled_recursive", so a click on the spot reaches what lies beneath) and a
+// click sent to it by code does nothing. Taking it out of the scene is its finder's
+// business (the game's pickup flight flies a copy and removes it); a finder that keeps
+// it, to animate it, keeps an object that gives nothing more.
 
 #include <string>
 
@@ -17,7 +23,9 @@ namespace platform {
 class HiddenObject : public Object {
 public:
     HiddenObject(ObjectTree& tree, std::string kind, Variables& variables);
-    bool handlesClick() const override { return true; }
+    bool handlesClick() const override { return !found_; }
+    // Whether the player found it (it gives nothing more).
+    bool found() const { return found_; }
 
 protected:
     void onClick(Point top) override;
@@ -25,6 +33,7 @@ protected:
 
 private:
     Variables& variables_;
+    bool found_ = false;
 };
 
 // Makes "HiddenObject" objects in the tree, writing finds into `variables`.

@@ -53,5 +53,39 @@ TEST_F(HiddenObjectTest, GivenValueIsWrittenAndAMissingVarIsAnError) {
     EXPECT_THROW(without.click(), ScriptError);
 }
 
+TEST_F(HiddenObjectTest, IsFoundOnceAndThenPassesThePointerToWhatLiesBeneath) {
+    Table floor_props{{"name", "floor"}, {"w", 100}, {"h", 100}};
+    Object& floor = tree.create("Container", tree.sceneRoot(), floor_props);
+    floor.bind("Click", [this](Object&, const Args&) { log.push_back("floor"); });
+    Object& ho = makeHidden(Table{{"var", "ho_leash_taken"}, {"w", 100}, {"h", 100}});
+    ho.bind("Found", [this](Object&, const Args&) { log.push_back("found"); });
+    ho.bind("Click", [this](Object&, const Args&) { log.push_back("click"); });
+    EXPECT_EQ(tree.top().hitTestAt({50, 50}), &ho);
+
+    ho.click();
+    auto& hidden = dynamic_cast<HiddenObject&>(ho);
+    EXPECT_TRUE(hidden.found());
+    EXPECT_FALSE(ho.handlesClick());
+    EXPECT_EQ(ho.text("hit_test"), "disabled_recursive");
+    EXPECT_EQ(tree.top().hitTestAt({50, 50}), &floor) << "the spot now answers from beneath";
+
+    variables.set("ho_leash_taken", 0);  // undone from outside: a second click must not redo it
+    ho.click();
+    EXPECT_EQ(variables.getNumber("ho_leash_taken"), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"found", "click"}));
+}
+
+TEST_F(HiddenObjectTest, AValueTheVariableRefusesFindsNothing) {
+    Object& ho = makeHidden(Table{{"var", "ho_leash_taken"}, {"value", platform::tbl({1})}});
+    EXPECT_THROW(ho.click(), ScriptError);
+    auto& hidden = dynamic_cast<HiddenObject&>(ho);
+    EXPECT_FALSE(hidden.found());
+    EXPECT_TRUE(ho.handlesClick());
+    ho.set("value", 1);
+    ho.click();
+    EXPECT_TRUE(hidden.found());
+    EXPECT_EQ(variables.getNumber("ho_leash_taken"), 1);
+}
+
 }  // namespace
 }  // namespace platform

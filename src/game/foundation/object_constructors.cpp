@@ -57,9 +57,12 @@ Value resolvePivot(const Value& pivot, const Table& params) {
     return pivot;
 }
 
-// Image, x and y from entries 1 to 3 when `image` is not named, with the warning.
+// Image, x and y from entries 1 to 3 when `image` is not named, with the warning. A table
+// without `image` and without any of those entries is the named form (a hidden object
+// without a picture of its own): its x and y stay.
 void applyPositionalForm(Table& params, const char* constructor, const CallSite& where) {
     if (params.has("image")) return;
+    if (!params.has(1) && !params.has(2) && !params.has(3)) return;
     params.set("image", params.take(1));
     params.set("x", params.take(2));
     params.set("y", params.take(3));

@@ -14,6 +14,10 @@
 //   not an object" (the tree's own error covers a destroyed one).
 // - The positional-form warning names the calling source file and line as the compiler
 //   reports them: "string <file> line <n>".
+// - The positional form (image, x, y as entries 1 to 3) is read only from a table that
+//   has no `image` and holds one of those entries. A table with neither is the named form
+//   of an object without a picture (a hidden object drawn by its scene): its `x` and `y`
+//   stay and nothing is warned.
 // - The tables are typed: a non-table reaches a constructor only through createObject's
 //   Value form, which reports it as standardObjectInit does.
 

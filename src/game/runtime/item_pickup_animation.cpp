@@ -164,7 +164,8 @@ void onHiddenObjectFound(const Value& obj, const std::string& anim_type) {
     double x = 0, y = 0, w = 0, h = 0;
     std::string item;
     const Object* parent = nullptr;
-    if (ObjectRef found = obj.asObject()) {
+    ObjectRef found = obj.asObject();
+    if (found) {
         x = found->x(), y = found->y(), w = found->w(), h = found->h();
         item = found->text("item");
         parent = found->parent();
@@ -187,6 +188,8 @@ void onHiddenObjectFound(const Value& obj, const std::string& anim_type) {
         createPickupLabel(at.x, at.y, "ui.obj_" + item);
         return;
     }
+    // The item leaves the scene at once; what flies is a picture of its own.
+    if (found && found->kind() == "HiddenObject") found->destroy();
     if (!pane()) {
         platformOf().log.warning(
             "WARNING: Item pickup animation failed because inventory pane is unavailable in "

@@ -17,6 +17,10 @@
 //   progress and must not be lost to a scene change mid-flight.
 // - A find given as a table without a `parent` has its position in interface-root
 //   coordinates already. The flying picture is "ui.items/<item>", the pane's own image.
+// - A "normal" find of a hidden object takes the object out of the scene at once (the
+//   platform has already made it unclickable): the picture that flies is a copy, and the
+//   spot gives nothing more before the scene is built again. A "manual" find leaves the
+//   object to the scene, which animates it itself.
 // - "In the main menu" is a current scene in the "menu" chapter.
 
 #include <functional>

@@ -216,6 +216,43 @@ TEST_F(HiddenObjects, GivenZOrderAndPositionalForm) {
     EXPECT_EQ(key->y(), 4);
 }
 
+TEST_F(HiddenObjects, NamedFormKeepsItsPlaceWithOrWithoutAnImage) {
+    platform().log.setDebug(true);
+    struct Case {
+        const char* what;
+        const char* type;
+        Table params;
+        const char* image;  // "" for none
+        double x, y;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"named, image", "HiddenObject", Table{{"image", "fixture.key"}, {"x", 3}, {"y", 4}},
+         "fixture.key", 3, 4, false},
+        {"named, no image", "HiddenObject", Table{{"x", 3}, {"y", 4}}, "", 3, 4, false},
+        {"positional, image", "HiddenObject", Table{{1, "fixture.key"}, {2, 3}, {3, 4}},
+         "fixture.key", 3, 4, true},
+        {"positional, no image", "HiddenObject", Table{{2, 3}, {3, 4}, {"x", 9}}, "", 3, 4, true},
+        {"named image wins over entries", "HiddenObject",
+         Table{{"image", "fixture.key"}, {2, 7}, {"x", 3}, {"y", 4}}, "fixture.key", 3, 4, false},
+        {"image box, named, no image", "ImageBox", Table{{"x", 3}, {"y", 4}}, "", 3, 4, false},
+        {"image button, named, no image", "ImageButton", Table{{"x", 3}, {"y", 4}}, "", 3, 4,
+         false},
+    };
+    for (const Case& c : cases) {
+        platform().log.clearRecent();
+        Table params = c.params;
+        if (std::string(c.type) == "HiddenObject") params.set("var", "ho_key_taken");
+        ObjectRef o = createObject(c.type, params);
+        ASSERT_TRUE(o) << c.what;
+        EXPECT_EQ(o->text("image"), c.image) << c.what;
+        EXPECT_EQ(o->x(), c.x) << c.what;
+        EXPECT_EQ(o->y(), c.y) << c.what;
+        EXPECT_EQ(platform().log.contains("STDLIB WARNING"), c.warned) << c.what;
+        o->destroy();
+    }
+}
+
 TEST_F(HiddenObjects, FindGoesToTheItemPickupFlightOnlyWhenItRuns) {
     mmng::unregister("itemPickupAnimation");  // start-up registers it
     Table without{{"var", "ho_key_taken"}, {"image", "a"}};

@@ -107,14 +107,50 @@ TEST_F(PickupFlightTest, AHiddenObjectMadeByItsConstructorStartsTheFlightWhenFou
                          {"w", 60},           {"h", 60}};
     platform::ObjectRef found = HiddenObject(rope);
     ASSERT_TRUE(found);
+    Vec2 at(found->parent()->transformPoint({40, 50}, p().tree.root()));
     found->click();
     EXPECT_EQ(p().variables.getNumber("ho_rope_taken"), 1);
     EXPECT_EQ(p().inventory.count("rope"), 1) << "in the inventory from the find on";
     ASSERT_EQ(flights().flights.size(), 1u);
-    Vec2 at(found->parent()->transformPoint({40, 50}, p().tree.root()));
     EXPECT_EQ(flights().flights[0]->spline.start(), at + Vec2(30 - 40, 30 - 40));
     EXPECT_EQ(flights().flights[0]->spline.end(), slotInRoot("rope"));
     EXPECT_EQ(p().sounds.count("ui.hidden_object_found"), 1u);
+}
+
+TEST_F(PickupFlightTest, AFoundObjectLeavesTheSceneAndItsSpotGivesNothingMore) {
+    enterAttic();
+    Object* lamp = find("fixture.ho_lamp");
+    ASSERT_NE(lamp, nullptr);
+    platform::Point spot = lamp->toTop({lamp->w() / 2, lamp->h() / 2});
+    p().pointer.clickAt(spot.x, spot.y);
+    EXPECT_EQ(find("fixture.ho_lamp"), nullptr) << "taken away at once; a copy flies";
+    ASSERT_EQ(flights().flights.size(), 1u);
+    ASSERT_NE(flights().flights[0]->object, nullptr);
+    EXPECT_EQ(flights().flights[0]->object->text("image"), "ui.items/lamp");
+
+    p().pointer.clickAt(spot.x, spot.y);
+    frames(2);
+    p().pointer.clickAt(spot.x, spot.y);
+    EXPECT_EQ(p().inventory.count("lamp"), 1);
+    EXPECT_EQ(flights().flights.size(), 1u);
+    EXPECT_EQ(p().sounds.count("ui.hidden_object_found"), 1u);
+}
+
+TEST_F(PickupFlightTest, AManualFindKeepsTheObjectButItGivesNothingMore) {
+    enterAttic();
+    p().variables.declare("ho_rope_taken", 0);
+    platform::Table rope{{"name", "ho_rope"},
+                         {"var", "ho_rope_taken"},
+                         {"item", "rope"},
+                         {"image", "ui.items/rope"},
+                         {"anim_type", "manual"}};
+    platform::ObjectRef found = HiddenObject(rope);
+    ASSERT_TRUE(found);
+    found->click();
+    found->click();
+    EXPECT_TRUE(found.exists()) << "the scene animates a manual find itself";
+    EXPECT_EQ(p().sounds.count("ui.hidden_object_found"), 1u);
+    EXPECT_FALSE(p().inventory.has("rope"));
 }
 
 TEST_F(PickupFlightTest, ASlotStaysShownOnlyWhenItsCountIsNotExactlyOne) {
