@@ -121,8 +121,11 @@ std::shared_ptr<CrossFade> crossFade(platform::ObjectRef source_object,
 // --- Text keys and folders ---
 
 std::string getTextKey(const std::string& text_key) {
-    platform::Platform& p = game::current().platform();
-    if (p.pointer.inputMode() != "mouse") return text_key;
+    Game& game = game::current();
+    platform::Platform& p = game.platform();
+    std::string& device = game.input().INPUT_DEVICE;
+    if (device.empty()) device = p.device.idiom() == "pc" ? "mouse" : "touch";
+    if (device != "mouse") return text_key;
     std::string mouse = text_key + "_MOUSE";
     return p.texts.exists(mouse, p.scenes.currentChapter()) ? mouse : text_key;
 }

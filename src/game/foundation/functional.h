@@ -7,8 +7,6 @@
 // - crossFade runs on the platform's per-frame delayed calls (of the scene: it dies at a
 //   scene change and waits while paused) until the event manager exists; it returns a
 //   handle that tells whether the fade has ended and can stop it.
-// - getTextKey takes the platform's input mode ("mouse" or "touch") as the interface's
-//   input device until ui keeps its own.
 // - The class helper and getObjectType are left to C++'s own classes.
 
 #include <cstdint>

@@ -17,7 +17,6 @@
 //   progress and must not be lost to a scene change mid-flight.
 // - A find given as a table without a `parent` has its position in interface-root
 //   coordinates already. The flying picture is "ui.items/<item>", the pane's own image.
-// - "In the main menu" is a current scene in the "menu" chapter.
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/game_test.h"
 #include "platform/object.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -102,10 +102,27 @@ TEST_F(FunctionalGameTest, ButtonStates) {
 
 TEST_F(FunctionalGameTest, TextKeyForTheInputDevice) {
     dir_.write("data/texts/en/ui.json", R"({"ui.TAP": "Tap", "ui.TAP_MOUSE": "Click"})");
-    EXPECT_EQ(getTextKey("ui.TAP"), "ui.TAP_MOUSE");
-    EXPECT_EQ(getTextKey("ui.OTHER"), "ui.OTHER");
-    platform().pointer.setInputMode("touch");
-    EXPECT_EQ(getTextKey("ui.TAP"), "ui.TAP");
+    struct Case {
+        const char* idiom;
+        const char* device;  // as ui last heard it; "" before any report
+        const char* key;
+        const char* expected;
+        const char* device_after;
+    };
+    const Case cases[] = {
+        {"pc", "", "ui.TAP", "ui.TAP_MOUSE", "mouse"},
+        {"pc", "mouse", "ui.OTHER", "ui.OTHER", "mouse"},
+        {"pc", "touch", "ui.TAP", "ui.TAP", "touch"},
+        {"tablet", "", "ui.TAP", "ui.TAP", "touch"},
+        {"mobile", "mouse", "ui.TAP", "ui.TAP_MOUSE", "mouse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.idiom) + " " + c.device);
+        platform().device.setIdiom(c.idiom);
+        game_.input().INPUT_DEVICE = c.device;
+        EXPECT_EQ(getTextKey(c.key), c.expected);
+        EXPECT_EQ(game_.input().INPUT_DEVICE, c.device_after);
+    }
 }
 
 TEST_F(FunctionalGameTest, ChapterFoldersWithoutTheExcluded) {
