@@ -53,15 +53,21 @@ TEST(Functional, TrackedTableBreaksOnEveryReadAndStoresBeforeBreakingOnAWrite) {
 
 class FunctionalGameTest : public testing_support::GameTest {
 protected:
+    // The frame runs the event manager only once the game is started.
+    void start() {
+        game_.installEntryPoints();
+        platform().start();
+    }
     platform::Object& make(const std::string& name) {
         return platform().tree.create("ImageBox", platform().tree.root(), Table{{"name", name}});
     }
 };
 
 TEST_F(FunctionalGameTest, CrossFadeEndsAFrameAfterItsTime) {
+    start();
     platform::Object& from = make("from");
     platform::Object& to = make("to");
-    auto fade = crossFade(from.ref(), to.ref(), 2);
+    event::EventPtr fade = crossFade(from.ref(), to.ref(), 2);
     EXPECT_EQ(from.alpha(), 255);
     EXPECT_EQ(to.alpha(), 0);
     platform().step(0.25);  // t = 0.5
@@ -70,22 +76,22 @@ TEST_F(FunctionalGameTest, CrossFadeEndsAFrameAfterItsTime) {
     platform().step(0.25);  // t = 1
     EXPECT_EQ(from.alpha(), 0);
     EXPECT_EQ(to.alpha(), 255);
-    EXPECT_FALSE(fade->finished());
+    EXPECT_TRUE(event::exists(fade));
     platform().step(1.0 / 60);
-    EXPECT_TRUE(fade->finished());
-    EXPECT_EQ(platform().scenes.pendingCalls(), 0u);
+    EXPECT_FALSE(event::exists(fade));
 }
 
 TEST_F(FunctionalGameTest, CrossFadeStopsWhenItsSourceIsGone) {
+    start();
     platform::Object& from = make("from");
     platform::Object& to = make("to");
-    auto fade = crossFade(from.ref(), to.ref(), 1, 200);
+    event::EventPtr fade = crossFade(from.ref(), to.ref(), 1, 200);
     platform().step(0.5);
     double halfway = to.alpha();
     EXPECT_NEAR(halfway, 99.5, 0.5);  // 200 * sin^2(pi / 4), rounded down
     from.destroy();
     platform().step(0.1);
-    EXPECT_TRUE(fade->finished());
+    EXPECT_FALSE(event::exists(fade));
     EXPECT_EQ(to.alpha(), halfway);
 }
 
