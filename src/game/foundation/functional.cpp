@@ -75,54 +75,40 @@ void setButtonState(platform::Object& btn, std::string_view state) {
 
 // --- Cross-fade ---
 
-void CrossFade::apply() {
-    double angle = t_ * std::numbers::pi / 2;
-    double s = std::sin(angle), c = std::cos(angle);
-    if (platform::Object* d = dest_.get()) d->set("alpha", std::floor(max_alpha_ * s * s));
-    if (platform::Object* src = source_.get()) src->set("alpha", std::floor(max_alpha_ * c * c));
-}
-
-void CrossFade::frame() {
-    if (finished_) return;
-    if (!source_.exists() || reached_end_) {
-        finished_ = true;
-        return;
-    }
-    platform::SceneManager& scenes = game::current().platform().scenes;
-    t_ = std::min(1.0, t_ + (scenes.time() - last_time_) * speed_);
-    last_time_ = scenes.time();
-    apply();
-    if (t_ >= 1) reached_end_ = true;
-}
-
-// One delayed call a frame, each scheduling the next while the fade runs.
-void CrossFade::schedule(std::shared_ptr<CrossFade> fade) {
-    game::current().platform().scenes.delayedCall(0, [fade] {
-        fade->frame();
-        if (!fade->finished()) schedule(fade);
-    });
-}
-
-std::shared_ptr<CrossFade> crossFade(platform::ObjectRef source_object,
-                                     platform::ObjectRef dest_object, double speed,
-                                     double max_alpha) {
-    auto fade = std::make_shared<CrossFade>();
-    fade->source_ = std::move(source_object);
-    fade->dest_ = std::move(dest_object);
-    fade->speed_ = speed;
-    fade->max_alpha_ = max_alpha;
-    platform::SceneManager& scenes = game::current().platform().scenes;
-    fade->last_time_ = scenes.time();
-    fade->apply();
-    CrossFade::schedule(fade);
-    return fade;
+event::EventPtr crossFade(platform::ObjectRef source_object, platform::ObjectRef dest_object,
+                          double speed, double max_alpha) {
+    auto apply = [source_object, dest_object, max_alpha](double t) {
+        double angle = t * std::numbers::pi / 2;
+        double s = std::sin(angle), c = std::cos(angle);
+        if (platform::Object* d = dest_object.get()) d->set("alpha", std::floor(max_alpha * s * s));
+        if (platform::Object* src = source_object.get())
+            src->set("alpha", std::floor(max_alpha * c * c));
+    };
+    event::EventRecord record;
+    record.params.user.set("t", 0);
+    record.constructor = [apply](event::Params&) { apply(0); };
+    record.f = [apply, speed](event::Params& p) {
+        double t = p.user.get("t").asNumber();
+        if (t >= 1) {
+            p.last_call = true;  // the frame after the end
+            return;
+        }
+        t = std::min(1.0, t + p.k * speed);
+        p.user.set("t", t);
+        apply(t);
+    };
+    record.kill_condition = [source_object](event::Params&) { return !source_object.exists(); };
+    return event::addUpdateEvent(std::move(record));
 }
 
 // --- Text keys and folders ---
 
 std::string getTextKey(const std::string& text_key) {
-    platform::Platform& p = game::current().platform();
-    if (p.pointer.inputMode() != "mouse") return text_key;
+    Game& game = game::current();
+    platform::Platform& p = game.platform();
+    std::string& device = game.input().INPUT_DEVICE;
+    if (device.empty()) device = p.device.idiom() == "pc" ? "mouse" : "touch";
+    if (device != "mouse") return text_key;
     std::string mouse = text_key + "_MOUSE";
     return p.texts.exists(mouse, p.scenes.currentChapter()) ? mouse : text_key;
 }

@@ -4,11 +4,6 @@
 // the chapter folders, and developer aids (a tap storm, a memory breakpoint on a table).
 //
 // Decisions:
-// - crossFade runs on the platform's per-frame delayed calls (of the scene: it dies at a
-//   scene change and waits while paused) until the event manager exists; it returns a
-//   handle that tells whether the fade has ended and can stop it.
-// - getTextKey takes the platform's input mode ("mouse" or "touch") as the interface's
-//   input device until ui keeps its own.
 // - The class helper and getObjectType are left to C++'s own classes.
 
 #include <cstdint>
@@ -18,7 +13,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+
 #include <vector>
+#include "game/runtime/event_manager.h"
 
 #include "platform/object_ref.h"
 #include "platform/value.h"
@@ -70,28 +67,13 @@ std::pair<double, double> cartesian(const platform::Table& center, double radius
 void setButtonState(platform::Object& btn, std::string_view state);
 
 // --- Cross-fade ---
-class CrossFade {
-public:
-    bool finished() const { return finished_; }
-    void stop() { finished_ = true; }
-    double progress() const { return t_; }  // 0 to 1
-
-private:
-    friend std::shared_ptr<CrossFade> crossFade(platform::ObjectRef, platform::ObjectRef, double,
-                                                double);
-    void apply();
-    void frame();                                           // one frame's step
-    static void schedule(std::shared_ptr<CrossFade> fade);  // the next frame's call
-    platform::ObjectRef source_, dest_;
-    double speed_ = 1, max_alpha_ = 255, t_ = 0, last_time_ = 0;
-    bool reached_end_ = false, finished_ = false;
-};
 // Fades the source out and the destination in over 1 / speed seconds: the destination's
 // alpha max_alpha * sin^2(t * pi / 2), the source's max_alpha * cos^2(t * pi / 2), each
-// rounded down. Ends on the frame after t reached 1, or when the source is gone.
-std::shared_ptr<CrossFade> crossFade(platform::ObjectRef source_object,
-                                     platform::ObjectRef dest_object, double speed = 1,
-                                     double max_alpha = 255);
+// rounded down. The update event that does it (the event manager's default type; its
+// user table's "t" is the progress, 0 to 1); it ends on the frame after t reached 1, or
+// when the source is gone.
+event::EventPtr crossFade(platform::ObjectRef source_object, platform::ObjectRef dest_object,
+                          double speed = 1, double max_alpha = 255);
 
 // --- Text keys and folders ---
 // text_key + "_MOUSE" on a mouse when that key has a text, else text_key.

@@ -21,8 +21,6 @@
 //   just made.
 // - A bad `allow_items` (not 0, 1 or 2) and a colour that is not six hex digits or is
 //   "000000" (no colour) raise ScriptError when the action is made or bound.
-// - Sounds are played through playSounds, which cannot yet tell a sound that is playing
-//   (the platform records plays only), so each click plays its sound.
 // - The scene-name label that genSwitch asks of the pause menu, the guided-hint arrow that an
 //   item branch fades and the debug item registration go to their components' own homes.
 // - The exit-confirmation arrow of a walk in a scene with `__poj_ui` on a touch device

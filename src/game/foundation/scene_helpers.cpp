@@ -55,15 +55,18 @@ void delayedSound(const std::string& snd, const std::vector<double>& tt) {
 
 void playSounds(const platform::Value& sounds_table) {
     platform::Platform& p = platformOf();
+    auto playUnlessPlaying = [&p](const std::string& name) {
+        if (!p.sounds.isPlaying(name)) p.sounds.play(name);
+    };
     if (sounds_table.isText()) {
-        p.sounds.play(sounds_table.asText());
+        playUnlessPlaying(sounds_table.asText());
         return;
     }
     if (!sounds_table.isTable()) return;
     const platform::Table& list = *sounds_table.asTable();
     for (std::size_t i = 1; i <= list.length(); ++i) {
         platform::Value name = list.get(i);
-        if (name.isText()) p.sounds.play(name.asText());
+        if (name.isText()) playUnlessPlaying(name.asText());
     }
 }
 

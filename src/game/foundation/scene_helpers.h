@@ -4,9 +4,6 @@
 // an item selected when held, and fades of single objects.
 //
 // Decisions:
-// - The platform records sound plays but cannot tell one that is playing, so playSounds
-//   plays every name it is given; the rule "not when playing" takes effect once the
-//   sound service reports it.
 // - A fade_time that is neither a number nor a text holding one raises ScriptError
 //   "switchSceneEx: fade_time must be a number".
 // - delayedSound uses scene delayed calls: sounds still due when the scene changes stay

@@ -5,6 +5,9 @@
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/game_helpers.h"
+#include "game/runtime/notifications.h"
+#include "game/runtime/say.h"
+#include "game/runtime/sparkles.h"
 
 namespace {
 
@@ -121,6 +124,7 @@ void endExclusiveClip(const Value& callback, bool hold_ui) {
     game.platform().scenes.unlock();
     video_helpers::State& s = game.videoHelpers();
     if (s.exclusive_clips > 0) --s.exclusive_clips;
+    if (s.exclusive_clips == 0 && s.saved_walk_hints) whint::createWalkHints();
     if (!hold_ui) ui::hopaUI::show();
     if (callback.isFunction()) callback.call();
 }
@@ -131,9 +135,14 @@ platform::ObjectRef exclusiveVideoObject(Table& params) {
     Game& g = game::current();
     g.platform().scenes.lock();
     ui::hopaUI::hide(false);
+    ui::notifications::removeAll();
+    ui::dismissSay();
     video_helpers::State& state = g.videoHelpers();
-    // Only the first of overlapping clips saves the shown state.
-    if (state.exclusive_clips == 0) state.saved_walk_hints = video_helpers::walkHintsShown();
+    // Only the first of overlapping clips saves the shown state; the last brings it back.
+    if (state.exclusive_clips == 0) {
+        state.saved_walk_hints = video_helpers::walkHintsShown();
+        if (state.saved_walk_hints) whint::destroyWalkHints();
+    }
     ++state.exclusive_clips;
     Value callback = params.take("callback");
     bool hold_ui = params.take("hold_ui").truthy();

@@ -10,6 +10,8 @@
 // - The walk-hint state that exclusiveVideoObject puts aside while its clip plays is kept
 //   in this component's State (the persisted option `walk_hints_enabled` is never
 //   written); walk hints are shown while that option is 1 and no exclusive clip plays.
+//   Overlapping exclusive clips take the walk icons away at the first and bring them back
+//   at the end of the last.
 
 #include <vector>
 
@@ -40,8 +42,9 @@ platform::ObjectRef smartVideoObject(platform::Table& params);
 // A clip cut out of a larger rendered frame: `source_frame_size`, `video_clip_size`
 // (required, {w, h}), `destination_canvas_size` (2730 x 1536), `video_clip_name`.
 platform::ObjectRef smarterVideoObject(platform::Table& params);
-// A clip as the only thing on screen: locks the scene and hides the bars until it ends;
-// then `callback` runs and the bars come back unless `hold_ui`.
+// A clip as the only thing on screen: locks the scene, hides the bars, the toasts, the
+// comment bar and the walk icons until it ends; then the icons and (unless `hold_ui`) the
+// bars come back and `callback` runs.
 platform::ObjectRef exclusiveVideoObject(platform::Table& params);
 // Whether a tracked clip still exists and plays; drops the others from the list.
 bool isSomeCutscenePlaying();

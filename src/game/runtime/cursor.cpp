@@ -7,6 +7,7 @@
 #include "game/frontend/game_ui.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/minigame_ui.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/tooltips.h"
 #include "platform/action_map.h"
@@ -232,7 +233,7 @@ void updateCursorPosition(double x, double y) {
 
 void onPointerReleased() {
     platform::Platform& p = plat();
-    if (!ui::hopaUI::isActive()) return;  // nor is the minigame frame, which does not stand
+    if (!ui::hopaUI::isActive() && !ui::minigameUI::isActive()) return;
     if (p.scenes.isPaused() || !isSceneInteractable()) return;
     p.variables.set("clicks_count", p.variables.getNumber("clicks_count") + 1, true);
 }

@@ -11,7 +11,6 @@
 //   hands them to it.
 // - The object shadow of the item pictures is left to the helper that makes shadows; the
 //   pictures are made without one.
-// - The minigame frame does not stand yet: it never counts as up for the click count.
 // - The drop glow is known by its handle; it is named "dragAndDropAmpOverlay".
 
 #include <map>

@@ -10,6 +10,7 @@
 #include "game/frontend/message_box.h"
 #include "game/game.h"
 #include "game/runtime/event_helpers.h"
+#include "game/runtime/say.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
@@ -88,7 +89,7 @@ platform::ObjectRef makeSkipButton(const State& s) {
     double w = plat().textMetrics().width(text, platform::parseFontRef(s.skip_font));
     Table params{{"parent", Value(&root)},
                  {"name", "cut_scene_skip_btn"},
-                 {"x", root.w() - (w + 30) - s.background->x()},
+                 {"x", root.w() - (w + 30) - s.background->x() - ui::getScreenUIOffsets().right},
                  {"y", 0},
                  {"w", w},
                  {"h", 160},
@@ -113,7 +114,7 @@ void makeLabel(State& s) {
     Table params{{"parent", Value(s.video)},
                  {"name", "cut_scene_subtitles"},
                  {"x", (s.video->w() - lw) / 2},
-                 {"y", s.video->h() - lh - subtitle_y_offset},
+                 {"y", s.video->h() - lh - subtitle_y_offset - 3 * ui::getScreenUIOffsets().bottom},
                  {"w", lw},
                  {"h", lh},
                  {"font", s.subtitle_font},
@@ -192,6 +193,7 @@ std::pair<platform::ObjectRef, platform::ObjectRef> play(bool pausable) {
     State& s = state();
     if (!s.set_up) throw platform::ScriptError("cut_scene.play: no cut scene was set up");
     if (platform::Object* old = plat().tree.find(s.ns + ".cut_scene_root")) old->destroy();
+    ui::dismissSay();
     disableSceneZoomIn();
     if (s.music_volume) {
         s.old_volume = plat().sounds.categoryVolume("music");

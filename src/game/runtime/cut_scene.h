@@ -16,7 +16,7 @@
 //   scene always gets its continuation; with neither, nothing is called.
 // - The installed `OnKeyUp` hook reacts to Esc only (key code 27).
 // - A parent that has no size yet counts as the painted scene, 1820 x 1024.
-// - The comment bar is not dismissed and no memory is freed until those services exist.
+// - No memory is freed at the start: the platform has no such request.
 
 #include <functional>
 #include <optional>

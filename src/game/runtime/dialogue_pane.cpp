@@ -91,6 +91,11 @@ void create() {
     double h = plat().images.size("ui.dialogueui/dialog_bottom").h;
     s.pane->setSize(image->w(), h);
     s.pane->setPosition((s.root->w() - s.pane->w()) / 2 + s.pane->pivotX(), s.pane->y());
+    if (isMobile()) {
+        const double inset = getScreenUIOffsets().bottom;
+        image->setSize(image->w(), image->h() + inset);
+        s.pane->setPosition(s.pane->x(), s.pane->y() - inset);
+    }
     s.pane_normal_y = s.pane->y();
     obj("button_next")->bind("Click", [](platform::Object&, const platform::Args&) {
         plat().sounds.play(DIALOGUE_BUTTON_NEXT_SOUND);

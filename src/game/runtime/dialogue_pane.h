@@ -13,7 +13,6 @@
 //
 // Decisions:
 // - A show that ends its slide bounces only when no later show or hide came in between.
-// - The mobile idiom's bottom screen inset is 0 until the screen insets exist.
 
 #include <string>
 #include <string_view>

@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "game/foundation/object_tree_helpers.h"
-#include "game/frontend/message_box.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_pane.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/event_helpers.h"
+#include "game/runtime/game_helpers_waits.h"
 #include "platform/error.h"
 
 namespace dlg {
@@ -116,16 +116,10 @@ DialogueCommand cAddItem(const std::string& item, bool keep_ui) {
         event::safeLock(0.5);
         ui::hopaUI::addItem(item);
         std::function<void()> go_on = resumer();
-        // Goes on once the new-item box is no longer the active one.
-        state().item_watch = event::addUpdateEvent(
-            event::EventRecord{.f =
-                                   [go_on](event::Params& p) {
-                                       if (ui::activeMessageBoxType() == "hopaItem") return;
-                                       p.last_call = true;
-                                       state().item_watch = nullptr;
-                                       go_on();
-                                   },
-                               .kill_condition = [](event::Params& p) { return p.last_call; }});
+        state().item_watch = game::callbackOnMessageBoxDismissed("hopaItem", [go_on] {
+            state().item_watch = nullptr;
+            go_on();
+        });
     };
     return c;
 }

@@ -1,6 +1,7 @@
 #include "game/runtime/game_helpers_inventory_items.h"
 
 #include "game/game.h"
+#include "game/runtime/zoom_scene.h"
 
 namespace game::inventoryItems {
 
@@ -15,6 +16,36 @@ bool anyItemInInventory(const std::vector<std::string>& items) {
     for (const std::string& item : items)
         if (inventory.has(item)) return true;
     return false;
+}
+
+namespace {
+
+bool refuse() {
+    current().platform().sounds.play("ui.unavailable");
+    return false;
+}
+
+}  // namespace
+
+bool openZoomScene(const std::string& chapter, const std::string& zoom_image,
+                   const std::string& color) {
+    Game& game = current();
+    platform::Platform& p = game.platform();
+    platform::Scene* scene = p.scenes.current();
+    if (!scene || scene->chapter() != chapter || p.scenes.isLocked() || p.scenes.inTransition() ||
+        zoom_scene::isZoomSceneAnimating())
+        return refuse();
+    if (zoom_scene::activeZoomScene() == zoom_image) {
+        platform::Object* cancel = p.tree.find("ui.zoom_cancel_button");
+        if (!cancel) return refuse();
+        cancel->click();
+        return true;
+    }
+    std::shared_ptr<platform::Hotspot> action = scene->hotspot(color);
+    if (game.zoomManager().forceSceneZoomDisable || !action || !action->handler) return refuse();
+    std::function<bool()> handler = action->handler;  // the open may bind the colour anew
+    handler();
+    return true;
 }
 
 }  // namespace game::inventoryItems

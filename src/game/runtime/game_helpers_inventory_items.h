@@ -27,5 +27,13 @@ struct State {
 InteractiveItemHook find(const std::string& item);
 // Whether the inventory holds any of the items.
 bool anyItemInInventory(const std::vector<std::string>& items);
+// Opens the zoom `zoom_image` of the current scene by running the opening action bound to
+// its colour `color`; when that zoom is the open one, presses its cancel button
+// "ui.zoom_cancel_button" instead. Refused with the sound "ui.unavailable" outside
+// `chapter`, while the scene is locked or in transition or a zoom animates; an open is
+// also refused while scene zoom is disabled or no action is bound to the colour, and a
+// press when the button is missing. Whether it acted.
+bool openZoomScene(const std::string& chapter, const std::string& zoom_image,
+                   const std::string& color);
 
 }  // namespace game::inventoryItems

@@ -8,6 +8,7 @@
 #include "game/foundation/scene_helpers.h"
 #include "game/game.h"
 #include "game/runtime/event_helpers.h"
+#include "game/runtime/say.h"
 #include "platform/images.h"
 #include "platform/tweens.h"
 
@@ -59,6 +60,7 @@ platform::ObjectRef createSceneTransitionOverlay(SceneTransitionOverlayParams pa
                                  {"alpha", 0}};
     platform::ObjectRef label = Label(label_params);
 
+    ui::dismissSay();
     zoomSceneViewOut();
     fadeIn(*overlay, 0.2, params.overlay_delay);
     fadeIn(*label, 1, params.label_delay);

@@ -8,7 +8,6 @@
 //   "createSceneTransitionOverlay: overlay_color '<colour>' is not six hexadecimal digits"
 //   before anything is made.
 // - The overlay is returned, so that a caller may take it away early.
-// - The comment bar is dismissed here once the bar stands; its stand-in shows nothing.
 
 #include <functional>
 #include <string>

@@ -34,6 +34,7 @@ event::EventPtr waitForBox(const std::string& type, const char* what, bool until
     record.name = name;
     record.type = event::EventType::system;
     record.pausable = false;
+    record.kill_condition = [](event::Params&) { return false; };  // it ends itself
     record.f = [name, type, until_equal, callback = std::move(callback)](event::Params&) {
         if ((ui::activeMessageBoxType() == type) != until_equal) return;
         std::function<void()> run = callback;  // the record goes with its closure

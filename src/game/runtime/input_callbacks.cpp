@@ -7,10 +7,12 @@
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
+#include "game/runtime/cut_scene.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/scene_cropping.h"
 #include "game/runtime/ui.h"
+#include "game/runtime/ui_predicates.h"
 
 namespace ui {
 
@@ -32,18 +34,12 @@ Value sceneHook(const char* name) {
     return scene ? scene->ns().get(name) : Value();
 }
 
-bool profileMaySave() {
-    platform::Platform& p = platformOf();
-    if (sceneHook("__disable_profile_sync").truthy()) return false;
-    return !p.scenes.isLocked() && !p.scenes.inTransition() && !dlg::isActive();
-}
-
 bool pausesOnFocusLoss() {
     platform::Platform& p = platformOf();
     if (!p.scenes.current() || !activeMessageBoxType().empty()) return false;
     if (sceneHook("__disable_pause_menu").truthy() || !gameUI::canOpenPauseMenu()) return false;
     if (!gameUI::isSceneInteractable()) return true;
-    return hopaUI::isActive() || minigameUI::isActive() || dlg::isActive();
+    return hopaUI::isActive() || minigameUI::isActive() || dlg::isActive() || cut_scene::isActive();
 }
 
 }  // namespace
@@ -81,7 +77,7 @@ void OnWindowSizeChanged(double w, double h) {
 
 void OnWindowClose() {
     platform::Platform& p = platformOf();
-    if (profileMaySave()) p.profiles.save();
+    if (canSyncProfile()) p.profiles.save();
     if (p.device.idiom() == "pc") return gameUI::warnAndExitGame(true);
     raiseEvent("onWindowClose", platform::tbl({{"closed", true}}));
     p.exit();

@@ -8,21 +8,18 @@
 // Focus loss pauses into the pause menu, opened at once over the UI root, when a scene
 // namespace exists, no message box is active, the scene's `__disable_pause_menu` is not
 // set and the pause menu can be opened; on an interactable scene only when the inventory
-// bar, the minigame frame or a dialogue is up; on a locked scene always. The menu stays
-// open when the focus returns.
+// bar, the minigame frame, a dialogue or a cut scene is up; on a locked scene always. The menu
+// stays open when the focus returns.
 //
 // Window close: on the "pc" idiom the exit question of the pause menu (to the desktop);
 // on every other idiom `onWindowClose`, then the program ends at once.
 //
 // Decisions:
 // - Window close saves the player's profile first, on every idiom, when it may be saved
-//   now (no `__disable_profile_sync` on the scene, not locked, not in transition, no
-//   dialogue): a phone closing the game loses no progress made since the last save. A
-//   locked scene is mid-step, and its half-written state is not saved.
+//   now (ui::canSyncProfile): a phone closing the game loses no progress made since the
+//   last save. A locked scene is mid-step, and its half-written state is not saved.
 // - A window size without area (a minimised window, 0 by 0) changes nothing and is told to
 //   nobody: the root's scale would be 0 and its aspect undefined.
-// - A cut scene playing counts for the focus-loss pause once cut scenes stand; until then
-//   a cut scene that locks its scene pauses through the locked-scene rule.
 // - The focus flag is the one the game was last told; table variables read their
 //   persisted text again on focus regain, before the `onFocusChanged` list.
 

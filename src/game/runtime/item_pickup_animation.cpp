@@ -44,9 +44,6 @@ Object& uiRoot() {
 Object* pane() {
     return platformOf().tree.find(kPane);
 }
-bool inMainMenu() {
-    return platformOf().scenes.currentChapter() == "menu";
-}
 
 // A point of an object's parent space in interface-root coordinates.
 Vec2 inRoot(const Object* parent, double x, double y) {
@@ -395,8 +392,8 @@ bool gSplineAnimation(PickupFlight& flight, double k) {
 
 void updatePickupAnimations(double k) {
     State& s = state();
-    if (inMainMenu() || ui::isMessageBoxActive()) {
-        bool box = !inMainMenu();
+    if (ui::isInHomeDesktop() || ui::isMessageBoxActive()) {
+        bool box = !ui::isInHomeDesktop();
         for (const FlightPtr& flight : s.flights) endAtOnce(*flight, box);
         s.flights.clear();
         s.kill.clear();

@@ -21,7 +21,6 @@
 //   platform has already made it unclickable): the picture that flies is a copy, and the
 //   spot gives nothing more before the scene is built again. A "manual" find leaves the
 //   object to the scene, which animates it itself.
-// - "In the main menu" is a current scene in the "menu" chapter.
 
 #include <functional>
 #include <memory>

@@ -38,9 +38,6 @@ double bandHeight() {
     return isMobile() ? NOTIFICATION_AREA_MOBILE_Y_MAX - NOTIFICATION_AREA_MOBILE_Y_MIN
                       : NOTIFICATION_AREA_Y_MAX - NOTIFICATION_AREA_Y_MIN;
 }
-double leftInset() {
-    return 0;
-}
 std::string text(const std::string& key) {
     platform::Platform& p = platformOf();
     return p.texts.get(key, p.scenes.currentChapter());
@@ -74,9 +71,12 @@ void show(const Toast& toast) {
     platformOf().sounds.play(SOUND_TOAST_APPEAR);
     c.setPosition(-c.w(), bandMin() + *toast.index * c.h());
     sinFader(c, 255, 4);
-    Table slide{
-        {1, Value(toast.container)},        {"func", "sine"}, {"periods", 0.25}, {"offset", -c.w()},
-        {"amplitude", c.w() + leftInset()}, {"speed", 1}};
+    Table slide{{1, Value(toast.container)},
+                {"func", "sine"},
+                {"periods", 0.25},
+                {"offset", -c.w()},
+                {"amplitude", c.w() + getScreenUIOffsets().left},
+                {"speed", 1}};
     ObjectRef mover = attachMoverX(slide);
     ObjectRef container = toast.container;
     mover->bind("AnimationEnded", [container](Object&, const platform::Args&) {
@@ -212,6 +212,15 @@ void init() {
     listener::register_(events, "onCollectibleItemTaken", onCollectibleItemTaken,
                         {.functionName = "ui.events.onCollectibleItemTaken",
                          .key = "ui.events.onCollectibleItemTaken"});
+}
+
+void removeAll() {
+    State& s = state();
+    for (std::vector<Toast>* list : {&s.active, &s.queued}) {
+        for (const Toast& toast : *list)
+            if (toast.container) toast.container->destroy();
+        list->clear();
+    }
 }
 
 void test(bool randomize_interval) {

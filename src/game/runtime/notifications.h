@@ -8,7 +8,6 @@
 // - A toast's layout is "ui/layout/notifications/notification_<type>.layout" under the
 //   data folder (its ".mobile.layout" variant on the mobile idiom); it must hold the
 //   objects "container", "label" and "button". A missing layout raises its DataError.
-// - The left screen inset is 0 until the window reports insets.
 // - The hold, the fade and the housekeeping run on program calls of the platform, so a
 //   toast runs its course over a pause (the journal it opens pauses the game).
 
@@ -57,6 +56,8 @@ struct Params {
 void new_(const std::string& notification_type, platform::Object& parent, Params params);
 // Starts the housekeeping chain and registers the three sources on ui's event table.
 void init();
+// Removes every shown and queued toast at once (a clip that takes the whole screen).
+void removeAll();
 // Developer toasts (setting `developer_mode` 1): ten, at once or each after 0 to 2 s.
 void test(bool randomize_interval);
 

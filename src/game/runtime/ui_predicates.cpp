@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
+#include "game/runtime/cut_scene.h"
 #include "game/runtime/dialogue_runner.h"
 
 namespace ui {
@@ -92,6 +93,7 @@ bool canSyncProfile() {
     if (scene && scene->ns().get("__disable_profile_sync").truthy()) return false;
     if (p.scenes.isLocked()) return false;
     if (dlg::isActive()) return false;
+    if (cut_scene::isActive()) return false;
     if (hopaUI::isActive()) {
         if (isMessageBoxActive()) return false;
         return hopaUI::isFullyVisible() && !minigameUI::isActive() && interactable(p.scenes);

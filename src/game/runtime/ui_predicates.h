@@ -8,8 +8,6 @@
 // - Insets come from the platform's window (Device::screenInsets, pixels) on "ios" and
 //   "android" and are cached for the run once measured; the fixed notch insets of the
 //   mobile idiom with the setting `iphonex` 1 are not cached.
-// - The cut-scene test of canSyncProfile is left to the cut-scene player: it counts as
-//   not playing until that player answers.
 
 #include <string>
 

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/minigame_ui.h"
 #include "game/runtime/game_helpers.h"
 #include "game/runtime/input_callbacks.h"
 #include "game/runtime/module_manager.h"
@@ -36,11 +37,6 @@ bool endsWith(const std::string& s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-// The stand-in of the minigame frame: it does not stand yet, so it is never active.
-bool minigameFrameActive() {
-    return false;
-}
-
 Value sceneChangePayload(const std::string& new_scene, const std::string& prev_scene) {
     return platform::tbl({{"newScene", new_scene}, {"prevScene", prev_scene}});
 }
@@ -53,7 +49,7 @@ void raise(const char* list, const Value& payload = {}) {
 // scenes.
 bool skipsResumeScene(const std::string& name) {
     return name.starts_with("menu") || name.starts_with("intro") || endsWith(name, "HOG") ||
-           endsWith(name, "Minigame") || minigameFrameActive();
+           endsWith(name, "Minigame") || ui::minigameUI::isActive();
 }
 
 bool getsNoSceneRoots(const std::string& name) {

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/gameplay/minigame_ui.h"
+#include "game/runtime/dialogue_runner.h"
 #include "game/runtime/game_helpers.h"
 #include "game/runtime/module_manager.h"
-#include "game/runtime/dialogue_runner.h"
 #include "game/runtime/ui_predicates.h"
 
 namespace zoomManager {
@@ -15,11 +16,6 @@ namespace zoomManager {
 namespace {
 
 constexpr const char* kField = "__maxZoomScale";
-
-// The stand-in of the minigame frame: it does not run yet.
-bool minigameFrameActive() {
-    return false;
-}
 
 void write(std::optional<double> limit) {
     platform::Scene* scene = game::current().platform().scenes.current();
@@ -53,7 +49,7 @@ void setBase() {
     if (idiom == "tablet" || idiom == "pc") limit = kTabletLimit;
     if (idiom == "mobile") limit = kMobileLimit;
     const bool zoom =
-        !game::current().zoomManager().forceSceneZoomDisable && !minigameFrameActive();
+        !game::current().zoomManager().forceSceneZoomDisable && !ui::minigameUI::isActive();
     const std::string& chapter = p.scenes.currentChapter();
     if (zoom && chapter != "menu" && !dlg::isActive() && !chapter.starts_with("minigame_"))
         return write(limit);

@@ -3,9 +3,6 @@
 // written as `__maxZoomScale` of the scene's namespace (absent: no zoom). Renewed after
 // every scene change and reset (its module hooks), and by the zoom scenes and the hint
 // system when they change what allows zoom.
-//
-// Decisions:
-// - The minigame frame does not stand yet; until it does, it never counts as active.
 
 namespace zoomManager {
 

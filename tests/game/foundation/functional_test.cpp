@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/game_test.h"
 #include "platform/object.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -53,15 +53,21 @@ TEST(Functional, TrackedTableBreaksOnEveryReadAndStoresBeforeBreakingOnAWrite) {
 
 class FunctionalGameTest : public testing_support::GameTest {
 protected:
+    // The frame runs the event manager only once the game is started.
+    void start() {
+        game_.installEntryPoints();
+        platform().start();
+    }
     platform::Object& make(const std::string& name) {
         return platform().tree.create("ImageBox", platform().tree.root(), Table{{"name", name}});
     }
 };
 
 TEST_F(FunctionalGameTest, CrossFadeEndsAFrameAfterItsTime) {
+    start();
     platform::Object& from = make("from");
     platform::Object& to = make("to");
-    auto fade = crossFade(from.ref(), to.ref(), 2);
+    event::EventPtr fade = crossFade(from.ref(), to.ref(), 2);
     EXPECT_EQ(from.alpha(), 255);
     EXPECT_EQ(to.alpha(), 0);
     platform().step(0.25);  // t = 0.5
@@ -70,22 +76,22 @@ TEST_F(FunctionalGameTest, CrossFadeEndsAFrameAfterItsTime) {
     platform().step(0.25);  // t = 1
     EXPECT_EQ(from.alpha(), 0);
     EXPECT_EQ(to.alpha(), 255);
-    EXPECT_FALSE(fade->finished());
+    EXPECT_TRUE(event::exists(fade));
     platform().step(1.0 / 60);
-    EXPECT_TRUE(fade->finished());
-    EXPECT_EQ(platform().scenes.pendingCalls(), 0u);
+    EXPECT_FALSE(event::exists(fade));
 }
 
 TEST_F(FunctionalGameTest, CrossFadeStopsWhenItsSourceIsGone) {
+    start();
     platform::Object& from = make("from");
     platform::Object& to = make("to");
-    auto fade = crossFade(from.ref(), to.ref(), 1, 200);
+    event::EventPtr fade = crossFade(from.ref(), to.ref(), 1, 200);
     platform().step(0.5);
     double halfway = to.alpha();
     EXPECT_NEAR(halfway, 99.5, 0.5);  // 200 * sin^2(pi / 4), rounded down
     from.destroy();
     platform().step(0.1);
-    EXPECT_TRUE(fade->finished());
+    EXPECT_FALSE(event::exists(fade));
     EXPECT_EQ(to.alpha(), halfway);
 }
 
@@ -102,10 +108,27 @@ TEST_F(FunctionalGameTest, ButtonStates) {
 
 TEST_F(FunctionalGameTest, TextKeyForTheInputDevice) {
     dir_.write("data/texts/en/ui.json", R"({"ui.TAP": "Tap", "ui.TAP_MOUSE": "Click"})");
-    EXPECT_EQ(getTextKey("ui.TAP"), "ui.TAP_MOUSE");
-    EXPECT_EQ(getTextKey("ui.OTHER"), "ui.OTHER");
-    platform().pointer.setInputMode("touch");
-    EXPECT_EQ(getTextKey("ui.TAP"), "ui.TAP");
+    struct Case {
+        const char* idiom;
+        const char* device;  // as ui last heard it; "" before any report
+        const char* key;
+        const char* expected;
+        const char* device_after;
+    };
+    const Case cases[] = {
+        {"pc", "", "ui.TAP", "ui.TAP_MOUSE", "mouse"},
+        {"pc", "mouse", "ui.OTHER", "ui.OTHER", "mouse"},
+        {"pc", "touch", "ui.TAP", "ui.TAP", "touch"},
+        {"tablet", "", "ui.TAP", "ui.TAP", "touch"},
+        {"mobile", "mouse", "ui.TAP", "ui.TAP_MOUSE", "mouse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.idiom) + " " + c.device);
+        platform().device.setIdiom(c.idiom);
+        game_.input().INPUT_DEVICE = c.device;
+        EXPECT_EQ(getTextKey(c.key), c.expected);
+        EXPECT_EQ(game_.input().INPUT_DEVICE, c.device_after);
+    }
 }
 
 TEST_F(FunctionalGameTest, ChapterFoldersWithoutTheExcluded) {

@@ -68,6 +68,19 @@ TEST_F(SceneHelpersTest, DelayedSoundsCountFromTheCall) {
     EXPECT_EQ(plays("ui.b"), 1u);
 }
 
+TEST_F(SceneHelpersTest, ASoundThatPlaysIsNotDoubled) {
+    dir_.write("data/media.json", R"({ "sounds": { "ui.chime": 2, "ui.gong": 2 } })");
+    platform().media.load(platform().data);
+    playSounds("ui.chime");
+    advance(1);
+    playSounds(tbl({"ui.chime", "ui.gong"}));
+    EXPECT_EQ(plays("ui.chime"), 1u) << "still playing";
+    EXPECT_EQ(plays("ui.gong"), 1u);
+    advance(1.5);
+    playSounds("ui.chime");
+    EXPECT_EQ(plays("ui.chime"), 2u) << "played again once it has ended";
+}
+
 TEST_F(SceneHelpersTest, AOneTimeCommentIsSaidOncePerProfile) {
     sayOnce("ui.FIRST", "ui.voice_first");
     sayOnce("ui.FIRST");

@@ -1,5 +1,7 @@
 #include "game/foundation/video_helpers.h"
 
+#include "game/runtime/notifications.h"
+#include "game/runtime/say.h"
 #include "game/runtime/story_fixture.h"
 #include "support/game_test.h"
 
@@ -117,6 +119,35 @@ TEST_F(VideoHelpers, AnExclusiveClipHoldsTheSceneAndTheWalkHintsInItsOwnState) {
     Table missing{{"video", "Hall/none"}, {"allow_nil", true}};
     exclusiveVideoObject(missing);
     EXPECT_FALSE(platform().scenes.isLocked()) << "no clip leaves no lock";
+}
+
+TEST_F(VideoHelpers, AnExclusiveClipClearsTheScreenAndBringsTheWalkIconsBackAtItsEnd) {
+    dir_.write("data/ui/layout/notifications/notification_newDiaryEntry.layout",
+               R"({"name": "toast", "objects": [{"type": "Container", "name": "container",
+                   "w": 400, "h": 100, "children": [{"type": "Label", "name": "label"},
+                   {"type": "ImageButton", "name": "button"}]}]})");
+    platform().variables.set("walk_hints_enabled", 1);
+    platform::Object& hall = platform().tree.create("Container", platform().tree.sceneRoot());
+    scene().ns().set("scene_root_container", Value(hall.ref()));
+    auto icon = [&] {
+        platform::ObjectRef made = platform().tree.create("Container", hall).ref();
+        game_.walkHints().icons.push_back(made);
+        return made;
+    };
+    platform::ObjectRef before = icon();
+    ui::say("HELLO");
+    ui::notifications::new_("newDiaryEntry", platform().tree.root(), {.text = "news"});
+    ASSERT_EQ(game_.notifications().active.size(), 1u);
+    Table p{{"video", "Hall/film"}};
+    exclusiveVideoObject(p);
+    EXPECT_TRUE(game_.notifications().active.empty());
+    EXPECT_TRUE(game_.walkHints().icons.empty());
+    advance(1);
+    EXPECT_EQ(find(ui::kSayBarName), nullptr);
+    EXPECT_FALSE(before) << "the walk icon faded out";
+    platform::ObjectRef stale = icon();
+    advance(1.5);
+    EXPECT_FALSE(stale) << "the walk icons are made anew at the end";
 }
 
 }  // namespace

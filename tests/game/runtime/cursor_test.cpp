@@ -215,13 +215,14 @@ TEST_F(Cursor, ADraggedItemGlowsOverAColourAndGoesWhenTheDragEnds) {
 TEST_F(Cursor, ClicksAreCountedOnlyWhileTheGameIsPlayed) {
     struct Case {
         bool bar, paused, locked, counted;
+        bool minigame_frame = false;
     };
-    const Case cases[] = {{true, false, false, true},
-                          {false, false, false, false},
-                          {true, true, false, false},
-                          {true, false, true, false}};
+    const Case cases[] = {{true, false, false, true},        {false, false, false, false},
+                          {true, true, false, false},        {true, false, true, false},
+                          {false, false, false, true, true}, {false, true, false, false, true}};
     for (const Case& c : cases) {
         if (c.bar) ui::hopaUI::create();
+        game_.minigameUI().active = c.minigame_frame;
         if (c.paused) p().scenes.pause();
         if (c.locked) p().scenes.lock();
         const double before = p().variables.getNumber("clicks_count");

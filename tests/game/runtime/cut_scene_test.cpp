@@ -1,5 +1,8 @@
 #include "game/runtime/cut_scene.h"
 
+#include "game/frontend/game_ui.h"
+#include "game/runtime/say.h"
+#include "game/runtime/ui_predicates.h"
 #include "story_fixture.h"
 #include "support/game_test.h"
 
@@ -158,6 +161,29 @@ TEST_F(CutSceneTest, ASecondSetupWhileOneRunsIsRefused) {
     playFilm();
     EXPECT_EQ(testing_support::errorOf([] { cut_scene::setup({.video_path = "Hall/film"}); }),
               "Attempt to play a cut scene before previous one finished");
+}
+
+TEST_F(CutSceneTest, PlayingTakesTheCommentDownAndTheProfileWaitsForTheEnd) {
+    enter();
+    ui::say("HELLO");
+    ASSERT_NE(find(ui::kSayBarName), nullptr);
+    ASSERT_TRUE(ui::canSyncProfile());
+    cut_scene::setup({.video_path = "Hall/film"});
+    cut_scene::play();
+    EXPECT_FALSE(ui::canSyncProfile()) << "not while the film plays";
+    advance(1);
+    EXPECT_EQ(find(ui::kSayBarName), nullptr);
+    advance(10);
+    EXPECT_FALSE(cut_scene::isActive());
+    EXPECT_TRUE(ui::canSyncProfile());
+}
+
+TEST_F(CutSceneTest, FocusLossWhileItPlaysPausesIntoThePauseMenuAtOnce) {
+    playFilm();
+    platform().setFocus(false);
+    ASSERT_EQ(game_.gameUI().opened.size(), 1u);
+    EXPECT_TRUE(game_.gameUI().opened[0].immediate);
+    EXPECT_TRUE(platform().scenes.isPaused());
 }
 
 }  // namespace

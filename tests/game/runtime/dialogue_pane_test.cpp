@@ -44,6 +44,21 @@ TEST_F(DialoguePane, ShowFromBelowEndsWithOneBounceAndShowAtRestOnlyFades) {
     EXPECT_EQ(bounces(), 0);
 }
 
+TEST_F(DialoguePane, OnAPhoneThePanelRestsAboveTheBottomInsetOnATallerPicture) {
+    pane::create();
+    const double rest = game_.dialoguePane().pane_normal_y;
+    const double picture_h = pane::obj("paneImage")->h();
+    pane::destroy();
+    platform().device.setIdiom("mobile");
+    platform().device.setPlatformName("ios");
+    platform().device.setScreenInsets({0, 0, 0, 45});
+    platform().resizeWindow(1024 * 4 / 3, 1024);
+    pane::create();
+    EXPECT_DOUBLE_EQ(game_.dialoguePane().pane_normal_y, rest - 45);
+    EXPECT_DOUBLE_EQ(panel().y(), rest - 45);
+    EXPECT_DOUBLE_EQ(pane::obj("paneImage")->h(), picture_h + 45);
+}
+
 TEST_F(DialoguePane, AnAnimatedHideIsNotVisibleFromItsFirstMoment) {
     pane::create();
     advance(0.5);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/memoisers_and_device.h"
+#include "game/runtime/say.h"
 #include "game_helpers_fixture.h"
 
 namespace {
@@ -14,6 +15,8 @@ using testing_support::errorOf;
 class Overlay : public testing_support::HelpersGame {};
 
 TEST_F(Overlay, TheCurtainFadesInWithItsCaptionThenCallsBackAfterTheReturnDelay) {
+    ui::say("REMARK");
+    ASSERT_NE(platform().tree.find(ui::kSayBarName), nullptr);
     platform::Object& view = sceneParentRoot();
     view.setScale(2, 2);
     view.setPosition(-300, -100);
@@ -41,6 +44,7 @@ TEST_F(Overlay, TheCurtainFadesInWithItsCaptionThenCallsBackAfterTheReturnDelay)
     EXPECT_DOUBLE_EQ(label->h(), overlay->h());
 
     run(2.9);
+    EXPECT_EQ(platform().tree.find(ui::kSayBarName), nullptr) << "the comment goes";
     EXPECT_GT(overlay->alpha(), 0);
     EXPECT_DOUBLE_EQ(label->alpha(), 0) << "the caption waits 3 s";
     EXPECT_DOUBLE_EQ(view.scaleX(), 1) << "the view zooms out at speed 0.5";

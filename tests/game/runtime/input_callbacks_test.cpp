@@ -175,15 +175,18 @@ TEST(InputCallbacks, WindowCloseSavesThenAsksOnAComputerAndEndsOnAPhone) {
         Texts lists;
         std::vector<bool> questions;
         bool ended;
+        bool box_over_bar = false;  // the inventory bar is up under a message box
     };
     const std::vector<Case> cases = {
         {"pc", false, true, {}, {true}, false},
         {"pc", true, false, {}, {true}, false},
         {"mobile", false, true, {"onWindowClose closed=true"}, {}, true},
         {"tablet", true, false, {"onWindowClose closed=true"}, {}, true},
+        {"mobile", false, false, {"onWindowClose closed=true"}, {}, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.idiom) + (c.locked ? " locked" : ""));
+        SCOPED_TRACE(std::string(c.idiom) + (c.locked ? " locked" : "") +
+                     (c.box_over_bar ? " box" : ""));
         Window w;
         w.p().device.setIdiom(c.idiom);
         w.p().profiles.create("Ada");
@@ -191,6 +194,11 @@ TEST(InputCallbacks, WindowCloseSavesThenAsksOnAComputerAndEndsOnAPhone) {
         w.p().variables.declare("progress", 0);
         w.p().variables.set("progress", 7);
         if (c.locked) w.p().scenes.lock();
+        if (c.box_over_bar) {
+            w.game().hopaUI().active = true;
+            w.game().hopaUI().visible = true;
+            w.game().messageBoxes().open.push_back({.type = "hopaItem"});
+        }
         w.log_.clear();
         w.p().requestClose();
         EXPECT_EQ(w.p().variables.dirty(), !c.saved);

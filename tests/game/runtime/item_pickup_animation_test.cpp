@@ -261,6 +261,21 @@ TEST_F(PickupFlightTest, FlightsStandStillWhilePausedOrWithoutThePane) {
     EXPECT_EQ(Vec2(f->object->x(), f->object->y()), at);
 }
 
+TEST_F(PickupFlightTest, OnlyTheMainMenuEndsTheFlights) {
+    struct Blank : platform::Scene {
+        void activate(const std::string&, const std::string&) override {}
+    };
+    for (const char* name : {"menu.Options", "menu.MainMenu"})
+        game_.registerScene(name, [] { return std::make_unique<Blank>(); });
+    enterAttic();
+    createHOPickupAnimation(100, 100, "ui.items/lamp", "", Vec2(900, 900));
+    for (const char* scene : {"menu.Options", "menu.MainMenu"}) {
+        p().scenes.switchTo(scene, "none");
+        p().step(0);
+        EXPECT_EQ(flights().flights.empty(), scene == std::string("menu.MainMenu")) << scene;
+    }
+}
+
 TEST_F(PickupFlightTest, WithoutThePaneAFindFallsBackToTheNewItemBox) {
     enterAttic();
     EXPECT_THROW(onHiddenObjectFound(Value(platform::tbl({{"x", 10}})), "normal"),

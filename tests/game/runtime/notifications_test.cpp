@@ -76,6 +76,15 @@ TEST_F(NotificationsTest, FourToastsStackInTheBandAndAFifthWaitsForTheFirstFreeR
     EXPECT_EQ(waiting->x(), 0) << "slid in to the left edge";
 }
 
+TEST_F(NotificationsTest, AToastSlidesInToTheLeftScreenInset) {
+    platform().device.setPlatformName("ios");
+    platform().device.setScreenInsets({40, 0, 0, 0});
+    platform().resizeWindow(2048 * 4 / 3, 2048);  // 40 pixels are 20 interface units
+    achievement();
+    frames(2);
+    EXPECT_NEAR(toasts().active[0].container->x(), 20, 1e-9);
+}
+
 TEST_F(NotificationsTest, AToastTakesTheRowThatFreedBetweenTwoShownOnes) {
     for (int i = 0; i < 3; ++i) achievement();
     toasts().active[1].container->destroy();

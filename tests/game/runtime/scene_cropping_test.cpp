@@ -111,6 +111,7 @@ TEST_F(Cropping, ZoomLimitByIdiomAndSituation) {
         bool low_end;
         bool forced_off;
         std::optional<double> expected;
+        bool minigame_frame = false;
     };
     const Case cases[] = {
         {"pc", "chapter1.Riverside", false, false, std::nullopt},
@@ -121,11 +122,13 @@ TEST_F(Cropping, ZoomLimitByIdiomAndSituation) {
         {"tablet", "chapter1.Riverside", false, true, std::nullopt},
         {"tablet", "menu.MainMenu", false, false, std::nullopt},
         {"tablet", "minigame_match3.Board", false, false, std::nullopt},
+        {"tablet", "chapter1.Riverside", false, false, std::nullopt, true},
     };
     for (const Case& c : cases) {
         p().device.setIdiom(c.idiom);
         p().settings.set("low_end_device", c.low_end ? 1 : 0);
         game_.zoomManager().forceSceneZoomDisable = c.forced_off;
+        game_.minigameUI().active = c.minigame_frame;
         enter(c.scene);
         EXPECT_EQ(limit(), c.expected) << c.idiom << " " << c.scene;
         // Whatever else wrote it, a reset renews it.

@@ -171,6 +171,12 @@ TEST_F(SceneLifecycle, ResumeSceneAndRootsFollowTheSceneNames) {
         EXPECT_EQ(ns("secondary_root_object").isNil(), !c.roots) << c.scene;
         EXPECT_EQ(ns("root_object").asObject()->name() == "primary_scene_root", c.roots) << c.scene;
     }
+    // Nor while the minigame frame is up, whatever the scene's name.
+    game_.minigameUI().active = true;
+    p().variables.set("resume_scene", "before");
+    enter("chapter1.Riverside");
+    EXPECT_EQ(var("resume_scene"), "before");
+    game_.minigameUI().active = false;
     // A switch by the debug scene switcher leaves the place to resume as it was.
     p().variables.set("resume_scene", "before");
     enter("lifecycle.Shed", true);

@@ -76,7 +76,6 @@ struct DogBarker {
     std::string sound;
     std::string scene;
     Stage stage = Stage::wait;
-    double bark_ends = 0;  // scene clock
 };
 
 bool inWindow(const DogBarker& d, platform::Object& video) {
@@ -88,18 +87,14 @@ bool inWindow(const DogBarker& d, platform::Object& video) {
 void runBarker(DogBarker& d) {
     platform::Object* video = d.video.get();
     if (plat().scenes.isPaused() || !video) return;
-    double now = plat().scenes.time();
     if (d.stage == DogBarker::Stage::wait && inWindow(d, *video))
         d.stage = DogBarker::Stage::should_bark;
     if (d.stage == DogBarker::Stage::should_bark) {
-        if (now >= d.bark_ends) {
-            plat().sounds.play(d.sound);
-            d.bark_ends = now + plat().media.soundDuration(d.sound).value_or(0);
-        }
+        if (!plat().sounds.isPlaying(d.sound)) plat().sounds.play(d.sound);
         d.stage = DogBarker::Stage::barking;
         return;
     }
-    if (d.stage == DogBarker::Stage::barking && now >= d.bark_ends)
+    if (d.stage == DogBarker::Stage::barking && !plat().sounds.isPlaying(d.sound))
         d.stage = DogBarker::Stage::wait;
 }
 

@@ -11,12 +11,10 @@
 //   from 255 (a preset would start from the 0 the label has while it fades in), the
 //   drop-out's from the object's alpha at the call.
 // - The headless video object has no clock of its own: the barker reads the video's
-//   `time_position` (seconds) and `playback_state` ("playing", ...) properties. The
-//   platform's sounds do not tell whether one is still playing: the barker counts its
-//   bark as playing for the sound's duration (media manifest) on the scene clock.
-// - The flashlight overlay has a file of its own (flashlight_overlay.h). Not built: `dn`
-//   (the debug banner does not exist yet) and the debug query getState (no chapter defines
-//   its table or variable).
+//   `time_position` (seconds) and `playback_state` ("playing", ...) properties.
+// - The flashlight overlay has a file of its own (flashlight_overlay.h); `dn` is the debug
+//   banner's short name (frontend/debug_notification.h). Not built: the debug query
+//   getState (no chapter defines its table or variable).
 
 #include <optional>
 #include <string>
