@@ -132,12 +132,18 @@ bool Object::isRetained() const {
 // --- Tree ---
 
 std::vector<Object*> Object::childrenInDrawOrder() const {
-    std::vector<Object*> order;
-    order.reserve(children_.size());
-    for (const std::shared_ptr<Object>& child : children_) order.push_back(child.get());
-    std::stable_sort(order.begin(), order.end(),
+    return drawOrder();  // a copy: callers may change the tree while they walk it
+}
+
+const std::vector<Object*>& Object::drawOrder() const {
+    if (!draw_order_stale_) return draw_order_;
+    draw_order_.clear();
+    draw_order_.reserve(children_.size());
+    for (const std::shared_ptr<Object>& child : children_) draw_order_.push_back(child.get());
+    std::stable_sort(draw_order_.begin(), draw_order_.end(),
                      [](const Object* a, const Object* b) { return a->z_order_ < b->z_order_; });
-    return order;
+    draw_order_stale_ = false;
+    return draw_order_;
 }
 
 Object* Object::child(std::string_view name) const {
@@ -181,12 +187,14 @@ void Object::destroyChildren() {
 
 void Object::attachTo(Object* parent) {
     parent->children_.push_back(shared_from_this());
+    parent->drawOrderChanged();
     parent_ = parent;
     if (parent->indexed_) indexSubtree(true);
 }
 
 void Object::detachFromParent() {
     if (indexed_) indexSubtree(false);
+    parent_->drawOrderChanged();
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const std::shared_ptr<Object>& c) { return c.get() == this; });
@@ -306,9 +314,12 @@ void Object::set(std::string_view name, const Value& value) {
         case Prop::Enabled:
             enabled_ = requireFlag(name, value);
             return;
-        case Prop::ZOrder:
-            z_order_ = static_cast<int>(std::lround(requireNumber(name, value)));
+        case Prop::ZOrder: {
+            int z = static_cast<int>(std::lround(requireNumber(name, value)));
+            if (z != z_order_ && parent_) parent_->drawOrderChanged();
+            z_order_ = z;
             return;
+        }
         case Prop::HitTestMode:
             hit_test_ = requireHitTest(value);
             return;
@@ -325,12 +336,12 @@ void Object::set(std::string_view name, const Value& value) {
 }
 
 void Object::setAll(const Table& properties) {
-    for (const auto& [key, value] : properties.entries()) {
-        if (!key.isText()) continue;
+    properties.forEach([this](const Value& key, const Value& value) {
+        if (!key.isText()) return;
         std::string_view name = key.asText();
-        if (name == "name"sv || name == "type"sv || name == "children"sv) continue;
+        if (name == "name"sv || name == "type"sv || name == "children"sv) return;
         set(name, value);
-    }
+    });
 }
 
 bool Object::has(std::string_view name) const {
@@ -460,8 +471,13 @@ bool Object::derivedVisible() const {
 }
 
 Affine Object::localToParent() const {
-    double rad = angle_ * std::numbers::pi / 180;
-    double c = std::cos(rad), s = std::sin(rad);
+    // Most objects are not turned: cos 0 and sin 0 without the library's work.
+    double c = 1, s = 0;
+    if (angle_ != 0) {
+        double rad = angle_ * std::numbers::pi / 180;
+        c = std::cos(rad);
+        s = std::sin(rad);
+    }
     Affine to_pivot{1, 0, 0, 1, -pivot_x_, -pivot_y_};
     Affine scale{scale_x_, 0, 0, scale_y_, 0, 0};
     // Counter-clockwise on a screen whose y grows downwards: (1, 0) turns towards (0, -1).
@@ -488,16 +504,32 @@ Object* Object::hitTestAt(Point top) {
     if (!derivedVisible() || derivedAlpha() <= 0) return nullptr;
     for (const Object* p = parent_; p; p = p->parent_)
         if (p->hit_test_ == HitTest::DisabledRecursive) return nullptr;
+    if (!mayTakePointer()) return nullptr;
     Affine to_top = localToTop();
     if (!to_top.invertible()) return nullptr;
     return hitTestIn(to_top.inverse().apply(top));
 }
 
+bool Object::mayTakePointer() const {
+    if (!visible_ || alpha_ <= 0) return false;
+    switch (hit_test_) {
+        case HitTest::Enabled:
+            return true;
+        case HitTest::DisabledRecursive:
+            return false;
+        case HitTest::Disabled:
+        case HitTest::ChildrenOnly:
+            break;
+    }
+    return !children_.empty();
+}
+
+// From the top of the drawing order down, without a copy: nothing changes the tree here.
 Object* Object::hitTestIn(Point local) {
-    if (!visible_ || alpha_ <= 0 || hit_test_ == HitTest::DisabledRecursive) return nullptr;
-    std::vector<Object*> order = childrenInDrawOrder();
+    const std::vector<Object*>& order = drawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Object* child = *it;
+        if (!child->mayTakePointer()) continue;
         Affine to_parent = child->localToParent();
         if (!to_parent.invertible()) continue;  // scaled to nothing: covers no point
         Point in_child = to_parent.inverse().apply(local);

@@ -195,7 +195,14 @@ private:
     void indexSubtreeIn(const std::string& ns, bool add, bool keep_order);
     // Marks the subtree destroyed: out of the index and the count, handlers dropped.
     void retire();
+    // Whether the subtree can hold a hit at all, asked before its transform is worked out:
+    // visible, not transparent, and either hit itself or with children that may be.
+    bool mayTakePointer() const;
+    // The hit below this object at a point of its own space (its own checks passed).
     Object* hitTestIn(Point local);
+    // The children sorted for drawing, kept until a child comes, goes or changes z-order.
+    const std::vector<Object*>& drawOrder() const;
+    void drawOrderChanged() { draw_order_stale_ = true; }
 
     ObjectTree& tree_;
     std::string kind_;
@@ -215,6 +222,8 @@ private:
     std::unique_ptr<TweenSet> tweens_;
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
+    mutable std::vector<Object*> draw_order_;  // see drawOrder()
+    mutable bool draw_order_stale_ = true;
 
     double x_ = 0, y_ = 0, w_ = 0, h_ = 0;
     double pivot_x_ = 0, pivot_y_ = 0;

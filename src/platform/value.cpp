@@ -137,6 +137,26 @@ std::size_t Value::hash() const {
 
 // By position, as a list constructor reads: a nothing leaves a gap instead of moving the
 // later values down.
+Table::Table(Table&& other)
+    : entries_(std::move(other.entries_)),
+      index_(std::move(other.index_)),
+      removed_(other.removed_),
+      text_keys_(other.text_keys_),
+      sequential_(other.sequential_) {
+    other.clear();
+}
+
+Table& Table::operator=(Table&& other) {
+    if (this == &other) return *this;
+    entries_ = std::move(other.entries_);
+    index_ = std::move(other.index_);
+    removed_ = other.removed_;
+    text_keys_ = other.text_keys_;
+    sequential_ = other.sequential_;
+    other.clear();
+    return *this;
+}
+
 Table::Table(std::initializer_list<Value> list) {
     reserveFor(list.size());
     double index = 0;
@@ -163,6 +183,7 @@ void Table::reserveFor(std::size_t count) {
 
 std::size_t Table::find(const Value& key) const {
     if (key.isText()) return findText(key.asText());
+    if (key.isNil()) return kNone;  // not a key, and the mark of a gap
     if (sequential_) {
         if (!key.isNumber()) return kNone;
         double k = key.asNumber();
@@ -184,7 +205,8 @@ std::size_t Table::findIndexed(const Value& key) const {
 }
 
 std::size_t Table::findText(std::string_view key) const {
-    if (sequential_) return kNone;  // a list has number keys only
+    // A list has number keys only.
+    if (sequential_ || (text_keys_ & keyBit(key)) == 0) return kNone;
     if (index_.empty()) {
         for (std::size_t i = 0; i < entries_.size(); ++i)
             if (entries_[i].first.isText(key)) return i;
@@ -231,39 +253,55 @@ void Table::replace(std::size_t at, Value value) {
 template <class Key, class Val>
 void Table::append(Key&& key, Val&& value) {
     if (entries_.capacity() == 0) entries_.reserve(kRecord);
+    if (removed_ != 0 && removed_ * 2 >= entries_.size()) closeGaps();
     entries_.emplace_back(std::forward<Key>(key), std::forward<Val>(value));
     const Value& added = entries_.back().first;
+    if (added.isText()) text_keys_ |= keyBit(added.asText());
     if (sequential_) {
         if (added.isNumber() && added.asNumber() == static_cast<double>(entries_.size())) return;
         sequential_ = false;
-        if (entries_.size() > kLinear) buildIndex();
+        if (size() > kLinear) buildIndex();
         return;
     }
     if (!index_.empty()) {
         index_.emplace(added, entries_.size() - 1);
-    } else if (entries_.size() > kLinear) {
+    } else if (size() > kLinear) {
         buildIndex();
     }
 }
 
-void Table::buildIndex() {
+void Table::buildIndex() const {
     index_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i].first.isNil()) index_.emplace(entries_[i].first, i);
+}
+
+void Table::closeGaps() const {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].first.isNil()) continue;
+        if (out != i) entries_[out] = std::move(entries_[i]);
+        ++out;
+    }
+    entries_.resize(out);
+    removed_ = 0;
+    if (!index_.empty()) buildIndex();
 }
 
 Value Table::takeAt(std::size_t pos) {
     if (pos == kNone) return {};
     Value old = std::move(entries_[pos].second);
     if (!index_.empty()) index_.erase(entries_[pos].first);
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-    if (sequential_) {
-        if (pos == entries_.size()) return old;  // the last one: still 1 to n
-        sequential_ = false;
-        if (entries_.size() > kLinear) buildIndex();
+    if (pos + 1 == entries_.size()) {
+        entries_.pop_back();  // the last one: a list stays 1 to n
         return old;
     }
-    for (auto& [k, i] : index_)
-        if (i > pos) --i;
+    entries_[pos] = Entry();
+    ++removed_;
+    if (sequential_) {
+        sequential_ = false;
+        if (size() > kLinear) buildIndex();
+    }
     return old;
 }
 
@@ -277,12 +315,15 @@ std::size_t Table::length() const {
 void Table::clear() {
     entries_.clear();
     index_.clear();
+    removed_ = 0;
+    text_keys_ = 0;
     sequential_ = true;
 }
 
 bool Table::sameContent(const Table& other) const {
     if (size() != other.size()) return false;
     for (const auto& [key, value] : entries_) {
+        if (key.isNil()) continue;  // a gap
         Value theirs = other.get(key);
         if (value.isTable() && theirs.isTable()) {
             if (!value.asTable()->sameContent(*theirs.asTable())) return false;

@@ -9,6 +9,7 @@
 // costs no allocation.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -157,6 +158,11 @@ public:
     using Entry = std::pair<Value, Value>;
 
     Table() = default;
+    Table(const Table&) = default;
+    Table& operator=(const Table&) = default;
+    // A table moved from is left empty.
+    Table(Table&& other);
+    Table& operator=(Table&& other);
     Table(std::initializer_list<Value> list);
     Table(std::initializer_list<Entry> entries);
     static TablePtr make() { return std::make_shared<Table>(); }
@@ -203,10 +209,19 @@ public:
     std::size_t length() const;
     void push(Value value) { set(Value(static_cast<double>(length() + 1)), std::move(value)); }
 
-    // All entries in insertion order.
-    const std::vector<Entry>& entries() const { return entries_; }
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    // All entries in insertion order (closing the gaps removals left, see below).
+    const std::vector<Entry>& entries() const {
+        if (removed_ != 0) closeGaps();
+        return entries_;
+    }
+    // Calls f(key, value) for every entry in insertion order, without closing gaps.
+    template <class F>
+    void forEach(F&& f) const {
+        for (const Entry& e : entries_)
+            if (!e.first.isNil()) f(e.first, e.second);
+    }
+    std::size_t size() const { return entries_.size() - removed_; }
+    bool empty() const { return size() == 0; }
     void clear();
 
     // Same keys with equal values (nested tables compared deeply).
@@ -233,11 +248,28 @@ private:
     void append(Key&& key, Val&& value);
     void replace(std::size_t at, Value value);
     Value takeAt(std::size_t at);  // take() once the place is known (kNone: absent)
-    void buildIndex();
+    void buildIndex() const;
+    // Drops the gaps of removed entries, keeping the order of the others.
+    void closeGaps() const;
+    // The bit of a text key in text_keys_: from its length and its first and last letters.
+    static std::uint64_t keyBit(std::string_view key) {
+        if (key.empty()) return 1;
+        auto mix = key.size() * 7u + static_cast<unsigned char>(key[0]) * 3u +
+                   static_cast<unsigned char>(key.back());
+        return std::uint64_t{1} << (mix & 63u);
+    }
 
-    std::vector<Entry> entries_;
-    std::unordered_map<Value, std::size_t, ValueHash> index_;  // empty while small or a list
-    bool sequential_ = true;                                   // the keys are 1 to n in entry order
+    // A removal from the middle leaves a gap (a nil key) instead of moving the later entries
+    // down: records lose their "parent" or "name" first. The gaps close at the next look at
+    // entries(), or once they are half the entries; searches pass over them.
+    mutable std::vector<Entry> entries_;
+    mutable std::unordered_map<Value, std::size_t, ValueHash>
+        index_;                        // empty while small or a list
+    mutable std::size_t removed_ = 0;  // gaps in entries_
+    // The bits of every text key set so far (clear() resets): a key whose bit is clear is
+    // absent without a search, as most keys asked of a record are.
+    std::uint64_t text_keys_ = 0;
+    bool sequential_ = true;  // the keys are 1 to n in entry order (no gaps then)
 };
 
 // Builds a table value in place: tbl({1, 2, 3}) or tbl({{"x", 5}, {"name", "a"}}).

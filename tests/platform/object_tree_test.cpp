@@ -355,6 +355,23 @@ TEST_F(HitTestTest, ModesVisibilityAndAlphaDecideWhatIsPassedOver) {
     EXPECT_EQ(front->hitTestAt({105, 105}), nullptr);
 }
 
+// Each step changes the children after a hit test already walked them.
+TEST_F(HitTestTest, HitsFollowChildrenThatComeGoAndChangeOrder) {
+    EXPECT_EQ(area->hitTestAt({105, 105}), front);
+    Object& late = make(*area, "late", props({{"w", 20}, {"h", 20}}));
+    EXPECT_EQ(area->hitTestAt({105, 105}), &late) << "a new child is drawn last";
+    late.set("z_order", -5);
+    EXPECT_EQ(area->hitTestAt({105, 105}), front) << "sent to the back";
+    front->destroy();
+    EXPECT_EQ(area->hitTestAt({105, 105}), back) << "a destroyed child is gone";
+    late.reparent(*back);
+    EXPECT_EQ(area->hitTestAt({105, 105}), &late) << "a child is in front of its parent";
+    EXPECT_EQ(area->childrenInDrawOrder(), (std::vector<Object*>{back}));
+    late.set("hit_test", "disabled");
+    back->set("hit_test", "children_only");
+    EXPECT_EQ(area->hitTestAt({105, 105}), area) << "a subtree of nothing to hit";
+}
+
 // --- Events ---
 
 TEST_F(ObjectTreeTest, BindingReplacesAndExtraArgumentsAreAppended) {

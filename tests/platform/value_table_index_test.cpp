@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/value.h"
 
@@ -66,6 +67,88 @@ TEST(TableIndex, ListsLeaveTheirOrderByAnyOtherKeyOrAMiddleRemoval) {
     mixed.clear();
     mixed.push("again");
     EXPECT_EQ(mixed.get(1), Value("again"));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> keysSeen(const Table& t) {
+    std::vector<std::string> keys;
+    t.forEach([&keys](const Value& k, const Value&) { keys.push_back(k.toString()); });
+    return keys;
+}
+
+// Removals in the middle leave gaps that every read must pass over, searched in order or
+// through the index.
+TEST(TableGaps, RemovalsKeepOrderAndLookupsOnBothSidesOfTheIndexSize) {
+    for (int n : {3, 8, 9, 16}) {
+        Table t;
+        for (int i = 1; i <= n; ++i) t.set("k" + std::to_string(i), i);
+        EXPECT_EQ(t.take("k1"), Value(1)) << n;
+        EXPECT_EQ(t.take("k3"), Value(3)) << n;
+        std::vector<std::string> expected{"k2"};
+        for (int i = 4; i <= n; ++i) expected.push_back("k" + std::to_string(i));
+        EXPECT_EQ(keysSeen(t), expected) << n;
+        EXPECT_EQ(t.size(), expected.size()) << n;
+        EXPECT_FALSE(t.has("k1")) << n;
+        EXPECT_FALSE(t.has(Value())) << "a gap is not a nil key: " << n;
+        for (int i = 4; i <= n; ++i) EXPECT_EQ(t.get("k" + std::to_string(i)), Value(i)) << n;
+        t.set("k1", "back");
+        expected.push_back("k1");
+        EXPECT_EQ(keysSeen(t), expected) << n;
+        ASSERT_EQ(t.entries().size(), expected.size()) << n;
+        EXPECT_EQ(t.entries().front().first, Value("k2")) << n;
+        EXPECT_EQ(t.get("k1"), Value("back")) << n;
+        Table plain;
+        for (const std::string& k : expected) plain.set(k, t.get(k));
+        EXPECT_TRUE(t.sameContent(plain)) << n;
+        EXPECT_TRUE(plain.sameContent(t)) << n;
+    }
+}
+
+// A table used as a queue (add at the end, take the oldest) stays its own size.
+TEST(TableGaps, AQueueOfKeysDoesNotGrow) {
+    Table t;
+    t.set("q0", 0);
+    for (int i = 1; i <= 200; ++i) {
+        t.set("q" + std::to_string(i), i);
+        ASSERT_EQ(t.take("q" + std::to_string(i - 1)), Value(i - 1));
+        ASSERT_EQ(t.size(), 1u);
+        ASSERT_EQ(t.get("q" + std::to_string(i)), Value(i));
+    }
+    EXPECT_EQ(t.entries().size(), 1u);
+    EXPECT_EQ(t.entries().front().second, Value(200));
+}
+
+// Texts of one length and the same first and last letters share the quick absence check.
+TEST(TableGaps, KeysAlikeAtTheirEndsAreStillTold) {
+    Table t;
+    t.set("axb", 1);
+    t.set("ayb", 2);
+    t.set("", 3);
+    EXPECT_EQ(t.get("axb"), Value(1));
+    EXPECT_EQ(t.get("ayb"), Value(2));
+    EXPECT_EQ(t.get(""), Value(3));
+    EXPECT_FALSE(t.has("azb"));
+    t.clear();
+    EXPECT_FALSE(t.has("axb"));
+    t.set("azb", 4);
+    EXPECT_EQ(t.get("azb"), Value(4));
+}
+
+TEST(TableGaps, ATableMovedFromIsEmpty) {
+    Table a{{"x", 1}, {"y", 2}, {"z", 3}};
+    a.take("x");
+    Table b = std::move(a);
+    EXPECT_EQ(b.size(), 2u);
+    EXPECT_EQ(b.get("z"), Value(3));
+    EXPECT_TRUE(a.empty());  // NOLINT: the moved-from state is part of the type
+    a.set("w", 4);
+    EXPECT_EQ(a.size(), 1u);
+    a = std::move(b);
+    EXPECT_EQ(a.size(), 2u);
+    EXPECT_TRUE(b.empty());  // NOLINT
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/runtime/module_manager.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/game.h"
 #include "platform/error.h"
@@ -51,12 +52,21 @@ bool exists(const ModulePtr& module) {
     return module && std::find(list.begin(), list.end(), module) != list.end();
 }
 
+namespace {
+// Asked for every hidden object made: compared in place, without a string.
+bool existsNamed(std::string_view name) {
+    for (const ModulePtr& module : modules())
+        if (module->name == name) return true;
+    return false;
+}
+}  // namespace
+
 bool exists(const std::string& name) {
-    return get(name) != nullptr;
+    return existsNamed(name);
 }
 
 bool exists(const char* name) {
-    return name && exists(std::string(name));
+    return name && existsNamed(name);
 }
 
 bool exists(const platform::Value& value) {
