@@ -8,6 +8,7 @@
 #include "app/script_runner.h"
 #include "fixtures/fixture_chapter.h"
 #include "game/game.h"
+#include "support/game_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -21,12 +22,7 @@ protected:
         game_.platform().start();
     }
 
-    platform::PlatformConfig config() const {
-        platform::PlatformConfig c;
-        c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
-        c.save_dir = saves_.path();
-        return c;
-    }
+    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
 
     int play(const std::string& script) {
         return runner_->run(app::parseScript(script, "test.script"));

@@ -24,11 +24,7 @@ protected:
         game_.platform().start();
     }
 
-    platform::PlatformConfig config() const {
-        platform::PlatformConfig c = testing_support::configIn(saves_);
-        c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
-        return c;
-    }
+    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
 
     int play(const std::string& script) {
         return runner_->run(app::parseScript(script, "test.script"));

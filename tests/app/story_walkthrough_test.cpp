@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/runtime/cut_scene.h"
 #include "game/runtime/dialogue_pane.h"
+#include "support/game_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -23,12 +24,7 @@ protected:
         runner_ = std::make_unique<app::ScriptRunner>(game_.platform(), out_);
         game_.platform().start();
     }
-    platform::PlatformConfig config() const {
-        platform::PlatformConfig c;
-        c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
-        c.save_dir = saves_.path();
-        return c;
-    }
+    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
     int play(const std::string& script) {
         return runner_->run(app::parseScript(script, "test.script"));
     }

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "platform/action_map.h"
 #include "platform/sdl/sdl_display.h"
+#include "support/game_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -36,12 +37,7 @@ protected:
         platform().start();
     }
 
-    platform::PlatformConfig config() const {
-        platform::PlatformConfig c;
-        c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
-        c.save_dir = saves_.path();
-        return c;
-    }
+    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
     platform::Platform& platform() { return game_.platform(); }
     SDL_Window* window() const { return SDL_GetWindowFromID(display_->windowId()); }
 

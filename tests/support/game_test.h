@@ -20,6 +20,14 @@ inline platform::PlatformConfig configIn(const TempDir& dir) {
     return c;
 }
 
+// The fixture chapters' data (tests/fixtures/data) with saves in `saves`.
+inline platform::PlatformConfig fixtureConfig(const TempDir& saves) {
+    platform::PlatformConfig c;
+    c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
+    c.save_dir = saves.path();
+    return c;
+}
+
 // The message of the ScriptError the call raises, or "(no error)".
 inline std::string errorOf(const std::function<void()>& fn) {
     try {

@@ -13,6 +13,7 @@
 #include "game/foundation/scene_actions.h"
 #include "game/frontend/game_ui.h"
 #include "game/game.h"
+#include "support/game_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -85,12 +86,7 @@ protected:
         p().scenes.switchTo("zoom.CursorProbe", "none", 0);
         p().step(0);
     }
-    platform::PlatformConfig config() const {
-        platform::PlatformConfig c;
-        c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
-        c.save_dir = saves_.path();
-        return c;
-    }
+    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
     platform::Platform& p() { return game_.platform(); }
     // The pointer at a point of the scene's own space.
     platform::Point at(double x, double y) {

@@ -16,6 +16,7 @@
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "platform/error.h"
+#include "support/game_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -35,12 +36,7 @@ protected:
         p().start();
     }
 
-    platform::PlatformConfig config() const {
-        platform::PlatformConfig c;
-        c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
-        c.save_dir = saves_.path();
-        return c;
-    }
+    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
     platform::Platform& p() { return game_.platform(); }
     State& flights() { return game_.pickupFlights(); }
     Object* find(const std::string& name) { return p().tree.find(name); }

@@ -7,6 +7,7 @@
 #include "fixtures/fixture_chapter.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
+#include "support/game_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -21,12 +22,7 @@ protected:
         game_.installEntryPoints();
         p().start();
     }
-    platform::PlatformConfig config() const {
-        platform::PlatformConfig c;
-        c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
-        c.save_dir = saves_.path();
-        return c;
-    }
+    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
     platform::Platform& p() { return game_.platform(); }
     void enter(const std::string& scene, bool sparkles = true) {
         p().variables.set("sparkles_enabled", sparkles ? 1 : 0);

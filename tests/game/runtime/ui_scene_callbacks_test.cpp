@@ -15,6 +15,7 @@
 #include "game/runtime/event_manager.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/ui.h"
+#include "support/game_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -42,12 +43,7 @@ protected:
         "introStory.Opening",    "chapter1.ParkHOG",           "chapter1.Fennock",
         "minigame_match3.Board", "chapter1.Riverside"};
 
-    platform::PlatformConfig config() const {
-        platform::PlatformConfig c;
-        c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
-        c.save_dir = saves_.path();
-        return c;
-    }
+    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
 
     platform::Platform& p() { return game_.platform(); }
 

@@ -44,12 +44,7 @@ protected:
         p().start();
     }
 
-    platform::PlatformConfig config() const {
-        platform::PlatformConfig c;
-        c.data_dir = std::string(HOPA_TEST_DIR) + "/fixtures/data";
-        c.save_dir = saves_.path();
-        return c;
-    }
+    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
     platform::Platform& p() { return game_.platform(); }
     zoom_scene::State& state() { return game_.zoomScenes(); }
 
