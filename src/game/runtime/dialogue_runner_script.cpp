@@ -133,7 +133,8 @@ std::vector<ScriptCommand> readSequence(const table_text::Assignment& a, const s
     for (const table_text::EntryLine& e : a.entries) {
         const double k = e.key.isNumber() ? e.key.asNumber() : 0;
         if (!(k >= 1 && k <= static_cast<double>(count) && std::floor(k) == k)) {
-            std::string shown = e.key.isNumber() ? "[" + e.key.toString() + "]" : e.key.toString();
+            std::string shown = e.key.toString();
+            if (e.key.isNumber()) shown = std::string("[").append(shown).append("]");
             throw DataError(file, e.line,
                             "mainSequence must be a list of commands: " + shown +
                                 " is not a position 1 to " + std::to_string(count));
