@@ -6,6 +6,7 @@
 
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "fixture_script_test.h"
 #include "fixtures/fixture_chapter.h"
 #include "game/game.h"
 #include "support/game_test.h"
@@ -13,28 +14,7 @@
 
 namespace {
 
-class FixtureWalkthrough : public ::testing::Test {
-protected:
-    FixtureWalkthrough() : game_(config()) {
-        fixture::registerChapter(game_);
-        game_.installEntryPoints();
-        runner_ = std::make_unique<app::ScriptRunner>(game_.platform(), out_);
-        game_.platform().start();
-    }
-
-    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
-
-    int play(const std::string& script) {
-        return runner_->run(app::parseScript(script, "test.script"));
-    }
-
-    platform::Platform& platform() { return game_.platform(); }
-
-    testing_support::TempDir saves_;
-    Game game_;
-    std::ostringstream out_;
-    std::unique_ptr<app::ScriptRunner> runner_;
-};
+using FixtureWalkthrough = testing_support::FixtureScriptTest;
 
 TEST_F(FixtureWalkthrough, AFoundObjectIsGoneFromEveryLaterBuild) {
     ASSERT_EQ(play("goto fixture.Street\n"), 0) << out_.str();

@@ -7,6 +7,7 @@
 
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "fixture_script_test.h"
 #include "fixtures/fixture_chapter.h"
 #include "game/foundation/listener.h"
 #include "game/game.h"
@@ -14,27 +15,9 @@
 
 namespace {
 
-class ScriptPointer : public ::testing::Test {
+class ScriptPointer : public testing_support::FixtureScriptTest {
 protected:
-    ScriptPointer() : game_(config()) {
-        game_.platform().log.setQuiet(true);
-        fixture::registerChapter(game_);
-        game_.installEntryPoints();
-        runner_ = std::make_unique<app::ScriptRunner>(game_.platform(), out_);
-        game_.platform().start();
-    }
-
-    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
-
-    int play(const std::string& script) {
-        return runner_->run(app::parseScript(script, "test.script"));
-    }
     platform::Object* crate() { return game_.platform().tree.find("fixture.crate"); }
-
-    testing_support::TempDir saves_;
-    Game game_;
-    std::ostringstream out_;
-    std::unique_ptr<app::ScriptRunner> runner_;
 };
 
 TEST_F(ScriptPointer, ADragCarriesTheObjectAlongInFramesAndReleasesAtThePoint) {

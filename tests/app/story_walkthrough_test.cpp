@@ -6,6 +6,7 @@
 
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "fixture_script_test.h"
 #include "fixtures/fixture_chapter.h"
 #include "game/game.h"
 #include "game/runtime/cut_scene.h"
@@ -15,19 +16,8 @@
 
 namespace {
 
-class StoryWalkthrough : public ::testing::Test {
+class StoryWalkthrough : public testing_support::FixtureScriptTest {
 protected:
-    StoryWalkthrough() : game_(config()) {
-        game_.platform().log.setQuiet(true);
-        fixture::registerChapter(game_);
-        game_.installEntryPoints();
-        runner_ = std::make_unique<app::ScriptRunner>(game_.platform(), out_);
-        game_.platform().start();
-    }
-    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
-    int play(const std::string& script) {
-        return runner_->run(app::parseScript(script, "test.script"));
-    }
     int dividers() {
         int n = 0;
         for (const auto& child : ui::dialogueUI::obj("progressbar")->children())
@@ -35,11 +25,6 @@ protected:
         return n;
     }
     std::string button() { return ui::dialogueUI::obj("button_next")->text("text_key"); }
-
-    testing_support::TempDir saves_;
-    Game game_;
-    std::ostringstream out_;
-    std::unique_ptr<app::ScriptRunner> runner_;
 };
 
 TEST_F(StoryWalkthrough, TheBakersFiveLinesShowFourDividersAndEndOnTheLast) {
