@@ -38,9 +38,31 @@ inline std::string errorOf(const std::function<void()>& fn) {
     return "(no error)";
 }
 
+// A scene with nothing in it.
+class EmptyScene : public platform::Scene {
+public:
+    void activate(const std::string&, const std::string&) override {}
+};
+
+// A scene that counts its builds: a reset builds it again.
+class CountingScene : public platform::Scene {
+public:
+    explicit CountingScene(int& builds) : builds_(builds) {}
+    void activate(const std::string&, const std::string&) override { ++builds_; }
+
+private:
+    int& builds_;
+};
+
 class GameTest : public ::testing::Test {
 protected:
     GameTest() : game_(configIn(dir_)) { game_.platform().log.setQuiet(true); }
+
+    // Switches to the scene at once and runs one frame.
+    void enter(const std::string& scene) {
+        platform().scenes.switchTo(scene, "none");
+        platform().step(0);
+    }
 
     platform::Platform& platform() { return game_.platform(); }
     platform::Variables& variables() { return game_.platform().variables; }

@@ -6,26 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "support/game_test.h"
 #include "game/foundation/table_text.h"
 #include "game/foundation/table_var.h"
 #include "game/foundation/var_stash.h"
+#include "support/game_test.h"
 
 namespace {
+
+using testing_support::CountingScene;
 
 using platform::tbl;
 using platform::Value;
 using testing_support::errorOf;
-
-// A scene that counts its builds: a reset builds it again.
-class CountingScene : public platform::Scene {
-public:
-    explicit CountingScene(int& builds) : builds_(builds) {}
-    void activate(const std::string&, const std::string&) override { ++builds_; }
-
-private:
-    int& builds_;
-};
 
 class VarsTest : public testing_support::GameTest {
 protected:

@@ -9,11 +9,6 @@
 
 namespace testing_support {
 
-class EmptyScene : public platform::Scene {
-public:
-    void activate(const std::string&, const std::string&) override {}
-};
-
 class HelpersGame : public GameTest {
 protected:
     HelpersGame() {
@@ -24,10 +19,6 @@ protected:
         enter("test.Room");
     }
 
-    void enter(const std::string& scene) {
-        platform().scenes.switchTo(scene, "none");
-        platform().step(0);
-    }
     platform::Object* root() {
         return platform().scenes.current()->ns().get("root_object").asObject().get();
     }

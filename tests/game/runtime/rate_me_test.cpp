@@ -9,16 +9,9 @@
 
 namespace {
 
+using testing_support::CountingScene;
+
 using platform::Value;
-
-class CountingScene : public platform::Scene {
-public:
-    explicit CountingScene(int& builds) : builds_(builds) {}
-    void activate(const std::string&, const std::string&) override { ++builds_; }
-
-private:
-    int& builds_;
-};
 
 class RateMeTest : public testing_support::GameTest {
 protected:
@@ -33,10 +26,6 @@ protected:
         game_.installEntryPoints();
         platform().start();
         enter("test.Room");
-    }
-    void enter(const std::string& scene) {
-        platform().scenes.switchTo(scene, "none");
-        platform().step(0);
     }
     void setType(const char* type) { platform().settings.set("rate_me_type", type); }
     std::size_t gameBoxes() { return game_.messageBoxes().asked.size(); }

@@ -8,12 +8,8 @@
 
 namespace {
 
+using testing_support::EmptyScene;
 using ui::ScreenOffsets;
-
-class EmptyScene : public platform::Scene {
-public:
-    void activate(const std::string&, const std::string&) override {}
-};
 
 class UiPredicatesTest : public testing_support::GameTest {
 protected:
@@ -23,10 +19,6 @@ protected:
         game_.installEntryPoints();
         platform().start();
         enter("test.Room");
-    }
-    void enter(const std::string& scene) {
-        platform().scenes.switchTo(scene, "none");
-        platform().step(0);
     }
 };
 
