@@ -64,10 +64,6 @@ bool isVisible() {
     return isActive() && game::current().hopaUI().visible;
 }
 
-bool isFullyVisible() {
-    return isVisible();
-}
-
 void hide(bool) {
     State& state = game::current().hopaUI();
     state.hidden = true;
@@ -148,10 +144,6 @@ void create() {
 
 platform::ObjectRef root() {
     return game::current().hopaUI().root;
-}
-
-platform::Object* getRoot() {
-    return game::current().hopaUI().root.get();
 }
 
 platform::ObjectRef obj(std::string_view name, bool allowFail) {

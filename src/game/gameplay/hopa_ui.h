@@ -45,7 +45,6 @@ void init();
 bool isActive();
 // The bar is active and its pane fully shown, neither hidden nor sliding.
 bool isVisible();
-bool isFullyVisible();
 // Hides the pane; brings it back (on an active bar only).
 void hide(bool immediate);
 void show();
@@ -55,12 +54,6 @@ void updateDiaryUnreadBubble();
 void onHint();
 // "ui.hopauimobile/" on the mobile UI idiom, "ui.hopaui/" on every other.
 std::string getHopaUiTexturePrefix();
-// The bar is active (built for the scene): its root exists.
-bool isActive();
-// The bar's root; null while it is not active.
-platform::Object* getRoot();
-// The bar is shown in full, neither hidden nor sliding.
-bool isFullyVisible();
 
 // --- The bar's objects ---
 void create();   // builds the bar when it does not stand (see the top)
@@ -68,7 +61,6 @@ void destroy();  // destroys the bar's root with everything in it
 // The bar's root, its layout container "ui.hopaUI_layout_container"; none while the bar is
 // not built.
 platform::ObjectRef root();
-platform::Object* getRoot();
 // The bar's object of that plain name; a miss raises "Failed getting object 'ui.<name>'
 // from layout 'ui/hopaUI.layout', object not found" unless allowFail, which gives nothing.
 platform::ObjectRef obj(std::string_view name, bool allowFail = false);

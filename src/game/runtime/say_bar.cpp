@@ -26,7 +26,7 @@ platform::Platform& platformOf() {
 }
 
 platform::Object& barParent() {
-    if (platform::Object* root = hopaUI::getRoot()) return *root;
+    if (platform::Object* root = hopaUI::root().get()) return *root;
     if (platform::Object* root = minigameUI::getRoot()) return *root;
     return platformOf().tree.root();
 }

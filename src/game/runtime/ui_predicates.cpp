@@ -96,7 +96,7 @@ bool canSyncProfile() {
     if (cut_scene::isActive()) return false;
     if (hopaUI::isActive()) {
         if (isMessageBoxActive()) return false;
-        return hopaUI::isFullyVisible() && !minigameUI::isActive() && interactable(p.scenes);
+        return hopaUI::isVisible() && !minigameUI::isActive() && interactable(p.scenes);
     }
     return !minigameUI::isActive();
 }

@@ -181,7 +181,7 @@ void OnSceneChanged(const std::string& new_scene, const std::string& prev_scene)
     const std::string chapter = chapterPart(new_scene);
     const bool in_chapter = !chapter.empty() && chapter != "menu";
     if (!in_chapter) zoom_scene::clearActiveZoomScene();
-    if (in_chapter && !platformOf().scenes.isLocked() && ui::hopaUI::isFullyVisible())
+    if (in_chapter && !platformOf().scenes.isLocked() && ui::hopaUI::isVisible())
         hint::autoShowGuidedHint();
     else
         hint::stopAutoShowGuidedHint();
