@@ -57,7 +57,10 @@ bool DataFolder::exists(const std::string& relative) const {
 }
 
 std::string DataFolder::readText(const std::string& relative) const {
-    fs::path file = resolve(relative);
+    return readFile(resolve(relative));
+}
+
+std::string DataFolder::readFile(const fs::path& file) const {
     std::error_code ec;
     if (!fs::exists(file, ec)) throw DataError(file.string(), 0, "file not found");
     if (!fs::is_regular_file(file, ec)) throw DataError(file.string(), 0, "not a file");

@@ -9,7 +9,11 @@
 // its absolute path.
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -30,8 +34,38 @@ public:
     // Names of the entries of a folder, sorted by byte order; DataError when it is missing.
     std::vector<std::string> list(const std::string& relative_dir) const;
 
+    // A file's parsed form: `parse(text, absolute_path)` returns a Parsed and runs again only
+    // when the file's text differs from the text it last parsed for that file and type, so a
+    // file read at every scene build is parsed once. The file is read at every call (reading
+    // is cheap beside parsing, and no time stamp can miss a change); errors as readText's
+    // and parse's own, after which nothing is kept for the file.
+    template <class Parsed, class Parse>
+    std::shared_ptr<const Parsed> parsed(const std::string& relative, Parse&& parse) const;
+
 private:
+    std::string readFile(const std::filesystem::path& file) const;
+
+    struct ParsedFile {
+        std::string text;
+        std::shared_ptr<const void> value;
+    };
+
     std::filesystem::path root_;
+    mutable std::map<std::pair<std::string, std::type_index>, ParsedFile> parsed_;
 };
+
+template <class Parsed, class Parse>
+std::shared_ptr<const Parsed> DataFolder::parsed(const std::string& relative, Parse&& parse) const {
+    const std::filesystem::path file = resolve(relative);
+    std::string text = readFile(file);
+    const auto key = std::make_pair(file.string(), std::type_index(typeid(Parsed)));
+    auto kept = parsed_.find(key);
+    if (kept != parsed_.end() && kept->second.text == text)
+        return std::static_pointer_cast<const Parsed>(kept->second.value);
+    if (kept != parsed_.end()) parsed_.erase(kept);
+    auto value = std::make_shared<const Parsed>(parse(text, key.first));
+    parsed_.emplace(key, ParsedFile{std::move(text), value});
+    return value;
+}
 
 }  // namespace platform

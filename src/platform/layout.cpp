@@ -1,6 +1,8 @@
 #include "platform/layout.h"
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/data_folder.h"
 #include "platform/error.h"
@@ -20,43 +22,108 @@ std::string chooseVariant(const DataFolder& data, const std::string& relative_pa
     return data.exists(variant.string()) ? variant.string() : relative_path;
 }
 
-class LayoutBuilder {
+// A layout file as read: its objects with their properties already made values.
+struct LayoutObject {
+    std::string type;
+    Table properties;
+    bool has_tables = false;  // some property is a table (such as an action map's regions)
+    std::vector<LayoutObject> children;
+    std::string pointer;  // where it stands in the file, for the errors of its creation
+};
+
+struct ParsedLayout {
+    std::string file;  // the absolute path, which errors name
+    std::string name;
+    std::vector<LayoutObject> objects;
+};
+
+[[noreturn]] void fail(const std::string& file, const std::string& pointer,
+                       const std::string& what) {
+    throw DataError(file, 0, pointer.empty() ? what : pointer + ": " + what);
+}
+
+// Checks the file's shape and turns it into LayoutObjects.
+class LayoutReader {
 public:
-    LayoutBuilder(ObjectTree& tree, std::string file, const LayoutOptions& options)
-        : tree_(tree), file_(std::move(file)), options_(options) {}
+    explicit LayoutReader(const std::string& file) : file_(file) {}
 
-    // Creates the objects of a JSON array (at `pointer`) under `parent`.
-    void addObjects(const Json& list, const std::string& pointer, Object& parent,
-                    bool top = false) {
-        if (!list.is_array()) fail(pointer, "expected a list of objects");
-        for (std::size_t i = 0; i < list.size(); ++i)
-            addObject(list[i], pointer + "/" + std::to_string(i), parent, top);
-    }
-
-    [[noreturn]] void fail(const std::string& pointer, const std::string& what) const {
-        throw DataError(file_, 0, pointer.empty() ? what : pointer + ": " + what);
+    ParsedLayout read(const Json& layout) const {
+        if (!layout.is_object()) fail(file_, "", "expected a layout object");
+        auto name = layout.find("name");
+        if (name == layout.end() || !name->is_string() || name->get<std::string>().empty())
+            fail(file_, "/name", "expected the layout's name");
+        ParsedLayout parsed{file_, name->get<std::string>(), {}};
+        auto objects = layout.find("objects");
+        if (objects != layout.end()) parsed.objects = readObjects(*objects, "/objects");
+        return parsed;
     }
 
 private:
-    void addObject(const Json& item, const std::string& pointer, Object& parent, bool top) {
-        if (!item.is_object()) fail(pointer, "expected an object");
+    std::vector<LayoutObject> readObjects(const Json& list, const std::string& pointer) const {
+        if (!list.is_array()) fail(file_, pointer, "expected a list of objects");
+        std::vector<LayoutObject> objects;
+        objects.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            objects.push_back(readObject(list[i], pointer + "/" + std::to_string(i)));
+        return objects;
+    }
+
+    LayoutObject readObject(const Json& item, const std::string& pointer) const {
+        if (!item.is_object()) fail(file_, pointer, "expected an object");
         auto type = item.find("type");
-        if (type == item.end()) fail(pointer, "missing \"type\"");
+        if (type == item.end()) fail(file_, pointer, "missing \"type\"");
         if (!type->is_string() || type->get<std::string>().empty())
-            fail(pointer + "/type", "expected the name of an object kind");
-        Table properties;
-        for (const auto& [key, value] : item.items())
-            if (key != "type" && key != "children") properties.set(Value(key), jsonToValue(value));
-        adjust(properties, top);
-        if (options_.accept) {
-            Table seen = properties;
-            seen.set("type", Value(type->get<std::string>()));
-            if (!options_.accept(seen)) return;
+            fail(file_, pointer + "/type", "expected the name of an object kind");
+        LayoutObject object;
+        object.type = type->get<std::string>();
+        object.pointer = pointer;
+        for (const auto& [key, value] : item.items()) {
+            if (key == "type" || key == "children") continue;
+            object.has_tables = object.has_tables || value.is_structured();
+            object.properties.set(Value(key), jsonToValue(value));
         }
-        Object& object = create(type->get<std::string>(), parent, properties, pointer);
-        if (tree_.lastCreateReused()) return;  // a retained object goes on as it is
         auto children = item.find("children");
-        if (children != item.end()) addObjects(*children, pointer + "/children", object);
+        if (children != item.end()) object.children = readObjects(*children, pointer + "/children");
+        return object;
+    }
+
+    const std::string& file_;
+};
+
+// A copy whose tables are copies too, so that no object shares a table with the kept file.
+Table deepCopy(const Table& table) {
+    Table copy;
+    for (const auto& [key, value] : table.entries())
+        copy.set(key, value.isTable() && value.asTable()
+                          ? Value(std::make_shared<Table>(deepCopy(*value.asTable())))
+                          : value);
+    return copy;
+}
+
+// Creates a parsed layout's objects in a tree.
+class LayoutBuilder {
+public:
+    LayoutBuilder(ObjectTree& tree, const std::string& file, const LayoutOptions& options)
+        : tree_(tree), file_(file), options_(options) {}
+
+    void addObjects(const std::vector<LayoutObject>& objects, Object& parent, bool top = false) {
+        for (const LayoutObject& object : objects) addObject(object, parent, top);
+    }
+
+private:
+    void addObject(const LayoutObject& item, Object& parent, bool top) {
+        const bool adjusted = !options_.name_prefix.empty() || !options_.name_suffix.empty() ||
+                              (top && (options_.offset.x != 0 || options_.offset.y != 0));
+        Table own;
+        if (adjusted || item.has_tables) {
+            own = item.has_tables ? deepCopy(item.properties) : item.properties;
+            adjust(own, top);
+        }
+        const Table& properties = adjusted || item.has_tables ? own : item.properties;
+        if (options_.accept && !options_.accept(item.type, properties)) return;
+        Object& object = create(item, parent, properties);
+        if (tree_.lastCreateReused()) return;  // a retained object goes on as it is
+        addObjects(item.children, object);
     }
 
     // The options' name affixes, and their offset for a top-level object.
@@ -73,19 +140,18 @@ private:
     }
 
     // Errors of the tree (an unknown property value, a kind's own checks) name the object.
-    Object& create(const std::string& kind, Object& parent, const Table& properties,
-                   const std::string& pointer) {
+    Object& create(const LayoutObject& item, Object& parent, const Table& properties) {
         try {
-            return tree_.create(kind, parent, properties);
+            return tree_.create(item.type, parent, properties);
         } catch (const DataError&) {
             throw;
         } catch (const ScriptError& e) {
-            fail(pointer, e.what());
+            fail(file_, item.pointer, e.what());
         }
     }
 
     ObjectTree& tree_;
-    std::string file_;
+    const std::string& file_;
     const LayoutOptions& options_;
 };
 
@@ -101,21 +167,17 @@ ObjectRef findBelow(Object& object, const std::string& name) {
 AttachedLayout attachLayout(ObjectTree& tree, const DataFolder& data,
                             const std::string& relative_path, Object& parent,
                             const LayoutOptions& options) {
-    std::string chosen = chooseVariant(data, relative_path, options.mobile);
-    std::string file = data.resolve(chosen).string();
-    Json layout = parseJson(data.readText(chosen), file);
-    LayoutBuilder builder(tree, file, options);
-    if (!layout.is_object()) builder.fail("", "expected a layout object");
-    auto name = layout.find("name");
-    if (name == layout.end() || !name->is_string() || name->get<std::string>().empty())
-        builder.fail("/name", "expected the layout's name");
+    const std::string chosen = chooseVariant(data, relative_path, options.mobile);
+    const auto layout =
+        data.parsed<ParsedLayout>(chosen, [](const std::string& text, const std::string& file) {
+            return LayoutReader(file).read(parseJson(text, file));
+        });
 
     Table container_properties;
-    container_properties.set("name", Value(name->get<std::string>()));
+    container_properties.set("name", Value(layout->name));
     ObjectRef container = tree.create("Container", parent, container_properties).ref();
     try {
-        auto objects = layout.find("objects");
-        if (objects != layout.end()) builder.addObjects(*objects, "/objects", *container, true);
+        LayoutBuilder(tree, layout->file, options).addObjects(layout->objects, *container, true);
     } catch (...) {
         if (container) container->destroy();
         throw;

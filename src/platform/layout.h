@@ -10,10 +10,13 @@
 // "children" is a property of the same name (numbers, texts, booleans; arrays and objects
 // as tables, so an action map's "regions" arrive as a list of tables).
 //
+// A file is parsed once and kept while its text stays the same (DataFolder::parsed), so a
+// scene that attaches its layout at every build reads it without parsing it again.
+//
 // Errors raise DataError naming the file: with the line for a file that is not JSON, with a
 // JSON pointer ("/objects/3", "/objects/0/children/1") for a misshapen object, and with the
-// pointer for an error raised while creating an object. Nothing stays attached after an
-// error: the container is destroyed with whatever it already held.
+// pointer for an error raised while creating an object. A misshapen file creates nothing;
+// after an error while creating, the container is destroyed with whatever it already held.
 
 #include <functional>
 #include <string>
@@ -31,9 +34,9 @@ class ObjectTree;
 struct LayoutOptions {
     // Use "<name>.mobile.layout" beside the file instead when it exists.
     bool mobile = false;
-    // Objects refused here are not created, nor their children. It sees the object's
-    // properties as they would be set, plus its "type".
-    std::function<bool(const Table& properties)> accept;
+    // Objects refused here are not created, nor their children. It sees the object's kind
+    // and its properties as they would be set.
+    std::function<bool(const std::string& type, const Table& properties)> accept;
     // Put around every object's name (not the container's), so that one file can be
     // attached twice under one namespace.
     std::string name_prefix;

@@ -97,6 +97,30 @@ TEST_F(DataFolderTest, ReadErrorsNameTheFile) {
     }
 }
 
+TEST_F(DataFolderTest, ParsedFilesAreParsedAgainOnlyWhenTheirTextChanges) {
+    int parses = 0;
+    auto length = [&parses](const std::string& text, const std::string& file) {
+        ++parses;
+        if (text == "bad") throw DataError(file, 1, "unreadable");
+        return text.size();
+    };
+    EXPECT_EQ(*data_.parsed<std::size_t>("a/b.txt", length), 3u);
+    EXPECT_EQ(*data_.parsed<std::size_t>("a/b.txt", length), 3u);
+    EXPECT_EQ(parses, 1);
+    // Another parsed type of the same file is kept apart.
+    EXPECT_EQ(*data_.parsed<std::string>(
+                  "a/b.txt", [](const std::string& text, const std::string&) { return text; }),
+              "bee");
+
+    temp_.write("data/a/b.txt", "bad");
+    EXPECT_THROW(data_.parsed<std::size_t>("a/b.txt", length), DataError);
+    temp_.write("data/a/b.txt", "wasp");
+    EXPECT_EQ(*data_.parsed<std::size_t>("a/b.txt", length), 4u);
+    EXPECT_EQ(parses, 3);
+    EXPECT_THROW(data_.parsed<std::size_t>("a/missing.txt", length), DataError);
+    EXPECT_THROW(data_.parsed<std::size_t>("out/secret.txt", length), ScriptError);
+}
+
 TEST_F(DataFolderTest, ListIsSorted) {
     EXPECT_EQ(data_.list(""),
               (std::vector<std::string>{"a", "empty", "in", "out", "secret_link", "texts"}));

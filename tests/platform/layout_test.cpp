@@ -173,8 +173,8 @@ TEST_F(LayoutTest, MobileVariantPreferred) {
 TEST_F(LayoutTest, AcceptLeavesOutObjectsAndTheirChildren) {
     std::vector<std::string> seen_types;
     LayoutOptions options;
-    options.accept = [&](const Table& properties) {
-        seen_types.push_back(properties.get("type").asText());
+    options.accept = [&](const std::string& type, const Table& properties) {
+        seen_types.push_back(type);
         return properties.get("name") != Value("lamp_box_open") &&
                properties.get("var") != Value("ho_dog_leash_noose_taken");
     };
@@ -240,8 +240,8 @@ TEST_F(LayoutTest, ErrorsNameTheFileAndLeaveNothingAttached) {
 
 TEST_F(LayoutTest, AFailingAcceptLeavesNothingAttached) {
     LayoutOptions options;
-    options.accept = [](const Table& properties) -> bool {
-        if (properties.get("type") == Value("HiddenObject")) throw ScriptError("refused");
+    options.accept = [](const std::string& type, const Table&) -> bool {
+        if (type == "HiddenObject") throw ScriptError("refused");
         return true;
     };
     std::size_t before = tree_.objectCount();
@@ -249,6 +249,28 @@ TEST_F(LayoutTest, AFailingAcceptLeavesNothingAttached) {
                  ScriptError);
     EXPECT_EQ(tree_.objectCount(), before);
     EXPECT_EQ(tree_.find("chapter1.Riverside"), nullptr);
+}
+
+// The file is parsed once, but each attach follows the file as it is now, and no object
+// shares a table with the kept file or with another attach.
+TEST_F(LayoutTest, AKeptLayoutFollowsItsFileAndSharesNoTable) {
+    const std::string path = "chapters/chapter1/layout/Riverside/Riverside.layout";
+    AttachedLayout first = attach(path);
+    TablePtr regions = tree_.find(first.prefix + "amp_main")->get("regions").asTable();
+    regions->get(1).asTable()->set("color", Value("000000"));
+    first.container->destroy();
+
+    AttachedLayout again = attach(path);
+    TablePtr kept = tree_.find(again.prefix + "amp_main")->get("regions").asTable();
+    EXPECT_EQ(kept->get(1).asTable()->get("color"), Value("FE4848"));
+    again.container->destroy();
+
+    // The same length, so only the text tells the change.
+    std::string changed = kRiverside;
+    changed.replace(changed.find("lamp_box_open"), 13, "lamp_box_shut");
+    temp_.write(path, changed);
+    AttachedLayout rewritten = attach(path);
+    EXPECT_EQ(childNames(*rewritten.container).front(), "lamp_box_shut");
 }
 
 TEST_F(LayoutTest, MissingOrLeavingFiles) {

@@ -20,8 +20,8 @@ using platform::ObjectRef;
 using platform::Value;
 
 // A found hidden object: its variable is declared and already 1.
-bool isFoundHiddenObject(const platform::Table& properties) {
-    if (properties.get("type").asText() != "HiddenObject") return false;
+bool isFoundHiddenObject(const std::string& type, const platform::Table& properties) {
+    if (type != "HiddenObject") return false;
     const Value var = properties.get("var");
     if (var.isNil()) return false;
     const std::string name = var.toString();
@@ -92,8 +92,8 @@ LayoutFile attachLayoutFile(Object* parent, const std::string& filename) {
     platform::Platform& p = current().platform();
     platform::LayoutOptions options;
     options.mobile = ui::isMobile();
-    options.accept = [](const platform::Table& properties) {
-        return !isFoundHiddenObject(properties);
+    options.accept = [](const std::string& type, const platform::Table& properties) {
+        return !isFoundHiddenObject(type, properties);
     };
     platform::AttachedLayout layout =
         platform::attachLayout(p.tree, p.data, chapterLayoutPath(filename), *parent, options);
