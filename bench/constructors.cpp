@@ -15,6 +15,7 @@
 #include "game/foundation/animator_constructors.h"
 #include "game/foundation/object_constructors.h"
 #include "game/game.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -94,19 +95,23 @@ void buildScene(platform::Object& root, const std::vector<std::string>& images,
 
 void BM_BuildSceneOf300ObjectsAnd30Animators(benchmark::State& state) {
     BenchGame bench;
-    platform::ObjectTree& tree = bench.game().platform().tree;
     std::vector<std::string> images = names("chapter1.items/thing_", 200);
     std::vector<std::string> vars;
     for (int i = 0; i < 20; ++i) vars.push_back("ho_item" + std::to_string(i) + "_taken");
+    std::size_t allocations = 0, builds = 0;
     for (auto _ : state) {
+        const std::size_t before = heapAllocations();
         Table p{{"name", "scene"}};
         ObjectRef root = Container(p);
         buildScene(*root, images, vars);
+        allocations += heapAllocations() - before;
+        ++builds;
         state.PauseTiming();
         root->destroy();
         state.ResumeTiming();
     }
-    state.counters["objects"] = static_cast<double>(tree.objectCount());
+    state.counters["allocs_per_build"] =
+        static_cast<double>(allocations) / static_cast<double>(builds);
 }
 BENCHMARK(BM_BuildSceneOf300ObjectsAnd30Animators)->Unit(benchmark::kMicrosecond);
 

@@ -1,41 +1,17 @@
 // The cost of one game frame under load: a scene with a frame hook, 1,000 update events
 // (delayed, periodic and plain ones) and 200 entries on ui's onUpdate list, 50 of them
-// throttled. Counts heap allocations per frame once warm, through a replaced global
-// operator new that lives in this benchmark program only.
+// throttled. Counts heap allocations per frame once warm.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include "game/foundation/listener.h"
 #include "game/game.h"
 #include "game/runtime/event_helpers.h"
-
-namespace {
-std::size_t allocations = 0;
-
-// Kept out of line: the compiler would otherwise take the replaced operators for a
-// mismatched new and free.
-[[gnu::noinline]] void release(void* p) noexcept {
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -87,14 +63,14 @@ void BM_GameFrame(benchmark::State& state) {
         int work = 0;
         populate(work);
         for (int i = 0; i < 300; ++i) game.platform().step(1.0 / 60);  // warm
-        const std::size_t before = allocations;
+        const std::size_t before = heapAllocations();
         std::size_t frames = 0;
         for (auto _ : state) {
             game.platform().step(1.0 / 60);
             ++frames;
         }
         state.counters["allocs_per_frame"] =
-            static_cast<double>(allocations - before) / static_cast<double>(frames);
+            static_cast<double>(heapAllocations() - before) / static_cast<double>(frames);
         state.counters["update_events"] = static_cast<double>(event::getNumEvents());
         benchmark::DoNotOptimize(work);
     }

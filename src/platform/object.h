@@ -186,6 +186,7 @@ protected:
 
 private:
     friend class ObjectTree;
+    friend class NameIndex;
     void attachTo(Object* parent);
     void detachFromParent();
     // `keep_order`: a re-index (a namespace change) keeps the object's place among
@@ -211,9 +212,9 @@ private:
     bool namespace_root_ = false;  // "" is a namespace too: the scene root before a chapter
     bool destroyed_ = false;
     bool indexed_ = false;
-    // The full name the index holds the object under: the key of its entry, which stays
-    // while the object is in it.
-    const std::string* indexed_name_ = nullptr;
+    // The full name the index holds the object under, with its hash, while it is in it.
+    std::string indexed_name_;
+    std::size_t indexed_hash_ = 0;
     std::uint64_t index_order_ = 0;  // when it was last attached, for same-named lookups
     std::uint64_t serial_;
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);

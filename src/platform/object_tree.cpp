@@ -89,8 +89,7 @@ Object& ObjectTree::create(std::string_view kind, Object& parent, const Table& p
 }
 
 Object* ObjectTree::find(std::string_view full_name) const {
-    auto it = index_.find(full_name);
-    return it == index_.end() ? nullptr : it->second.last();
+    return index_.find(full_name);
 }
 
 ObjectRef ObjectTree::findRef(std::string_view full_name) const {
@@ -257,58 +256,27 @@ void ObjectTree::runSceneSwitchDestructors() {
 }
 
 std::string ObjectTree::generatedName() {
-    // Written in one go: most objects of a layout get one.
+    // Written in one go, the number in base 36 so that the name stays within a string's own
+    // room (no heap) for the first 60 million objects: most objects of a scene get one.
     static constexpr std::string_view kPrefix = "__unnamed_";
     char buf[kPrefix.size() + 20];
     std::copy(kPrefix.begin(), kPrefix.end(), buf);
-    auto end = std::to_chars(buf + kPrefix.size(), buf + sizeof buf, ++generated_names_).ptr;
+    auto end = std::to_chars(buf + kPrefix.size(), buf + sizeof buf, ++generated_names_, 36).ptr;
     return std::string(buf, end);
 }
 
 void ObjectTree::indexAdd(Object& object, std::string full_name, bool keep_order) {
-    auto it = index_.try_emplace(std::move(full_name)).first;
     if (!keep_order || object.index_order_ == 0) object.index_order_ = ++index_order_;
-    it->second.insert(object);
+    object.indexed_hash_ = NameIndex::hashOf(full_name);
+    object.indexed_name_ = std::move(full_name);
+    index_.add(object);
     object.indexed_ = true;
-    object.indexed_name_ = &it->first;
 }
 
 void ObjectTree::indexRemove(Object& object) {
-    auto it = index_.find(*object.indexed_name_);
-    if (it != index_.end()) {
-        it->second.erase(object);
-        if (it->second.empty()) index_.erase(it);
-    }
+    index_.remove(object);
     object.indexed_ = false;
-    object.indexed_name_ = nullptr;
-}
-
-// Same-named objects stay sorted by when they were attached: find() takes the last.
-void ObjectTree::SameNamed::insert(Object& object) {
-    if (empty()) {
-        one_ = &object;
-        return;
-    }
-    if (more_.empty()) {
-        more_.push_back(one_);
-        one_ = nullptr;
-    }
-    auto place = std::upper_bound(
-        more_.begin(), more_.end(), object.index_order_,
-        [](std::uint64_t order, const Object* o) { return order < o->index_order_; });
-    more_.insert(place, &object);
-}
-
-void ObjectTree::SameNamed::erase(Object& object) {
-    if (one_ == &object) {
-        one_ = nullptr;
-        return;
-    }
-    std::erase(more_, &object);
-    if (more_.size() == 1) {
-        one_ = more_.front();
-        more_.clear();
-    }
+    object.indexed_name_.clear();
 }
 
 bool ObjectTree::isStructural(const Object& object) const {

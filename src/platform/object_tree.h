@@ -40,6 +40,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/name_index.h"
 #include "platform/object.h"
 
 namespace platform {
@@ -131,29 +132,8 @@ private:
     void compactTickers();
     void runSceneSwitchDestructors();
 
-    // Lookups by string_view without building a string.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>()(s);
-        }
-    };
     std::unordered_map<std::string, Factory> factories_;
-    // The objects of one full name, sorted by when they were attached (index_order_). Most
-    // names have one object, held without a vector.
-    class SameNamed {
-    public:
-        Object* last() const { return more_.empty() ? one_ : more_.back(); }
-        bool empty() const { return !one_ && more_.empty(); }
-        void insert(Object& object);
-        void erase(Object& object);
-
-    private:
-        Object* one_ = nullptr;      // the only one, while more_ is empty
-        std::vector<Object*> more_;  // every one, once there are two or more
-    };
-    // full name -> objects of that name
-    std::unordered_map<std::string, SameNamed, NameHash, std::equal_to<>> index_;
+    NameIndex index_;
     std::unordered_map<std::string, std::shared_ptr<Object>> waiting_retained_;
     std::vector<ObjectRef> unclaimed_retained_;  // kept in place by the reset under way
     std::unordered_map<const Object*, bool> scene_layers_;

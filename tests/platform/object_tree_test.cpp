@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,32 @@ TEST_F(ObjectTreeTest, SameNamedObjectsComeAndGoInAnyOrder) {
     EXPECT_EQ(tree.find("ui.same"), nullptr);
     Object& again = make(tree.root(), "same");
     EXPECT_EQ(tree.find("ui.same"), &again);
+}
+
+// Thousands of objects under a few hundred names come and go in a random order, through
+// the index's growth and the removals that move later entries up: every name still finds
+// the one attached last, as a plain list of the live objects says.
+TEST_F(ObjectTreeTest, LookupsStayRightThroughManyComingsAndGoings) {
+    std::mt19937 random(7);
+    std::vector<std::pair<std::string, ObjectRef>> live;  // in attaching order
+    for (int step = 0; step < 6000; ++step) {
+        if (live.empty() || random() % 3 != 0) {
+            std::string name = "n" + std::to_string(random() % 300);
+            live.emplace_back(name, make(tree.root(), name).ref());
+        } else {
+            std::size_t at = random() % live.size();
+            live[at].second->destroy();
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        if (step % 500 != 499) continue;
+        for (int n = 0; n < 300; ++n) {
+            const std::string name = "n" + std::to_string(n);
+            Object* expected = nullptr;
+            for (const auto& [live_name, ref] : live)
+                if (live_name == name) expected = ref.get();
+            ASSERT_EQ(tree.find("ui." + name), expected) << name << " at step " << step;
+        }
+    }
 }
 
 TEST_F(ObjectTreeTest, EmptyNamesAreGeneratedAndUnique) {

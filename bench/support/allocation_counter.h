@@ -1,0 +1,7 @@
+#pragma once
+// Heap allocations made so far through the global operator new, which the programs that
+// link allocation_counter.cpp replace with a counting one.
+
+#include <cstddef>
+
+std::size_t heapAllocations();

@@ -1,0 +1,41 @@
+#pragma once
+// The tree's objects by full name, for ObjectTree::find().
+//
+// An open-addressing table of (hash, object) slots with linear probing, kept at most half
+// full: an object joins and leaves without a heap block of its own, and a look-up reads a
+// few neighbouring slots. The name is the object's own indexed name, which stays while the
+// object is in the index. Same-named objects take a slot each; find() gives the one attached
+// last (the highest index order).
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Object;
+
+class NameIndex {
+public:
+    static std::size_t hashOf(std::string_view full_name);
+
+    // The object's indexed name and hash must be set and stay until remove().
+    void add(Object& object);
+    void remove(const Object& object);
+    Object* find(std::string_view full_name) const;
+    std::size_t size() const { return count_; }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        Object* object = nullptr;  // null: free
+    };
+    void grow();
+    void place(Slot slot);
+    std::size_t mask() const { return slots_.size() - 1; }
+
+    std::vector<Slot> slots_;  // a power of two in size, or empty
+    std::size_t count_ = 0;
+};
+
+}  // namespace platform
