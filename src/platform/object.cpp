@@ -186,6 +186,8 @@ void Object::destroyChildren() {
 }
 
 void Object::attachTo(Object* parent) {
+    // Room for a group's first few children at once: containers seldom hold just one.
+    if (parent->children_.capacity() == 0) parent->children_.reserve(8);
     parent->children_.push_back(shared_from_this());
     parent->drawOrderChanged();
     parent_ = parent;
