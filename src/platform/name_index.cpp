@@ -1,5 +1,6 @@
 #include "platform/name_index.h"
 
+#include <cstring>
 #include <functional>
 
 #include "platform/object.h"
@@ -10,13 +11,19 @@ std::size_t NameIndex::hashOf(std::string_view full_name) {
     return std::hash<std::string_view>()(full_name);
 }
 
+NameIndex::Slot NameIndex::slotOf(Object& object) {
+    const std::string& name = object.indexed_name_;
+    return {static_cast<std::uint32_t>(object.indexed_hash_),
+            static_cast<std::uint32_t>(name.size()), &object, name.data()};
+}
+
 void NameIndex::add(Object& object) {
     if ((count_ + 1) * 2 > slots_.size()) grow();
-    place({object.indexed_hash_, &object});
+    place(slotOf(object));
     ++count_;
 }
 
-void NameIndex::place(Slot slot) {
+void NameIndex::place(const Slot& slot) {
     std::size_t i = slot.hash & mask();
     while (slots_[i].object) i = (i + 1) & mask();
     slots_[i] = slot;
@@ -49,12 +56,14 @@ void NameIndex::remove(const Object& object) {
 
 Object* NameIndex::find(std::string_view full_name) const {
     if (slots_.empty()) return nullptr;
-    const std::size_t hash = hashOf(full_name);
+    const auto hash = static_cast<std::uint32_t>(hashOf(full_name));
     Object* found = nullptr;
     for (std::size_t i = hash & mask(); slots_[i].object; i = (i + 1) & mask()) {
-        Object* object = slots_[i].object;
-        if (slots_[i].hash != hash || object->indexed_name_ != full_name) continue;
-        if (!found || object->index_order_ > found->index_order_) found = object;
+        const Slot& slot = slots_[i];
+        if (slot.hash != hash || slot.length != full_name.size() ||
+            std::memcmp(slot.name, full_name.data(), full_name.size()) != 0)
+            continue;
+        if (!found || slot.object->index_order_ > found->index_order_) found = slot.object;
     }
     return found;
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The tree's objects by full name, for ObjectTree::find().
 //
-// An open-addressing table of (hash, object) slots with linear probing, kept at most half
-// full: an object joins and leaves without a heap block of its own, and a look-up reads a
-// few neighbouring slots. The name is the object's own indexed name, which stays while the
-// object is in the index. Same-named objects take a slot each; find() gives the one attached
+// An open-addressing table with linear probing, kept at most half full: an object joins and
+// leaves without a heap block of its own. Each slot holds what a look-up compares (the low
+// half of the name's hash, its length and its characters, which are the object's own indexed
+// name and stay while the object is in the index), so that a look-up reads the object only
+// once it has found it. Same-named objects take a slot each; find() gives the one attached
 // last (the highest index order).
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -27,11 +29,14 @@ public:
 
 private:
     struct Slot {
-        std::size_t hash = 0;
+        std::uint32_t hash = 0;  // the low half of the name's hash, which places the slot
+        std::uint32_t length = 0;
         Object* object = nullptr;  // null: free
+        const char* name = nullptr;
     };
+    static Slot slotOf(Object& object);
     void grow();
-    void place(Slot slot);
+    void place(const Slot& slot);
     std::size_t mask() const { return slots_.size() - 1; }
 
     std::vector<Slot> slots_;  // a power of two in size, or empty
