@@ -23,16 +23,26 @@ const std::string& Value::emptyText() {
     return kEmptyText;
 }
 
-Value::Value(TablePtr t) {
-    if (t) data_ = std::move(t);
+Value::Value(std::string s) : raw_(0) {
+    if (s.size() <= kShortText)
+        emplace<Tag::Text>(s_, std::move(s));
+    else
+        emplace<Tag::LongText>(l_, std::make_shared<const std::string>(std::move(s)));
 }
 
-Value::Value(Function f) {
-    if (f) data_ = std::make_shared<const Function>(std::move(f));
+Value::Value(std::string_view s) : raw_(0) {
+    if (s.size() <= kShortText)
+        emplace<Tag::Text>(s_, s);
+    else
+        emplace<Tag::LongText>(l_, std::make_shared<const std::string>(s));
 }
 
-Value::Value(FunctionPtr f) {
-    if (f && *f) data_ = std::move(f);
+Value::Value(Function f) : raw_(0) {
+    if (f) emplace<Tag::Function>(f_, std::make_shared<const Function>(std::move(f)));
+}
+
+Value::Value(FunctionPtr f) : raw_(0) {
+    if (f && *f) emplace<Tag::Function>(f_, std::move(f));
 }
 
 std::string Value::asText(std::string_view fallback) const {
@@ -40,20 +50,20 @@ std::string Value::asText(std::string_view fallback) const {
 }
 
 const TablePtr& Value::asTable() const {
-    return isTable() ? std::get<TablePtr>(data_) : kNoTable;
+    return isTable() ? t_ : kNoTable;
 }
 
 const FunctionPtr& Value::asFunction() const {
-    return isFunction() ? std::get<FunctionPtr>(data_) : kNoFunction;
+    return isFunction() ? f_ : kNoFunction;
 }
 
 ObjectRef Value::asObject() const {
-    return isObject() ? std::get<ObjectRef>(data_) : ObjectRef();
+    return isObject() ? o_ : ObjectRef();
 }
 
 Value Value::call(const Args& args) const {
     if (!isFunction()) throw ScriptError(std::string("attempt to call a ") + typeName() + " value");
-    return (*std::get<FunctionPtr>(data_))(args);
+    return (*f_)(args);
 }
 
 std::string Value::toString() const {
@@ -61,9 +71,9 @@ std::string Value::toString() const {
         case Type::Nil:
             return "nil";
         case Type::Boolean:
-            return std::get<bool>(data_) ? "true" : "false";
+            return asBool() ? "true" : "false";
         case Type::Number: {
-            double n = std::get<double>(data_);
+            double n = asNumber();
             if (std::isnan(n)) return "nan";
             if (std::isinf(n)) return n > 0 ? "inf" : "-inf";
             if (n == 0) return "0";
@@ -100,17 +110,17 @@ bool operator==(const Value& a, const Value& b) {
         case Value::Type::Nil:
             return true;
         case Value::Type::Boolean:
-            return std::get<bool>(a.data_) == std::get<bool>(b.data_);
+            return a.raw_ == b.raw_;
         case Value::Type::Number:
-            return std::get<double>(a.data_) == std::get<double>(b.data_);
+            return a.asNumber() == b.asNumber();
         case Value::Type::Text:
             return a.asText() == b.asText();
         case Value::Type::Table:
-            return std::get<TablePtr>(a.data_) == std::get<TablePtr>(b.data_);
+            return a.t_ == b.t_;
         case Value::Type::Function:
-            return std::get<FunctionPtr>(a.data_) == std::get<FunctionPtr>(b.data_);
+            return a.f_ == b.f_;
         case Value::Type::Object:
-            return std::get<ObjectRef>(a.data_) == std::get<ObjectRef>(b.data_);
+            return a.o_ == b.o_;
     }
     return false;
 }
@@ -120,17 +130,17 @@ std::size_t Value::hash() const {
         case Type::Nil:
             return 0;
         case Type::Boolean:
-            return std::get<bool>(data_) ? 1 : 2;
+            return raw_ != 0 ? 1 : 2;
         case Type::Number:
-            return std::hash<double>()(normalKey(std::get<double>(data_)));
+            return std::hash<double>()(normalKey(asNumber()));
         case Type::Text:
             return std::hash<std::string>()(asText());
         case Type::Table:
-            return std::hash<const void*>()(std::get<TablePtr>(data_).get());
+            return std::hash<const void*>()(t_.get());
         case Type::Function:
-            return std::hash<const void*>()(std::get<FunctionPtr>(data_).get());
+            return std::hash<const void*>()(f_.get());
         case Type::Object:
-            return std::get<ObjectRef>(data_).hash();
+            return o_.hash();
     }
     return 0;
 }
@@ -204,9 +214,7 @@ std::size_t Table::findIndexed(const Value& key) const {
     return it == index_.end() ? kNone : it->second;
 }
 
-std::size_t Table::findText(std::string_view key) const {
-    // A list has number keys only.
-    if (sequential_ || (text_keys_ & keyBit(key)) == 0) return kNone;
+std::size_t Table::searchText(std::string_view key) const {
     if (index_.empty()) {
         for (std::size_t i = 0; i < entries_.size(); ++i)
             if (entries_[i].first.isText(key)) return i;
@@ -240,7 +248,7 @@ void Table::set(std::string_view key, Value value) {
     if (at != kNone)
         replace(at, std::move(value));
     else if (!value.isNil())
-        append(Value(key), std::move(value));
+        append(key, std::move(value));
 }
 
 void Table::replace(std::size_t at, Value value) {
@@ -252,22 +260,27 @@ void Table::replace(std::size_t at, Value value) {
 
 template <class Key, class Val>
 void Table::append(Key&& key, Val&& value) {
-    if (entries_.capacity() == 0) entries_.reserve(kRecord);
     if (removed_ != 0 && removed_ * 2 >= entries_.size()) closeGaps();
-    entries_.emplace_back(std::forward<Key>(key), std::forward<Val>(value));
-    const Value& added = entries_.back().first;
-    if (added.isText()) text_keys_ |= keyBit(added.asText());
-    if (sequential_) {
-        if (added.isNumber() && added.asNumber() == static_cast<double>(entries_.size())) return;
-        sequential_ = false;
-        if (size() > kLinear) buildIndex();
-        return;
+    if (entries_.size() == entries_.capacity()) grow();
+    // The key is made in its place (a text key straight from its view).
+    Entry& added = entries_.emplace_back(std::forward<Key>(key), std::forward<Val>(value));
+    const Value& k = added.first;
+    if (k.isText()) {
+        text_keys_ |= keyBit(k.asText());
+    } else if (sequential_ && k.isNumber() &&
+               k.asNumber() == static_cast<double>(entries_.size())) {
+        return;  // a list grows at its end
     }
+    sequential_ = false;
     if (!index_.empty()) {
-        index_.emplace(added, entries_.size() - 1);
+        index_.emplace(k, entries_.size() - 1);
     } else if (size() > kLinear) {
         buildIndex();
     }
+}
+
+void Table::grow() {
+    entries_.reserve(std::max(kRecord, entries_.capacity() * 2));
 }
 
 void Table::buildIndex() const {

@@ -8,6 +8,7 @@
 // never changed, so that copying a value (a property read, a table copied into an object)
 // costs no allocation.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,6 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "platform/object_ref.h"
@@ -36,20 +36,22 @@ class Value {
 public:
     enum class Type { Nil, Boolean, Number, Text, Table, Function, Object };
 
-    Value() = default;
-    Value(std::nullptr_t) {}
-    Value(bool b) : data_(b) {}
-    Value(int n) : data_(static_cast<double>(n)) {}
-    Value(long n) : data_(static_cast<double>(n)) {}
-    Value(long long n) : data_(static_cast<double>(n)) {}
-    Value(unsigned n) : data_(static_cast<double>(n)) {}
-    Value(unsigned long n) : data_(static_cast<double>(n)) {}
-    Value(double n) : data_(n) {}
+    Value() noexcept : raw_(0) {}
+    Value(std::nullptr_t) noexcept : raw_(0) {}
+    Value(bool b) : raw_(b ? 1 : 0), tag_(Tag::Boolean) {}
+    Value(int n) : Value(static_cast<double>(n)) {}
+    Value(long n) : Value(static_cast<double>(n)) {}
+    Value(long long n) : Value(static_cast<double>(n)) {}
+    Value(unsigned n) : Value(static_cast<double>(n)) {}
+    Value(unsigned long n) : Value(static_cast<double>(n)) {}
+    Value(double n) : raw_(std::bit_cast<std::uint64_t>(n)), tag_(Tag::Number) {}
     // Texts are made in place, without a temporary string.
     Value(const char* s) : Value(std::string_view(s)) {}
-    Value(std::string s) : data_(std::move(s)) { shareIfLong(); }
-    Value(std::string_view s) : data_(std::in_place_type<std::string>, s) { shareIfLong(); }
-    Value(TablePtr t);
+    Value(std::string s);
+    Value(std::string_view s);
+    Value(TablePtr t) : raw_(0) {
+        if (t) emplace<Tag::Table>(t_, std::move(t));
+    }
     Value(Function f);
     // A lambda or other callable directly (a captureless lambda would otherwise also
     // convert to bool, through its function pointer).
@@ -58,57 +60,98 @@ public:
              std::is_invocable_r_v<Value, F&, const Args&>) Value(F f)
         : Value(Function(std::move(f))) {}
     Value(FunctionPtr f);
-    Value(ObjectRef o) : data_(std::move(o)) {}
+    Value(ObjectRef o) : raw_(0) { emplace<Tag::Object>(o_, std::move(o)); }
     // A handle to the object (nothing for null): without it a pointer would become a boolean.
-    Value(Object* o) {
-        if (o) data_ = ObjectRef(o);
+    Value(Object* o) : raw_(0) {
+        if (o) emplace<Tag::Object>(o_, ObjectRef(o));
+    }
+
+    // Nothing, booleans and numbers copy as plain bits; the others by their own kind.
+    Value(const Value& other) : raw_(0), tag_(other.tag_) {
+        if (isPlain()) {
+            raw_ = other.raw_;
+        } else {
+            copyFrom(other);
+        }
+    }
+    // A value moved from is nothing.
+    Value(Value&& other) noexcept : raw_(0), tag_(other.tag_) {
+        if (isPlain()) {
+            raw_ = other.raw_;
+        } else {
+            moveFrom(other);
+        }
+    }
+    Value& operator=(const Value& other) {
+        if (isPlain() && other.isPlain()) {
+            raw_ = other.raw_;
+            tag_ = other.tag_;
+        } else if (this != &other) {
+            // Through a copy: the other value may live inside what this one holds.
+            *this = Value(other);
+        }
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        if (this == &other) return *this;
+        if (isPlain()) {
+            tag_ = other.tag_;
+            if (isPlain())
+                raw_ = other.raw_;
+            else
+                moveFrom(other);
+            return *this;
+        }
+        Value keep(std::move(other));  // the other value may live inside what this one holds
+        destroy();
+        tag_ = keep.tag_;
+        if (isPlain())
+            raw_ = keep.raw_;
+        else
+            moveFrom(keep);
+        return *this;
+    }
+    ~Value() {
+        if (!isPlain()) destroy();
     }
 
     // The longest text kept in the value itself (the library's own small-string room).
     static constexpr std::size_t kShortText = 15;
 
-    Type type() const {
-        std::size_t i = data_.index();
-        return i == kLongText ? Type::Text : static_cast<Type>(i);
-    }
-    bool isNil() const { return data_.index() == 0; }
-    bool isBool() const { return type() == Type::Boolean; }
-    bool isNumber() const { return type() == Type::Number; }
-    bool isText() const { return type() == Type::Text; }
-    bool isTable() const { return type() == Type::Table; }
-    bool isFunction() const { return type() == Type::Function; }
-    bool isObject() const { return type() == Type::Object; }
+    Type type() const { return tag_ == Tag::LongText ? Type::Text : static_cast<Type>(tag_); }
+    bool isNil() const { return tag_ == Tag::Nil; }
+    bool isBool() const { return tag_ == Tag::Boolean; }
+    bool isNumber() const { return tag_ == Tag::Number; }
+    bool isText() const { return tag_ == Tag::Text || tag_ == Tag::LongText; }
+    bool isTable() const { return tag_ == Tag::Table; }
+    bool isFunction() const { return tag_ == Tag::Function; }
+    bool isObject() const { return tag_ == Tag::Object; }
 
     // Nothing and false are false; everything else, 0 and "" included, is true.
-    bool truthy() const {
-        const bool* b = std::get_if<bool>(&data_);
-        return b ? *b : !isNil();
-    }
+    bool truthy() const { return tag_ == Tag::Boolean ? raw_ != 0 : tag_ != Tag::Nil; }
 
     // Typed reads; the fallback is returned when the value has another type.
-    bool asBool(bool fallback = false) const {
-        const bool* b = std::get_if<bool>(&data_);
-        return b ? *b : fallback;
-    }
+    bool asBool(bool fallback = false) const { return tag_ == Tag::Boolean ? raw_ != 0 : fallback; }
     double asNumber(double fallback = 0) const {
-        const double* n = std::get_if<double>(&data_);
-        return n ? *n : fallback;
+        return tag_ == Tag::Number ? std::bit_cast<double>(raw_) : fallback;
     }
     // Whether the value is this text; a table's key search asks it of every key.
     bool isText(std::string_view text) const {
-        const std::string* own = nullptr;
+        const std::string* own;
         if (text.size() <= kShortText) {
-            own = std::get_if<std::string>(&data_);
-        } else if (const LongText* shared = std::get_if<LongText>(&data_)) {
-            own = shared->get();
+            if (tag_ != Tag::Text) return false;
+            own = &s_;
+        } else {
+            if (tag_ != Tag::LongText) return false;
+            own = l_.get();
         }
-        return own && own->size() == text.size() && (text.empty() || (*own)[0] == text[0]) &&
+        return own->size() == text.size() && (text.empty() || (*own)[0] == text[0]) &&
                std::string_view(*own) == text;
     }
     // "" when not a text
     const std::string& asText() const {
-        if (const std::string* s = std::get_if<std::string>(&data_)) return *s;
-        if (const LongText* s = std::get_if<LongText>(&data_)) return **s;
+        if (tag_ == Tag::Text) return s_;
+        if (tag_ == Tag::LongText) return *l_;
         return emptyText();
     }
     std::string asText(std::string_view fallback) const;
@@ -131,18 +174,96 @@ public:
     std::size_t hash() const;
 
 private:
-    using LongText = std::shared_ptr<const std::string>;
-    static constexpr std::size_t kLongText = 7;  // the place of LongText below
-    static const std::string& emptyText();
-    // A text past kShortText moves into its shared form.
-    void shareIfLong() {
-        std::string* s = std::get_if<std::string>(&data_);
-        if (s && s->size() > kShortText) data_ = std::make_shared<const std::string>(std::move(*s));
-    }
+    using LongTextPtr = std::shared_ptr<const std::string>;
     // In the order of Type, then the shared form of long texts.
-    std::variant<std::monostate, bool, double, std::string, TablePtr, FunctionPtr, ObjectRef,
-                 LongText>
-        data_;
+    enum class Tag : std::uint8_t { Nil, Boolean, Number, Text, Table, Function, Object, LongText };
+    static const std::string& emptyText();
+    // Nothing, a boolean or a number: no destructor, copied as bits.
+    bool isPlain() const { return tag_ <= Tag::Number; }
+    template <Tag T, class M, class... A>
+    void emplace(M& member, A&&... args) {
+        new (&member) M(std::forward<A>(args)...);
+        tag_ = T;
+    }
+    // The held object of the other value, copied or moved into this one (whose tag is set
+    // and holds nothing yet); the other is left nothing.
+    void copyFrom(const Value& other) {
+        switch (tag_) {
+            case Tag::Text:
+                new (&s_) std::string(other.s_);
+                break;
+            case Tag::Table:
+                new (&t_) TablePtr(other.t_);
+                break;
+            case Tag::Function:
+                new (&f_) FunctionPtr(other.f_);
+                break;
+            case Tag::Object:
+                new (&o_) ObjectRef(other.o_);
+                break;
+            case Tag::LongText:
+                new (&l_) LongTextPtr(other.l_);
+                break;
+            default:
+                break;
+        }
+    }
+    void moveFrom(Value& other) noexcept {
+        switch (tag_) {
+            case Tag::Text:
+                new (&s_) std::string(std::move(other.s_));
+                break;
+            case Tag::Table:
+                new (&t_) TablePtr(std::move(other.t_));
+                break;
+            case Tag::Function:
+                new (&f_) FunctionPtr(std::move(other.f_));
+                break;
+            case Tag::Object:
+                new (&o_) ObjectRef(std::move(other.o_));
+                break;
+            case Tag::LongText:
+                new (&l_) LongTextPtr(std::move(other.l_));
+                break;
+            default:
+                break;
+        }
+        other.destroy();
+    }
+    // Ends the held object; the value is nothing after.
+    void destroy() noexcept {
+        switch (tag_) {
+            case Tag::Text:
+                s_.~basic_string();
+                break;
+            case Tag::Table:
+                t_.~TablePtr();
+                break;
+            case Tag::Function:
+                f_.~FunctionPtr();
+                break;
+            case Tag::Object:
+                o_.~ObjectRef();
+                break;
+            case Tag::LongText:
+                l_.~LongTextPtr();
+                break;
+            default:
+                break;
+        }
+        tag_ = Tag::Nil;
+        raw_ = 0;
+    }
+
+    union {
+        std::uint64_t raw_;  // nothing (0), a boolean (0 or 1), a number's bits
+        std::string s_;      // a text up to kShortText
+        TablePtr t_;
+        FunctionPtr f_;
+        ObjectRef o_;
+        LongTextPtr l_;  // a longer text, shared and never changed
+    };
+    Tag tag_ = Tag::Nil;
 };
 
 struct ValueHash {
@@ -239,24 +360,33 @@ private:
     static constexpr std::size_t kSlack = 2;
     void reserveFor(std::size_t count);        // room for a table built with `count` entries
     std::size_t find(const Value& key) const;  // the entry's place, or kNone
-    std::size_t findText(std::string_view key) const;  // find() for a text key
-    std::size_t findIndexed(const Value& key) const;   // find() in the hash index
+    // find() for a text key: a list has number keys only, and a key whose bit is clear is
+    // absent without a search.
+    std::size_t findText(std::string_view key) const {
+        if (sequential_ || (text_keys_ & keyBit(key)) == 0) return kNone;
+        return searchText(key);
+    }
+    std::size_t searchText(std::string_view key) const;  // findText() past the bit
+    std::size_t findIndexed(const Value& key) const;     // find() in the hash index
     // set() once the key's place is known: a new key (valid, value not nothing) goes at the
     // end; an entry found is replaced, or removed by nothing.
     // The key and the value are copied or moved in place.
     template <class Key, class Val>
     void append(Key&& key, Val&& value);
+    void grow();  // room for one more entry: kRecord at first, then doubled
     void replace(std::size_t at, Value value);
     Value takeAt(std::size_t at);  // take() once the place is known (kNone: absent)
     void buildIndex() const;
     // Drops the gaps of removed entries, keeping the order of the others.
     void closeGaps() const;
     // The bit of a text key in text_keys_: from its length and its first and last letters.
+    // Mixed by a multiply so that keys alike (x, h; pivot_x, pivot_y) get bits apart.
     static std::uint64_t keyBit(std::string_view key) {
         if (key.empty()) return 1;
-        auto mix = key.size() * 7u + static_cast<unsigned char>(key[0]) * 3u +
-                   static_cast<unsigned char>(key.back());
-        return std::uint64_t{1} << (mix & 63u);
+        std::uint64_t letters = key.size() |
+                                std::uint64_t{static_cast<unsigned char>(key[0])} << 8 |
+                                std::uint64_t{static_cast<unsigned char>(key.back())} << 16;
+        return std::uint64_t{1} << ((letters * 0x9E3779B97F4A7C15u) >> 58);
     }
 
     // A removal from the middle leaves a gap (a nil key) instead of moving the later entries
