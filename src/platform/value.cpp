@@ -30,11 +30,8 @@ Value::Value(std::string s) : raw_(0) {
         emplace<Tag::LongText>(l_, std::make_shared<const std::string>(std::move(s)));
 }
 
-Value::Value(std::string_view s) : raw_(0) {
-    if (s.size() <= kShortText)
-        emplace<Tag::Text>(s_, s);
-    else
-        emplace<Tag::LongText>(l_, std::make_shared<const std::string>(s));
+void Value::shareLong(std::string_view s) {
+    emplace<Tag::LongText>(l_, std::make_shared<const std::string>(s));
 }
 
 Value::Value(Function f) : raw_(0) {
@@ -175,16 +172,37 @@ Table::Table(std::initializer_list<Value> list) {
 
 Table::Table(std::initializer_list<Entry> entries) {
     reserveFor(entries.size());
-    // As set() does, with each new entry copied straight into its place.
-    for (const auto& [key, value] : entries) {
-        if (key.isNil()) throw ScriptError("table index is nil");
-        if (key.isNumber() && std::isnan(key.asNumber())) throw ScriptError("table index is NaN");
-        std::size_t at = find(key);
-        if (at != kNone)
-            replace(at, value);
-        else if (!value.isNil())
-            append(key, value);
+    // As set() does. A new text key, the common case, is copied straight into the room
+    // reserved, its bit worked out once.
+    for (const Entry& entry : entries) {
+        const Value& key = entry.first;
+        if (!key.isText() || removed_ != 0) {
+            setCopy(key, entry.second);
+            continue;
+        }
+        std::string_view text = key.asText();
+        std::uint64_t bit = keyBit(text);
+        if (!sequential_ && (text_keys_ & bit) != 0) {
+            if (std::size_t at = searchText(text); at != kNone) {
+                replace(at, entry.second);
+                continue;
+            }
+        }
+        if (entry.second.isNil()) continue;
+        entries_.push_back(entry);
+        text_keys_ |= bit;
+        keyedLast();
     }
+}
+
+void Table::setCopy(const Value& key, const Value& value) {
+    if (key.isNil()) throw ScriptError("table index is nil");
+    if (key.isNumber() && std::isnan(key.asNumber())) throw ScriptError("table index is NaN");
+    std::size_t at = find(key);
+    if (at != kNone)
+        replace(at, value);
+    else if (!value.isNil())
+        append(key, value);
 }
 
 void Table::reserveFor(std::size_t count) {
@@ -271,9 +289,13 @@ void Table::append(Key&& key, Val&& value) {
                k.asNumber() == static_cast<double>(entries_.size())) {
         return;  // a list grows at its end
     }
+    keyedLast();
+}
+
+void Table::keyedLast() {
     sequential_ = false;
     if (!index_.empty()) {
-        index_.emplace(k, entries_.size() - 1);
+        index_.emplace(entries_.back().first, entries_.size() - 1);
     } else if (size() > kLinear) {
         buildIndex();
     }
@@ -303,13 +325,14 @@ void Table::closeGaps() const {
 
 Value Table::takeAt(std::size_t pos) {
     if (pos == kNone) return {};
-    Value old = std::move(entries_[pos].second);
-    if (!index_.empty()) index_.erase(entries_[pos].first);
+    Entry& entry = entries_[pos];
+    Value old = std::move(entry.second);  // leaves nothing to end behind
+    if (!index_.empty()) index_.erase(entry.first);
     if (pos + 1 == entries_.size()) {
         entries_.pop_back();  // the last one: a list stays 1 to n
         return old;
     }
-    entries_[pos] = Entry();
+    entry.first = Value();  // a gap
     ++removed_;
     if (sequential_) {
         sequential_ = false;

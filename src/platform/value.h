@@ -48,7 +48,13 @@ public:
     // Texts are made in place, without a temporary string.
     Value(const char* s) : Value(std::string_view(s)) {}
     Value(std::string s);
-    Value(std::string_view s);
+    // Inline, so that a literal's known length makes the copy a few moves.
+    Value(std::string_view s) : raw_(0) {
+        if (s.size() <= kShortText)
+            emplace<Tag::Text>(s_, s);
+        else
+            shareLong(s);
+    }
     Value(TablePtr t) : raw_(0) {
         if (t) emplace<Tag::Table>(t_, std::move(t));
     }
@@ -74,7 +80,8 @@ public:
             copyFrom(other);
         }
     }
-    // A value moved from is nothing.
+    // A value moved from holds nothing that needs an end: a text, table, function or
+    // object moves out and leaves nothing, a plain value stays as it was.
     Value(Value&& other) noexcept : raw_(0), tag_(other.tag_) {
         if (isPlain()) {
             raw_ = other.raw_;
@@ -94,21 +101,24 @@ public:
     }
     Value& operator=(Value&& other) noexcept {
         if (this == &other) return *this;
+        if (other.isPlain()) {
+            // Its bits first: the other value may live inside what this one holds.
+            std::uint64_t bits = other.raw_;
+            Tag tag = other.tag_;
+            if (!isPlain()) destroy();
+            raw_ = bits;
+            tag_ = tag;
+            return *this;
+        }
         if (isPlain()) {
             tag_ = other.tag_;
-            if (isPlain())
-                raw_ = other.raw_;
-            else
-                moveFrom(other);
+            moveFrom(other);
             return *this;
         }
         Value keep(std::move(other));  // the other value may live inside what this one holds
         destroy();
         tag_ = keep.tag_;
-        if (isPlain())
-            raw_ = keep.raw_;
-        else
-            moveFrom(keep);
+        moveFrom(keep);
         return *this;
     }
     ~Value() {
@@ -178,6 +188,7 @@ private:
     // In the order of Type, then the shared form of long texts.
     enum class Tag : std::uint8_t { Nil, Boolean, Number, Text, Table, Function, Object, LongText };
     static const std::string& emptyText();
+    void shareLong(std::string_view s);  // a text past kShortText, into its shared form
     // Nothing, a boolean or a number: no destructor, copied as bits.
     bool isPlain() const { return tag_ <= Tag::Number; }
     template <Tag T, class M, class... A>
@@ -373,6 +384,10 @@ private:
     // The key and the value are copied or moved in place.
     template <class Key, class Val>
     void append(Key&& key, Val&& value);
+    void setCopy(const Value& key, const Value& value);  // set() of a copy
+    // After a new last entry whose key is not the next list index: no longer a list, and the
+    // index takes the entry (or is built once past kLinear).
+    void keyedLast();
     void grow();  // room for one more entry: kRecord at first, then doubled
     void replace(std::size_t at, Value value);
     Value takeAt(std::size_t at);  // take() once the place is known (kNone: absent)

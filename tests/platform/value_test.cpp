@@ -300,3 +300,44 @@ TEST(TableBuild, RepeatedKeysInALiteralActAsSetsInOrder) {
     EXPECT_EQ(t.get("a"), Value(3));
     EXPECT_THROW((Table{{"a", 1}, {nullptr, 2}}), platform::ScriptError);
 }
+
+// Every kind over every other: a value keeps what it was given through copies, moves and
+// assignments, and an assignment from inside what the target holds reads it before letting
+// go (the sanitizer build catches the other order).
+TEST(ValueCopies, EveryKindSurvivesCopiesMovesAndAssignments) {
+    platform::ObjectTree tree;
+    platform::Object& object = tree.create("Container", tree.root());
+    const std::string long_text = "chapter1.items/a_rather_long_image_name";
+    const std::vector<Value> kinds = {Value(),
+                                      Value(true),
+                                      Value(-2.5),
+                                      Value("name"),
+                                      Value(long_text),
+                                      tbl({1, 2}),
+                                      Value([](const platform::Args&) { return Value(7); }),
+                                      Value(&object)};
+    for (const Value& from : kinds) {
+        SCOPED_TRACE(std::string("from ") + from.typeName() + " " + from.toString());
+        for (const Value& onto : kinds) {
+            Value copied = onto;
+            copied = from;
+            EXPECT_EQ(copied, from);
+            Value moved = onto, source = from;
+            moved = std::move(source);
+            EXPECT_EQ(moved, from);
+            Value built(std::move(moved));
+            EXPECT_EQ(built, from);
+            built = built;
+            EXPECT_EQ(built, from);
+        }
+        if (from.isNil()) continue;  // a list cannot hold nothing
+        Value holder = tbl({from, from});
+        holder = holder.asTable()->entries()[0].second;  // the table goes with this assignment
+        EXPECT_EQ(holder, from);
+    }
+    Value text(long_text);
+    Value taken(std::move(text));
+    EXPECT_TRUE(text.isNil());  // a moved text leaves nothing behind
+    EXPECT_EQ(taken.asText(), long_text);
+    EXPECT_EQ(kinds[6].call().asNumber(), 7);
+}
