@@ -25,63 +25,29 @@ double currentValue(const Object& o, const char* property) {
     return o.number(property, channel ? const_::MAX_RGB_COMPONENT_VALUE : 0);
 }
 
-// One animator of the form from c to dest; `rate` is the speed or the acceleration. Each
-// table is built in one go, in the order the animator takes its parameters: a delay of 0
-// and an empty name are left out (a table drops an entry of nothing).
+// One animator of the form from c to dest; `rate` is the speed or the acceleration. The
+// table is built in one go, in the order the animator takes its parameters: a delay of 0,
+// an empty name and what the form does not use are left out (a table drops an entry of
+// nothing).
 ObjectRef preset(Constructor attach, Form form, Object& o, double c, double dest, double rate,
                  double delay, const std::string& name) {
-    Value target(o.ref());
-    Value wait = delay != 0 ? Value(delay) : Value();
-    Value label = name.empty() ? Value() : Value(name);
-    switch (form) {
-        case Form::Sin: {
-            Table p{{1, target},
-                    {"delay", wait},
-                    {"name", label},
-                    {"func", "sine"},
-                    {"periods", const_::PERIODS_QUARTER},
-                    {"offset", c},
-                    {"amplitude", dest - c},
-                    {"speed", rate * const_::PERIODS_QUARTER}};
-            return attach(p);
-        }
-        case Form::Lin: {
-            Table p{{1, target},
-                    {"delay", wait},
-                    {"name", label},
-                    {"func", "linear"},
-                    {"periods", const_::PERIODS_ONE},
-                    {"offset", c},
-                    {"amplitude", dest - c},
-                    {"speed", rate}};
-            return attach(p);
-        }
-        case Form::Cos: {
-            Table p{{1, target},
-                    {"delay", wait},
-                    {"name", label},
-                    {"func", "sine"},
-                    {"timer", 1 / rate},
-                    {"periods", const_::PERIODS_HALF},
-                    {"offset", dest},
-                    {"amplitude", c - dest},
-                    {"speed", rate * const_::PERIODS_QUARTER}};
-            return attach(p);
-        }
-        case Form::Sin2: {
-            Table p{{1, target},
-                    {"delay", wait},
-                    {"name", label},
-                    {"func", "sine"},
-                    {"periods", const_::PERIODS_QUARTER},
-                    {"offset", c},
-                    {"amplitude", dest - c},
-                    {"speed", 0},
-                    {"acceleration", rate * const_::PERIODS_QUARTER}};
-            return attach(p);
-        }
-    }
-    return {};
+    const bool cosine = form == Form::Cos, linear = form == Form::Lin;
+    const double quarter_rate = rate * const_::PERIODS_QUARTER;
+    Table p{{1, Value(o.ref())},
+            {"delay", delay != 0 ? Value(delay) : Value()},
+            {"name", name.empty() ? Value() : Value(name)},
+            {"func", linear ? "linear" : "sine"},
+            {"timer", cosine ? Value(1 / rate) : Value()},
+            {"periods", linear   ? const_::PERIODS_ONE
+                        : cosine ? const_::PERIODS_HALF
+                                 : const_::PERIODS_QUARTER},
+            {"offset", cosine ? dest : c},
+            {"amplitude", cosine ? c - dest : dest - c},
+            {"speed", linear               ? rate
+                      : form == Form::Sin2 ? 0
+                                           : quarter_rate},
+            {"acceleration", form == Form::Sin2 ? Value(quarter_rate) : Value()}};
+    return attach(p);
 }
 
 ObjectRef on(Constructor attach, const char* property, Form form, Object& o, double dest,
