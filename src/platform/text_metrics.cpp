@@ -23,6 +23,25 @@ std::size_t markupAt(std::string_view text, std::size_t i) {
     return 0;
 }
 
+// Greedy breaking of one line: words are added with the width of the gap before them, and
+// a word that would pass the width starts a new line.
+struct LineBreaker {
+    double max_width;
+    std::size_t lines = 1;
+    double current = 0;
+    bool has_word = false;
+
+    void add(double word, double gap) {
+        if (has_word && current + gap + word > max_width) {
+            ++lines;
+            current = word;
+        } else {
+            current += (has_word ? gap : 0) + word;
+        }
+        has_word = true;
+    }
+};
+
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -261,19 +280,10 @@ double TextMetrics::wrappedHeight(const PreparedText& prepared, double scale,
     if (!additive()) return wrappedHeight(prepared.text, font, max_width);
     std::size_t lines = 0;
     for (const auto& words : prepared.lines) {
-        ++lines;
-        double current = 0;
-        bool has_word = false;
-        for (const auto& [word_at_1, gap_at_1] : words) {
-            double word = word_at_1 * scale, gap = gap_at_1 * scale;
-            if (has_word && current + gap + word > max_width) {
-                ++lines;
-                current = word;
-            } else {
-                current += (has_word ? gap : 0) + word;
-            }
-            has_word = true;
-        }
+        LineBreaker line{max_width};
+        for (const auto& [word_at_1, gap_at_1] : words)
+            line.add(word_at_1 * scale, gap_at_1 * scale);
+        lines += line.lines;
     }
     return static_cast<double>(lines) * lineHeight(font);
 }
@@ -282,25 +292,16 @@ double TextMetrics::wrappedHeight(const PreparedText& prepared, double scale,
 // the sum of its words' and gaps' widths.
 std::size_t TextMetrics::countWrapped(std::string_view line, const FontRef& font,
                                       double max_width) const {
-    std::size_t lines = 1;
-    double current = 0;
-    bool has_word = false;
+    LineBreaker breaker{max_width};
     for (std::size_t i = 0; i < line.size();) {
         std::size_t start = line.find_first_not_of(' ', i);
         if (start == std::string_view::npos) break;
         std::size_t end = std::min(line.find(' ', start), line.size());
-        double word = lineWidth(line.substr(start, end - start), font);
-        double gap = plainWidth(line.substr(i, start - i), font);
-        if (has_word && current + gap + word > max_width) {
-            ++lines;
-            current = word;
-        } else {
-            current += (has_word ? gap : 0) + word;
-        }
-        has_word = true;
+        breaker.add(lineWidth(line.substr(start, end - start), font),
+                    plainWidth(line.substr(i, start - i), font));
         i = end;
     }
-    return lines;
+    return breaker.lines;
 }
 
 // --- HeadlessTextMetrics ---
