@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/gameplay/journal.h"
+#include "game/runtime/ui_predicates.h"
 
 namespace ui::gameUI {
 
@@ -126,7 +127,7 @@ void showSwitchSceneLabel(const std::string& scene, double x, double y,
     platform::Object* label = secondaryRoot(p).child("switch_scene_label_" + scene);
     if (!label) return;
     double offset = cursor_key.starts_with("walk_s") ? -30 : 0;
-    if (p.settings.get("game_cursor").asNumber(0) == 1) offset *= 2.5;
+    if (usesGameCursor()) offset *= 2.5;
     label->setPosition(x - label->w() / 2, y + offset - label->h());
     label->set("visible", true);
 }

@@ -10,6 +10,7 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/module_manager.h"
 #include "game/runtime/tooltips.h"
+#include "game/runtime/ui_predicates.h"
 #include "platform/action_map.h"
 
 namespace cursor {
@@ -24,20 +25,8 @@ State& state() {
     return game::current().cursorState();
 }
 
-bool isSceneInteractable() {
-    return !plat().scenes.isLocked() && !plat().scenes.inTransition();
-}
-
-bool gameCursor() {
-    return plat().settings.get("game_cursor").asNumber(0) == 1;
-}
-
-bool isMobile() {
-    return plat().device.idiom() == "mobile";
-}
-
 double itemSide() {
-    return isMobile() ? DRAGGED_ITEM_SIZE * MOBILE_SCALING : DRAGGED_ITEM_SIZE;
+    return ui::isMobile() ? DRAGGED_ITEM_SIZE * MOBILE_SCALING : DRAGGED_ITEM_SIZE;
 }
 
 bool dragAndDropActive() {
@@ -124,7 +113,7 @@ void updateGlow(double x, double y) {
                         {"image", ui::hopaUI::getHopaUiTexturePrefix() + "add_selectorglow"},
                         {"z_order", -1},
                         {"hit_test", "disabled"}});
-    const double scale = isMobile() ? MOBILE_SCALING : 1;
+    const double scale = ui::isMobile() ? MOBILE_SCALING : 1;
     glow.setScale(scale, scale);
     glow.setPosition(picture.x() + picture.w() / 2 - glow.w() * scale / 2,
                      picture.y() + picture.h() / 2 - glow.h() * scale / 2);
@@ -161,7 +150,7 @@ std::string getCursorKey() {
     std::string key = "game";
     platform::Object* under = nullptr;
     const platform::Point top = p.pointer.position();
-    const bool interactable = isSceneInteractable();
+    const bool interactable = ui::gameUI::isSceneInteractable();
     if (interactable) {
         under = p.tree.root().hitTestAt(top);
         if (under) {
@@ -187,7 +176,7 @@ std::pair<std::string, std::string> getCursorMode() {
     const std::string selected = p.inventory.selected();
     if (p.device.idiom() != "pc" || p.device.platformName() == "android")
         return {selected, "default"};
-    if (!gameCursor()) return {selected, getCursorKey()};
+    if (!ui::usesGameCursor()) return {selected, getCursorKey()};
     State& s = state();
     s.refresh = selected != s.last_selected;
     s.last_selected = selected;
@@ -203,10 +192,10 @@ void createCursor(const std::string& cursor, platform::Object& parent) {
         s.dragged_item = parent.children().back()->ref();
         followDrag();
     } else if (p.device.idiom() == "pc") {
-        const std::string item = gameCursor() ? p.inventory.selected() : cursor;
+        const std::string item = ui::usesGameCursor() ? p.inventory.selected() : cursor;
         if (!item.empty()) makeItemPicture(parent, "ui.items/" + item, -side / 2);
     }
-    if (!gameCursor()) return;
+    if (!ui::usesGameCursor()) return;
     auto entry = customCursors().find(getCursorKey());
     if (entry == customCursors().end()) return;
     p.tree.create("ImageBox", parent,
@@ -234,7 +223,7 @@ void updateCursorPosition(double x, double y) {
 void onPointerReleased() {
     platform::Platform& p = plat();
     if (!ui::hopaUI::isActive() && !ui::minigameUI::isActive()) return;
-    if (p.scenes.isPaused() || !isSceneInteractable()) return;
+    if (p.scenes.isPaused() || !ui::gameUI::isSceneInteractable()) return;
     p.variables.set("clicks_count", p.variables.getNumber("clicks_count") + 1, true);
 }
 

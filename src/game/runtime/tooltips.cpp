@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/game.h"
+#include "game/runtime/ui_predicates.h"
 #include "platform/object.h"
 #include "platform/text_metrics.h"
 
@@ -41,13 +42,9 @@ void sizeToText(Tooltip& t) {
     t.tooltipContainer->setSize(widest + 2 * label.x(), h);
 }
 
-bool offsetForGameCursor() {
-    return plat().settings.get("game_cursor").asNumber(0) == 1;
-}
-
 // Held inside the interface root, left and top edges first.
 void placeBeside(platform::Object& box, double mouse_x, double mouse_y) {
-    const bool game_cursor = offsetForGameCursor();
+    const bool game_cursor = ui::usesGameCursor();
     double x = mouse_x + (game_cursor ? TOOLTIP_OFFSET_GAME_X : TOOLTIP_OFFSET_HARDWARE_X);
     double y = mouse_y + (game_cursor ? TOOLTIP_OFFSET_GAME_Y : TOOLTIP_OFFSET_HARDWARE_Y);
     const platform::Object& root = plat().tree.root();

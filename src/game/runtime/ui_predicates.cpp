@@ -4,6 +4,7 @@
 
 #include "game/foundation/centring_and_tags.h"
 #include "game/foundation/object_constructors.h"
+#include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
@@ -45,14 +46,14 @@ ScreenOffsets measuredOffsets(platform::Platform& p) {
     return scaled;
 }
 
-bool interactable(const platform::SceneManager& scenes) {
-    return !scenes.isLocked() && !scenes.inTransition();
-}
-
 }  // namespace
 
 bool isMobile() {
     return platformOf().device.idiom() == "mobile";
+}
+
+bool usesGameCursor() {
+    return platformOf().settings.get("game_cursor").asNumber(0) == 1;
 }
 
 bool isTablet() {
@@ -96,7 +97,7 @@ bool canSyncProfile() {
     if (cut_scene::isActive()) return false;
     if (hopaUI::isActive()) {
         if (isMessageBoxActive()) return false;
-        return hopaUI::isVisible() && !minigameUI::isActive() && interactable(p.scenes);
+        return hopaUI::isVisible() && !minigameUI::isActive() && gameUI::isSceneInteractable();
     }
     return !minigameUI::isActive();
 }

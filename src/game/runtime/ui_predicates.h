@@ -40,9 +40,10 @@ inline constexpr const char* HOME_DESKTOP_SCENE = "menu.MainMenu";
 inline constexpr ScreenOffsets kNotchInsets{120, 0, 120, 45};
 
 // --- Device and moment ---
-bool isMobile();    // the UI idiom is "mobile"
-bool isTablet();    // the UI idiom is "tablet"
-bool isVertical();  // the interface is laid out vertically: never in this game
+bool isMobile();        // the UI idiom is "mobile"
+bool usesGameCursor();  // the setting "game_cursor" is 1: the game draws its own cursor
+bool isTablet();        // the UI idiom is "tablet"
+bool isVertical();      // the interface is laid out vertically: never in this game
 ScreenOffsets getScreenUIOffsets();
 bool isInHomeDesktop();  // the current scene is "menu.MainMenu"
 bool canSyncProfile();   // the profile may be saved now
