@@ -70,7 +70,7 @@ bool canOpenPauseMenu() {
     if (platform::Scene* scene = p.scenes.current())
         disabled = scene->ns().get("__disable_pause_menu").truthy();
     if (disabled) debugNotification("chapter.scene.__disable_pause_menu = 1");
-    return activeMessageBoxType().empty() && !p.tree.find("ui.pgLoadingScreen") &&
+    return !isMessageBoxActive() && !p.tree.find("ui.pgLoadingScreen") &&
            !p.scenes.inTransition() && !disabled && !isPauseMenuVisible() && !journal::isOpened() &&
            !p.scenes.isPaused() && !hopaTutorial::isModal();
 }

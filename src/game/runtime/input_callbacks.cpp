@@ -36,7 +36,7 @@ Value sceneHook(const char* name) {
 
 bool pausesOnFocusLoss() {
     platform::Platform& p = platformOf();
-    if (!p.scenes.current() || !activeMessageBoxType().empty()) return false;
+    if (!p.scenes.current() || isMessageBoxActive()) return false;
     if (sceneHook("__disable_pause_menu").truthy() || !gameUI::canOpenPauseMenu()) return false;
     if (!gameUI::isSceneInteractable()) return true;
     return hopaUI::isActive() || minigameUI::isActive() || dlg::isActive() || cut_scene::isActive();

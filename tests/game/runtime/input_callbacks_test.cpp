@@ -97,6 +97,12 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
              w.game().messageBoxes().open.push_back({.type = "hopaItem"});
          },
          {}},
+        {"standard message box up",
+         [](Window& w) {
+             w.game().hopaUI().active = true;
+             w.game().messageBoxes().open.push_back({});
+         },
+         {}},
         {"in transition",
          [](Window& w) {
              w.game().hopaUI().active = true;
