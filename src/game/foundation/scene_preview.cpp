@@ -20,7 +20,7 @@ void scenePreview(const std::string& switch_scene, double duration,
     const double swap = swap_duration.value_or(const_::TWO_SECONDS);
     if (return_scene.empty()) return_scene = p.scenes.currentName();
     p.device.setInterfaceBarsHidden(true);
-    event::addUpdateEvent(event::genSafeLock({.duration = duration + swap}));
+    event::safeLock(duration + swap);
 
     event::EventPtr back = event::genDelayedEvent({.f =
                                                        [return_scene, swap](event::Params&) {

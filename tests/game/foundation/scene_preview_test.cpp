@@ -6,6 +6,7 @@
 
 #include "foundation_fixture.h"
 #include "game/foundation/vars.h"
+#include "game/runtime/event_helpers.h"
 
 namespace {
 
@@ -34,6 +35,15 @@ TEST_F(ScenePreviewTest, ShowsTheOtherSceneThenComesBack) {
     EXPECT_FALSE(platform().device.interfaceBarsHidden());
     advance(1);
     EXPECT_FALSE(platform().scenes.isLocked());
+}
+
+// A shorter safe lock already running is lengthened, so its end does not unlock the look.
+TEST_F(ScenePreviewTest, AnEarlierSafeLockDoesNotEndTheLockOfTheLook) {
+    event::safeLock(1);
+    scenePreview("test.Hall", 3, 0.5);
+    advance(2);
+    EXPECT_EQ(scene(), "test.Hall");
+    EXPECT_TRUE(platform().scenes.isLocked());
 }
 
 TEST_F(ScenePreviewTest, TheBarsStayHiddenWhereTheDeviceKeepsThem) {
