@@ -6,6 +6,7 @@
 
 #include "game/foundation/animation_presets.h"
 #include "game/foundation/object_constructors.h"
+#include "game/foundation/util_numbers.h"
 #include "game/foundation/vars.h"
 #include "game/game.h"
 #include "game/runtime/event_helpers.h"

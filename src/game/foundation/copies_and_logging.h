@@ -69,7 +69,6 @@ void devError(const std::string& text, bool throwError = false,
               std::source_location where = std::source_location::current());
 
 // --- Sound fading ---
-inline constexpr double MUSIC_DUCK_FACTOR = 0.4;
 // Replaces the update event "<category>_fader" with one that moves the category's volume
 // towards `volume` by frame time x speed per frame.
 void fadeSound(const std::string& category, double volume, double speed);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/foundation/copies_and_logging.h"
-#include "game/foundation/number_text.h"
+#include "game/foundation/util_numbers.h"
 #include "game/game.h"
 
 namespace {
@@ -21,11 +21,6 @@ using Prepared = platform::TextMetrics::PreparedText;
 
 double heightAt(const Prepared& text, double size, double w) {
     return platformOf().textMetrics().wrappedHeight(text, size, w);
-}
-
-double sizeOf(const platform::Value& max_size) {
-    if (max_size.isNumber()) return max_size.asNumber();
-    return parseNumber(max_size.toString()).value_or(1);
 }
 
 // The bisection of the search once the text at the largest size takes more than half the
@@ -65,7 +60,7 @@ double getMaxFontSize(const std::string& text_key, const std::string& font_name,
     // The words are measured once; each candidate size counts lines from their widths.
     Prepared text = platformOf().textMetrics().prepare(fittingText(text_key),
                                                        platform::parseFontRef(font_name).name);
-    double largest = sizeOf(max_size);
+    double largest = numberOf(max_size, 1);
     double fill = h / heightAt(text, largest, w) / 2;
     if (fill >= 1) return largest * scale;
     double size = searchSize(text, w, h, fill * largest / 2, largest, threshold);

@@ -2,8 +2,8 @@
 
 #include "game/foundation/copies_and_logging.h"
 #include "game/foundation/font_fitting.h"
-#include "game/foundation/number_text.h"
 #include "game/foundation/object_constructors.h"
+#include "game/foundation/util_numbers.h"
 #include "platform/error.h"
 
 using platform::Table;
@@ -14,12 +14,6 @@ namespace {
 void require(const Table& params, const char* name) {
     if (!params.has(name))
         throw platform::ScriptError(std::string("smartLabel needs '") + name + "'");
-}
-
-double numberOf(const Value& value, double fallback) {
-    if (value.isNumber()) return value.asNumber();
-    if (value.isText()) return parseNumber(value.asText()).value_or(fallback);
-    return fallback;
 }
 
 // The scale of the fitted font: `scale` wins and is written to both axes, else `scale_x`.

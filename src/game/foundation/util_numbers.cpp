@@ -43,6 +43,12 @@ platform::Value iif(const platform::Value& condition, platform::Value trueval,
     return condition.truthy() ? std::move(trueval) : std::move(falseval);
 }
 
+double numberOf(const platform::Value& value, double fallback) {
+    if (value.isNumber()) return value.asNumber();
+    if (value.isText()) return parseNumber(value.asText()).value_or(fallback);
+    return fallback;
+}
+
 void doNothing() {}
 
 std::array<double, 3> hslToRgb(double hue, double saturation, double luma) {

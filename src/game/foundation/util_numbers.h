@@ -38,6 +38,8 @@ platform::Value randomChoice(const platform::Table& array);
 // trueval when condition is truthy (anything but nothing and false), else falseval.
 platform::Value iif(const platform::Value& condition, platform::Value trueval,
                     platform::Value falseval);
+// A number, or a text that holds one; otherwise the fallback.
+double numberOf(const platform::Value& value, double fallback);
 // The empty callback.
 void doNothing();
 // Hue, saturation and luma on a 0 to 255 scale to red, green and blue.

@@ -113,10 +113,7 @@ void close() {
 namespace collectibles {
 
 int getTakenCollectiblesCount() {
-    std::optional<platform::Value> read =
-        table_text::read(game::current().platform().variables.getText("takenCollectibles"));
-    if (!read || !read->isTable()) return 0;
-    return static_cast<int>(read->asTable()->size());
+    return static_cast<int>(ui::journal::readTable("takenCollectibles").size());
 }
 
 }  // namespace collectibles
