@@ -18,6 +18,11 @@ namespace app {
 
 namespace {
 
+// Where a player clicks an object: its middle, on the screen.
+platform::Point centreOnTop(const platform::Object& object) {
+    return object.toTop({object.w() / 2, object.h() / 2});
+}
+
 // The action maps of a subtree that hold a colour, back to front.
 void collectMapsWithColor(platform::Object& object, const std::string& color,
                           std::vector<platform::Object*>& found) {
@@ -176,7 +181,7 @@ std::string ScriptRunner::clickColor(const std::string& color) {
 std::string ScriptRunner::clickObject(const std::string& full_name) {
     platform::Object* object = platform_.tree.find(full_name);
     if (!object) return "no object named " + full_name;
-    clickAtTop(object->toTop({object->w() / 2, object->h() / 2}));
+    clickAtTop(centreOnTop(*object));
     return "";
 }
 
@@ -185,7 +190,7 @@ std::string ScriptRunner::clickDialogueNext() {
     platform::ObjectRef next = ui::dialogueUI::obj("button_next", true);
     if (!next) return "the dialogue pane has no Next button";
     if (!next->enabled()) return "the Next button is disabled";
-    clickAtTop(next->toTop({next->w() / 2, next->h() / 2}));
+    clickAtTop(centreOnTop(*next));
     return "";
 }
 
@@ -196,7 +201,7 @@ std::string ScriptRunner::skipCutScene() {
         // A player first clicks the picture to bring the button up.
         platform::Object* background = game::current().cutScene().background.get();
         if (!background) return "the cut scene has no background";
-        clickAtTop(background->toTop({background->w() / 2, background->h() / 2}));
+        clickAtTop(centreOnTop(*background));
         for (double t = 0; t < 2 && cut_scene::isActive() && button() && button()->alpha() < 255;
              t += kFrameSeconds)
             advance(kFrameSeconds);
@@ -204,7 +209,7 @@ std::string ScriptRunner::skipCutScene() {
         if (!button() || button()->alpha() < 255) return "the skip button did not show";
     }
     platform::Object* b = button();
-    clickAtTop(b->toTop({b->w() / 2, b->h() / 2}));
+    clickAtTop(centreOnTop(*b));
     return "";
 }
 
@@ -222,7 +227,7 @@ void ScriptRunner::moveToTop(platform::Point top) {
 std::string ScriptRunner::drag(const ScriptCommand& command) {
     platform::Object* object = platform_.tree.find(command.text(0));
     if (!object) return "no object named " + command.text(0);
-    const platform::Point from = object->toTop({object->w() / 2, object->h() / 2});
+    const platform::Point from = centreOnTop(*object);
     const platform::Point to = platform_.tree.root().toTop({command.number(1), command.number(2)});
     platform_.pointer.move(from.x, from.y);
     platform_.pointer.press(from.x, from.y);
