@@ -86,8 +86,13 @@ platform::ObjectRef smartVideoObject(Table& params) {
     } else {
         plat().log.info("smartVideoObject warning: video file (any extension) not found - " + path);
     }
-    if (object && object->number("looping", 0) != 1)
-        game::current().videoHelpers().cutscenes_playing.push_back(object);
+    if (object && object->number("looping", 0) != 1) {
+        // Clips already gone leave the list here, so that it does not grow for the session.
+        std::vector<platform::ObjectRef>& playing =
+            game::current().videoHelpers().cutscenes_playing;
+        std::erase_if(playing, [](const platform::ObjectRef& o) { return !o.exists(); });
+        playing.push_back(object);
+    }
     if (!object && params.get("allow_nil").truthy()) return {};
     if (!object)
         functionError("smartVideoObject",
