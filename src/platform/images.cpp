@@ -159,23 +159,25 @@ void Images::defineComposite(const std::string& name, std::vector<CompositePart>
                              ImageSize size) {
     if (size.w < 0 || size.h < 0)
         throw ScriptError("composite image '" + name + "' has a negative size");
-    if (name.empty() || parseColorImage(name))
-        throw ScriptError("cannot define an image named '" + name + "'");
-    for (const CompositePart& part : parts)
-        if (part.source == name || !exists(part.source))
-            throw ScriptError("image '" + part.source + "' does not exist");
     ImageDefinition def;
     def.kind = ImageDefinition::Kind::Composite;
     def.parts = std::move(parts);
     def.size = size;
-    defined_[name] = std::move(def);
+    define(name, std::move(def));
 }
 
 void Images::define(const std::string& name, ImageDefinition definition) {
     if (name.empty() || parseColorImage(name))
         throw ScriptError("cannot define an image named '" + name + "'");
-    if (definition.source == name || !exists(definition.source))
-        throw ScriptError("image '" + definition.source + "' does not exist");
+    auto checkSource = [&](const std::string& source) {
+        if (source == name || !exists(source))
+            throw ScriptError("image '" + source + "' does not exist");
+    };
+    if (definition.kind == ImageDefinition::Kind::Composite) {
+        for (const CompositePart& part : definition.parts) checkSource(part.source);
+    } else {
+        checkSource(definition.source);
+    }
     defined_[name] = std::move(definition);
 }
 

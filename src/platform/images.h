@@ -110,6 +110,7 @@ public:
     const ImageDefinition* definition(const std::string& name) const;
 
 private:
+    // Checks the name and every source (a composite's: each part's), then keeps it.
     void define(const std::string& name, ImageDefinition definition);
     std::optional<ImageSize> fileSize(const std::string& name) const;  // nothing: no file
 

@@ -90,16 +90,6 @@ private:
     const std::string& file_;
 };
 
-// A copy whose tables are copies too, so that no object shares a table with the kept file.
-Table deepCopy(const Table& table) {
-    Table copy;
-    for (const auto& [key, value] : table.entries())
-        copy.set(key, value.isTable() && value.asTable()
-                          ? Value(std::make_shared<Table>(deepCopy(*value.asTable())))
-                          : value);
-    return copy;
-}
-
 // Creates a parsed layout's objects in a tree.
 class LayoutBuilder {
 public:
@@ -116,7 +106,7 @@ private:
                               (top && (options_.offset.x != 0 || options_.offset.y != 0));
         Table own;
         if (adjusted || item.has_tables) {
-            own = item.has_tables ? deepCopy(item.properties) : item.properties;
+            own = item.has_tables ? item.properties.deepCopy() : item.properties;
             adjust(own, top);
         }
         const Table& properties = adjusted || item.has_tables ? own : item.properties;

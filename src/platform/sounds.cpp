@@ -42,14 +42,18 @@ const Sounds::Playing* Sounds::find(Channel channel) const {
     return nullptr;
 }
 
+bool Sounds::ended(const Playing& p) {
+    return !(p.remaining > 0) || (p.owned && !p.owner.exists());
+}
+
 bool Sounds::isPlaying(Channel channel) const {
     const Playing* p = find(channel);
-    return p && p->remaining > 0 && (!p->owned || p->owner.exists());
+    return p && !ended(*p);
 }
 
 bool Sounds::isPlaying(const std::string& name) const {
     return std::any_of(playing_.begin(), playing_.end(),
-                       [&](const Playing& p) { return p.name == name && isPlaying(p.id); });
+                       [&](const Playing& p) { return p.name == name && !ended(p); });
 }
 
 void Sounds::stop(Channel channel) {
@@ -64,9 +68,7 @@ void Sounds::setPaused(Channel channel, bool paused) {
 void Sounds::advance(double dt) {
     for (Playing& p : playing_)
         if (!p.paused) p.remaining -= dt;
-    std::erase_if(playing_, [](const Playing& p) {
-        return p.remaining <= 0 || (p.owned && !p.owner.exists());
-    });
+    std::erase_if(playing_, ended);
 }
 
 double Sounds::categoryVolume(const std::string& category) const {

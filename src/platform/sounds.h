@@ -75,6 +75,8 @@ private:
         ObjectRef owner;
     };
     const Playing* find(Channel channel) const;
+    // Past its duration (a time that is no number too), or its owner is gone.
+    static bool ended(const Playing& p);
 
     const MediaManifest* media_ = nullptr;
     std::deque<std::string> played_;

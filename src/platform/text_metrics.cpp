@@ -118,10 +118,14 @@ const FontFace& TextMetrics::face(const std::string& name) const {
     return found;
 }
 
+const std::string& TextMetrics::faceName(const std::string& name) const {
+    auto alias = aliases_.find(name);
+    return alias != aliases_.end() ? alias->second : name;
+}
+
 const FontFace& TextMetrics::lookUpFace(const std::string& name) const {
     static const FontFace kFallback{"PTSerif-Regular.ttf", 21, 22};
-    auto alias = aliases_.find(name);
-    auto it = faces_.find(alias != aliases_.end() ? alias->second : name);
+    auto it = faces_.find(faceName(name));
     if (it != faces_.end()) return it->second;
     if (name != default_font_) return lookUpFace(default_font_);
     return kFallback;  // no default font at all
@@ -156,13 +160,12 @@ void TextMetrics::aliasFont(const std::string& alias, const std::string& target)
     if (faces_.count(alias) && created_.count(alias))
         throw ScriptError("font '" + alias + "' already exists");
     faces_.erase(alias);
-    aliases_[alias] = aliases_.count(target) ? aliases_[target] : target;
+    aliases_[alias] = faceName(target);
     created_[alias] = true;
 }
 
 void TextMetrics::setBorderMode(const std::string& name, const std::string& mode) {
-    auto alias = aliases_.find(name);
-    auto it = faces_.find(alias != aliases_.end() ? alias->second : name);
+    auto it = faces_.find(faceName(name));
     if (it == faces_.end()) throw ScriptError("no font '" + name + "'");
     it->second.border_mode = mode;
 }

@@ -162,6 +162,8 @@ protected:
 
 private:
     std::size_t countWrapped(std::string_view line, const FontRef& font, double max_width) const;
+    // The face a name stands for: an alias's target, else the name itself.
+    const std::string& faceName(const std::string& name) const;
     const FontFace& lookUpFace(const std::string& name) const;
     double lineWidth(std::string_view line, const FontRef& font) const;
     void wrapLine(std::string_view line, const FontRef& font, double max_width,

@@ -370,4 +370,13 @@ bool Table::sameContent(const Table& other) const {
     return true;
 }
 
+Table Table::deepCopy() const {
+    Table copy;
+    forEach([&copy](const Value& key, const Value& value) {
+        copy.set(key, value.isTable() ? Value(std::make_shared<Table>(value.asTable()->deepCopy()))
+                                      : value);
+    });
+    return copy;
+}
+
 }  // namespace platform

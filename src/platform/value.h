@@ -358,6 +358,8 @@ public:
 
     // Same keys with equal values (nested tables compared deeply).
     bool sameContent(const Table& other) const;
+    // A copy whose nested tables are copies too, so that it shares no table with this one.
+    Table deepCopy() const;
 
 private:
     // Lists whose keys are 1 to n in order are looked up by position; other small tables

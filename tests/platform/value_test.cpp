@@ -133,6 +133,17 @@ TEST(TableBuild, EntriesAndSameContent) {
     EXPECT_FALSE(t.sameContent(*w.asTable()));
 }
 
+TEST(TableBuild, DeepCopySharesNoNestedTable) {
+    Value v = tbl({{"x", 5}, {"outer", tbl({{"inner", tbl({1, 2})}})}});
+    const Table& t = *v.asTable();
+    Table copy = t.deepCopy();
+    EXPECT_EQ(keysOf(copy), keysOf(t));
+    EXPECT_TRUE(copy.sameContent(t));
+    EXPECT_FALSE(copy.get("outer") == t.get("outer"));
+    copy.get("outer").asTable()->get("inner").asTable()->push(3);
+    EXPECT_EQ(t.get("outer").asTable()->get("inner").asTable()->length(), 2u);
+}
+
 TEST(ValueEquality, ByValueForPlainTypes) {
     struct Case {
         Value a, b;

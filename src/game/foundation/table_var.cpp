@@ -118,10 +118,7 @@ void checkValue(const Value& key, const Value& value, int depth) {
 }
 
 Value deepCopy(const Value& v) {
-    if (!v.isTable()) return v;
-    auto copy = Table::make();
-    for (const auto& [k, inner] : v.asTable()->entries()) copy->set(k, deepCopy(inner));
-    return Value(copy);
+    return v.isTable() ? Value(std::make_shared<Table>(v.asTable()->deepCopy())) : v;
 }
 
 // --- Reading and writing the variable ---
@@ -288,9 +285,7 @@ std::vector<Element> Node::list() const {
 
 Table Node::content() const {
     enter("read");
-    Table copy;
-    for (const auto& [k, v] : table().entries()) copy.set(k, deepCopy(v));
-    return copy;
+    return table().deepCopy();
 }
 
 bool Node::set(const Value& key, const Value& value, bool silent) {
