@@ -172,9 +172,10 @@ std::pair<std::string, std::string> getCursorMode() {
         return {selected, "default"};
     if (!ui::usesGameCursor()) return {selected, getCursorKey()};
     State& s = state();
-    s.refresh = selected != s.last_selected;
+    // A changed selection reports the item once.
+    const bool refresh = selected != s.last_selected;
     s.last_selected = selected;
-    return {s.refresh ? selected : getCursorKey(), ""};
+    return {refresh ? selected : getCursorKey(), ""};
 }
 
 void createCursor(const std::string& cursor, platform::Object& parent) {
