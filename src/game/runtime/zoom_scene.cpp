@@ -3,6 +3,7 @@
 #include "game/foundation/copies_and_logging.h"
 #include "game/foundation/memoisers_and_device.h"
 #include "game/foundation/scene_actions.h"
+#include "game/frontend/game_ui.h"
 #include "game/game.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hopa_ui.h"
@@ -147,10 +148,9 @@ bool isCloseSuspended() {
 }
 
 bool canCloseZoomScene() {
-    platform::Platform& p = plat();
-    if (p.scenes.isLocked() || p.scenes.inTransition()) return false;
+    if (!ui::gameUI::isSceneInteractable()) return false;
     platform::ObjectRef button = state().closeButton;
-    if (!button) button = p.tree.findRef("ui.zoom_cancel_button");
+    if (!button) button = plat().tree.findRef("ui.zoom_cancel_button");
     return button && button->visible();
 }
 
