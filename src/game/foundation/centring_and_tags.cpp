@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
+#include "game/foundation/util_strings.h"
 #include "game/game.h"
 #include "game/runtime/event_helpers.h"
 #include "platform/error.h"
@@ -89,11 +91,7 @@ std::string getSimpleCompoundLocalizedText(const std::string& base_key,
                                            const std::string& addition_key) {
     std::string text = plat().texts.get(base_key, chapter());
     if (placeholder.empty()) return text;
-    std::string addition = plat().texts.get(addition_key, chapter());
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + addition.size()))
-        text.replace(at, placeholder.size(), addition);
-    return text;
+    return replaceAll(std::move(text), placeholder, plat().texts.get(addition_key, chapter()));
 }
 
 std::string getInputSpecificTextKey(const std::string& base_key) {

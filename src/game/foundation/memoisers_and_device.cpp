@@ -66,6 +66,12 @@ platform::Object& sceneParentRoot() {
     return plat().tree.sceneRoot();
 }
 
+void zoomSceneViewOut(double speed) {
+    platform::Object& root = sceneParentRoot();
+    platform::moveTo(root, 0, 0, speed);
+    platform::scaleTo(root, 1, 1, speed);
+}
+
 void smoothFocusTo(double x, double y, double scale, double acceleration,
                    std::function<void()> callback) {
     bool was_unlocked = !plat().scenes.isLocked();
@@ -97,9 +103,7 @@ void destroyObjectAnimators(platform::Object& object) {
 }
 
 void disableSceneZoomIn() {
-    platform::Object& root = sceneParentRoot();
-    platform::moveTo(root, 0, 0, 4);
-    platform::scaleTo(root, 1, 1, 4);
+    zoomSceneViewOut(4);
     plat().scenes.delayedCall(0, [] {
         if (platform::Scene* scene = game::current().platform().scenes.current())
             scene->ns().set("__maxZoomScale", platform::Value());

@@ -77,6 +77,8 @@ void destroyObjectAnimators(platform::Object& object);
 void disableSceneZoomIn();
 // The scene's panned and zoomed root.
 platform::Object& sceneParentRoot();
+// Tweens the panned root back to 0, 0 at scale 1 with the speed.
+void zoomSceneViewOut(double speed);
 
 // --- Platform and device ---
 // The platform name (`debug_force_platform` when set) is one of the names.

@@ -125,6 +125,12 @@ void bindColorHotspot(const std::string& color, std::shared_ptr<platform::Hotspo
     scene->bindHotspot(color, std::move(action));
 }
 
+SceneActionPtr sceneActionOf(const std::string& color) {
+    platform::Scene* scene = platformOf().scenes.current();
+    if (!scene) return nullptr;
+    return std::dynamic_pointer_cast<SceneAction>(scene->hotspot(color));
+}
+
 namespace {
 
 // The record of a list from options normalised already: a second normalisation would

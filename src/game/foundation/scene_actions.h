@@ -74,6 +74,9 @@ platform::TablePtr _preProcessExtra(const platform::Value& extra, const std::str
 // Binds the action to the colour (six hex digits, any case) on the current scene; null
 // leaves the colour inert.
 void bindColorHotspot(const std::string& color, std::shared_ptr<platform::Hotspot> action);
+// The scene action bound to the colour on the current scene; null when there is no scene,
+// nothing is bound or the bound record is a plain hotspot.
+SceneActionPtr sceneActionOf(const std::string& color);
 
 // --- Generators (null where the action would be inert) ---
 // A walk within the current chapter with a fade; "minigame" cursor for Minigame scenes.

@@ -107,3 +107,10 @@ std::string getStringItemsFromSimpleTable(const platform::Table& table) {
     }
     return out;
 }
+
+std::string replaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}

@@ -36,6 +36,9 @@ std::string stringTo(const platform::Value& value, std::string_view delimiter);
 std::string stringAfter(const platform::Value& value, std::string_view delimiter);
 // The texts of the table's values joined by ",".
 std::string getStringItemsFromSimpleTable(const platform::Table& table);
+// The text with every occurrence of what (not empty) replaced by with, left to right; a
+// with that holds what is not replaced again.
+std::string replaceAll(std::string text, const std::string& what, const std::string& with);
 
 // The text form of a value as the helpers use it (numbers as numberText).
 std::string textForm(const platform::Value& value);

@@ -34,12 +34,6 @@ bool dragAndDropActive() {
     return pane && pane->get("drag_and_drop_active").truthy();
 }
 
-std::shared_ptr<SceneAction> actionOf(const std::string& color) {
-    platform::Scene* scene = plat().scenes.current();
-    if (!scene) return nullptr;
-    return std::dynamic_pointer_cast<SceneAction>(scene->hotspot(color));
-}
-
 // Over a walk hotspot, the neighbouring scene's name (the part after the chapter).
 void showWalkLabel(const SceneAction& action, const std::string& key, platform::Point top) {
     if (action.scene_name.empty() || !key.starts_with("walk_")) return;
@@ -59,7 +53,7 @@ void showWalkLabel(const SceneAction& action, const std::string& key, platform::
 std::string keyOver(platform::Object& under, platform::Point top) {
     if (under.tag().starts_with("forceCursor_")) return under.tag().substr(12);
     if (auto* map = dynamic_cast<platform::ActionMap*>(&under)) {
-        std::shared_ptr<SceneAction> action = actionOf(map->colorAt(map->fromTop(top)));
+        std::shared_ptr<SceneAction> action = sceneActionOf(map->colorAt(map->fromTop(top)));
         if (!action || action->cursor.empty()) return "";
         showWalkLabel(*action, action->cursor, top);
         return action->cursor;
@@ -178,9 +172,10 @@ std::pair<std::string, std::string> getCursorMode() {
         return {selected, "default"};
     if (!ui::usesGameCursor()) return {selected, getCursorKey()};
     State& s = state();
-    s.refresh = selected != s.last_selected;
+    // A changed selection reports the item once.
+    const bool refresh = selected != s.last_selected;
     s.last_selected = selected;
-    return {s.refresh ? selected : getCursorKey(), ""};
+    return {refresh ? selected : getCursorKey(), ""};
 }
 
 void createCursor(const std::string& cursor, platform::Object& parent) {

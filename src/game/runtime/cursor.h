@@ -41,7 +41,6 @@ struct State {
     platform::ObjectRef dragged_item;  // the item picture while an item is dragged
     platform::ObjectRef glow;          // the drop glow beside it
     std::string last_selected;         // the selection at the last getCursorMode
-    bool refresh = false;              // the selection changed: report the item once
     std::string walk_label_scene;      // the scene whose walk label shows, or ""
 };
 

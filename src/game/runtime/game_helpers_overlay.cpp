@@ -10,7 +10,6 @@
 #include "game/runtime/event_helpers.h"
 #include "game/runtime/say.h"
 #include "platform/images.h"
-#include "platform/tweens.h"
 
 namespace game {
 
@@ -25,12 +24,6 @@ void fadeIn(platform::Object& object, double acceleration, double delay) {
                       {"acceleration", acceleration},
                       {"delay", delay}};
     attachAlphaChanger(p);
-}
-
-void zoomSceneViewOut() {
-    platform::Object& view = sceneParentRoot();
-    platform::moveTo(view, 0, 0, kZoomOutSpeed);
-    platform::scaleTo(view, 1, 1, kZoomOutSpeed);
 }
 
 }  // namespace
@@ -61,7 +54,7 @@ platform::ObjectRef createSceneTransitionOverlay(SceneTransitionOverlayParams pa
     platform::ObjectRef label = Label(label_params);
 
     ui::dismissSay();
-    zoomSceneViewOut();
+    zoomSceneViewOut(kZoomOutSpeed);
     fadeIn(*overlay, 0.2, params.overlay_delay);
     fadeIn(*label, 1, params.label_delay);
 

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "game/foundation/messages.h"
+#include "game/foundation/util_strings.h"
 #include "game/game.h"
 
 namespace game {
@@ -28,18 +30,13 @@ std::string text(const std::string& key) {
     return p.texts.get(key, p.scenes.currentChapter());
 }
 
-void replaceAll(std::string& s, const std::string& what, const std::string& with) {
-    for (std::size_t at = s.find(what); at != std::string::npos;
-         at = s.find(what, at + with.size()))
-        s.replace(at, what.size(), with);
-}
-
 // The units' numbers put into the text (see the header).
 std::string fill(std::string s, const std::vector<Unit>& units) {
     bool named = false;
     for (const Unit& u : units) named = named || s.find(u.placeholder) != std::string::npos;
     if (named) {
-        for (const Unit& u : units) replaceAll(s, u.placeholder, std::to_string(u.value));
+        for (const Unit& u : units)
+            s = replaceAll(std::move(s), u.placeholder, std::to_string(u.value));
         return s;
     }
     std::size_t at = 0;

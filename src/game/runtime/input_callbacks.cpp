@@ -84,7 +84,6 @@ void OnWindowClose() {
 }
 
 void OnFocusChanged(bool focused) {
-    game::current().input().focused = focused;
     if (!focused && pausesOnFocusLoss()) gameUI::openPauseMenu(platformOf().tree.root(), true);
     tablevar::onFocusChanged(focused);
     raiseEvent("onFocusChanged", platform::tbl({{"focused", focused}}));
@@ -93,7 +92,7 @@ void OnFocusChanged(bool focused) {
 }
 
 bool isFocused() {
-    return game::current().input().focused;
+    return platformOf().focused();
 }
 
 }  // namespace ui

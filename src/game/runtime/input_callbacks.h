@@ -20,8 +20,9 @@
 //   last save. A locked scene is mid-step, and its half-written state is not saved.
 // - A window size without area (a minimised window, 0 by 0) changes nothing and is told to
 //   nobody: the root's scale would be 0 and its aspect undefined.
-// - The focus flag is the one the game was last told; table variables read their
-//   persisted text again on focus regain, before the `onFocusChanged` list.
+// - The focus flag is the platform's own, set just before OnFocusChanged is called; table
+//   variables read their persisted text again on focus regain, before the `onFocusChanged`
+//   list.
 
 #include <string>
 
@@ -29,7 +30,6 @@ namespace ui {
 
 // Module state (held by the Game).
 struct InputState {
-    bool focused = true;       // the window has the focus
     std::string INPUT_DEVICE;  // "mouse" or "touch" as last reported; "" until then
 };
 
@@ -46,9 +46,9 @@ void OnInputModeChanged(const std::string& mode);  // kept as INPUT_DEVICE
 // viewport, calls the scene's hook and raises `onWindowSizeChanged`.
 void OnWindowSizeChanged(double w, double h);
 void OnWindowClose();
-// Stores the flag, pauses on a loss (see above), raises `onFocusChanged`, calls the hook.
+// Pauses on a loss (see above), raises `onFocusChanged`, calls the hook.
 void OnFocusChanged(bool focused);
-// Whether the window has the focus.
+// Whether the window has the focus: the platform's flag.
 bool isFocused();
 
 }  // namespace ui

@@ -396,20 +396,19 @@ void updatePickupAnimations(double k) {
         bool box = !ui::isInHomeDesktop();
         for (const FlightPtr& flight : s.flights) endAtOnce(*flight, box);
         s.flights.clear();
-        s.kill.clear();
         return;
     }
     if (platformOf().scenes.isPaused() || !pane()) return;
     std::vector<FlightPtr> running = s.flights;
+    std::vector<FlightPtr> ended;
     for (const FlightPtr& flight : running)
-        if (!gSplineAnimation(*flight, k)) s.kill.push_back(flight);
-    for (const FlightPtr& flight : s.kill) {
+        if (!gSplineAnimation(*flight, k)) ended.push_back(flight);
+    for (const FlightPtr& flight : ended) {
         emitterOff(*flight);
         if (flight->object) delayedDestroy(*flight->object, 2);
         if (flight->particle_system) delayedDestroy(*flight->particle_system, 2);
         std::erase(s.flights, flight);
     }
-    s.kill.clear();
 }
 
 }  // namespace itemPickupAnimation

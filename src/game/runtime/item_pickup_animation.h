@@ -65,7 +65,6 @@ using FlightPtr = std::shared_ptr<PickupFlight>;
 // Module state (held by the Game).
 struct State {
     std::vector<FlightPtr> flights;      // running, in starting order
-    std::vector<FlightPtr> kill;         // ended in the current update
     std::set<std::string> hidden_slots;  // items whose slot waits for its restore
 };
 

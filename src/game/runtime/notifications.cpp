@@ -7,6 +7,7 @@
 #include "game/foundation/animator_constructors.h"
 #include "game/foundation/centring_and_tags.h"
 #include "game/foundation/listener.h"
+#include "game/foundation/util_strings.h"
 #include "game/frontend/debug_notification.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
@@ -41,12 +42,6 @@ double bandHeight() {
 std::string text(const std::string& key) {
     platform::Platform& p = platformOf();
     return p.texts.get(key, p.scenes.currentChapter());
-}
-std::string replaced(std::string s, const std::string& what, const std::string& with) {
-    for (std::size_t at = s.find(what); at != std::string::npos;
-         at = s.find(what, at + with.size()))
-        s.replace(at, what.size(), with);
-    return s;
 }
 Object& barOrRoot() {
     if (ObjectRef bar = hopaUI::root()) return *bar;
@@ -120,7 +115,7 @@ platform::Value onAchievementUnlocked(const Value& param) {
     std::string name =
         std::string("[c:") + COLOR_NOTIFICATION_ACHIEVEMENT_NAME + "]" + title + "[/c]";
     new_("achievementUnlocked", barOrRoot(),
-         {.text = replaced(text("ui.NOTIFICATION_ACHIEVEMENT_UNLOCKED"), "%name%", name),
+         {.text = replaceAll(text("ui.NOTIFICATION_ACHIEVEMENT_UNLOCKED"), "%name%", name),
           .clickCallback = [id] {
               openJournal("achievements", journal::achievements::getAchievementPage(id));
           }});
@@ -130,8 +125,8 @@ platform::Value onAchievementUnlocked(const Value& param) {
 platform::Value onCollectibleItemTaken(const Value&) {
     if (platformOf().variables.getNumber("gameplay_collectibles_enabled") != 1) return {};
     std::string t = text("ui.NOTIFICATION_COLLECTIBLE_ITEM_FOUND");
-    t = replaced(t, "%count%", std::to_string(collectibles::getTakenCollectiblesCount()));
-    t = replaced(t, "%total%", std::to_string(collectibles::TOTAL_COLLECTIBLES));
+    t = replaceAll(t, "%count%", std::to_string(collectibles::getTakenCollectiblesCount()));
+    t = replaceAll(t, "%total%", std::to_string(collectibles::TOTAL_COLLECTIBLES));
     new_("collectibleItemTaken", barOrRoot(),
          {.text = t, .clickCallback = [] { openJournal("collectibles", 1); }});
     return {};

@@ -28,12 +28,6 @@ platform::Platform& platformOf() {
     return game::current().platform();
 }
 
-std::shared_ptr<SceneAction> actionOf(const std::string& color) {
-    platform::Scene* scene = platformOf().scenes.current();
-    if (!scene) return nullptr;
-    return std::dynamic_pointer_cast<SceneAction>(scene->hotspot(color));
-}
-
 std::string fullNameOf(const Object& parent, const std::string& name) {
     const std::string& ns = parent.treeNamespace();
     return ns.empty() ? name : ns + "." + name;
@@ -45,12 +39,11 @@ void collectMaps(Object& start, std::vector<platform::ActionMap*>& maps) {
     for (const auto& child : start.children()) collectMaps(*child, maps);
 }
 
-// The centre of a colour region in the map's own space.
-bool centreOf(const Object& map, const std::string& color, platform::Point& out) {
-    std::string text = map.text("center:" + color);
-    std::size_t comma = text.find(',');
-    if (comma == std::string::npos) return false;
-    out = {std::stod(text.substr(0, comma)), std::stod(text.substr(comma + 1))};
+// The centre of the colour's first region in the map's own space.
+bool centreOf(const platform::ActionMap& map, const std::string& color, platform::Point& out) {
+    const platform::ActionRegion* region = map.firstRegion(color);
+    if (!region) return false;
+    out = region->box.center();
     return true;
 }
 
@@ -81,7 +74,7 @@ void updateSparkleSystem() {
         for (const std::string& color : map->colors()) {
             std::string name = map->name() + "_sparkle_" + color;
             if (tree.find(fullNameOf(*map, name))) continue;
-            std::shared_ptr<SceneAction> action = actionOf(color);
+            std::shared_ptr<SceneAction> action = sceneActionOf(color);
             if (!action || action->cursor != "look" || action->no_sparkle == 1) continue;
             platform::Point c;
             if (!centreOf(*map, color, c)) continue;
@@ -156,7 +149,7 @@ std::vector<WalkSpot> walkSpots(Object& container) {
     for (platform::ActionMap* map : maps) {
         if (!map->visible() || map->alpha() != 255 || map->text("shape") == "ellipse") continue;
         for (const std::string& color : map->colors()) {
-            std::shared_ptr<SceneAction> action = actionOf(color);
+            std::shared_ptr<SceneAction> action = sceneActionOf(color);
             if (action && !action->no_walk && action->cursor.find("walk") != std::string::npos)
                 spots.push_back({map, color});
         }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_tutorial.h"
@@ -43,8 +44,7 @@ void addTutorialQuestionWait() {
     wait.type = event::EventType::system;
     wait.f = [](event::Params&) {};
     wait.kill_condition = [](event::Params&) {
-        const platform::SceneManager& scenes = platformOf().scenes;
-        if (scenes.inTransition() || scenes.isLocked()) return false;
+        if (!ui::gameUI::isSceneInteractable()) return false;
         queueTutorialQuestion();
         return true;
     };

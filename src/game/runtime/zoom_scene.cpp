@@ -1,7 +1,9 @@
 #include "game/runtime/zoom_scene.h"
 
 #include "game/foundation/copies_and_logging.h"
+#include "game/foundation/memoisers_and_device.h"
 #include "game/foundation/scene_actions.h"
+#include "game/frontend/game_ui.h"
 #include "game/game.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hopa_ui.h"
@@ -9,7 +11,6 @@
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene_internal.h"
 #include "platform/animator.h"
-#include "platform/tweens.h"
 
 namespace zoom_scene {
 
@@ -32,14 +33,9 @@ platform::Object* sceneRoot(const char* key) {
     return root ? root.get() : nullptr;
 }
 
-platform::Object& sceneView() {
-    platform::Object* view = sceneRoot("parent_root_object");
-    return view ? *view : plat().tree.sceneRoot();
-}
-
 platform::Object& overlayRoot() {
     platform::Object* overlay = sceneRoot("secondary_root_object");
-    return overlay ? *overlay : sceneView();
+    return overlay ? *overlay : sceneParentRoot();
 }
 
 bool isMobile() {
@@ -48,12 +44,6 @@ bool isMobile() {
 
 bool isMinizoom(const std::string& image) {
     return image.starts_with("minizoom_");
-}
-
-void zoomOutSceneView(double speed) {
-    platform::Object& view = sceneView();
-    platform::moveTo(view, 0, 0, speed);
-    platform::scaleTo(view, 1, 1, speed);
 }
 
 void bindCloseAction(const ZoomSceneExtra& extra) {
@@ -158,10 +148,9 @@ bool isCloseSuspended() {
 }
 
 bool canCloseZoomScene() {
-    platform::Platform& p = plat();
-    if (p.scenes.isLocked() || p.scenes.inTransition()) return false;
+    if (!ui::gameUI::isSceneInteractable()) return false;
     platform::ObjectRef button = state().closeButton;
-    if (!button) button = p.tree.findRef("ui.zoom_cancel_button");
+    if (!button) button = plat().tree.findRef("ui.zoom_cancel_button");
     return button && button->visible();
 }
 
@@ -193,7 +182,7 @@ void setActiveZoomScene(const std::string& image) {
 }
 
 void rememberZoomAndPanBeforeZoomSceneOpen() {
-    platform::Object& view = sceneView();
+    platform::Object& view = sceneParentRoot();
     State& s = state();
     s.__beforezoom_x = view.x();
     s.__beforezoom_y = view.y();

@@ -2,6 +2,7 @@
 // the scene view and the end of the container.
 
 #include "game/foundation/animation_presets.h"
+#include "game/foundation/memoisers_and_device.h"
 #include "game/game.h"
 #include "game/gameplay/hint_system.h"
 #include "game/runtime/event_helpers.h"
@@ -36,9 +37,9 @@ void restoreSceneView() {
     State& s = state();
     const Config& c = s.config;
     if (plat().scenes.isLocked()) {
-        zoomOutSceneView(c.restore_scene_zoom_speed);
+        zoomSceneViewOut(c.restore_scene_zoom_speed);
     } else if (allRemembered(s)) {
-        Object& view = sceneView();
+        Object& view = sceneParentRoot();
         platform::stopTweens(view);
         platform::destroyAnimators(view);
         sinMoveX(view, *s.__beforezoom_x, c.restore_scene_zoom_speed);

@@ -1,6 +1,6 @@
 #pragma once
-// What the zoom scene's sources share: the module state, the scene's roots and the scene
-// view. Not for other components.
+// What the zoom scene's sources share: the module state and the scene's roots. Not for
+// other components.
 
 #include <string>
 
@@ -14,14 +14,10 @@ State& state();
 platform::Platform& plat();
 // A root of the current scene's namespace ("root_object", ...); null when none.
 platform::Object* sceneRoot(const char* key);
-// What the view pans and zooms: `parent_root_object`, else the platform's scene root.
-platform::Object& sceneView();
-// Where the zoom's container hangs: `secondary_root_object`, else the scene view.
+// Where the zoom's container hangs: `secondary_root_object`, else the scene's panned root.
 platform::Object& overlayRoot();
 bool isMobile();
 bool isMinizoom(const std::string& image);
-// Moves the view to 0, 0 at scale 1.
-void zoomOutSceneView(double speed);
 // Binds the close action of the open zoom under the reserved colour.
 void bindCloseAction(const ZoomSceneExtra& extra);
 // Runs the bound close action's handler; false when none is bound.

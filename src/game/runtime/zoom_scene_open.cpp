@@ -2,6 +2,7 @@
 
 #include "game/foundation/animation_presets.h"
 #include "game/foundation/copies_and_logging.h"
+#include "game/foundation/memoisers_and_device.h"
 #include "game/game.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
@@ -303,7 +304,7 @@ bool _zoomSceneOpen(const std::string& zoom_image, const BodyCallback& body_call
     quietHints();
     platform::Scene* scene = p.scenes.current();
     if (scene && scene->ns().has("__maxZoomScale"))
-        zoomOutSceneView(s.config.restore_scene_zoom_speed);
+        zoomSceneViewOut(s.config.restore_scene_zoom_speed);
     s.origin_x = origin_x;
     s.origin_y = origin_y;
     setupZoomParams(zoom_image, extra);

@@ -51,6 +51,23 @@ TEST(UtilStrings, CuttingTexts) {
     EXPECT_EQ(getStringItemsFromSimpleTable(platform::Table()), "");
 }
 
+TEST(UtilStrings, ReplaceAllReplacesEachOccurrenceOnce) {
+    struct Case {
+        const char* text;
+        const char* what;
+        const char* with;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"%n% of %n%", "%n%", "3", "3 of 3"},
+        {"%n%", "%n%", "<%n%>", "<%n%>"},  // the replacement is not searched again
+        {"aaa", "aa", "b", "ba"},
+        {"none here", "%n%", "3", "none here"},
+        {"%n%%n%", "%n%", "", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(replaceAll(c.text, c.what, c.with), c.expected) << c.text;
+}
+
 TEST(UtilStrings, StringToChecksItsDelimiterInDeveloperMode) {
     testing_support::TempDir dir;
     Game game(testing_support::configIn(dir));
