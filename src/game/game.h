@@ -70,7 +70,7 @@ public:
     zoomManager::State& zoomManager() { return zoom_manager_; }       // the zoom force flag
     hopaTutorial::State& hopaTutorial() { return hopa_tutorial_; }    // the running tutorial
     named_states::State& namedStates() { return named_states_; }      // the chapters' steps
-    ui::InputState& input() { return input_; }                        // focus and input mode
+    ui::InputState& input() { return input_; }                        // the input mode
     ui::gameUI::State& gameUI() { return game_ui_; }                  // the pause menu
     ui::journal::State& journal() { return journal_; }                // the journal
     ui::map::State& map() { return map_; }                            // the chapter map
