@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bench_game.h"
-#include "game/foundation/scene_actions.h"
 #include "game/runtime/cursor.h"
+#include "game/scenekit/scene_actions.h"
 #include "platform/action_map.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "game/foundation/listener.h"
+#include "game/core/event_helpers.h"
+#include "game/core/listener.h"
 #include "game/game.h"
-#include "game/runtime/event_helpers.h"
 #include "support/allocation_counter.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/vars.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/state/vars.h"
 #include "game/runtime/ui.h"
 #include "platform/error.h"
 

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <utility>
 
-#include "game/foundation/const.h"
-#include "game/foundation/object_constructors.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/util/const.h"
 #include "game/frontend/debug_notification.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"

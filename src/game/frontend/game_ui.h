@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
 
 namespace platform {
 class Object;

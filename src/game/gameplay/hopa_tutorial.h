@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
 
 namespace hopaTutorial {
 

@@ -1,6 +1,6 @@
 #include "game/gameplay/hopa_ui.h"
 
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"
 #include "game/gameplay/journal.h"

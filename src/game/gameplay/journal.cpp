@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/foundation/listener.h"
-#include "game/foundation/table_text.h"
+#include "game/core/listener.h"
+#include "game/foundation/state/table_text.h"
 #include "game/game.h"
 #include "game/gameplay/achievements.h"
 #include "platform/error.h"

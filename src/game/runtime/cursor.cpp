@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "game/foundation/listener.h"
-#include "game/foundation/scene_actions.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
 #include "game/frontend/game_ui.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/tooltips.h"
 #include "game/runtime/ui_predicates.h"
+#include "game/scenekit/scene_actions.h"
 #include "platform/action_map.h"
 
 namespace cursor {

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/runtime/event_manager.h"
+#include "game/core/event_manager.h"
 #include "platform/object_ref.h"
 #include "platform/value.h"
 

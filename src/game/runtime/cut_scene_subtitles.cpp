@@ -1,7 +1,7 @@
 // The per-frame work of a cut scene with subtitles: the label's size, the subtitle of the
 // moment and the pause on focus loss.
 
-#include "game/foundation/animation_presets.h"
+#include "game/foundation/objects/animation_presets.h"
 #include "game/game.h"
 #include "game/runtime/cut_scene.h"
 #include "platform/video_object.h"

@@ -1,15 +1,15 @@
 #include "game/runtime/dialogue_pane.h"
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/listener.h"
-#include "game/foundation/memoisers_and_device.h"
-#include "game/foundation/scene_helpers.h"
+#include "game/core/event_helpers.h"
+#include "game/core/listener.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/memoisers_and_device.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/event_helpers.h"
 #include "game/runtime/ui_predicates.h"
+#include "game/scenekit/scene_helpers.h"
 #include "platform/error.h"
 
 namespace ui::dialogueUI {

@@ -1,10 +1,10 @@
 #include "game/runtime/dialogue_runner.h"
 
-#include "game/foundation/scene_helpers.h"
+#include "game/core/event_helpers.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_pane.h"
-#include "game/runtime/event_helpers.h"
+#include "game/scenekit/scene_helpers.h"
 #include "platform/error.h"
 
 namespace dlg {

@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/event_manager.h"
 #include "game/runtime/dialogue_runner_script.h"
-#include "game/runtime/event_manager.h"
 #include "platform/object_ref.h"
 #include "platform/scene_manager.h"
 #include "platform/value.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/foundation/object_tree_helpers.h"
+#include "game/core/event_helpers.h"
+#include "game/foundation/objects/object_tree_helpers.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_pane.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/event_helpers.h"
 #include "game/runtime/game_helpers_waits.h"
 #include "platform/error.h"
 

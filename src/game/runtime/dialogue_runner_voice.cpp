@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/video_helpers.h"
+#include "game/core/event_helpers.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "game/frontend/debug_notification.h"
 #include "game/game.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/event_helpers.h"
+#include "game/scenekit/video_helpers.h"
 #include "platform/error.h"
 
 namespace dlg {

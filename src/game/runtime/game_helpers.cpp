@@ -4,9 +4,9 @@
 #include <cctype>
 #include <vector>
 
-#include "game/foundation/messages.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/vars.h"
+#include "game/core/messages.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/state/vars.h"
 #include "game/game.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/layout.h"

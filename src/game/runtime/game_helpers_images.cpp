@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/foundation/messages.h"
-#include "game/foundation/object_constructors.h"
+#include "game/core/messages.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "game/game.h"
 #include "platform/images.h"
 #include "platform/object.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/foundation/messages.h"
+#include "game/core/messages.h"
 #include "game/frontend/debug_notification.h"
 #include "game/game.h"
 #include "game/gameplay/journal.h"

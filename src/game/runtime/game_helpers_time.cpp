@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/foundation/messages.h"
-#include "game/foundation/util_strings.h"
+#include "game/core/messages.h"
+#include "game/foundation/util/strings.h"
 #include "game/game.h"
 
 namespace game {

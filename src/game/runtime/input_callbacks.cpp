@@ -1,7 +1,8 @@
 #include "game/runtime/input_callbacks.h"
 
-#include "game/foundation/listener.h"
-#include "game/foundation/table_var.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
+#include "game/foundation/state/table_var.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"
@@ -9,7 +10,6 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/cut_scene.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/scene_cropping.h"
 #include "game/runtime/ui.h"
 #include "game/runtime/ui_predicates.h"

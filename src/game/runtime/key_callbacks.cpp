@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/foundation/const.h"
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
+#include "game/foundation/util/const.h"
 #include "game/frontend/debug_notification.h"
 #include "game/frontend/debug_stopwatch.h"
 #include "game/frontend/game_ui.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <set>
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/centring_and_tags.h"
-#include "game/foundation/listener.h"
-#include "game/foundation/util_strings.h"
+#include "game/core/listener.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/centring_and_tags.h"
+#include "game/foundation/util/strings.h"
 #include "game/frontend/debug_notification.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"

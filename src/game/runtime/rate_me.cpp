@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "game/foundation/memoisers_and_device.h"
+#include "game/foundation/objects/memoisers_and_device.h"
 #include "game/game.h"
 #include "game/runtime/ui_predicates.h"
 

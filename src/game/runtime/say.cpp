@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/copies_and_logging.h"
+#include "game/core/event_helpers.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/copies_and_logging.h"
 #include "game/game.h"
-#include "game/runtime/event_helpers.h"
 #include "game/runtime/say_bar.h"
 #include "game/runtime/ui_predicates.h"
 

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/const.h"
-#include "game/foundation/listener.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/smart_label.h"
+#include "game/core/event_helpers.h"
+#include "game/core/listener.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/smart_label.h"
+#include "game/foundation/util/const.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
-#include "game/runtime/event_helpers.h"
 #include "platform/animator.h"
 
 namespace ui {

@@ -4,17 +4,17 @@
 #include <memory>
 #include <utility>
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/centring_and_tags.h"
-#include "game/foundation/derived_constructors.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/scene_actions.h"
+#include "game/core/module_manager.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/centring_and_tags.h"
+#include "game/foundation/objects/derived_constructors.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "game/frontend/debug_notification.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/module_manager.h"
+#include "game/scenekit/scene_actions.h"
 #include "platform/action_map.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
 #include "game/frontend/loading_screen.h"
 #include "game/game.h"
 #include "game/runtime/input_callbacks.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/ui.h"
 
 namespace ui {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/foundation/centring_and_tags.h"
-#include "game/foundation/object_constructors.h"
+#include "game/foundation/objects/centring_and_tags.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"

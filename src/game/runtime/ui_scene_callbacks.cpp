@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
 #include "game/game.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/game_helpers.h"
 #include "game/runtime/input_callbacks.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/scene_cropping.h"
 #include "game/runtime/ui.h"
 #include "game/runtime/zoom_scene.h"

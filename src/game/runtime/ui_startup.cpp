@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-#include "game/foundation/listener.h"
+#include "game/core/event_manager.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"
 #include "game/gameplay/achievements.h"
@@ -11,11 +13,9 @@
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/cursor.h"
-#include "game/runtime/event_manager.h"
 #include "game/runtime/fonts.h"
 #include "game/runtime/game_helpers.h"
 #include "game/runtime/item_pickup_animation.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/notifications.h"
 #include "game/runtime/sparkles.h"
 #include "game/runtime/ui.h"

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "game/core/event_manager.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_tutorial.h"
-#include "game/runtime/event_manager.h"
 #include "game/runtime/ui.h"
 
 namespace ui {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "game/core/module_manager.h"
 #include "game/game.h"
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/game_helpers.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/ui_predicates.h"
 
 namespace zoomManager {

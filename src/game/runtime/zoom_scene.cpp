@@ -1,15 +1,15 @@
 #include "game/runtime/zoom_scene.h"
 
-#include "game/foundation/copies_and_logging.h"
-#include "game/foundation/memoisers_and_device.h"
-#include "game/foundation/scene_actions.h"
+#include "game/core/event_helpers.h"
+#include "game/foundation/objects/copies_and_logging.h"
+#include "game/foundation/objects/memoisers_and_device.h"
 #include "game/frontend/game_ui.h"
 #include "game/game.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/event_helpers.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene_internal.h"
+#include "game/scenekit/scene_actions.h"
 #include "platform/animator.h"
 
 namespace zoom_scene {

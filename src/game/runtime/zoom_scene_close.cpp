@@ -1,11 +1,11 @@
 // The close of a zoom scene: a close that may be held back, the fly-back, the return of
 // the scene view and the end of the container.
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/memoisers_and_device.h"
+#include "game/core/event_helpers.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/memoisers_and_device.h"
 #include "game/game.h"
 #include "game/gameplay/hint_system.h"
-#include "game/runtime/event_helpers.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/runtime/zoom_scene_internal.h"

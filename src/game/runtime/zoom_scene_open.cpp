@@ -1,12 +1,12 @@
 // The open of a zoom scene: its geometry, its objects and its appear animation.
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/copies_and_logging.h"
-#include "game/foundation/memoisers_and_device.h"
+#include "game/core/event_manager.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/copies_and_logging.h"
+#include "game/foundation/objects/memoisers_and_device.h"
 #include "game/game.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/event_manager.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/runtime/zoom_scene_internal.h"

@@ -1,4 +1,4 @@
-#include "foundation_fixture.h"
+#include "game/foundation/foundation_fixture.h"
 
 namespace foundation_test {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "fixtures/fixture_chapter.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/scene_actions.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "game/frontend/game_ui.h"
 #include "game/game.h"
+#include "game/scenekit/scene_actions.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 

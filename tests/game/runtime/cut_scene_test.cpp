@@ -2,8 +2,8 @@
 
 #include "game/frontend/game_ui.h"
 #include "game/runtime/say.h"
+#include "game/runtime/story_fixture.h"
 #include "game/runtime/ui_predicates.h"
-#include "story_fixture.h"
 #include "support/game_test.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/runtime/dialogue_pane.h"
 
 #include "game/runtime/dialogue_runner.h"
-#include "story_fixture.h"
+#include "game/runtime/story_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/runtime/dialogue_runner.h"
 
 #include "game/runtime/dialogue_pane.h"
-#include "story_fixture.h"
+#include "game/runtime/story_fixture.h"
 #include "support/game_test.h"
 
 namespace {

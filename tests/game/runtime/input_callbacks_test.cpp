@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
 #include "game/frontend/game_ui.h"
-#include "game/runtime/module_manager.h"
 #include "support/game_test.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/const.h"
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
+#include "game/foundation/util/const.h"
 #include "game/frontend/debug_stopwatch.h"
 #include "game/frontend/game_ui.h"
 #include "support/game_test.h"

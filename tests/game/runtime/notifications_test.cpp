@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/foundation/listener.h"
-#include "game/foundation/table_text.h"
+#include "game/core/listener.h"
+#include "game/foundation/state/table_text.h"
 #include "game/gameplay/hopa_ui.h"
 #include "support/game_test.h"
 

@@ -1,4 +1,4 @@
-#include "story_fixture.h"
+#include "game/runtime/story_fixture.h"
 
 #include <fstream>
 #include <sstream>

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "fixtures/fixture_chapter.h"
-#include "game/foundation/listener.h"
+#include "game/core/event_manager.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
 #include "game/game.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
-#include "game/runtime/event_manager.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/ui.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"

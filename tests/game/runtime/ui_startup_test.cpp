@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/listener.h"
+#include "game/core/event_helpers.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
 #include "game/frontend/message_box.h"
 #include "game/game.h"
-#include "game/runtime/event_helpers.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/ui.h"
 #include "platform/settings.h"
 #include "support/temp_dir.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/module_manager.h"
 #include "game/game.h"
-#include "game/runtime/module_manager.h"
 #include "support/temp_dir.h"
 
 namespace {

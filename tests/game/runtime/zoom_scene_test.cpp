@@ -11,8 +11,8 @@
 #include <string>
 
 #include "fixtures/fixture_chapter.h"
-#include "game/foundation/scene_actions.h"
 #include "game/game.h"
+#include "game/scenekit/scene_actions.h"
 #include "platform/error.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"

@@ -4,14 +4,14 @@
 #include <array>
 #include <memory>
 
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/const.h"
-#include "game/foundation/derived_constructors.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/scene_helpers.h"
-#include "game/foundation/vars.h"
+#include "game/core/event_helpers.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/derived_constructors.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/state/vars.h"
+#include "game/foundation/util/const.h"
 #include "game/game.h"
-#include "game/runtime/event_helpers.h"
+#include "game/scenekit/scene_helpers.h"
 #include "platform/error.h"
 
 namespace {

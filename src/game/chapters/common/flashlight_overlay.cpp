@@ -4,11 +4,11 @@
 #include <array>
 #include <memory>
 
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/memoisers_and_device.h"
-#include "game/foundation/object_constructors.h"
+#include "game/core/event_manager.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/memoisers_and_device.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "game/game.h"
-#include "game/runtime/event_manager.h"
 
 namespace {
 
