@@ -21,7 +21,7 @@ using platform::Table;
 class Crowded : public platform::Scene {
 public:
     void activate(const std::string&, const std::string&) override {
-        platform::Platform& p = game::current().platform();
+        platform::Platform& p = game::platform();
         Object& root = p.tree.sceneRoot();
         auto& map = static_cast<platform::ActionMap&>(p.tree.create(
             "ActionMap", root, Table{{"name", "amp_main"}, {"w", 1820}, {"h", 1024}}));

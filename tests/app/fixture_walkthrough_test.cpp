@@ -8,7 +8,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "fixtures/fixture_chapter.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 

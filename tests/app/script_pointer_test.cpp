@@ -9,8 +9,8 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "fixtures/fixture_chapter.h"
+#include "game/core/game.h"
 #include "game/core/listener.h"
-#include "game/game.h"
 #include "support/game_test.h"
 
 namespace {

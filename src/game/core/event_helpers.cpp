@@ -4,16 +4,12 @@
 
 #include <array>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "platform/error.h"
 
 namespace event {
 
 namespace {
-
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
 
 constexpr std::array<const char*, 4> kHitTestNames{"enabled", "disabled", "children_only",
                                                    "disabled_recursive"};
@@ -77,7 +73,7 @@ bool killOnObjectDestroy(Params& params) {
 }
 
 void bindToScene() {
-    platformOf().log.warning(
+    game::platform().log.warning(
         "function 'bindToScene' is deprecated! all event defined during the scene creation are "
         "automaticly scene bound, unless event.type is manualy overwritten to 'system'");
 }
@@ -140,14 +136,14 @@ EventPtr genPeriodicEvent(PeriodicEventParams params) {
 EventPtr genSafeLock(LockParams params) {
     EventPtr record = genDelayedEvent({.f = [](Params&) {}, .delay = lockDelay(params)});
     record->constructor = [](Params& p) {
-        platform::SceneManager& scenes = platformOf().scenes;
+        platform::SceneManager& scenes = game::platform().scenes;
         if (scenes.isLocked())
             p.was_locked = true;
         else
             scenes.lock();
     };
     record->destructor = [](Params& p) {
-        if (!p.was_locked) platformOf().scenes.unlock();
+        if (!p.was_locked) game::platform().scenes.unlock();
     };
     return record;
 }
@@ -251,8 +247,8 @@ EventPtr lockUI(double duration) {
         running->params.time_remaining = duration;
         return nullptr;
     }
-    auto enable = [] { setHitTest(platformOf().tree.root(), platform::HitTest::Enabled); };
-    setHitTest(platformOf().tree.root(), platform::HitTest::DisabledRecursive);
+    auto enable = [] { setHitTest(game::platform().tree.root(), platform::HitTest::Enabled); };
+    setHitTest(game::platform().tree.root(), platform::HitTest::DisabledRecursive);
     EventPtr record = delayedEvent(enable, duration);
     record->destructor = [enable](Params&) { enable(); };
     record->name = "lock_ui_event";
@@ -262,7 +258,7 @@ EventPtr lockUI(double duration) {
 
 bool isUILocked() {
     return exists("lock_ui_event") &&
-           platformOf().tree.root().hitTest() == platform::HitTest::DisabledRecursive;
+           game::platform().tree.root().hitTest() == platform::HitTest::DisabledRecursive;
 }
 
 void forceUnlockUI() {

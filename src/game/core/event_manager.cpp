@@ -1,19 +1,15 @@
 #include "game/core/event_manager.h"
 
+#include "game/core/game.h"
 #include "game/core/module_manager.h"
-#include "game/game.h"
 #include "platform/error.h"
 
 namespace event {
 
 namespace {
 
-State& state() {
-    return game::current().events();
-}
-
 bool platformPaused() {
-    return game::current().platform().scenes.isPaused();
+    return game::platform().scenes.isPaused();
 }
 
 std::vector<EventPtr>& listOf(List which) {
@@ -162,7 +158,7 @@ EventPtr add(List which, EventPtr record) {
     if (record->type == EventType::none)
         record->type = state().scene_binding ? EventType::scene : EventType::system;
     if (which == List::updateEvents && !record->kill_condition)
-        game::current().platform().log.warning(
+        game::platform().log.warning(
             "Parameter 'kill_condition' not defined! Possible leak if not destroyed manually");
     std::vector<EventPtr>& list = listOf(which);
     record->destroyed = false;
@@ -321,6 +317,14 @@ void init() {
     module->onSceneResetting = [] { onSceneResetting(); };
     module->onSceneReset = [] { onSceneReset(); };
     mmng::register_(std::move(module));
+}
+
+}  // namespace event
+
+namespace event {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace event

@@ -120,6 +120,8 @@ struct State {
     std::deque<std::vector<EventPtr>> finished;  // removal buffers, one per nesting
     int finishing = 0;
 };
+// The events of the running game.
+State& state();
 
 // --- Adding (each returns the record it added) ---
 // Raises "Parameters 'f' must be defined!" without f and "Event with the name <name>

@@ -1,6 +1,6 @@
 #include "game/core/function_error.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "platform/error.h"
 
 void functionError(std::string_view who, std::string_view what) {
@@ -8,7 +8,7 @@ void functionError(std::string_view who, std::string_view what) {
     message.append(who).append(" error ***\nReason: ").append(what);
     // The report must raise even when the alarm cannot sound.
     try {
-        game::current().platform().sounds.play("ui.scripting_error");
+        game::platform().sounds.play("ui.scripting_error");
     } catch (const platform::ScriptError&) {
     }
     throw platform::ScriptError(message);

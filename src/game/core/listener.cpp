@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "game/core/game.h"
 #include "game/core/module_manager.h"
-#include "game/game.h"
 #include "game/runtime/game_helpers.h"
 #include "platform/error.h"
 
@@ -53,12 +53,8 @@ CallbackList& Namespace::list(std::string_view name) {
 
 namespace {
 
-State& state() {
-    return game::current().listeners();
-}
-
 platform::Log& log() {
-    return game::current().platform().log;
+    return game::platform().log;
 }
 
 const Value& timeDeltaKey() {
@@ -345,7 +341,7 @@ void writeTimingLog() {
 
 bool timingLogOn() {
     if (!game::isDebugModeEnabled()) return false;
-    const Value setting = game::current().platform().settings.get("debug_listener_time");
+    const Value setting = game::platform().settings.get("debug_listener_time");
     return setting.asNumber(0) == 1 || setting.asText() == "1";
 }
 
@@ -370,6 +366,14 @@ void init() {
     module->name = "listener";
     module->update = [](double timeDelta) { update(timeDelta); };
     mmng::register_(std::move(module));
+}
+
+}  // namespace listener
+
+namespace listener {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace listener

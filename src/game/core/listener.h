@@ -111,6 +111,8 @@ struct State {
     bool timing = false;           // the timing log is on this frame
     platform::Value update_param;  // {timeDelta} for globalUpdate, reused every frame
 };
+// The callback lists of the running game.
+State& state();
 
 // --- The namespaces ---
 Namespace& uiLists();

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/core/game.h"
 #include "game/foundation/util/numbers.h"
-#include "game/game.h"
 #include "platform/error.h"
 
 namespace messages {
@@ -200,5 +200,5 @@ void error(std::string_view msg) {
 }
 
 void warning(std::string_view msg) {
-    game::current().platform().log.warning(msg);
+    game::platform().log.warning(msg);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "platform/error.h"
 
 namespace mmng {
@@ -11,7 +11,7 @@ namespace mmng {
 namespace {
 
 std::vector<ModulePtr>& modules() {
-    return game::current().modules().modules;
+    return mmng::state().modules;
 }
 
 // Calls one hook of every module that has it. The list is copied (into a buffer kept for
@@ -19,7 +19,7 @@ std::vector<ModulePtr>& modules() {
 // copied before its call so that a hook may replace itself.
 template <class Hook, class... Args>
 void broadcast(Hook ModuleRecord::*hook, const Args&... args) {
-    State& state = game::current().modules();
+    State& state = mmng::state();
     if (static_cast<int>(state.snapshots.size()) <= state.depth) state.snapshots.emplace_back();
     std::vector<ModulePtr>& list = state.snapshots[state.depth++];
     struct Scope {
@@ -145,6 +145,14 @@ void onWindowSizeChanged() {
 }
 void init() {
     broadcast(&ModuleRecord::init);
+}
+
+}  // namespace mmng
+
+namespace mmng {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace mmng

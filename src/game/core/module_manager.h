@@ -55,6 +55,8 @@ struct State {
     std::deque<std::vector<ModulePtr>> snapshots;
     int depth = 0;
 };
+// The registered modules of the running game.
+State& state();
 
 // --- The list ---
 // Appends a module. A null or nameless record raises "Unable to register nameless

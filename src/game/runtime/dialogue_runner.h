@@ -73,6 +73,8 @@ struct State {
     platform::SceneManager::CallId wait_call = 0;
     platform::SceneManager::CallId unlock_call = 0;
 };
+// The running dialogue of the running game.
+State& state();
 
 // --- The runner ---
 void start(const std::string& name, const std::optional<std::string>& exit_scene_name = {});

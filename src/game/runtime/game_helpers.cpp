@@ -4,10 +4,10 @@
 #include <cctype>
 #include <vector>
 
+#include "game/core/game.h"
 #include "game/core/messages.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/state/vars.h"
-#include "game/game.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/layout.h"
 

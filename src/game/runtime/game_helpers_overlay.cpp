@@ -1,12 +1,12 @@
 #include "game/runtime/game_helpers_overlay.h"
 
 #include "game/core/event_helpers.h"
+#include "game/core/game.h"
 #include "game/core/messages.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/memoisers_and_device.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/util/const.h"
-#include "game/game.h"
 #include "game/runtime/say.h"
 #include "game/scenekit/scene_helpers.h"
 #include "platform/images.h"

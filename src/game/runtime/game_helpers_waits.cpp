@@ -5,11 +5,11 @@
 #include <typeinfo>
 
 #include "game/core/event_helpers.h"
+#include "game/core/game.h"
 #include "game/core/messages.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/util/const.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
 
 namespace game {
 

@@ -32,6 +32,8 @@ namespace ui {
 struct InputState {
     std::string INPUT_DEVICE;  // "mouse" or "touch" as last reported; "" until then
 };
+// The input mode of the running game.
+InputState& inputState();
 
 // --- Pointer ---
 void OnPointerPressed();   // modules, then the idle timers ("OnPointerPressed")

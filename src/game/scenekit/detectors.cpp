@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "game/core/event_manager.h"
+#include "game/core/game.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/util/const.h"
 #include "game/foundation/util/numbers.h"
-#include "game/game.h"
 #include "game/runtime/say.h"
 #include "platform/action_map.h"
 #include "platform/error.h"
@@ -18,13 +18,9 @@ using platform::Value;
 
 namespace {
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
 // The object whose place and scale the scene view moves: the parent root, else the root.
 platform::Object* watchedRoot() {
-    platform::Scene* scene = platformOf().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     if (!scene) return nullptr;
     platform::ObjectRef parent = scene->ns().get("parent_root_object").asObject();
     if (parent) return parent.get();
@@ -42,7 +38,7 @@ int toleranceDecimals(double tolerance) {
 }
 
 std::string colorUnderPointer() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     platform::Point at = p.pointer.position();
     platform::Object* hit = p.tree.sceneRoot().hitTestAt(at);
     auto* map = dynamic_cast<platform::ActionMap*>(hit);
@@ -56,8 +52,8 @@ std::string entryText(const Value& v) {
 }  // namespace
 
 void unlockAndResetScene() {
-    platform::Platform& p = platformOf();
-    p.scenes.delayedCall(const_::DELAYED_CALL_SKIP_FRAME, [] { platformOf().scenes.unlock(); });
+    platform::Platform& p = game::platform();
+    p.scenes.delayedCall(const_::DELAYED_CALL_SKIP_FRAME, [] { game::platform().scenes.unlock(); });
     p.scenes.reset();
 }
 
@@ -86,7 +82,7 @@ void triggerCallbackAfterFocusPointFinishes(const Value& focus_point_target,
                        areFloatsWithinTolerance(y, ty, 0.1) && areFloatsWithinTolerance(s, ts, 0.1);
         if (!timed_out && !arrived) return;
         if (timed_out)
-            platformOf().log.warning(
+            game::platform().log.warning(
                 "WARNING: triggerCallbackAfterFocusPointFinishes triggered by fallback timeout.");
         params.last_call = true;  // before the callback, which may switch the scene
         if (callback) callback();
@@ -132,7 +128,7 @@ void shakeObject(const Table& params) {
 
 platform::ObjectRef createFullSceneItemUseDetector(platform::Object& wnd, const std::string& item,
                                                    const std::string& desired_amp_color) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (!p.inventory.has(item))
         throw platform::ScriptError("Item \"" + item + "\" not in inventory.");
     platform::Scene* scene = p.scenes.current();
@@ -150,16 +146,18 @@ platform::ObjectRef createFullSceneItemUseDetector(platform::Object& wnd, const 
     event::EventRecord record;
     record.name = item + "_item_use_detector";
     record.type = event::EventType::scene;
-    record.kill_condition = [item](event::Params&) { return !platformOf().inventory.has(item); };
+    record.kill_condition = [item](event::Params&) {
+        return !game::platform().inventory.has(item);
+    };
     record.f = [item, detector](event::Params&) {
-        if (detector) detector->set("visible", platformOf().inventory.selected() == item);
+        if (detector) detector->set("visible", game::platform().inventory.selected() == item);
     };
     event::addUpdateEvent(std::move(record));
     return detector;
 }
 
 void destroyObjectIfExists(const std::string& objname) {
-    if (platform::Object* object = platformOf().tree.find(objname)) object->destroy();
+    if (platform::Object* object = game::platform().tree.find(objname)) object->destroy();
 }
 
 void autoSize(platform::Object& obj, double max_w_or_h) {
@@ -180,7 +178,7 @@ void callbackOnTapAnywhereUntilException(const std::string& exception_color,
     record.retain = false;
     record.f = [exception_color, callback = std::move(callback),
                 extra = std::move(extra)](event::Params& params) {
-        if (platformOf().scenes.isLocked()) return;
+        if (game::platform().scenes.isLocked()) return;
         if (colorUnderPointer() == exception_color) {
             if (!extra.permanent) params.last_call = true;
             return;
@@ -240,11 +238,11 @@ SpacedParticle createSpacedParticle(platform::Object& system_parent,
 }
 
 platform::SceneManager& getVantrelSceneNamespace() {
-    return game::current().platform().scenes;
+    return game::platform().scenes;
 }
 
 void esc() {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     platform::Object* selected = p.inspected.get();
     if (!selected) return;
     const auto& children = selected->children();

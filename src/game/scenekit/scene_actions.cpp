@@ -5,12 +5,12 @@
 
 #include "game/core/event_helpers.h"
 #include "game/core/function_error.h"
+#include "game/core/game.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/state/var_stash.h"
 #include "game/foundation/state/vars.h"
 #include "game/frontend/game_ui.h"
-#include "game/game.h"
 #include "game/gameplay/hint_system.h"
 #include "game/runtime/say.h"
 #include "game/scenekit/scene_helpers.h"
@@ -22,10 +22,6 @@ using platform::TablePtr;
 using platform::Value;
 
 namespace {
-
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
 
 bool isTrue(const Value& v) {
     return v.isBool() && v.asBool();
@@ -120,13 +116,13 @@ TablePtr _preProcessExtra(const Value& extra, const std::string& cursor) {
 void bindColorHotspot(const std::string& color, std::shared_ptr<platform::Hotspot> action) {
     if (!isHexColor(color) || color == "000000")
         throw platform::ScriptError("not a colour of an action map: \"" + color + "\"");
-    platform::Scene* scene = platformOf().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     if (!scene) throw platform::ScriptError("bindColorHotspot: no current scene");
     scene->bindHotspot(color, std::move(action));
 }
 
 SceneActionPtr sceneActionOf(const std::string& color) {
-    platform::Scene* scene = platformOf().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     if (!scene) return nullptr;
     return std::dynamic_pointer_cast<SceneAction>(scene->hotspot(color));
 }
@@ -181,7 +177,7 @@ platform::Point wayBackCentre(platform::Object& root) {
 // the walk happens only on a click on the arrow, which fades out after 2 seconds.
 void showExitConfirmationArrow(platform::Scene& current, platform::Object& root,
                                const std::string& scene, double fade) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     const char* kName = "mobile_poj_exit_confirmation_arrow";
     bool replaced = false;
     if (platform::Object* old = p.tree.find(current.chapter() + "." + kName)) {
@@ -208,7 +204,7 @@ void showExitConfirmationArrow(platform::Scene& current, platform::Object& root,
         attachAlphaChanger(pulse);
     }
     arrow->bind("Click", [scene, fade](platform::Object&, const platform::Args&) {
-        platformOf().scenes.switchTo(scene, "fade", fade);
+        game::platform().scenes.switchTo(scene, "fade", fade);
     });
     if (!replaced) aniFadeIn(*arrow, 10);
     aniFadeOut(*arrow, 4, 2);
@@ -220,7 +216,7 @@ bool pojUi(const platform::Scene& scene) {
 }
 
 void walkTo(const std::string& scene, double fade) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     platform::Scene* current = p.scenes.current();
     platform::ObjectRef root =
         current ? current->ns().get("root_object").asObject() : platform::ObjectRef();
@@ -238,9 +234,9 @@ SceneActionPtr genSwitch(const std::string& scene_name, const Value& extra) {
     TablePtr options = scene_actions::_preProcessExtra(extra, "walk");
     if (options->get("cursor").asText() == "minigame")
         options->set("allow_items", ALLOW_ITEMS_PRESERVE_SELECTION);
-    options->set("scene_name", platformOf().scenes.currentChapter() + "_" + scene);
+    options->set("scene_name", game::platform().scenes.currentChapter() + "_" + scene);
     std::string label_key = "ui.SCENE_NAME_" + upperCase(scene);
-    if (platformOf().texts.exists(label_key, platformOf().scenes.currentChapter()))
+    if (game::platform().texts.exists(label_key, game::platform().scenes.currentChapter()))
         ui::gameUI::createSwitchSceneLabel(scene);
     if (scene.find("Minigame") != std::string::npos) options->set("cursor", "minigame");
     double fade = options->get("fade_time").asNumber(_DEFAULT_SWITCH_SCENE_FADE_TIME);
@@ -278,11 +274,11 @@ SceneActionPtr genExecute(std::function<Value(const Value&)> callback, const Val
 SceneActionPtr genItemAction(ItemActions actions_as_table, const std::string& cursor) {
     bool door = false;
     for (const auto& [name, branch] : actions_as_table) {
-        platformOf().inventory.registerDebugItem(name);
+        game::platform().inventory.registerDebugItem(name);
         if (endsWith(name, "_key")) door = true;
     }
     auto handler = [actions = std::move(actions_as_table), door] {
-        platform::Platform& p = platformOf();
+        platform::Platform& p = game::platform();
         std::string selected = p.inventory.selected();
         std::string name = chooseBranch(actions, selected);
         if (!name.empty()) {
@@ -359,7 +355,7 @@ SceneActionPtr genTake(const std::string& item_name, const Value& extra) {
     TablePtr options = scene_actions::_preProcessExtra(extra, "use");
     auto take = plainAction(
         [item_name, var] {
-            platform::Platform& p = platformOf();
+            platform::Platform& p = game::platform();
             if (!p.variables.isDeclared(var))
                 functionError("genTake", "Global game variable \"" + var + "\" for item \"" +
                                              item_name +
@@ -405,7 +401,7 @@ SceneActionPtr genCondition(bool condition, ActionList callbacks_as_table) {
 SceneActionPtr genRemoveItem(const std::string& item) {
     return plainAction(
         [item] {
-            platformOf().inventory.remove(item);
+            game::platform().inventory.remove(item);
             return false;
         },
         "look");
@@ -414,7 +410,7 @@ SceneActionPtr genRemoveItem(const std::string& item) {
 SceneActionPtr genAddItem(const std::string& item) {
     return plainAction(
         [item] {
-            platformOf().inventory.add(item);
+            game::platform().inventory.add(item);
             return false;
         },
         "use");
@@ -422,7 +418,7 @@ SceneActionPtr genAddItem(const std::string& item) {
 
 SceneActionPtr genSelectItem(const std::string& item_name) {
     return genExecute([item_name](const Value&) -> Value {
-        platformOf().inventory.select(item_name);
+        game::platform().inventory.select(item_name);
         return true;
     });
 }
@@ -430,7 +426,8 @@ SceneActionPtr genSelectItem(const std::string& item_name) {
 SceneActionPtr genDeselectItem() {
     return plainAction(
         [] {
-            platformOf().scenes.delayedCall(0.1, [] { platformOf().inventory.selectNone(); });
+            game::platform().scenes.delayedCall(0.1,
+                                                [] { game::platform().inventory.selectNone(); });
             return false;
         },
         "look");
@@ -438,7 +435,7 @@ SceneActionPtr genDeselectItem() {
 
 SceneActionPtr genDelayedCall(std::function<void()> cmd, double delay) {
     return genExecute([cmd = std::move(cmd), delay](const Value&) -> Value {
-        platformOf().scenes.delayedCall(delay, cmd);
+        game::platform().scenes.delayedCall(delay, cmd);
         return Value();
     });
 }
@@ -446,7 +443,7 @@ SceneActionPtr genDelayedCall(std::function<void()> cmd, double delay) {
 SceneActionPtr genLockScene() {
     return plainAction(
         [] {
-            platformOf().scenes.lock();
+            game::platform().scenes.lock();
             return false;
         },
         "");
@@ -456,7 +453,7 @@ SceneActionPtr genDialog(const std::string& dialog_name, const std::string& curs
                          const platform::Value& rollover) {
     SceneActionPtr action = plainAction(
         [dialog_name] {
-            platformOf().dialogues.start(dialog_name);
+            game::platform().dialogues.start(dialog_name);
             return false;
         },
         cursor.empty() ? "talk" : cursor);
@@ -467,7 +464,7 @@ SceneActionPtr genDialog(const std::string& dialog_name, const std::string& curs
 SceneActionPtr genUnlockScene() {
     return plainAction(
         [] {
-            platformOf().scenes.unlock();
+            game::platform().scenes.unlock();
             return false;
         },
         "");

@@ -2,19 +2,15 @@
 
 #include <cstdlib>
 
+#include "game/core/game.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/state/var_stash.h"
 #include "game/foundation/util/const.h"
-#include "game/game.h"
 #include "game/runtime/say.h"
 #include "game/scenekit/scene_actions.h"
 #include "platform/error.h"
 
 namespace {
-
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
 
 double fadeSeconds(const platform::Value& fade_time) {
     if (fade_time.isNumber()) return fade_time.asNumber();
@@ -44,17 +40,17 @@ void switchSceneEx(const std::string& scene_name, const platform::Value& fade_ti
     double seconds = fadeSeconds(fade_time);
     platform::TablePtr options = scene_actions::_preProcessExtra(extra, "none");
     platform::Value sound = options->get("sound");
-    if (sound.isText() && !sound.asText().empty()) platformOf().sounds.play(sound.asText());
-    platformOf().scenes.switchTo(scene_name, seconds == 0 ? "none" : "fade", seconds);
+    if (sound.isText() && !sound.asText().empty()) game::platform().sounds.play(sound.asText());
+    game::platform().scenes.switchTo(scene_name, seconds == 0 ? "none" : "fade", seconds);
 }
 
 void delayedSound(const std::string& snd, const std::vector<double>& tt) {
     for (double delay : tt)
-        platformOf().scenes.delayedCall(delay, [snd] { platformOf().sounds.play(snd); });
+        game::platform().scenes.delayedCall(delay, [snd] { game::platform().sounds.play(snd); });
 }
 
 void playSounds(const platform::Value& sounds_table) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     auto playUnlessPlaying = [&p](const std::string& name) {
         if (!p.sounds.isPlaying(name)) p.sounds.play(name);
     };
@@ -78,7 +74,7 @@ void sayOnce(const std::string& text_key, const platform::Value& optional_sound)
 }
 
 void selectItemIfAvailable(const std::string& item_name) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (p.inventory.count(item_name) > 0) p.inventory.select(item_name);
 }
 

@@ -1,8 +1,8 @@
 #include "game/scenekit/video_helpers.h"
 
 #include "game/core/function_error.h"
+#include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
-#include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/game_helpers.h"
 #include "game/runtime/notifications.h"
@@ -17,19 +17,15 @@ using platform::Value;
 constexpr const char* kUiFolder = "data/ui/video/";
 constexpr const char* kCommonFolder = "data/chapters/common/video/";
 
-platform::Platform& plat() {
-    return game::current().platform();
-}
-
 // The media manifest's name of a path under "data/", with an extension.
 bool fileExists(const std::string& path_with_ext) {
     std::string relative = path_with_ext.substr(std::string("data/").size());
     const std::string ext = ".ogv";
-    return plat().media.videoExists(relative.substr(0, relative.size() - ext.size()));
+    return game::platform().media.videoExists(relative.substr(0, relative.size() - ext.size()));
 }
 
 bool prefersLowRes() {
-    const platform::Device& d = plat().device;
+    const platform::Device& d = game::platform().device;
     return game::isLowEndDevice() || d.cores() == 1 || d.memoryMB() <= 512;
 }
 
@@ -43,8 +39,9 @@ std::string afterVideoFolder(const std::string& video) {
 namespace video_helpers {
 
 bool walkHintsShown() {
-    const State& s = game::current().videoHelpers();
-    return s.exclusive_clips == 0 && plat().variables.getNumber("walk_hints_enabled") == 1;
+    const State& s = video_helpers::state();
+    return s.exclusive_clips == 0 &&
+           game::platform().variables.getNumber("walk_hints_enabled") == 1;
 }
 
 }  // namespace video_helpers
@@ -57,9 +54,10 @@ platform::ObjectRef smartVideoObject(Table& params) {
     }
     std::string video = params.get("video").asText();
     bool ui_video = params.take("ui_video").truthy();
-    std::string path = (ui_video ? std::string(kUiFolder)
-                                 : "data/chapters/" + plat().scenes.currentChapter() + "/video/") +
-                       afterVideoFolder(video);
+    std::string path =
+        (ui_video ? std::string(kUiFolder)
+                  : "data/chapters/" + game::platform().scenes.currentChapter() + "/video/") +
+        afterVideoFolder(video);
     if (params.take("common_video_folder").truthy()) {
         path = kCommonFolder + video;
         std::string climb = ui_video ? "../../../" : "../../../../";
@@ -84,12 +82,12 @@ platform::ObjectRef smartVideoObject(Table& params) {
             object = {};
         }
     } else {
-        plat().log.info("smartVideoObject warning: video file (any extension) not found - " + path);
+        game::platform().log.info(
+            "smartVideoObject warning: video file (any extension) not found - " + path);
     }
     if (object && object->number("looping", 0) != 1) {
         // Clips already gone leave the list here, so that it does not grow for the session.
-        std::vector<platform::ObjectRef>& playing =
-            game::current().videoHelpers().cutscenes_playing;
+        std::vector<platform::ObjectRef>& playing = video_helpers::state().cutscenes_playing;
         std::erase_if(playing, [](const platform::ObjectRef& o) { return !o.exists(); });
         playing.push_back(object);
     }
@@ -127,7 +125,7 @@ namespace {
 void endExclusiveClip(const Value& callback, bool hold_ui) {
     Game& game = game::current();
     game.platform().scenes.unlock();
-    video_helpers::State& s = game.videoHelpers();
+    video_helpers::State& s = video_helpers::state();
     if (s.exclusive_clips > 0) --s.exclusive_clips;
     if (s.exclusive_clips == 0 && s.saved_walk_hints) whint::createWalkHints();
     if (!hold_ui) ui::hopaUI::show();
@@ -142,7 +140,7 @@ platform::ObjectRef exclusiveVideoObject(Table& params) {
     ui::hopaUI::hide(false);
     ui::notifications::removeAll();
     ui::dismissSay();
-    video_helpers::State& state = g.videoHelpers();
+    video_helpers::State& state = video_helpers::state();
     // Only the first of overlapping clips saves the shown state; the last brings it back.
     if (state.exclusive_clips == 0) {
         state.saved_walk_hints = video_helpers::walkHintsShown();
@@ -170,9 +168,17 @@ platform::ObjectRef exclusiveVideoObject(Table& params) {
 }
 
 bool isSomeCutscenePlaying() {
-    std::vector<platform::ObjectRef>& list = game::current().videoHelpers().cutscenes_playing;
+    std::vector<platform::ObjectRef>& list = video_helpers::state().cutscenes_playing;
     std::erase_if(list, [](const platform::ObjectRef& o) {
         return !o.exists() || o->get("playback_state").asText() != "playing";
     });
     return !list.empty();
 }
+
+namespace video_helpers {
+
+State& state() {
+    return game::current().state<State>();
+}
+
+}  // namespace video_helpers

@@ -27,6 +27,8 @@ struct State {
     int exclusive_clips = 0;        // exclusive clips playing now
     bool saved_walk_hints = false;  // walk hints were shown when the first of them began
 };
+// The clips tracked in the running game.
+State& state();
 
 // Whether walk hints may be shown now (the option is on and no exclusive clip plays).
 bool walkHintsShown();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "platform/error.h"
 #include "support/game_test.h"
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/runtime/entry_points.h"
 #include "platform/error.h"
 #include "support/game_test.h"
 
@@ -238,7 +239,7 @@ TEST_F(EventManagerTest, AnEntryPointRunForAResetMakesSystemEvents) {
     std::vector<EventPtr> made;
     game_.registerScene("test.Room", [&] { return std::make_unique<EventScene>(made); });
     game_.registerScene("test.Hall", [] { return std::make_unique<EmptyScene>(); });
-    game_.installEntryPoints();
+    game::installEntryPoints();
     game_.platform().start();
     scenes().switchTo("test.Room", "none");
     game_.platform().step(0);

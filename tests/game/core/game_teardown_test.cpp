@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "game/core/game.h"
 #include "game/core/module_manager.h"
-#include "game/game.h"
 #include "support/temp_dir.h"
 
 namespace {

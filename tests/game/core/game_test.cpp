@@ -1,4 +1,4 @@
-#include "game/game.h"
+#include "game/core/game.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(Game, AFreshGameStartsWithNoModules) {
     }
     Game g(configIn(dir));
     EXPECT_FALSE(mmng::exists("listener"));
-    EXPECT_TRUE(g.modules().modules.empty());
+    EXPECT_TRUE(mmng::state().modules.empty());
 }
 
 }  // namespace

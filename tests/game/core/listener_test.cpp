@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "platform/error.h"
 #include "support/temp_dir.h"
 
@@ -81,7 +81,7 @@ TEST_F(ListenerTest, ThrottledEntriesRunEverySoManyCallsWithTheTimeTheySkipped) 
     };
     for (const Case& c : cases) {
         uiLists().clear();  // a fresh registry per case: the start counter from 0
-        game_.listeners().start_counter = 0;
+        listener::state().start_counter = 0;
         for (int i = 0; i < c.filler; ++i) register_(eventLists(), "filler", noting("filler"));
         std::vector<int> runs;
         std::vector<double> times;

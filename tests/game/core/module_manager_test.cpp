@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "platform/error.h"
 #include "support/temp_dir.h"
 
@@ -41,7 +41,7 @@ protected:
     }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const ModulePtr& m : game_.modules().modules) out.push_back(m->name);
+        for (const ModulePtr& m : mmng::state().modules) out.push_back(m->name);
         return out;
     }
     static std::string errorOf(const std::function<void()>& fn) {

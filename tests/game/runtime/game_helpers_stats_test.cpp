@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/runtime/entry_points.h"
 #include "game/runtime/game_helpers.h"
+#include "game/runtime/ui.h"
 #include "support/game_test.h"
 
 namespace {
@@ -14,7 +16,7 @@ using platform::Value;
 class StatsHelpers : public testing_support::GameTest {
 protected:
     StatsHelpers() {
-        game_.installEntryPoints();
+        game::installEntryPoints();
         platform().start();
     }
 };

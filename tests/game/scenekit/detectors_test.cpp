@@ -191,10 +191,10 @@ TEST_F(DetectorsTest, TapWatchersCallBackUntilTheExceptionColour) {
     };
     tap(500, 500);
     tap(600, 600);
-    EXPECT_EQ(game_.sayBar().said.size(), 2u);
+    EXPECT_EQ(ui::sayState().said.size(), 2u);
     tap(50, 50);  // the exception ends the watching without a comment
     tap(500, 500);
-    EXPECT_EQ(game_.sayBar().said.size(), 2u);
+    EXPECT_EQ(ui::sayState().said.size(), 2u);
     EXPECT_FALSE(event::exists("tapAnywhereEvent"));
 }
 

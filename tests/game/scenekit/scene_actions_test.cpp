@@ -36,7 +36,7 @@ protected:
         platform().inventory.select(item);
     }
     platform::Variables& variables() { return platform().variables; }
-    const std::vector<std::string>& said() { return game_.sayBar().said; }
+    const std::vector<std::string>& said() { return ui::sayState().said; }
     std::size_t plays(const std::string& sound) { return platform().sounds.count(sound); }
 };
 
@@ -191,7 +191,7 @@ TEST_F(SceneActionsTest, ItemActionsChooseTheirBranchInAFixedOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        game_.sayBar().said.clear();
+        ui::sayState().said.clear();
         if (!c.item.empty()) hold(c.item);
         SceneActionPtr action = genItemAction(*c.actions);
         EXPECT_EQ(action->allow_items, 1);
@@ -233,7 +233,7 @@ TEST_F(SceneActionsTest, CyclingCommentsWrapOrStopAtTheLast) {
         SceneActionPtr action = genMultiSay({"ui.A", "ui.B", "ui.C"}, wrap);
         for (int i = 0; i < 4; ++i) click(action);
         std::vector<std::string> got = said();
-        game_.sayBar().said.clear();
+        ui::sayState().said.clear();
         variables().set(varstash::kVariable, "");
         return got;
     };

@@ -85,7 +85,7 @@ TEST_F(SceneHelpersTest, AOneTimeCommentIsSaidOncePerProfile) {
     sayOnce("ui.FIRST", "ui.voice_first");
     sayOnce("ui.FIRST");
     sayOnce("ui.SECOND");
-    EXPECT_EQ(game_.sayBar().said, (std::vector<std::string>{"ui.FIRST", "ui.SECOND"}));
+    EXPECT_EQ(ui::sayState().said, (std::vector<std::string>{"ui.FIRST", "ui.SECOND"}));
     EXPECT_EQ(plays("ui.voice_first"), 1u);
     EXPECT_EQ(platform().variables.getText("varstash_serialized_values"),
               ",ui.FIRST=1,ui.SECOND=1");

@@ -2,6 +2,7 @@
 
 #include "game/runtime/notifications.h"
 #include "game/runtime/say.h"
+#include "game/runtime/sparkles.h"
 #include "game/runtime/story_fixture.h"
 #include "support/game_test.h"
 
@@ -82,7 +83,7 @@ TEST_F(VideoHelpers, OnlyClipsThatStillPlayCountAsCutScenes) {
     advance(1.2);
     EXPECT_EQ(short_clip->text("playback_state"), "done");
     EXPECT_TRUE(isSomeCutscenePlaying());
-    EXPECT_EQ(game_.videoHelpers().cutscenes_playing.size(), 1u);
+    EXPECT_EQ(video_helpers::state().cutscenes_playing.size(), 1u);
     advance(1);
     EXPECT_FALSE(isSomeCutscenePlaying());
 }
@@ -131,17 +132,17 @@ TEST_F(VideoHelpers, AnExclusiveClipClearsTheScreenAndBringsTheWalkIconsBackAtIt
     scene().ns().set("scene_root_container", Value(hall.ref()));
     auto icon = [&] {
         platform::ObjectRef made = platform().tree.create("Container", hall).ref();
-        game_.walkHints().icons.push_back(made);
+        whint::state().icons.push_back(made);
         return made;
     };
     platform::ObjectRef before = icon();
     ui::say("HELLO");
     ui::notifications::new_("newDiaryEntry", platform().tree.root(), {.text = "news"});
-    ASSERT_EQ(game_.notifications().active.size(), 1u);
+    ASSERT_EQ(ui::notifications::state().active.size(), 1u);
     Table p{{"video", "Hall/film"}};
     exclusiveVideoObject(p);
-    EXPECT_TRUE(game_.notifications().active.empty());
-    EXPECT_TRUE(game_.walkHints().icons.empty());
+    EXPECT_TRUE(ui::notifications::state().active.empty());
+    EXPECT_TRUE(whint::state().icons.empty());
     advance(1);
     EXPECT_EQ(find(ui::kSayBarName), nullptr);
     EXPECT_FALSE(before) << "the walk icon faded out";

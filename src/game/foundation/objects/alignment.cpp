@@ -1,6 +1,6 @@
 #include "game/foundation/objects/alignment.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "platform/error.h"
 
 using platform::Object;
@@ -12,7 +12,7 @@ platform::Rect frameOf(const Object& o) {
 }
 
 platform::Object& viewport() {
-    return game::current().platform().tree.viewport();
+    return game::platform().tree.viewport();
 }
 
 // The part of a side mode after its side: "", "_maximize", "_under" or "_modify"; false
@@ -68,7 +68,7 @@ void alignVertically(Object& o, const Object& m, const std::string& mode, double
 }  // namespace
 
 platform::ObjectRef getObjectOrNil(const std::string& full_name) {
-    return game::current().platform().tree.findRef(full_name);
+    return game::platform().tree.findRef(full_name);
 }
 
 void assumeObjectPositionAndSize(Object& object, const Object& model) {
@@ -99,7 +99,7 @@ void centerObjectOnScreen(Object& object) {
 }
 
 platform::Point getCenterXY(const std::string& image_name, double screen_w, double screen_h) {
-    platform::ImageSize size = game::current().platform().images.size(image_name);
+    platform::ImageSize size = game::platform().images.size(image_name);
     return {screen_w / 2 - size.w / 2, screen_h / 2 - size.h / 2};
 }
 

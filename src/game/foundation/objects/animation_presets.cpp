@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "game/core/game.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/util/const.h"
 #include "game/foundation/util/numbers.h"
-#include "game/game.h"
 
 using platform::Object;
 using platform::ObjectRef;
@@ -57,17 +57,13 @@ ObjectRef on(Constructor attach, const char* property, Form form, Object& o, dou
 
 // --- Flicker states ---
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
 std::string currentSceneName() {
-    platform::Scene* scene = platformOf().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     return scene ? scene->name() : std::string();
 }
 
 std::string currentSceneFullName() {
-    platform::Scene* scene = platformOf().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     return scene ? scene->fullName() : std::string();
 }
 
@@ -90,7 +86,7 @@ double flickerStep(FlickerStates& states, const std::string& full_name, bool sof
     auto it = states.find(sceneKey(full_name));
     if (it == states.end()) return 0;
     FlickerState& s = it->second;
-    if (platformOf().scenes.isPaused()) return s.current_value;
+    if (game::platform().scenes.isPaused()) return s.current_value;
     if (!s.count_down) {
         s.current_value += s.custom_speed;
         if (s.current_value >= s.target_value) {
@@ -111,16 +107,12 @@ double flickerStep(FlickerStates& states, const std::string& full_name, bool sof
     return s.current_value;
 }
 
-AnimationPresetsState& presetsState() {
-    return game::current().animationPresets();
-}
-
 // Attaches the flicker of `func` and gives the object its first value at once.
 void attachFlicker(Table& params, const char* func, FlickerStates& states,
                    double (*value)(const std::string&, double)) {
     params.set("custom_func", func);
     std::string full_name = attachCustomAnimator(params, states);
-    if (Object* animator = platformOf().tree.find(full_name))
+    if (Object* animator = game::platform().tree.find(full_name))
         if (Object* target = animator->parent()) target->set("alpha", value(full_name, 0));
 }
 
@@ -275,24 +267,28 @@ std::string attachCustomAnimator(Table& params, FlickerStates& states) {
 }
 
 void attachAlphaFlicker(Table& params) {
-    attachFlicker(params, "alpha_flicker", presetsState().alpha_flicker, alpha_flicker);
+    attachFlicker(params, "alpha_flicker", animationPresetsState().alpha_flicker, alpha_flicker);
 }
 
 void attachSoftAlphaFlicker(Table& params) {
-    attachFlicker(params, "soft_alpha_flicker", presetsState().soft_alpha_flicker,
+    attachFlicker(params, "soft_alpha_flicker", animationPresetsState().soft_alpha_flicker,
                   soft_alpha_flicker);
 }
 
 double alpha_flicker(const std::string& full_name, double) {
-    return flickerStep(presetsState().alpha_flicker, full_name, false);
+    return flickerStep(animationPresetsState().alpha_flicker, full_name, false);
 }
 
 double soft_alpha_flicker(const std::string& full_name, double) {
-    return flickerStep(presetsState().soft_alpha_flicker, full_name, true);
+    return flickerStep(animationPresetsState().soft_alpha_flicker, full_name, true);
 }
 
 void registerCustomAnimatorFunctions() {
-    platform::ObjectTree& tree = platformOf().tree;
+    platform::ObjectTree& tree = game::platform().tree;
     tree.registerAnimatorFunction("alpha_flicker", alpha_flicker);
     tree.registerAnimatorFunction("soft_alpha_flicker", soft_alpha_flicker);
+}
+
+AnimationPresetsState& animationPresetsState() {
+    return game::current().state<AnimationPresetsState>();
 }

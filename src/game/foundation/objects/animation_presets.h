@@ -115,6 +115,8 @@ struct AnimationPresetsState {
     FlickerStates alpha_flicker;
     FlickerStates soft_alpha_flicker;
 };
+// The animation presets of the running game.
+AnimationPresetsState& animationPresetsState();
 
 // Entry 1 the object, `offset`, `amplitude`, `speed`, optional `name`, `delay`, `periods`:
 // the alpha flickers between offset and offset + amplitude, set at once to its first value.

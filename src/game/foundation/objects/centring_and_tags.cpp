@@ -6,18 +6,14 @@
 #include <utility>
 
 #include "game/core/event_helpers.h"
+#include "game/core/game.h"
 #include "game/foundation/util/strings.h"
-#include "game/game.h"
 #include "platform/error.h"
 
 namespace {
 
-platform::Platform& plat() {
-    return game::current().platform();
-}
-
 std::string chapter() {
-    return plat().scenes.currentChapter();
+    return game::platform().scenes.currentChapter();
 }
 
 std::vector<std::string> splitAt(const std::string& text, char sep) {
@@ -65,7 +61,7 @@ platform::Object& parentOf(platform::Object& o) {
 
 void delayedDestroy(platform::Object& object, double delay) {
     platform::ObjectRef ref = object.ref();
-    plat().scenes.delayedCall(
+    game::platform().scenes.delayedCall(
         delay,
         [ref] {
             if (platform::Object* o = ref.get()) o->destroy();
@@ -89,15 +85,16 @@ void delayedAnimatorDestroy(platform::Object& animator, double delay) {
 std::string getSimpleCompoundLocalizedText(const std::string& base_key,
                                            const std::string& placeholder,
                                            const std::string& addition_key) {
-    std::string text = plat().texts.get(base_key, chapter());
+    std::string text = game::platform().texts.get(base_key, chapter());
     if (placeholder.empty()) return text;
-    return replaceAll(std::move(text), placeholder, plat().texts.get(addition_key, chapter()));
+    return replaceAll(std::move(text), placeholder,
+                      game::platform().texts.get(addition_key, chapter()));
 }
 
 std::string getInputSpecificTextKey(const std::string& base_key) {
-    if (plat().device.idiom() == "pc") return base_key;
+    if (game::platform().device.idiom() == "pc") return base_key;
     std::string touch = base_key + "_TOUCH";
-    return plat().texts.exists(touch, chapter()) ? touch : base_key;
+    return game::platform().texts.exists(touch, chapter()) ? touch : base_key;
 }
 
 namespace util {
@@ -134,8 +131,8 @@ void centerObject_new(platform::Object& object, bool resizeToFit, bool scaleToFi
 void centerObjectInParent(platform::Object& object) {
     platform::Object& p = parentOf(object);
     std::string image = object.text("image");
-    if (!image.empty() && plat().images.exists(image)) {
-        platform::ImageSize size = plat().images.size(image);
+    if (!image.empty() && game::platform().images.exists(image)) {
+        platform::ImageSize size = game::platform().images.size(image);
         double iw = size.w, ih = size.h;
         double longer = std::max(iw, ih);
         double scale = longer > 0 ? std::min(p.w(), p.h()) / longer : 1;

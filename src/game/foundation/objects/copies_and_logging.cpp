@@ -5,18 +5,14 @@
 #include <cstdio>
 
 #include "game/core/event_helpers.h"
+#include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/numbers.h"
-#include "game/game.h"
 #include "platform/error.h"
 
 namespace {
-
-platform::Platform& plat() {
-    return game::current().platform();
-}
 
 platform::Value copyValue(const platform::Value& v) {
     if (!v.isTable()) return v;
@@ -36,7 +32,7 @@ std::string origin(const std::source_location& where) {
 
 void devLine(platform::Log::Level level, const char* who, const std::string& text, bool throwError,
              const std::source_location& where) {
-    platform::Log& log = plat().log;
+    platform::Log& log = game::platform().log;
     if (!log.debug()) return;
     std::string line = text + " | (" + who + " from " + origin(where) + ")";
     log.write(level, line);
@@ -47,16 +43,17 @@ void soundFader(event::Params& p) {
     const std::string category = p.user.get("category").asText();
     double target = p.user.get("volume").asNumber();
     double speed = p.user.get("speed").asNumber();
-    double now = plat().sounds.categoryVolume(category);
+    double now = game::platform().sounds.categoryVolume(category);
     double step = p.k * speed;
     double next = now < target ? std::min(now + step, target) : std::max(now - step, target);
-    plat().sounds.setCategoryVolume(category, next);
+    game::platform().sounds.setCategoryVolume(category, next);
     // The store clamps to 0..1: a target outside it ends where the clamp holds it.
-    if (plat().sounds.categoryVolume(category) == std::clamp(target, 0.0, 1.0)) p.last_call = true;
+    if (game::platform().sounds.categoryVolume(category) == std::clamp(target, 0.0, 1.0))
+        p.last_call = true;
 }
 
 double musicSetting() {
-    return plat().settings.get("music_volume").asNumber(100) / 100;
+    return game::platform().settings.get("music_volume").asNumber(100) / 100;
 }
 
 }  // namespace
@@ -140,7 +137,7 @@ std::vector<platform::Object*> getParentTable(platform::Object& start_object,
 }
 
 platform::Object* findCommonParent(platform::Object& left, platform::Object& right) {
-    const platform::Object& ui_root = plat().tree.root();
+    const platform::Object& ui_root = game::platform().tree.root();
     std::vector<platform::Object*> l = getParentTable(left, &ui_root);
     std::vector<platform::Object*> r = getParentTable(right, &ui_root);
     for (platform::Object* o : l)
@@ -182,11 +179,11 @@ void fadeMusic(double target_volume, double fade_speed) {
 }
 
 void playSoundFocused(const std::string& sound_name) {
-    plat().sounds.play(sound_name);
+    game::platform().sounds.play(sound_name);
     fadeMusic(musicSetting() * MUSIC_DUCK_FACTOR, 2);
     const char* restore = "music_volume_restore_event";
     if (event::exists(restore)) event::destroy(restore);
-    double duration = plat().media.soundDuration(sound_name).value_or(0);
+    double duration = game::platform().media.soundDuration(sound_name).value_or(0);
     event::namedDelayedEvent([] { fadeMusic(musicSetting(), 0.25); }, duration, restore);
 }
 
@@ -223,7 +220,7 @@ void aspectFriendlyResize(platform::Object& obj, double size) {
 }
 
 void reload(double fade_time) {
-    platform::SceneManager& scenes = plat().scenes;
+    platform::SceneManager& scenes = game::platform().scenes;
     scenes.switchTo(scenes.currentName(), "fade", fade_time);
 }
 

@@ -1,13 +1,13 @@
 #include "game/foundation/objects/derived_constructors.h"
 
 #include "game/core/function_error.h"
+#include "game/core/game.h"
 #include "game/foundation/objects/alignment.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/const.h"
-#include "game/game.h"
 #include "platform/error.h"
 
 using platform::Object;
@@ -16,10 +16,6 @@ using platform::Table;
 using platform::Value;
 
 namespace {
-
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
 
 // The required `parent`; `what` is the kind word and quoted name of the reason.
 Object& requireParent(const Table& params, const std::string& who, const std::string& what) {
@@ -211,14 +207,14 @@ void attachBrightnessChanger(Table& params) {
 // --- Comment bar and inventory ---
 
 void clearSay() {
-    platform::ObjectTree& tree = platformOf().tree;
+    platform::ObjectTree& tree = game::platform().tree;
     Object* bar = tree.find("ui.vantrel_text_container");
     if (!bar) bar = tree.find("vantrel_text_container_surrogate");
     if (bar) sinFader(*bar, 0, const_::ANIM_SPEED_NORMAL);
 }
 
 std::string getItemFullName(const std::string& item) {
-    platform::ObjectTree& tree = platformOf().tree;
+    platform::ObjectTree& tree = game::platform().tree;
     Object* pane = tree.find("ui.invpane");
     if (!pane) throw platform::ScriptError("inventory pane does not exists!");
     Object* object = tree.find(pane->get("itemObject:" + item).asText());

@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "platform/error.h"
 #include "platform/images.h"
 
 namespace {
 
 platform::Images& images() {
-    return game::current().platform().images;
+    return game::platform().images;
 }
 
 // The image set (before the first ".") and the derived part of the name.

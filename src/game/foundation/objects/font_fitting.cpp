@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/game.h"
 #include "game/foundation/objects/copies_and_logging.h"
 #include "game/foundation/util/numbers.h"
-#include "game/game.h"
 
 namespace {
-
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
 
 std::string fontText(const std::string& name, double size) {
     return name + ":" + platform::Value(size).toString();
@@ -20,7 +16,7 @@ std::string fontText(const std::string& name, double size) {
 using Prepared = platform::TextMetrics::PreparedText;
 
 double heightAt(const Prepared& text, double size, double w) {
-    return platformOf().textMetrics().wrappedHeight(text, size, w);
+    return game::platform().textMetrics().wrappedHeight(text, size, w);
 }
 
 // The bisection of the search once the text at the largest size takes more than half the
@@ -47,7 +43,7 @@ double searchSize(const Prepared& text, double w, double h, double lower, double
 }  // namespace
 
 std::string fittingText(const std::string& text_key) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     const std::string& chapter = p.scenes.currentChapter();
     if (p.texts.exists(text_key, chapter)) return p.texts.get(text_key, chapter);
     if (text_key.find('.') == std::string::npos && p.texts.exists("ui." + text_key, chapter))
@@ -58,8 +54,8 @@ std::string fittingText(const std::string& text_key) {
 double getMaxFontSize(const std::string& text_key, const std::string& font_name, double w, double h,
                       const platform::Value& max_size, double scale, double threshold) {
     // The words are measured once; each candidate size counts lines from their widths.
-    Prepared text = platformOf().textMetrics().prepare(fittingText(text_key),
-                                                       platform::parseFontRef(font_name).name);
+    Prepared text = game::platform().textMetrics().prepare(fittingText(text_key),
+                                                           platform::parseFontRef(font_name).name);
     double largest = numberOf(max_size, 1);
     double fill = h / heightAt(text, largest, w) / 2;
     if (fill >= 1) return largest * scale;
@@ -75,7 +71,7 @@ platform::Value getFontByObjWidth(const platform::Object& obj_with_font, double 
     platform::FontRef ref = platform::parseFontRef(font);
     std::string name = font.substr(0, font.find(':'));
     std::string text = obj_with_font.text("text");
-    const platform::TextMetrics& metrics = platformOf().textMetrics();
+    const platform::TextMetrics& metrics = game::platform().textMetrics();
     constexpr double kStep = 0.02;
     double size = ref.scale;
     while (size > kStep && metrics.width(text, {ref.name, size}) + 2 * offset_on_each_side > width)
@@ -87,7 +83,7 @@ double getLongestMultilineTextLineWidth(const platform::Object& obj) {
     std::string font = obj.text("auto_scaled_font");
     if (font.empty()) font = obj.text("font");
     platform::FontRef ref = platform::parseFontRef(font);
-    const platform::TextMetrics& metrics = platformOf().textMetrics();
+    const platform::TextMetrics& metrics = game::platform().textMetrics();
     double widest = 0;
     for (const std::string& line : metrics.wrap(obj.text("text"), ref, obj.w()))
         widest = std::max(widest, metrics.width(line, ref));

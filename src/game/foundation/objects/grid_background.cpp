@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
-#include "game/game.h"
 #include "platform/tweens.h"
 
 namespace {
@@ -88,7 +88,7 @@ PatternedBackground drawPatternedBackground(
                         {"hit_test", "disabled"},
                         {"parent", platform::Value(&parent)}};
     platform::ObjectRef container = Container(box);
-    platform::ObjectTree& tree = game::current().platform().tree;
+    platform::ObjectTree& tree = game::platform().tree;
     platform::Object& poly = tree.create("PolygonObject", *container.get(),
                                          platform::Table{{"image", options.image},
                                                          {"w", W},

@@ -5,24 +5,20 @@
 #include <cmath>
 
 #include "game/core/event_helpers.h"
+#include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
-#include "game/game.h"
 #include "platform/tweens.h"
 
 namespace {
-
-platform::Platform& plat() {
-    return game::current().platform();
-}
 
 // The fonts the game makes; the platform has no font list of its own yet.
 constexpr std::array<const char*, 6> kFonts = {"default", "default2x", "numbers",
                                                "symbols", "icons",     "normal"};
 
 std::string platformName() {
-    platform::Value forced = plat().settings.get("debug_force_platform");
+    platform::Value forced = game::platform().settings.get("debug_force_platform");
     if (!forced.isNil()) return forced.toString();
-    return plat().device.platformName();
+    return game::platform().device.platformName();
 }
 
 void destroyAnimatorsBelow(platform::Object& object) {
@@ -36,7 +32,7 @@ void destroyAnimatorsBelow(platform::Object& object) {
 }  // namespace
 
 std::uint64_t memoiserFrame() {
-    return plat().frame();
+    return game::platform().frame();
 }
 
 bool shouldCacheValues(const platform::Args& args, const platform::Args& cachedParams) {
@@ -60,10 +56,10 @@ void changeAnimatorSpeed(platform::Animator& animator, double new_speed) {
 }
 
 platform::Object& sceneParentRoot() {
-    if (platform::Scene* scene = plat().scenes.current())
+    if (platform::Scene* scene = game::platform().scenes.current())
         if (platform::ObjectRef r = scene->ns().get("parent_root_object").asObject())
             if (r.get()) return *r.get();
-    return plat().tree.sceneRoot();
+    return game::platform().tree.sceneRoot();
 }
 
 void zoomSceneViewOut(double speed) {
@@ -74,15 +70,15 @@ void zoomSceneViewOut(double speed) {
 
 void smoothFocusTo(double x, double y, double scale, double acceleration,
                    std::function<void()> callback) {
-    bool was_unlocked = !plat().scenes.isLocked();
-    plat().scenes.lock();
+    bool was_unlocked = !game::platform().scenes.isLocked();
+    game::platform().scenes.lock();
     platform::Object& root = sceneParentRoot();
     sinMoveX2(root, x, acceleration);
     sinMoveY2(root, y, acceleration);
     sinScaleX2(root, scale, acceleration);
     sinScaleY2(root, scale, acceleration);
     auto finish = [was_unlocked, callback = std::move(callback)] {
-        if (was_unlocked) game::current().platform().scenes.unlock();
+        if (was_unlocked) game::platform().scenes.unlock();
         if (callback) callback();
     };
     if (platform::isAnimating(root))
@@ -104,8 +100,8 @@ void destroyObjectAnimators(platform::Object& object) {
 
 void disableSceneZoomIn() {
     zoomSceneViewOut(4);
-    plat().scenes.delayedCall(0, [] {
-        if (platform::Scene* scene = game::current().platform().scenes.current())
+    game::platform().scenes.delayedCall(0, [] {
+        if (platform::Scene* scene = game::platform().scenes.current())
             scene->ns().set("__maxZoomScale", platform::Value());
     });
 }
@@ -116,14 +112,14 @@ bool currentPlatformIs(const std::vector<std::string>& names) {
 }
 
 std::string getWrappedInputMode() {
-    platform::Value forced = plat().settings.get("debug_force_platform");
+    platform::Value forced = game::platform().settings.get("debug_force_platform");
     if (!forced.isNil() && (forced.toString() == "ios" || forced.toString() == "android"))
         return "touch";
-    return plat().pointer.inputMode();
+    return game::platform().pointer.inputMode();
 }
 
 bool runningOnLowEndComputer() {
-    const platform::Device& d = plat().device;
+    const platform::Device& d = game::platform().device;
     return d.cores() < 2 || d.maxTextureSize() < 2000 || d.displayWidth() < 1280 ||
            d.displayHeight() < 800;
 }
@@ -135,8 +131,8 @@ platform::Table lowEndThresholds() {
 }
 
 bool isMobileLowRes() {
-    if (plat().device.idiom() != "mobile") return false;
-    const platform::Object& r = plat().tree.root();
+    if (game::platform().device.idiom() != "mobile") return false;
+    const platform::Object& r = game::platform().tree.root();
     return std::floor(r.w() * r.scaleX() + r.h() * r.scaleY()) <= 800;
 }
 

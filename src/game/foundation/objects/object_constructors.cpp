@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "game/core/function_error.h"
+#include "game/core/game.h"
 #include "game/core/module_manager.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/copies_and_logging.h"
 #include "game/foundation/objects/scroll_label.h"
 #include "game/foundation/objects/smart_label.h"
 #include "game/foundation/state/vars.h"
-#include "game/game.h"
 #include "game/runtime/item_pickup_animation.h"
 #include "game/scenekit/video_helpers.h"
 #include "platform/action_map.h"
@@ -22,10 +22,6 @@ using platform::Table;
 using platform::Value;
 
 namespace {
-
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
 
 // The parent named by `parent`, or the default one.
 Object& parentFrom(const Value& given, const std::string& kind) {
@@ -40,7 +36,7 @@ double imageDimension(const Table& params, const std::string& which) {
     Value image = params.get("image");
     if (!image.isText())
         throw platform::ScriptError("pivot \"" + which + "\" needs an image in the same table");
-    platform::ImageSize size = platformOf().images.size(image.asText());
+    platform::ImageSize size = game::platform().images.size(image.asText());
     return which == "w" ? size.w : size.h;
 }
 
@@ -173,7 +169,7 @@ std::string_view lastPart(std::string_view type) {
 // --- Common initialiser ---
 
 Object& defaultParent() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (platform::Scene* scene = p.scenes.current())
         if (Object* root = scene->ns().get("root_object").asObject().get()) return *root;
     return p.tree.sceneRoot();
@@ -216,7 +212,7 @@ ObjectRef createInTree(const std::string& kind, Object& parent, Table& params, b
             if (named) t.take("name");
         }
     } scope{params, named};
-    return platformOf().tree.create(kind, parent, params).ref();
+    return game::platform().tree.create(kind, parent, params).ref();
 }
 
 // --- By type name ---
@@ -326,7 +322,8 @@ ObjectRef ProgressCircle(Table& params) {
 ObjectRef VideoObject(Table& params) {
     params.set("video_clip_name", params.take("video"));
     if (params.has("loop"))
-        platformOf().log.warning("[smartVideoObject] 'loop=' is depricated use 'looping=' instead");
+        game::platform().log.warning(
+            "[smartVideoObject] 'loop=' is depricated use 'looping=' instead");
     return standardObjectInit("VideoObject", params);
 }
 
@@ -339,7 +336,7 @@ ObjectRef HiddenObject(Table& params, CallSite where) {
     if (var.isNil())
         throw platform::ScriptError("Failed creating HiddenObject, var property must be defined!");
     std::string var_name = var.toString();
-    if (!platformOf().variables.isDeclared(var_name))
+    if (!game::platform().variables.isDeclared(var_name))
         throw platform::ScriptError("Can't create HiddenObject, var '" + var_name +
                                     "' doesn't exist!");
     if (getVarValue(var_name) == Value(1)) return {};

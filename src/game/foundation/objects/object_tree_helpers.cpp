@@ -6,9 +6,9 @@
 #include <numbers>
 
 #include "game/core/event_helpers.h"
+#include "game/core/game.h"
 #include "game/foundation/objects/copies_and_logging.h"
 #include "game/foundation/objects/memoisers_and_device.h"
-#include "game/game.h"
 #include "platform/animator.h"
 #include "platform/error.h"
 #include "platform/tweens.h"
@@ -65,7 +65,7 @@ void serialStep(platform::ObjectRef target, const SerialList& list, bool immedia
 
 double drawPause(const ResetDelay& d) {
     if (d.max <= d.min) return d.min;
-    return game::current().platform().random.real(d.min, d.max);
+    return game::platform().random.real(d.min, d.max);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void serialAnimationCallbacks(const platform::ObjectRef& obj, const SerialList& 
 }
 
 void reparentObject(platform::Object& child, platform::Object* new_parent) {
-    platform::Object& target = new_parent ? *new_parent : game::current().platform().tree.root();
+    platform::Object& target = new_parent ? *new_parent : game::platform().tree.root();
     platform::Point at{child.x(), child.y()};
     if (platform::Object* old = child.parent()) at = old->transformPoint(at, target);
     child.reparent(target);
@@ -85,7 +85,7 @@ void reparentObject(platform::Object& child, platform::Object* new_parent) {
 
 FocusDestination forcedFocusPoint(double point_x, double point_y, double speed,
                                   std::optional<double> scale, bool abs_speed) {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     platform::Object& root = sceneParentRoot();
     if (scale) {
         if (platform::Scene* scene = p.scenes.current()) {
@@ -246,7 +246,7 @@ void hideObjects(const std::function<platform::Object*(const std::string&)>& get
 }
 
 void resetAnimator(const platform::ObjectRef& animatorObj, ResetDelay delay) {
-    game::current().platform().scenes.delayedCall(drawPause(delay), [animatorObj, delay] {
+    game::platform().scenes.delayedCall(drawPause(delay), [animatorObj, delay] {
         auto* anim = dynamic_cast<platform::Animator*>(animatorObj.get());
         if (!anim) return;
         anim->set("timer", 0);

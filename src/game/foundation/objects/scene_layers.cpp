@@ -3,19 +3,15 @@
 #include <sstream>
 
 #include "game/core/function_error.h"
+#include "game/core/game.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
-#include "game/game.h"
 #include "platform/scene_view.h"
 
 using platform::Table;
 using platform::Value;
 
 namespace {
-
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
 
 std::vector<std::string> commaList(const std::string& text) {
     std::vector<std::string> items;
@@ -28,7 +24,7 @@ std::vector<std::string> commaList(const std::string& text) {
 }  // namespace
 
 void setSceneBackground(const std::string& image_name) {
-    platform::setSceneBackground(platformOf().tree, "");
+    platform::setSceneBackground(game::platform().tree, "");
     defaultParent().set("image", Value(image_name));
 }
 
@@ -43,7 +39,7 @@ platform::ObjectRef ScrollingLayer(const std::string& img, double y, double spee
     platform::ObjectRef box = ImageBox(params);
     if (scale < 1)
         functionError("ScrollingLayer", "optional_scale_override lower than 1 is not supported.");
-    box->setSize(platformOf().tree.viewport().w() / scale, box->h());
+    box->setSize(game::platform().tree.viewport().w() / scale, box->h());
     if (scale != 1) box->setPosition(box->x() + box->w() / 2, box->y());
     Table scroller{{1, Value(box)},
                    {"name", name},
@@ -71,7 +67,7 @@ void debugIdentifyLayers(platform::Object& parent) {
 }
 
 std::optional<std::string> getInventoryItemUnderPoiner(double x, double y) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     std::string items = p.variables.getText("items");
     platform::Object* pane = p.tree.find("ui.invpane");
     if (items.empty() || !pane || !pane->get("inventoryEnabled").truthy()) return std::nullopt;
@@ -89,6 +85,6 @@ namespace util {
 double timezoneDiff(std::optional<double> /*timestamp*/) {
     // The platform keeps one offset; a timestamp would matter only across a change of
     // daylight saving time, which it does not model.
-    return platformOf().device.timezoneOffset();
+    return game::platform().device.timezoneOffset();
 }
 }  // namespace util

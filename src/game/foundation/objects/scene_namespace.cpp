@@ -1,25 +1,21 @@
 #include "game/foundation/objects/scene_namespace.h"
 
+#include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
-#include "game/game.h"
 #include "platform/error.h"
 #include "platform/scene_view.h"
 
 namespace {
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
 platform::Object* namespaceObject(const char* field) {
-    platform::Scene* scene = platformOf().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     return scene ? scene->ns().get(field).asObject().get() : nullptr;
 }
 
 }  // namespace
 
 void setBackground(const std::string& image) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     platform::setSceneBackground(p.tree, image);
     platform::Object* parent_root = namespaceObject("parent_root_object");
     platform::Object* root = namespaceObject("root_object");
@@ -36,7 +32,7 @@ platform::ObjectRef createActionMap(const std::string& name, platform::Table* pa
         parent_value.isNil() ? &defaultParent() : parent_value.asObject().get();
     if (!parent)
         throw platform::ScriptError("parent of the action map " + name + " is not an object");
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     return platform::createNamedActionMap(p.tree, p.data, name, *parent, table).ref();
 }
 

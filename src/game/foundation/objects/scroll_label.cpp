@@ -1,8 +1,8 @@
 #include "game/foundation/objects/scroll_label.h"
 
+#include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/text_measure.h"
-#include "game/game.h"
 
 using platform::ObjectRef;
 using platform::Table;
@@ -11,7 +11,7 @@ using platform::Value;
 namespace {
 
 std::string localised(const Value& key) {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     return p.texts.get(key.toString(), p.scenes.currentChapter());
 }
 

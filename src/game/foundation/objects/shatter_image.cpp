@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/core/event_helpers.h"
+#include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/derived_constructors.h"
@@ -15,7 +16,6 @@
 #include "game/foundation/objects/object_tree_helpers.h"
 #include "game/foundation/util/const.h"
 #include "game/foundation/util/numbers.h"
-#include "game/game.h"
 #include "game/scenekit/scene_helpers.h"
 #include "platform/error.h"
 
@@ -128,10 +128,6 @@ struct Shatter {
     double vertical_speed = 0;
 };
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
 double randWhole(double lo, double hi) {
     double a = std::ceil(lo), b = std::floor(hi);
     if (a > b) return lo;
@@ -158,7 +154,7 @@ ObjectRef copyOf(Object& o) {
     Table properties;
     for (const std::string& name : o.propertyNames())
         if (name != "name" && name != "type") properties.set(name, o.get(name));
-    return platformOf().tree.create(o.kind(), *o.parent(), properties).ref();
+    return game::platform().tree.create(o.kind(), *o.parent(), properties).ref();
 }
 
 // An animator of the quarter sine form, from where the property stands by `amplitude`.
@@ -189,7 +185,7 @@ int freeNumber(const Object& parent) {
     const std::string& ns = parent.treeNamespace();
     for (int n = 1;; ++n) {
         std::string name = "fade_to_nothing_" + std::to_string(n);
-        if (!platformOf().tree.find(ns.empty() ? name : ns + "." + name)) return n;
+        if (!game::platform().tree.find(ns.empty() ? name : ns + "." + name)) return n;
     }
 }
 
@@ -297,7 +293,7 @@ void sweep(Shatter& s, const SweepPattern& pattern, const SweepSpec& sweep_step)
             Piece later = *piece;
             double speed = s.p.speed;
             std::shared_ptr<double> running = s.running;
-            platformOf().scenes.delayedCall(
+            game::platform().scenes.delayedCall(
                 0.3, [later, speed, running] { darken(later, speed, *running); });
         }
     }
@@ -374,7 +370,7 @@ ObjectRef attachShatterImage(const ShatterParams& params) {
     fade(*s.container, 0, 255, 5, 0, params.delay.value_or(0.1));
     runPattern(s);
     ObjectRef container = s.container;
-    platformOf().scenes.delayedCall(kLifetime, [container] {
+    game::platform().scenes.delayedCall(kLifetime, [container] {
         if (Object* c = container.get()) c->destroy();
     });
     return container;

@@ -1,9 +1,10 @@
 #include "game/foundation/objects/viewport_shake.h"
 
+#include "game/core/event_manager.h"
+#include "game/core/game.h"
 #include "game/core/messages.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/memoisers_and_device.h"
-#include "game/game.h"
 #include "platform/animator.h"
 #include "platform/tweens.h"
 
@@ -32,7 +33,7 @@ platform::ObjectRef attachMover(bool horizontal, platform::Object& target, doubl
 }
 
 void watchShake(Watch& w) {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     platform::Object* target = w.root.get();
     if (!target || p.scenes.inTransition()) {
         w.done = true;
@@ -60,7 +61,7 @@ void shakeViewport(const platform::Table& params) {
         warning("util.shakeViewport can't be executed while viewport is shaking");
         return;
     }
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     platform::ObjectRef given = params.get("parent").asObject();
     platform::Object& target = given.get() ? *given.get() : p.tree.viewport();
     if (!params.has("amplitude")) error("util.shakeViewport: amplitude param missing");

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "game/core/game.h"
 #include "game/foundation/state/table_text.h"
-#include "game/game.h"
 #include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/log.h"
@@ -60,11 +60,11 @@ void load(State& state, const platform::DataFolder& data, platform::Log& log) {
 
 void loadOnce() {
     Game& g = game::current();
-    load(g.namedStates(), g.platform().data, g.platform().log);
+    load(named_states::state(), g.platform().data, g.platform().log);
 }
 
 const platform::Table* find(const std::string& table_name) {
-    const auto& tables = game::current().namedStates().tables;
+    const auto& tables = named_states::state().tables;
     auto it = tables.find(table_name);
     return it == tables.end() ? nullptr : &it->second;
 }
@@ -78,7 +78,7 @@ int step(const std::string& table_name, const std::string& step_name) {
 }
 
 std::string getState() {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     const std::string chapter = p.scenes.currentChapter();
     const platform::Table* table = find("namedState_" + chapter);
     platform::Value current = p.variables.get(chapter + "_scene_states");
@@ -87,6 +87,14 @@ std::string getState() {
         if (value.isNumber() && value.asNumber() == current.asNumber() + 1)
             return key.toString() + " = " + value.toString();
     return "";
+}
+
+}  // namespace named_states
+
+namespace named_states {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace named_states

@@ -41,6 +41,8 @@ struct State {
     bool loaded = false;                            // `named_states_loaded`
     std::map<std::string, platform::Table> tables;  // "namedState_riverside" -> steps
 };
+// The chapters' named states in the running game.
+State& state();
 
 // Reads the files once into the state (see Decisions); DataError on a bad file.
 void load(State& state, const platform::DataFolder& data, platform::Log& log);

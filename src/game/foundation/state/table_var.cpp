@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/game.h"
 #include "game/core/messages.h"
 #include "game/foundation/state/table_text.h"
 #include "game/foundation/util/numbers.h"
-#include "game/game.h"
 #include "platform/error.h"
 
 namespace tablevar {
@@ -390,7 +390,7 @@ TableVar::TableVar(const std::string& var_name, ChangeCallback callback, bool re
     Root& r = *root_;
     r.variables = &game.platform().variables;
     r.log = &game.platform().log;
-    r.state = &game.tableVars();
+    r.state = &tablevar::state();
     r.var_name = var_name;
     r.owner = this;
     rereadVariable(r);
@@ -426,10 +426,10 @@ void onFocusChanged(bool focused) {
     if (!focused) return;
     Game& game = game::current();
     // By copy: a callback may make or drop table variables.
-    std::vector<Root*> roots = game.tableVars().focus_roots;
+    std::vector<Root*> roots = tablevar::state().focus_roots;
     for (Root* r : roots) {
-        if (std::find(game.tableVars().focus_roots.begin(), game.tableVars().focus_roots.end(),
-                      r) == game.tableVars().focus_roots.end())
+        if (std::find(tablevar::state().focus_roots.begin(), tablevar::state().focus_roots.end(),
+                      r) == tablevar::state().focus_roots.end())
             continue;
         game.platform().log.info("Window Focus restored, unserializing TableVar " + r->var_name);
         rereadVariable(*r);
@@ -463,7 +463,7 @@ namespace {
 
 // The game-level debug mode: the variable `debugMode` at 1 with the platform's debug switch.
 bool debugModeOn() {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     return p.log.debug() && p.variables.getNumber("debugMode") == 1;
 }
 
@@ -512,3 +512,11 @@ void logTable(const platform::Value& table, int maxDepth, const std::string& tab
               int currentDepth) {
     warning(getTableAsString(table, maxDepth, tableName, currentDepth));
 }
+
+namespace tablevar {
+
+State& state() {
+    return game::current().state<State>();
+}
+
+}  // namespace tablevar

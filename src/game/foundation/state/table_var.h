@@ -52,6 +52,8 @@ struct State {
     bool debug = false;            // trace lines in the log
     std::vector<detail::Root*> focus_roots;  // read again when the window regains focus
 };
+// The table variables of the running game.
+State& state();
 
 // A handle to the root of a table variable or to a table inside it.
 class Node {

@@ -1,8 +1,8 @@
 #include "game/foundation/state/var_stash.h"
 
 #include "game/core/function_error.h"
+#include "game/core/game.h"
 #include "game/foundation/util/numbers.h"
-#include "game/game.h"
 
 namespace varstash {
 
@@ -56,7 +56,7 @@ void parse(State& s) {
 // The store as the variable holds it now, parsed when it changed since.
 State& current() {
     Game& game = game::current();
-    State& s = game.varStash();
+    State& s = varstash::state();
     platform::Variables& vars = game.platform().variables;
     if (!s.variables) {
         s.variables = &vars;
@@ -149,6 +149,14 @@ std::string _getSerializedVar(const std::string& name) {
                           "_internalGenMultiSay() for example.");
     const State::Entry& e = s.entries[it->second];
     return s.text.substr(e.value_pos, e.value_len);
+}
+
+}  // namespace varstash
+
+namespace varstash {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace varstash

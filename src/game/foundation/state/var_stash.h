@@ -51,6 +51,8 @@ struct State {
     platform::Variables* variables = nullptr;            // set with the listener
     platform::Variables::ListenerId listener = 0;
 };
+// The flat store of the running game.
+State& state();
 
 // --- The store (the design names; the leading "_" is fine inside a namespace) ---
 // Creates the entry with the value when it does not exist; an existing one keeps its value.

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "game/core/function_error.h"
+#include "game/core/game.h"
 #include "game/foundation/state/table_text.h"
 #include "game/foundation/state/var_stash.h"
 #include "game/foundation/util/numbers.h"
-#include "game/game.h"
 #include "platform/error.h"
 
 namespace vars {
@@ -16,7 +16,7 @@ namespace vars {
 namespace {
 
 platform::Variables& store() {
-    return game::current().platform().variables;
+    return game::platform().variables;
 }
 
 // What a declaration stores: the value, or a table's text.
@@ -83,7 +83,7 @@ void declareGameWide() {
 }
 
 void includeChapterVars(const std::string& chapter_name) {
-    const platform::DataFolder& data = game::current().platform().data;
+    const platform::DataFolder& data = game::platform().data;
     const std::string relative = "lib/vars/" + chapter_name + ".vars";
     const std::string file = data.resolve(relative).string();
     std::vector<table_text::Assignment> all =
@@ -123,11 +123,11 @@ void declareAll() {
 namespace {
 
 platform::Variables& store() {
-    return game::current().platform().variables;
+    return game::platform().variables;
 }
 
 void resetScene() {
-    game::current().platform().scenes.reset();
+    game::platform().scenes.reset();
 }
 
 // The report for a value the store cannot keep.
@@ -206,6 +206,6 @@ void addItemOnce(const std::string& item_name) {
     const std::string entry = "addedonce_" + item_name;
     varstash::_initializeSerializedVar(entry, 0);
     if (varstash::_getSerializedVar(entry) != "0") return;
-    game::current().platform().inventory.add(item_name);
+    game::platform().inventory.add(item_name);
     varstash::_setSerializedVar(entry, 1);
 }

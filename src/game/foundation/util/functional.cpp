@@ -5,7 +5,8 @@
 #include <numbers>
 #include <sstream>
 
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/runtime/input_callbacks.h"
 #include "platform/error.h"
 #include "platform/object.h"
 
@@ -106,7 +107,7 @@ event::EventPtr crossFade(platform::ObjectRef source_object, platform::ObjectRef
 std::string getTextKey(const std::string& text_key) {
     Game& game = game::current();
     platform::Platform& p = game.platform();
-    std::string& device = game.input().INPUT_DEVICE;
+    std::string& device = ui::inputState().INPUT_DEVICE;
     if (device.empty()) device = p.device.idiom() == "pc" ? "mouse" : "touch";
     if (device != "mouse") return text_key;
     std::string mouse = text_key + "_MOUSE";
@@ -114,7 +115,7 @@ std::string getTextKey(const std::string& text_key) {
 }
 
 std::vector<std::string> getFilteredScenes(const std::vector<std::string>& exclude_list) {
-    std::vector<std::string> names = game::current().platform().data.list("chapters");
+    std::vector<std::string> names = game::platform().data.list("chapters");
     std::erase_if(names, [&](const std::string& n) {
         return std::find(exclude_list.begin(), exclude_list.end(), n) != exclude_list.end();
     });
@@ -131,8 +132,8 @@ std::vector<std::string> getFilteredMinigames(const std::vector<std::string>& ex
 
 void tapstorm() {
     Game& game = game::current();
-    if (game.functionalHelpers().stopstorm) {
-        game.functionalHelpers().stopstorm = false;
+    if (functional::state().stopstorm) {
+        functional::state().stopstorm = false;
         game.platform().log.info("tapstorm deactivated");
         return;
     }
@@ -167,3 +168,11 @@ void TrackedTable::set(const platform::Value& key, const platform::Value& value)
 TrackedTable trackTable(platform::TablePtr tracked_table) {
     return TrackedTable(std::move(tracked_table));
 }
+
+namespace functional {
+
+State& state() {
+    return game::current().state<State>();
+}
+
+}  // namespace functional

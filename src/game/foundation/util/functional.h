@@ -30,6 +30,8 @@ namespace functional {
 struct State {
     bool stopstorm = false;
 };
+// The functional helpers' state in the running game.
+State& state();
 
 }  // namespace functional
 

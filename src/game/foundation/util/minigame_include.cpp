@@ -1,6 +1,6 @@
 #include "game/foundation/util/minigame_include.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "platform/error.h"
 
 namespace minigame {
@@ -8,11 +8,11 @@ namespace minigame {
 void registerScript(const std::string& id, Script script) {
     if (id.empty()) throw platform::ScriptError("a minigame's code needs an identifier");
     if (!script) throw platform::ScriptError("minigame '" + id + "' has no code");
-    game::current().minigames().scripts[id] = std::move(script);
+    minigame::state().scripts[id] = std::move(script);
 }
 
 bool hasScript(const std::string& id) {
-    return game::current().minigames().scripts.count(id) != 0;
+    return minigame::state().scripts.count(id) != 0;
 }
 
 }  // namespace minigame
@@ -25,8 +25,8 @@ void run(const char* who, platform::Table& caller_ns, const platform::Value& id,
         throw platform::ScriptError(std::string(who) + "() expects a string and a table argument");
     Game& game = game::current();
     game.platform().log.info("executing minigame: " + id.asText());
-    auto found = game.minigames().scripts.find(id.asText());
-    if (found == game.minigames().scripts.end())
+    auto found = minigame::state().scripts.find(id.asText());
+    if (found == minigame::state().scripts.end())
         throw platform::ScriptError("no minigame code is registered as '" + id.asText() + "'");
     auto copy = platform::Table::make();
     for (const auto& [k, v] : params.asTable()->entries()) copy->set(k, v);
@@ -46,3 +46,11 @@ void executeHopaMinigame(platform::Table& caller_ns, const platform::Value& file
                          const platform::Value& params) {
     run("executeHopaMinigame", caller_ns, filepath, params);
 }
+
+namespace minigame {
+
+State& state() {
+    return game::current().state<State>();
+}
+
+}  // namespace minigame

@@ -22,6 +22,8 @@ using Script = std::function<void(platform::Table& ns)>;
 struct State {
     std::map<std::string, Script> scripts;
 };
+// The registered minigame code of the running game.
+State& state();
 
 // Registers code under an identifier (a later one replaces it); an empty identifier or
 // empty code raises ScriptError.

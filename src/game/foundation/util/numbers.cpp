@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace util {
 
@@ -29,7 +29,7 @@ std::int64_t randInt(std::int64_t lower) {
 }
 
 std::int64_t randInt(std::int64_t lower, std::int64_t upper) {
-    return game::current().platform().random.integer(lower, upper);
+    return game::platform().random.integer(lower, upper);
 }
 
 platform::Value randomChoice(const platform::Table& array) {

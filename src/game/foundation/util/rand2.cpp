@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace util {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr double kModulus = 2147483647;  // 2^31 - 1
 
 double step() {
-    double& seed = game::current().rand2().seed;
+    double& seed = util::rand2State().seed;
     seed = std::fmod(seed * 16807, kModulus);
     return seed / kModulus;
 }
@@ -47,11 +47,19 @@ double irand2(double a, double b) {
 }
 
 void rand2seed(double seed) {
-    game::current().rand2().seed = 1 + std::fabs(seed);
+    util::rand2State().seed = 1 + std::fabs(seed);
 }
 
 double rand2getSeed() {
-    return game::current().rand2().seed;
+    return util::rand2State().seed;
+}
+
+}  // namespace util
+
+namespace util {
+
+Rand2State& rand2State() {
+    return game::current().state<Rand2State>();
 }
 
 }  // namespace util

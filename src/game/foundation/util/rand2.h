@@ -9,6 +9,8 @@ namespace util {
 struct Rand2State {
     double seed = 13579;
 };
+// The seeded generator of the running game.
+Rand2State& rand2State();
 
 // One step r; with a and b: a + r * (b - a); with a alone: r * a; without: r.
 double rand2();

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
+#include "game/core/game.h"
 #include "game/foundation/util/numbers.h"
-#include "game/game.h"
 #include "platform/error.h"
 
 namespace {
@@ -82,7 +82,7 @@ std::string textForm(const platform::Value& value) {
 
 std::string stringTo(const platform::Value& value, std::string_view delimiter) {
     if (delimiter.size() != 1) {
-        platform::Value mode = game::current().platform().settings.get("developer_mode");
+        platform::Value mode = game::platform().settings.get("developer_mode");
         if (mode == platform::Value(1))
             throw platform::ScriptError("stringTo delimiter cannot have more than one character");
     }

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/core/game.h"
 #include "game/foundation/util/numbers.h"
-#include "game/game.h"
 #include "platform/error.h"
 
 namespace {
 
 std::int64_t draw(const IrandFunction& irand, std::int64_t a, std::int64_t b) {
-    return irand ? irand(a, b) : game::current().platform().random.integer(a, b);
+    return irand ? irand(a, b) : game::platform().random.integer(a, b);
 }
 
 std::string upper(std::string s) {

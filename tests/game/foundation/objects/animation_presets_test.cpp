@@ -189,8 +189,8 @@ protected:
         soft ? attachSoftAlphaFlicker(p) : attachAlphaFlicker(p);
     }
     FlickerStates& states() {
-        return soft ? game_.animationPresets().soft_alpha_flicker
-                    : game_.animationPresets().alpha_flicker;
+        return soft ? animationPresetsState().soft_alpha_flicker
+                    : animationPresetsState().alpha_flicker;
     }
     FlickerState& state() { return states().at("test.Room." + flicker_name); }
 };

@@ -113,7 +113,7 @@ class NamedStatesInGame : public testing_support::GameTest {};
 
 TEST_F(NamedStatesInGame, StepsAreLookedUpByTableAndName) {
     platform::DataFolder data(kFixtureData);
-    named_states::load(game_.namedStates(), data, platform().log);
+    named_states::load(named_states::state(), data, platform().log);
     EXPECT_EQ(named_states::step("namedState_hatch", "unscrewed"), 1);
     EXPECT_EQ(named_states::step("namedState_hatch", "done"), 100);
     EXPECT_NE(named_states::find("namedState_window"), nullptr);
@@ -134,7 +134,7 @@ TEST_F(NamedStatesInGame, TheDebugQueryNamesTheStepAfterTheCurrentOne) {
     game_.registerScene("test.Room", [] { return std::make_unique<EmptyScene>(); });
     platform().scenes.switchTo("test.Room", "none");
     platform().step(0);
-    game_.namedStates().tables["namedState_test"] =
+    named_states::state().tables["namedState_test"] =
         platform::Table{{"start", 0}, {"opened", 1}, {"done", 100}};
     EXPECT_EQ(named_states::getState(), "") << "no variable";
     variables().declare("test_scene_states", 0);

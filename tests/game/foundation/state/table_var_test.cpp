@@ -1,4 +1,6 @@
 #include "game/foundation/state/table_var.h"
+#include "game/runtime/entry_points.h"
+#include "game/runtime/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +133,7 @@ TEST_F(TableVarTest, FocusRegainedReadsAgainOnlyTheVariablesThatAskedForIt) {
     std::uint64_t d = diary.generation(), o = other.generation();
     tablevar::onFocusChanged(false);
     EXPECT_EQ(diary.generation(), d);
-    game_.installEntryPoints();
+    game::installEntryPoints();
     platform().setFocus(false);
     platform().setFocus(true);
     EXPECT_NE(diary.generation(), d);

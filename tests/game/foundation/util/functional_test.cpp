@@ -1,4 +1,7 @@
 #include "game/foundation/util/functional.h"
+#include "game/runtime/entry_points.h"
+#include "game/runtime/input_callbacks.h"
+#include "game/runtime/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +58,7 @@ class FunctionalGameTest : public testing_support::GameTest {
 protected:
     // The frame runs the event manager only once the game is started.
     void start() {
-        game_.installEntryPoints();
+        game::installEntryPoints();
         platform().start();
     }
     platform::Object& make(const std::string& name) {
@@ -125,9 +128,9 @@ TEST_F(FunctionalGameTest, TextKeyForTheInputDevice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.idiom) + " " + c.device);
         platform().device.setIdiom(c.idiom);
-        game_.input().INPUT_DEVICE = c.device;
+        ui::inputState().INPUT_DEVICE = c.device;
         EXPECT_EQ(getTextKey(c.key), c.expected);
-        EXPECT_EQ(game_.input().INPUT_DEVICE, c.device_after);
+        EXPECT_EQ(ui::inputState().INPUT_DEVICE, c.device_after);
     }
 }
 
@@ -147,11 +150,11 @@ TEST_F(FunctionalGameTest, TapstormTapsEachFrameUntilStopped) {
     platform().step(0.1);
     platform().step(0.1);
     EXPECT_EQ(presses, 3);
-    game_.functionalHelpers().stopstorm = true;
+    functional::state().stopstorm = true;
     platform().step(0.1);
     platform().step(0.1);
     EXPECT_EQ(presses, 3);
-    EXPECT_FALSE(game_.functionalHelpers().stopstorm);
+    EXPECT_FALSE(functional::state().stopstorm);
     EXPECT_TRUE(logged("tapstorm deactivated"));
 }
 

@@ -1,39 +1,19 @@
-#include "game/game.h"
+#include "game/runtime/entry_points.h"
 
 #include <exception>
 
+#include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/state/named_states.h"
 #include "game/foundation/state/vars.h"
 #include "game/runtime/ui.h"
 #include "platform/error.h"
 
-namespace {
-// The one process-wide pointer: which Game free functions act on.
-Game* current_game = nullptr;
-}  // namespace
+namespace game {
 
-Game::CurrentScope::CurrentScope(Game& game) {
-    if (current_game) throw platform::ScriptError("a game is already running");
-    current_game = &game;
-}
-
-Game::CurrentScope::~CurrentScope() {
-    current_game = nullptr;
-}
-
-Game::Game(const platform::PlatformConfig& config) : current_(*this), platform_(config) {
+void installEntryPoints() {
     registerCustomAnimatorFunctions();
-}
-
-Game::~Game() = default;
-
-void Game::registerScene(const std::string& full_name,
-                         platform::SceneManager::SceneFactory factory) {
-    platform_.scenes.registerScene(full_name, std::move(factory));
-}
-
-void Game::installEntryPoints() {
-    platform::EntryPoints& e = platform_.entryPoints();
+    platform::EntryPoints& e = platform().entryPoints();
     // The foundation's declarations come before everything else of the game; a bad
     // declaration file is reported after set-up has run all the same.
     e.setup = [] {
@@ -61,14 +41,7 @@ void Game::installEntryPoints() {
     e.onSceneTransitionEnded = ui::OnSceneTransitionEnded;
     e.onSceneResetting = ui::OnSceneResetting;
     e.onSceneReset = ui::OnSceneReset;
-    ui::installEntryPoints(platform_);
-}
-
-namespace game {
-
-Game& current() {
-    if (!current_game) throw platform::ScriptError("no game is running");
-    return *current_game;
+    ui::installEntryPoints(platform());
 }
 
 }  // namespace game
