@@ -4,9 +4,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "game/core/debug_mode.h"
 #include "game/core/game.h"
 #include "game/core/module_manager.h"
-#include "game/runtime/game_helpers.h"
 #include "platform/error.h"
 
 namespace listener {

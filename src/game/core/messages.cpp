@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/game.h"
-#include "game/foundation/util/numbers.h"
+#include "game/core/number_text.h"
 #include "platform/error.h"
 
 namespace messages {

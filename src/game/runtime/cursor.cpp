@@ -5,12 +5,12 @@
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/core/module_manager.h"
+#include "game/foundation/objects/scene_action.h"
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/tooltips.h"
 #include "game/runtime/ui_predicates.h"
-#include "game/scenekit/scene_actions.h"
 #include "platform/action_map.h"
 
 namespace cursor {

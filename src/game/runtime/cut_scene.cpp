@@ -7,11 +7,10 @@
 #include "game/foundation/objects/copies_and_logging.h"
 #include "game/foundation/objects/memoisers_and_device.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/video_objects.h"
 #include "game/frontend/message_box.h"
 #include "game/runtime/say.h"
 #include "game/runtime/ui_predicates.h"
-#include "game/scenekit/scene_helpers.h"
-#include "game/scenekit/video_helpers.h"
 #include "platform/error.h"
 
 namespace cut_scene {

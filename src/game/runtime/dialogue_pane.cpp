@@ -9,7 +9,6 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/ui_predicates.h"
-#include "game/scenekit/scene_helpers.h"
 #include "platform/error.h"
 
 namespace ui::dialogueUI {

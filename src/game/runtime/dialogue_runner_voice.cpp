@@ -6,9 +6,9 @@
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/video_objects.h"
 #include "game/frontend/debug_notification.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/scenekit/video_helpers.h"
 #include "platform/error.h"
 
 namespace dlg {

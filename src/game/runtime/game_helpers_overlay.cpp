@@ -8,7 +8,7 @@
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/util/const.h"
 #include "game/runtime/say.h"
-#include "game/scenekit/scene_helpers.h"
+#include "game/runtime/scene_switch.h"
 #include "platform/images.h"
 
 namespace game {

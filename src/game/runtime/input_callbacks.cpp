@@ -93,10 +93,3 @@ bool isFocused() {
 
 }  // namespace ui
 
-namespace ui {
-
-InputState& inputState() {
-    return game::current().state<InputState>();
-}
-
-}  // namespace ui

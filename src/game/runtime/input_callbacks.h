@@ -26,14 +26,10 @@
 
 #include <string>
 
+#include "game/foundation/state/input_mode.h"
+
 namespace ui {
 
-// Module state (held by the Game).
-struct InputState {
-    std::string INPUT_DEVICE;  // "mouse" or "touch" as last reported; "" until then
-};
-// The input mode of the running game.
-InputState& inputState();
 
 // --- Pointer ---
 void OnPointerPressed();   // modules, then the idle timers ("OnPointerPressed")

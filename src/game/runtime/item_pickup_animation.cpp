@@ -149,6 +149,7 @@ void init() {
     module->name = "itemPickupAnimation";
     module->update = [](double timeDelta) { updatePickupAnimations(timeDelta); };
     mmng::register_(std::move(module));
+    setHiddenObjectFoundHandler(onHiddenObjectFound);
 }
 
 void onHiddenObjectFound(const Value& obj, const std::string& anim_type) {

@@ -4,6 +4,7 @@
 
 #include "game/core/game.h"
 #include "game/foundation/objects/memoisers_and_device.h"
+#include "game/foundation/objects/scene_action.h"
 #include "game/runtime/ui_predicates.h"
 
 namespace ui {

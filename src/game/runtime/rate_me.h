@@ -15,9 +15,9 @@
 
 #include <string>
 
+#include "game/foundation/objects/scene_action.h"
 #include "game/frontend/message_box.h"
 #include "game/runtime/ui_predicates.h"
-#include "game/scenekit/scene_actions.h"
 #include "platform/object.h"
 
 namespace ui {

@@ -11,10 +11,10 @@
 #include "game/foundation/objects/centring_and_tags.h"
 #include "game/foundation/objects/derived_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/scene_action.h"
 #include "game/frontend/debug_notification.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/scenekit/scene_actions.h"
 #include "platform/action_map.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/core/module_manager.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/achievements.h"
 #include "game/gameplay/combiner.h"

@@ -6,6 +6,7 @@
 
 #include "game/core/game.h"
 #include "game/core/module_manager.h"
+#include "game/foundation/util/device.h"
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/game_helpers.h"

@@ -4,12 +4,12 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/copies_and_logging.h"
 #include "game/foundation/objects/memoisers_and_device.h"
+#include "game/foundation/objects/scene_action.h"
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene_internal.h"
-#include "game/scenekit/scene_actions.h"
 #include "platform/animator.h"
 
 namespace zoom_scene {

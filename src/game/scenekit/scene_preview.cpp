@@ -4,6 +4,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/foundation/util/const.h"
+#include "game/runtime/scene_switch.h"
 #include "game/scenekit/scene_helpers.h"
 
 namespace {}  // namespace

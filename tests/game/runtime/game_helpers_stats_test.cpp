@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/debug_mode.h"
+#include "game/foundation/util/device.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/game_helpers.h"
 #include "game/runtime/ui.h"

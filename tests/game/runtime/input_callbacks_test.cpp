@@ -93,20 +93,18 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
         Texts openings;
     };
     const std::vector<Case> cases = {
-        {"inventory bar up", [](Window& w) { ui::hopaUI::state().active = true; }, {"at once"}},
-        {"minigame frame up",
-         [](Window& w) { ui::minigameUI::state().active = true; },
-         {"at once"}},
+        {"inventory bar up", [](Window&) { ui::hopaUI::state().active = true; }, {"at once"}},
+        {"minigame frame up", [](Window&) { ui::minigameUI::state().active = true; }, {"at once"}},
         {"main menu or video scene", [](Window&) {}, {}},
         {"locked by an animation, no bar", [](Window& w) { w.p().scenes.lock(); }, {"at once"}},
         {"message box up",
-         [](Window& w) {
+         [](Window&) {
              ui::hopaUI::state().active = true;
              ui::messageBoxState().open.push_back({.type = "hopaItem"});
          },
          {}},
         {"standard message box up",
-         [](Window& w) {
+         [](Window&) {
              ui::hopaUI::state().active = true;
              ui::messageBoxState().open.push_back({});
          },

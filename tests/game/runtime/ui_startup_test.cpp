@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(UiStartup, StartRegistersTheModulesInOrderAndEveryFrameRunsItsStepsInOrder) {
-    Game& game = started();
+    started();
     EXPECT_EQ(moduleNames(),
               (std::vector<std::string>{"listener", "cursor", "event_modul", "itemPickupAnimation",
                                         "zoomManager", "hopaHintSystem", "sparkles_modul"}));

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "game/foundation/foundation_fixture.h"
+#include "game/foundation/objects/alpha_fades.h"
+#include "game/foundation/objects/sound_helpers.h"
 #include "game/foundation/state/vars.h"
 #include "game/runtime/say.h"
+#include "game/runtime/scene_switch.h"
 #include "platform/object_tree.h"
 
 namespace {

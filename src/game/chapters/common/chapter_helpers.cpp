@@ -6,6 +6,7 @@
 
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
+#include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/derived_constructors.h"
 #include "game/foundation/objects/object_constructors.h"

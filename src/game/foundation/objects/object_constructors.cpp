@@ -11,8 +11,7 @@
 #include "game/foundation/objects/scroll_label.h"
 #include "game/foundation/objects/smart_label.h"
 #include "game/foundation/state/vars.h"
-#include "game/runtime/item_pickup_animation.h"
-#include "game/scenekit/video_helpers.h"
+#include "game/foundation/objects/video_objects.h"
 #include "platform/action_map.h"
 #include "platform/error.h"
 
@@ -331,6 +330,22 @@ ObjectRef LoopSound(Table& params) {
     return standardObjectInit("LoopSound", params);
 }
 
+namespace {
+
+struct FoundHandlerState {
+    HiddenObjectFoundHandler handler;
+};
+
+FoundHandlerState& foundHandler() {
+    return game::current().state<FoundHandlerState>();
+}
+
+}  // namespace
+
+void setHiddenObjectFoundHandler(HiddenObjectFoundHandler handler) {
+    foundHandler().handler = std::move(handler);
+}
+
 ObjectRef HiddenObject(Table& params, CallSite where) {
     Value var = params.get("var");
     if (var.isNil())
@@ -345,9 +360,9 @@ ObjectRef HiddenObject(Table& params, CallSite where) {
     setDefault(params, "z_order", HIDDEN_OBJECT_ZORDER);
     std::string anim_type = params.take("anim_type").asText("normal");
     ObjectRef object = standardObjectInit("HiddenObject", params);
-    if (mmng::exists("itemPickupAnimation")) {
+    if (mmng::exists("itemPickupAnimation") && foundHandler().handler) {
         object->bind("Found", [anim_type](Object& found, const platform::Args&) {
-            itemPickupAnimation::onHiddenObjectFound(Value(found.ref()), anim_type);
+            if (foundHandler().handler) foundHandler().handler(Value(found.ref()), anim_type);
         });
     }
     return object;

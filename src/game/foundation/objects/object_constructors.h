@@ -22,6 +22,7 @@
 //   Value form, which reports it as standardObjectInit does.
 
 #include <source_location>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -85,6 +86,12 @@ platform::ObjectRef LoopSound(platform::Table& params);
 // else `value` 1, `z_order` 200 unless given, `anim_type` ("normal") taken out, and the
 // find bound to the item pickup flight when that module runs. Positional form too.
 platform::ObjectRef HiddenObject(platform::Table& params, CallSite where = CallSite::current());
+// What a found hidden object is handed to, with its animation type: the item pickup flight
+// sets it when its module starts. Hidden objects made while the module "itemPickupAnimation"
+// runs call it on "Found".
+using HiddenObjectFoundHandler =
+    std::function<void(const platform::Value& found, const std::string& anim_type)>;
+void setHiddenObjectFoundHandler(HiddenObjectFoundHandler handler);
 platform::ObjectRef InventoryPane(platform::Table& params);
 platform::ObjectRef ItemReceiver(platform::Table& params);
 // `z_order` defaults to 100. Given a `color` (six hex digits) and no `regions`, the map is

@@ -9,6 +9,7 @@
 
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
+#include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/derived_constructors.h"
@@ -16,7 +17,6 @@
 #include "game/foundation/objects/object_tree_helpers.h"
 #include "game/foundation/util/const.h"
 #include "game/foundation/util/numbers.h"
-#include "game/scenekit/scene_helpers.h"
 #include "platform/error.h"
 
 using platform::Object;

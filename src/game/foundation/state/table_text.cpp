@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "game/foundation/util/number_text.h"
+#include "game/core/number_text.h"
 #include "platform/error.h"
 
 namespace table_text {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "game/core/game.h"
-#include "game/runtime/input_callbacks.h"
+#include "game/foundation/state/input_mode.h"
 #include "platform/error.h"
 #include "platform/object.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/foundation/util/number_text.h"
+#include "game/core/number_text.h"
 #include "platform/value.h"
 
 // --- Constants of the foundation library ---

@@ -1,4 +1,4 @@
-#include "game/foundation/util/number_text.h"
+#include "game/core/number_text.h"
 
 #include <charconv>
 #include <cmath>
