@@ -36,12 +36,28 @@ std::optional<std::string> textKey(const Literal& lit) {
     static const regex ui_key(R"re(ui\.[A-Z][A-Z0-9_]*)re");
     static const regex assigned(R"re(\b\w*text_key\s*=\s*$)re");
     static const regex entry(R"re([{(]\s*"\w*text_key"\s*,\s*$)re");
-    static const regex said(R"re(\bsay\s*\(\s*$)re");
+    static const regex first_argument(
+        R"re(\b(say|genSay|sayOnce|isSayTextKeyDisplayed|getTextKey|getMaxFontSize|)re"
+        R"re(fittingText|resetVANTREL)\s*\(\s*$)re");
+    static const regex later_argument(
+        R"re(\b(cSingleLine|createPickupLabel|commentOnTapAnywhereUntilException|)re"
+        R"re(adjustTitleLabelSize)\s*\([^;(){}]*,\s*$)re");
+    static const regex listed(R"re(\bgenMultiSay\s*\(\s*\{\s*("[^"]*"\s*,\s*)*$)re");
     static const regex looked_up(R"re(\btexts\s*\.\s*(get|exists)\s*\(\s*$)re");
     if (lit.text.starts_with("{%s} {")) return std::nullopt;
     if (std::regex_match(lit.text, ui_key)) return lit.text;
-    if (anyContext(lit, {"text_key", "say", "texts"}, {&assigned, &entry, &said, &looked_up}))
+    if (anyContext(lit,
+                   {"text_key", "say", "Say", "TextKey", "FontSize", "fittingText", "VANTREL",
+                    "cSingleLine", "PickupLabel", "commentOnTap", "TitleLabel", "texts"},
+                   {&assigned, &entry, &first_argument, &later_argument, &listed, &looked_up}))
         return lit.text;
+    return std::nullopt;
+}
+
+std::optional<std::string> chapterOfSource(const std::string& file) {
+    for (const char* chapter : vars::kChapters)
+        if (file.find(std::string("/chapters/") + chapter + "/") != std::string::npos)
+            return chapter;
     return std::nullopt;
 }
 

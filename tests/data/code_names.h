@@ -18,10 +18,17 @@ using source_scan::Literal;
 //   the names of objects, images and sounds are lower or camel case);
 // - a literal in a text-key place: assigned to a `...text_key` field or parameter, the
 //   value of a {"...text_key", K} entry or of set("text_key", K), the first argument of
-//   say(...) and of texts.get/exists(...);
+//   say, genSay, sayOnce, isSayTextKeyDisplayed, getTextKey, getMaxFontSize, fittingText,
+//   resetVANTREL and texts.get/exists, a later argument of cSingleLine, createPickupLabel,
+//   commentOnTapAnywhereUntilException and adjustTitleLabelSize, an entry of the list
+//   given to genMultiSay;
 // never the literal-text form "{%s} {...}", which shows its own text. A key that the
 // literal only begins (a "+" follows it) is a prefix of keys built at run time.
 std::optional<std::string> textKey(const Literal& lit);
+
+// The chapter whose scenes a source file belongs to (a file under .../chapters/<chapter>/),
+// where a key without a dot is looked up; nothing for the files of every chapter.
+std::optional<std::string> chapterOfSource(const std::string& file);
 
 // A sound: the first argument of sounds.play/isPlaying/exists/duration/stop, delayedSound,
 // playSoundFocused and genPlaySound; the value of a "sound" or "sound_name" entry; a

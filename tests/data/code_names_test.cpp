@@ -60,9 +60,13 @@ TEST(CodeNames, EachRecogniserTakesItsNamesAndLeavesTheRest) {
             {"text_key", "wrenfold.Text"}; say("COMMENT_LAMP"); texts.get("ui.x", c);
             say("{%s} {" + text + "}"); tree.find("ui.btn_journal"); sounds.play("ui.click");
             for (auto k : {"font", "text_key", "text"}) {} // say("ui.NOT_A_USE")
-            label->text("text_key"); img = "ui.items/rope"; "ui.SCENE_NAME_" + scene;)c",
+            label->text("text_key"); img = "ui.items/rope"; "ui.SCENE_NAME_" + scene;
+            on("FF0000", genSay("COMMENT_DOOR")); genMultiSay({"C_1", "C_2"}, true);
+            cSingleLine("baker", "BAKER_HI"); createPickupLabel(at.x, at.y, "PICKED");
+            commentOnTapAnywhereUntilException("00FF00", "TAP"); genSwitch("Street");)c",
          {"ui.GENERIC_WRONG_KEY", "ui.BLANK", "ui.obj_", "RATEME_TITLE", "wrenfold.Text",
-          "COMMENT_LAMP", "ui.x", "ui.SCENE_NAME_"}},
+          "COMMENT_LAMP", "ui.x", "ui.SCENE_NAME_", "COMMENT_DOOR", "C_1", "C_2", "BAKER_HI",
+          "PICKED", "TAP"}},
         {"sounds",
          code_names::soundName,
          R"c(p.sounds.play("ui.click"); sounds.isPlaying("bark"); delayedSound("step", {1});
@@ -97,6 +101,15 @@ TEST(CodeNames, EachRecogniserTakesItsNamesAndLeavesTheRest) {
          {"rope", "coin", "lamp", "razor", "razor"}},
     };
     for (const Case& c : cases) EXPECT_EQ(namesIn(c.code, c.recognise), c.names) << c.what;
+}
+
+// A chapter's key without a dot is looked up in the chapter whose scene shows it.
+TEST(CodeNames, AChapterSceneSourceBelongsToItsChapter) {
+    EXPECT_EQ(code_names::chapterOfSource("src/game/chapters/chapter2/scenes/harbor.cpp"),
+              "chapter2");
+    EXPECT_EQ(code_names::chapterOfSource("src/game/chapters/common/chapter_helpers.cpp"),
+              std::nullopt);
+    EXPECT_EQ(code_names::chapterOfSource("src/game/runtime/say.cpp"), std::nullopt);
 }
 
 }  // namespace

@@ -184,6 +184,8 @@ CodeNames codeNames(const std::set<std::string>& built_prefixes) {
         if (auto key = code_names::textKey(lit)) {
             if (lit.continued || key->ends_with("_") || built_prefixes.count(*key))
                 out.prefixes.try_emplace(*key, lit.where());
+            else if (auto chapter = code_names::chapterOfSource(lit.file))
+                out.keys.push_back({*key, lit.where(), {*chapter}});
             else
                 out.keys.push_back({*key, lit.where()});
         }
