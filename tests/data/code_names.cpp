@@ -23,7 +23,7 @@ bool anyContext(const Literal& lit, std::initializer_list<const char*> words,
     return false;
 }
 
-// "(prologue|chapter1|...|menu)": the chapters of the game and the front end's scenes.
+// "(menu|prologue|chapter1|...)": the front end's scenes and the chapters of the game.
 std::string chapterAlternatives() {
     std::string out = "(menu";
     for (const char* chapter : vars::kChapters) out += std::string("|") + chapter;
