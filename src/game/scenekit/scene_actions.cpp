@@ -106,7 +106,7 @@ TablePtr _preProcessExtra(const Value& extra, const std::string& cursor) {
         options->set("cursor", Value());
     else if (!options->has("cursor"))
         options->set("cursor", cursor);
-    if (!options->has("fade_time")) options->set("fade_time", _DEFAULT_SWITCH_SCENE_FADE_TIME);
+    if (!options->has("fade_time")) options->set("fade_time", DEFAULT_SWITCH_SCENE_FADE_TIME);
     if (!options->has("rollover")) options->set("rollover", "");
     return options;
 }
@@ -239,7 +239,7 @@ SceneActionPtr genSwitch(const std::string& scene_name, const Value& extra) {
     if (game::platform().texts.exists(label_key, game::platform().scenes.currentChapter()))
         ui::gameUI::createSwitchSceneLabel(scene);
     if (scene.find("Minigame") != std::string::npos) options->set("cursor", "minigame");
-    double fade = options->get("fade_time").asNumber(_DEFAULT_SWITCH_SCENE_FADE_TIME);
+    double fade = options->get("fade_time").asNumber(DEFAULT_SWITCH_SCENE_FADE_TIME);
     auto walk = plainAction(
         [scene, fade] {
             walkTo(scene, fade);

@@ -55,7 +55,7 @@ inline constexpr int ALLOW_ITEMS_FALSE = 0;
 inline constexpr int ALLOW_ITEMS_TRUE = 1;
 inline constexpr int ALLOW_ITEMS_PRESERVE_SELECTION = 2;
 inline constexpr int FORCE_SELECT = 2;
-inline constexpr double _DEFAULT_SWITCH_SCENE_FADE_TIME = 0.5;
+inline constexpr double DEFAULT_SWITCH_SCENE_FADE_TIME = 0.5;
 
 namespace ui {
 // Moves the exit-confirmation arrow of `__poj_ui` scenes up or down; no component sets it.

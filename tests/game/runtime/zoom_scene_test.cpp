@@ -291,7 +291,7 @@ TEST_F(ZoomScenes, TheCloseBringsBackTheViewItFoundUnlessTheSceneIsLocked) {
         run(2);
         EXPECT_DOUBLE_EQ(view().x(), locked ? 0 : -100);
         EXPECT_DOUBLE_EQ(view().scaleX(), locked ? 1 : 1.2);
-        EXPECT_EQ(state().__beforezoom_x.has_value(), locked);
+        EXPECT_EQ(state().beforezoom_x.has_value(), locked);
     }
 }
 
