@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/object_tree.h"
 #include "platform/platform.h"
+#include "support/scenes.h"
 #include "support/temp_dir.h"
 
 namespace platform {
@@ -83,11 +84,9 @@ TEST(ProbeEdge, DelayedCallsAcrossPauseResetAndSwitch) {
     Platform p(config);
     p.log.setQuiet(true);
     std::vector<std::string> ran;
-    struct S : Scene {
-        void activate(const std::string&, const std::string&) override {}
-    };
-    p.scenes.registerScene("c.A", [] { return std::make_unique<S>(); });
-    p.scenes.registerScene("c.B", [] { return std::make_unique<S>(); });
+    using testing_support::EmptyScene;
+    p.scenes.registerScene("c.A", [] { return std::make_unique<EmptyScene>(); });
+    p.scenes.registerScene("c.B", [] { return std::make_unique<EmptyScene>(); });
     p.start();
     p.scenes.switchTo("c.A", "none");
     p.step(0.1);

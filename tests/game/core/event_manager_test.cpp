@@ -10,6 +10,7 @@
 #include "game/runtime/entry_points.h"
 #include "platform/error.h"
 #include "support/game_test.h"
+#include "support/scenes.h"
 
 namespace {
 
@@ -230,10 +231,7 @@ private:
     std::vector<EventPtr>& made_;
 };
 
-class EmptyScene : public platform::Scene {
-public:
-    void activate(const std::string&, const std::string&) override {}
-};
+using testing_support::EmptyScene;
 
 TEST_F(EventManagerTest, AnEntryPointRunForAResetMakesSystemEvents) {
     std::vector<EventPtr> made;

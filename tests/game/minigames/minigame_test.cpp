@@ -15,6 +15,8 @@
 
 namespace {
 
+using testing_support::advance;
+
 static_assert(std::is_abstract_v<minigames::Minigame>);
 
 // Three presses solve it. A press counter in the scene, so every entry starts afresh.
@@ -76,9 +78,6 @@ protected:
 
     PressMinigame& puzzle() { return dynamic_cast<PressMinigame&>(*platform().scenes.current()); }
     minigames::Minigame& contract() { return puzzle(); }
-    void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.1) platform().step(0.1);
-    }
     double solved() { return variables().getNumber("tray_minigame_solved"); }
 };
 
@@ -102,18 +101,18 @@ TEST_F(MinigameContract, PlayOrSkipWritesTheResultAndLeadsOnAfterTheDelay) {
         EXPECT_DOUBLE_EQ(contract().OnUpdateProgress(), 1) << "reads solved before the switch";
         EXPECT_EQ(solved(), 1);
         EXPECT_TRUE(platform().scenes.isLocked());
-        run(0.9);
+        advance(0.9, 0.1);
         EXPECT_EQ(platform().scenes.currentName(), "test.TrayMinigame");
-        run(0.2 + 2);
+        advance(0.2 + 2, 0.1);
         EXPECT_EQ(platform().scenes.currentName(), "test.Hall");
-        run(1);  // the fade ends
+        advance(1, 0.1);  // the fade ends
     }
 }
 
 TEST_F(MinigameContract, BackLeavesForTheParentWithoutAResult) {
     puzzle().press();
     contract().OnBack();
-    run(1);
+    advance(1, 0.1);
     EXPECT_EQ(platform().scenes.currentName(), "test.Hall");
     EXPECT_EQ(solved(), 0);
 }
