@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "platform/polygon_object.h"
 #include "platform/tweens.h"
+#include "support/platform_config.h"
 #include "support/scenes.h"
 #include "support/sim_clock.h"
 #include "support/temp_dir.h"
@@ -28,9 +29,7 @@ class ObjectKindsTest : public ::testing::Test {
 protected:
     ObjectKindsTest() {
         data.write("images.json", R"({ "ui.btn": [120, 40] })");
-        PlatformConfig config;
-        config.data_dir = data.path();
-        config.save_dir = saves.path();
+        PlatformConfig config = testing_support::configOf(data, saves);
         platform = std::make_unique<Platform>(config);
         platform->log.setQuiet(true);
         platform->start();

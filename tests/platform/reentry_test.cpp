@@ -5,6 +5,7 @@
 #include "platform/error.h"
 #include "platform/object_tree.h"
 #include "platform/platform.h"
+#include "support/platform_config.h"
 #include "support/scenes.h"
 #include "support/temp_dir.h"
 
@@ -42,9 +43,7 @@ TEST(ProbeEdge, HandlerDestroysGrandparentAndCreatesUnderItself) {
 
 TEST(ProbeEdge, ResetFromHotspotThatDestroysTheMapThenSwitch) {
     testing_support::TempDir data, saves;
-    PlatformConfig config;
-    config.data_dir = data.path();
-    config.save_dir = saves.path();
+    PlatformConfig config = testing_support::configOf(data, saves);
     Platform p(config);
     p.log.setQuiet(true);
     struct S : Scene {
@@ -78,9 +77,7 @@ TEST(ProbeEdge, ResetFromHotspotThatDestroysTheMapThenSwitch) {
 
 TEST(ProbeEdge, DelayedCallsAcrossPauseResetAndSwitch) {
     testing_support::TempDir data, saves;
-    PlatformConfig config;
-    config.data_dir = data.path();
-    config.save_dir = saves.path();
+    PlatformConfig config = testing_support::configOf(data, saves);
     Platform p(config);
     p.log.setQuiet(true);
     std::vector<std::string> ran;
