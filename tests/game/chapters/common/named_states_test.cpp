@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "support/game_test.h"
 #include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/log.h"
+#include "support/game_test.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -78,6 +78,7 @@ TEST_F(NamedStateFiles, ABadFileIsReportedWithItsLineAndKeepsNothing) {
         {"namedState_a = {start=0,\n  100,\n}\n", 1},
         {"namedState_a = {start=0,,done=100}\n", 1},
         {"namedState_a = {,}\n", 1},
+        {"namedState_a = {start=0,\n  done=1e300}\n", 1},  // beyond a step's range
     };
     for (const Case& c : cases) {
         write(0, "namedState_good = {done=100}\n");
