@@ -219,7 +219,7 @@ public:
     bool start_object(std::size_t) override { return open(false); }
     bool key(string_t& name) override {
         if (depth_ == on_path_.size() && !on_path_.back().list)
-            return match(name == path_[on_path_.size() - 1], line());
+            return match(name == path_[on_path_.size() - 1], false);
         next_on_path_ = false;
         return true;
     }
@@ -237,24 +237,26 @@ private:
     };
 
     // A list element in a container on the path: is it the member looked for, or on the way?
-    bool element(int at) {
+    bool element(bool read_past) {
         if (on_path_.empty() || depth_ != on_path_.size() || !on_path_.back().list) return true;
         const std::size_t position = on_path_.back().next++;
-        return match(path_[on_path_.size() - 1] == std::to_string(position), at);
+        return match(path_[on_path_.size() - 1] == std::to_string(position), read_past);
     }
-    bool match(bool same, int at) {
+    // The line is counted only for the member found: counting at every event would cost
+    // the square of the text.
+    bool match(bool same, bool read_past) {
         next_on_path_ = same && on_path_.size() < path_.size();
         if (!same || on_path_.size() < path_.size()) return true;
-        found_ = at;
+        found_ = line(read_past);
         return false;  // found: no need to read on
     }
     bool scalar(bool read_past) {
-        if (!element(line(read_past))) return false;
+        if (!element(read_past)) return false;
         next_on_path_ = false;
         return true;
     }
     bool open(bool list) {
-        if (!element(line())) return false;
+        if (!element(false)) return false;
         if (depth_++ == 0 || next_on_path_) on_path_.push_back({list});
         next_on_path_ = false;
         return true;

@@ -60,14 +60,14 @@ const Json* numberOutOfRange(const Json& value, std::string& pointer) {
     if (value.is_array()) {
         for (std::size_t i = 0; i < value.size(); ++i) {
             if (const Json* bad = numberOutOfRange(value[i], pointer)) {
-                pointer.insert(0, "/" + std::to_string(i));
+                pointer.insert(0, std::to_string(i)).insert(0, 1, '/');
                 return bad;
             }
         }
     } else if (value.is_object()) {
         for (const auto& [key, item] : value.items()) {
             if (const Json* bad = numberOutOfRange(item, pointer)) {
-                pointer.insert(0, "/" + quoteCut(jsonPointerPart(key)));
+                pointer.insert(0, quoteCut(jsonPointerPart(key))).insert(0, 1, '/');
                 return bad;
             }
         }
