@@ -400,7 +400,7 @@ TEST_F(UiProfileStart, OtherStartsLeaveTheProfileAlone) {
     }
 }
 
-TEST_F(UiProfileStart, ADamagedSaveBesideAGoodBackupLosesThePlayerNothing) {
+TEST_F(UiProfileStart, ADamagedSaveCostsThePlayerNoProgress) {
     struct Case {
         const char* name;
         std::vector<const char*> damaged;
@@ -409,7 +409,8 @@ TEST_F(UiProfileStart, ADamagedSaveBesideAGoodBackupLosesThePlayerNothing) {
     const Case cases[] = {
         {"profile", {"profiles/p1/profile.json"}, "restored from its backup"},
         {"settings", {"settings.json"}, "restored from its backup"},
-        {"index, which has no backup yet", {"profiles/index.json"},
+        {"index, which has no backup yet",
+         {"profiles/index.json"},
          "listing the profile folders instead"},
         // Without settings, the profile saved last is the player's.
         {"settings and their backup",
