@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -75,18 +74,8 @@ void syncFolder(const std::filesystem::path& folder) {
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-}  // namespace
-
-std::filesystem::path backupPath(const std::filesystem::path& file) {
-    return std::filesystem::path(file.string() + ".bak");
-}
-
-std::filesystem::path temporaryPath(const std::filesystem::path& file) {
-    return std::filesystem::path(file.string() + ".tmp");
-}
-
-void writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
-                         const BeforeRename& before_rename) {
+void writeAtomically(const std::filesystem::path& file, std::string_view contents, bool keep_backup,
+                     const BeforeRename& before_rename) {
     const std::filesystem::path folder = file.parent_path();
     std::error_code ec;
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
@@ -94,7 +83,7 @@ void writeFileAtomically(const std::filesystem::path& file, std::string_view con
     const std::filesystem::path tmp = temporaryPath(file);
     try {
         writeAndSync(tmp, contents, file);
-        keepBackup(file);
+        if (keep_backup) keepBackup(file);
     } catch (...) {
         std::filesystem::remove(tmp, ec);
         throw;
@@ -108,16 +97,55 @@ void writeFileAtomically(const std::filesystem::path& file, std::string_view con
     syncFolder(folder);
 }
 
-std::string readFile(const std::filesystem::path& file) {
+}  // namespace
+
+std::filesystem::path backupPath(const std::filesystem::path& file) {
+    return std::filesystem::path(file.string() + ".bak");
+}
+
+std::filesystem::path temporaryPath(const std::filesystem::path& file) {
+    return std::filesystem::path(file.string() + ".tmp");
+}
+
+void writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         const BeforeRename& before_rename) {
+    writeAtomically(file, contents, true, before_rename);
+}
+
+void replaceFileAtomically(const std::filesystem::path& file, std::string_view contents) {
+    writeAtomically(file, contents, false, {});
+}
+
+bool removeStaleTemporary(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::remove(temporaryPath(file), ec);
+}
+
+std::string readFile(const std::filesystem::path& file, std::size_t max_bytes) {
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) throw DataError(file.string(), 0, "is a folder");
+    auto tooLarge = [&] {
+        const bool megabytes = max_bytes % (1 << 20) == 0;
+        return DataError(
+            file.string(), 0,
+            "is larger than the " + std::to_string(megabytes ? max_bytes >> 20 : max_bytes) +
+                (megabytes ? " MB" : " bytes") + " that such a file may hold; not read");
+    };
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > max_bytes) throw tooLarge();
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw DataError(file.string(), 0, std::string("cannot be read: ") + std::strerror(errno));
-    std::ostringstream contents;
-    contents << in.rdbuf();
+    // Read in pieces up to the limit: the size found above may change, or not be known.
+    std::string contents;
+    char piece[65536];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        const std::size_t n = static_cast<std::size_t>(in.gcount());
+        if (n > max_bytes - contents.size()) throw tooLarge();
+        contents.append(piece, n);
+    }
     if (in.bad()) throw DataError(file.string(), 0, "cannot be read");
-    return contents.str();
+    return contents;
 }
 
 }  // namespace platform

@@ -5,9 +5,11 @@
 // at every moment a complete file is there under its own name.
 //
 // Decisions: missing parent folders are made; the folder is synced after the rename so
-// the new name survives a power cut; a `.tmp` left behind by a crash is simply
-// overwritten by the next save.
+// the new name survives a power cut; a `.tmp` left behind by a crash is overwritten by
+// the next save, and the readers of the saves remove it when they open their folder.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,8 +26,17 @@ using BeforeRename = std::function<void()>;
 void writeFileAtomically(const std::filesystem::path& file, std::string_view contents,
                          const BeforeRename& before_rename = {});
 
-// The whole file; DataError (with no line) when it cannot be read.
-std::string readFile(const std::filesystem::path& file);
+// Writes the file atomically but keeps no backup: puts a backup's contents back over a
+// damaged file while the backup stays as it is.
+void replaceFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// The whole file; DataError (with no line) when it cannot be read, or when it is larger than
+// `max_bytes`, which is found before anything is read.
+std::string readFile(const std::filesystem::path& file, std::size_t max_bytes = SIZE_MAX);
+
+// Removes the `<file>.tmp` of a save that a crash interrupted; true when there was one.
+// Only for a file that no save of this process is writing.
+bool removeStaleTemporary(const std::filesystem::path& file);
 
 // `<file>.bak` and `<file>.tmp`: where the backup and the temporary of a save go.
 std::filesystem::path backupPath(const std::filesystem::path& file);

@@ -28,28 +28,43 @@ std::uint32_t bigEndian(const unsigned char* p) {
            std::uint32_t(p[3]);
 }
 
-// Escapes a key for a JSON pointer ("~" -> "~0", "/" -> "~1").
-
 ImageSize listedSize(const Json& entry, const std::string& file, const std::string& pointer) {
-    bool ok = entry.is_array() && entry.size() == 2 && entry[0].is_number() &&
-              entry[1].is_number() && entry[0].get<double>() >= 0 && entry[1].get<double>() >= 0;
-    if (!ok) throw DataError(file, 0, pointer + ": expected [width, height], sizes >= 0");
+    auto side = [](const Json& n) {
+        return n.is_number() && n.get<double>() >= 0 && n.get<double>() <= kMaxImageSide;
+    };
+    bool ok = entry.is_array() && entry.size() == 2 && side(entry[0]) && side(entry[1]);
+    if (!ok)
+        throw DataError(file, 0,
+                        quoteCut(pointer) + ": expected [width, height], sizes 0 to " +
+                            std::to_string(static_cast<int>(kMaxImageSide)));
     return {entry[0].get<double>(), entry[1].get<double>()};
 }
 
-// Width and height from the header of a PNG file.
-ImageSize pngSize(const std::filesystem::path& path) {
-    std::array<unsigned char, 24> head{};
-    std::ifstream in(path, std::ios::binary);
-    in.read(reinterpret_cast<char*>(head.data()), head.size());
-    bool ok = in.gcount() == static_cast<std::streamsize>(head.size()) &&
-              std::equal(kPngSignature.begin(), kPngSignature.end(), head.begin()) &&
-              std::string_view(reinterpret_cast<const char*>(head.data()) + 12, 4) == "IHDR";
-    if (!ok) throw DataError(path.string(), 0, "not a PNG image");
-    return {static_cast<double>(bigEndian(&head[16])), static_cast<double>(bigEndian(&head[20]))};
+}  // namespace
+
+ImageSize readPngHeader(std::string_view head, const std::string& file) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
+    bool ok = head.size() >= 24 && std::equal(kPngSignature.begin(), kPngSignature.end(), bytes) &&
+              bigEndian(bytes + 8) == 13 && head.substr(12, 4) == "IHDR";
+    if (!ok) throw DataError(file, 0, "not a PNG image");
+    const std::uint32_t w = bigEndian(bytes + 16), h = bigEndian(bytes + 20);
+    if (w == 0 || h == 0) throw DataError(file, 0, "not a PNG image: its header gives no size");
+    if (w > kMaxImageSide || h > kMaxImageSide)
+        throw DataError(file, 0,
+                        "a PNG image of " + std::to_string(w) + " x " + std::to_string(h) +
+                            " pixels, beyond the " +
+                            std::to_string(static_cast<int>(kMaxImageSide)) +
+                            " a side that an image may have; not read");
+    return {static_cast<double>(w), static_cast<double>(h)};
 }
 
-}  // namespace
+ImageSize readPngSize(const std::filesystem::path& file) {
+    std::array<char, 24> head{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(head.data(), head.size());
+    return readPngHeader(std::string_view(head.data(), static_cast<std::size_t>(in.gcount())),
+                         file.string());
+}
 
 std::optional<Color> parseColorImage(std::string_view name) {
     if (!name.starts_with("0x") || (name.size() != 8 && name.size() != 10)) return std::nullopt;
@@ -114,7 +129,7 @@ std::optional<ImageSize> Images::fileSize(const std::string& name) const {
     if (cached != file_sizes_.end()) return cached->second;
     std::string file = imageFile(name);
     std::optional<ImageSize> size;
-    if (data_->exists(file)) size = pngSize(data_->resolve(file));
+    if (data_->exists(file)) size = readPngSize(data_->resolve(file));
     file_sizes_[name] = size;
     return size;
 }

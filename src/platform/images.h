@@ -27,14 +27,17 @@
 // texture at 0, 0 and its size, but for a composite, which has no texture position of
 // its own (its pieces have theirs).
 //
-// Errors: a manifest that is not JSON, or whose entries are not two sizes >= 0, raises
-// DataError (line or JSON pointer) and keeps the listed sizes as they were (the files are
-// still found); a file named .png that is not a
-// PNG raises DataError naming it when its size is asked. A definition whose name is a
+// Errors: a manifest that is not JSON, or whose entries are not two sizes 0 to
+// kMaxImageSide, raises DataError (line or JSON pointer) and keeps the listed sizes as they
+// were (the files are still found); a file named .png that is not a PNG, or whose header
+// gives a width or height of 0 or beyond kMaxImageSide, raises DataError naming it when its
+// size is asked (and the renderer draws a placeholder for it, without decoding a pixel).
+// A definition whose name is a
 // colour or empty, or whose source does not exist, raises ScriptError and defines
 // nothing; destroying a name that is not defined raises ScriptError.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,6 +61,19 @@ struct Color {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
     friend bool operator==(const Color&, const Color&) = default;
 };
+
+// The largest width or height of an image, listed or in a PNG header: twice the widest
+// background at double definition, and a texture that every graphics card of the game's
+// machines holds. A PNG beyond it is refused from its header, before any pixel buffer is
+// made for it (a small file may claim a picture of gigabytes).
+inline constexpr double kMaxImageSide = 8192;
+
+// The size that the first bytes of a PNG file give (its signature and header chunk);
+// DataError naming `file` when they are not a PNG's, or give a side of 0 or beyond
+// kMaxImageSide.
+ImageSize readPngHeader(std::string_view head, const std::string& file);
+// The same from the file itself, of which only the first bytes are read.
+ImageSize readPngSize(const std::filesystem::path& file);
 
 // The colour of a colour-image name; nothing for any other name.
 std::optional<Color> parseColorImage(std::string_view name);

@@ -1,12 +1,16 @@
 #include "platform/layout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/json_file.h"
+#include "platform/log.h"
 #include "platform/object_tree.h"
 
 namespace platform {
@@ -35,11 +39,40 @@ struct ParsedLayout {
     std::string file;  // the absolute path, which errors name
     std::string name;
     std::vector<LayoutObject> objects;
+    mutable bool unknown_kinds_told = false;  // warned of once, not at every attach
 };
 
 [[noreturn]] void fail(const std::string& file, const std::string& pointer,
                        const std::string& what) {
     throw DataError(file, 0, pointer.empty() ? what : pointer + ": " + what);
+}
+
+// Numbers of a layout are positions, sizes, counts and values of that order: one beyond
+// this is a slip or damage, refused before anything converts it.
+constexpr double kMaxLayoutNumber = 1e9;
+
+// The first number out of range in a value, with its pointer below the value; null if none.
+const Json* numberOutOfRange(const Json& value, std::string& pointer) {
+    if (value.is_number()) {
+        const double n = value.get<double>();
+        return std::isfinite(n) && std::fabs(n) <= kMaxLayoutNumber ? nullptr : &value;
+    }
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (const Json* bad = numberOutOfRange(value[i], pointer)) {
+                pointer.insert(0, std::to_string(i)).insert(0, 1, '/');
+                return bad;
+            }
+        }
+    } else if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+            if (const Json* bad = numberOutOfRange(item, pointer)) {
+                pointer.insert(0, quoteCut(jsonPointerPart(key))).insert(0, 1, '/');
+                return bad;
+            }
+        }
+    }
+    return nullptr;
 }
 
 // Checks the file's shape and turns it into LayoutObjects.
@@ -79,6 +112,11 @@ private:
         object.pointer = pointer;
         for (const auto& [key, value] : item.items()) {
             if (key == "type" || key == "children") continue;
+            std::string below;
+            if (const Json* bad = numberOutOfRange(value, below))
+                fail(file_, pointer + "/" + quoteCut(jsonPointerPart(key)) + below,
+                     "the number " + bad->dump() + " is out of range (a layout's numbers lie " +
+                         "within -1e9 to 1e9)");
             object.has_tables = object.has_tables || value.is_structured();
             object.properties.set(Value(key), jsonToValue(value));
         }
@@ -98,6 +136,10 @@ public:
 
     void addObjects(const std::vector<LayoutObject>& objects, Object& parent, bool top = false) {
         for (const LayoutObject& object : objects) addObject(object, parent, top);
+    }
+    // The kinds of object the tree does not know, each with the first place it stands.
+    const std::vector<std::pair<std::string, std::string>>& unknownKinds() const {
+        return unknown_;
     }
 
 private:
@@ -130,20 +172,40 @@ private:
     }
 
     // Errors of the tree (an unknown property value, a kind's own checks) name the object.
+    // An unknown kind is made a plain object as before (so its children and names stay),
+    // and noted for a warning.
     Object& create(const LayoutObject& item, Object& parent, const Table& properties) {
+        if (!tree_.hasKind(item.type) &&
+            std::none_of(unknown_.begin(), unknown_.end(),
+                         [&](const auto& seen) { return seen.first == item.type; }))
+            unknown_.emplace_back(item.type, item.pointer);
         try {
             return tree_.create(item.type, parent, properties);
         } catch (const DataError&) {
             throw;
         } catch (const ScriptError& e) {
-            fail(file_, item.pointer, e.what());
+            fail(file_, item.pointer, quoteCut(e.what(), 2 * kQuoteLimit));
         }
     }
 
     ObjectTree& tree_;
     const std::string& file_;
     const LayoutOptions& options_;
+    std::vector<std::pair<std::string, std::string>> unknown_;
 };
+
+// Once for each file read: the kinds that no registered kind matches (a typo draws nothing
+// of the object's own, but the layout stays whole).
+void tellUnknownKinds(const ObjectTree& tree, const ParsedLayout& layout,
+                      const LayoutBuilder& builder) {
+    if (layout.unknown_kinds_told || !tree.log()) return;
+    layout.unknown_kinds_told = true;
+    for (const auto& [kind, pointer] : builder.unknownKinds())
+        tree.log()->warning(DataError(layout.file, 0,
+                                      pointer + ": unknown object type '" + quoteCut(kind) +
+                                          "', made as a plain object")
+                                .what());
+}
 
 ObjectRef findBelow(Object& object, const std::string& name) {
     if (object.name() == name) return object.ref();
@@ -167,7 +229,9 @@ AttachedLayout attachLayout(ObjectTree& tree, const DataFolder& data,
     container_properties.set("name", Value(layout->name));
     ObjectRef container = tree.create("Container", parent, container_properties).ref();
     try {
-        LayoutBuilder(tree, layout->file, options).addObjects(layout->objects, *container, true);
+        LayoutBuilder builder(tree, layout->file, options);
+        builder.addObjects(layout->objects, *container, true);
+        tellUnknownKinds(tree, *layout, builder);
     } catch (...) {
         if (container) container->destroy();
         throw;

@@ -13,10 +13,17 @@
 // A file is parsed once and kept while its text stays the same (DataFolder::parsed), so a
 // scene that attaches its layout at every build reads it without parsing it again.
 //
-// Errors raise DataError naming the file: with the line for a file that is not JSON, with a
-// JSON pointer ("/objects/3", "/objects/0/children/1") for a misshapen object, and with the
-// pointer for an error raised while creating an object. A misshapen file creates nothing;
-// after an error while creating, the container is destroyed with whatever it already held.
+// Errors raise DataError naming the file: with the line for a file that is not JSON or
+// nests deeper than kMaxJsonDepth (json_file.h), with a JSON pointer ("/objects/3",
+// "/objects/0/children/1") for a misshapen object or a number beyond +-1e9 (anywhere in
+// a property's value), and with the pointer for an error raised while creating an object.
+// A misshapen file creates nothing; after an error while creating, the container is
+// destroyed with whatever it already held.
+//
+// A "type" that the tree has no kind of is made a plain object, as the tree makes any
+// unknown kind, so that the rest of the layout and the names the game looks up stay; the
+// tree's log gets a warning naming the file, the object's pointer and the type, once for
+// each text of the file.
 
 #include <functional>
 #include <string>

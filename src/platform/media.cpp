@@ -12,13 +12,16 @@ namespace {
 
 constexpr const char* kManifest = "media.json";
 
+// No sound or video of the game lasts a day; a longer one is a slip or damage.
+constexpr double kMaxDuration = 24 * 60 * 60;
+
 double seconds(const Json& json, const std::string& file, const std::string& pointer) {
-    if (!json.is_number() || json.get<double>() < 0)
-        throw DataError(file, 0, pointer + ": expected a duration in seconds");
+    if (!json.is_number() || !(json.get<double>() >= 0 && json.get<double>() <= kMaxDuration))
+        throw DataError(file, 0,
+                        quoteCut(pointer) + ": expected a duration in seconds, 0 to " +
+                            std::to_string(static_cast<int>(kMaxDuration)) + " (a day)");
     return json.get<double>();
 }
-
-// Escapes a key for a JSON pointer ("~" -> "~0", "/" -> "~1").
 
 std::map<std::string, double> durations(const Json& manifest, const char* section,
                                         const std::string& file) {

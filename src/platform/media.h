@@ -30,8 +30,8 @@ public:
     MediaManifest& operator=(const MediaManifest&) = delete;
 
     // Reads media.json of the folder, which is kept for the file tests. A manifest that does
-    // not parse, or whose durations are not numbers of seconds >= 0, raises DataError (line
-    // or JSON pointer) and changes nothing.
+    // not parse, or whose durations are not numbers of seconds from 0 to a day, raises
+    // DataError (line or JSON pointer) and changes nothing.
     void load(const DataFolder& data);
 
     // The duration in seconds, or nothing when the sound or video does not exist.

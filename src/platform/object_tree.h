@@ -46,6 +46,7 @@
 namespace platform {
 
 class Images;
+class Log;
 
 // A custom animator's value: called with the animator's full name and its running time.
 using AnimatorFunction = std::function<double(const std::string& full_name, double time)>;
@@ -107,6 +108,9 @@ public:
     // The image metadata (sizes of image objects); null until the platform sets it.
     void setImages(const Images* images) { images_ = images; }
     const Images* images() const { return images_; }
+    // Where the readers of objects (layouts) report what they pass over; null: nowhere.
+    void setLog(Log* log) { log_ = log; }
+    Log* log() const { return log_; }
     // The object destroys its parent at the next scene change (see the top).
     void addSceneSwitchDestructor(Object& destructor);
     // The object that takes typed text (an edit box); empty for none. A change raises
@@ -148,6 +152,7 @@ private:
     int holders_ = 0;  // pausable objects alive
     std::unordered_map<std::string, std::shared_ptr<const AnimatorFunction>> animator_functions_;
     const Images* images_ = nullptr;
+    Log* log_ = nullptr;
     std::vector<ObjectRef> scene_switch_destructors_;
     ObjectRef focus_;
     std::shared_ptr<Object> top_;

@@ -27,7 +27,7 @@ Platform::Platform(const PlatformConfig& config)
       text_metrics_(headless_metrics_) {
     random.seed(config.seed);
     try {
-        settings.load(config.save_dir);
+        settings.load(config.save_dir, &log);
     } catch (const std::exception& e) {
         log.error(std::string("settings not read, going on with the defaults: ") + e.what());
     }
@@ -42,6 +42,7 @@ Platform::Platform(const PlatformConfig& config)
         log.error(std::string("image manifest not read, going on without it: ") + e.what());
     }
     tree.setImages(&images);
+    tree.setLog(&log);
     registerActionMapKind(tree, [this](const std::string& color) { runHotspot(color); });
     registerHiddenObjectKind(tree, variables);
     sounds.setMedia(&media);

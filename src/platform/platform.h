@@ -4,9 +4,9 @@
 // through the same pointer path that a window would use.
 //
 // Decisions:
-// - A settings file, media manifest or image manifest that does not read is logged as an error and
-// the
-//   game goes on with the defaults (the bad settings file is replaced at the next save).
+// - A settings file, media manifest or image manifest that does not read is logged as an
+//   error and the game goes on with the defaults (the bad settings file is replaced at the
+//   next save; a settings file that its backup restored is only warned of).
 // - The root follows the window: start() and resizeWindow() give it the window's size.
 // - start() a second time does nothing. Errors of set-up and init are logged and the
 //   start goes on.

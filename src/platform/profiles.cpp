@@ -47,10 +47,25 @@ ProfileRecord readProfile(const std::filesystem::path& file) {
         Value value = fromSaveJson(json);
         if (value.isNil())
             doc.fail({"variables", key},
-                     "variable '" + key + "' is neither a finite number nor a text");
+                     "variable '" + quoteCut(key) + "' is neither a finite number nor a text");
         record.values[key] = std::move(value);
     }
     return record;
+}
+
+// A profile's file, or its backup when the file fails (restored over it, with a warning).
+ProfileRecord readProfileOrBackup(const std::filesystem::path& file, Log& log) {
+    ProfileRecord record;
+    readSaveOrBackup(
+        file, [&log](const std::string& note) { log.warning(note); },
+        [&record](const std::filesystem::path& path) { record = readProfile(path); });
+    return record;
+}
+
+// Whether a profile's folder holds its file or the backup of it.
+bool hasSave(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec) || std::filesystem::exists(backupPath(file), ec);
 }
 
 void writeProfile(const std::filesystem::path& file, const std::string& name,
@@ -92,18 +107,30 @@ std::vector<ProfileEntry> readIndex(const std::filesystem::path& file) {
 Profiles::Profiles(std::filesystem::path save_dir, Variables& variables, Settings& settings,
                    Log& log)
     : save_dir_(std::move(save_dir)), variables_(variables), settings_(settings), log_(log) {
-    std::error_code ec;
-    if (!std::filesystem::exists(indexFile(), ec)) {
+    if (const std::string problem = folderProblem(); !problem.empty()) {
+        log_.error(problem + ": no profile can be read or saved");
+        return;
+    }
+    removeStaleTemporaries();
+    if (!hasSave(indexFile())) {
         entries_ = scanFolders();
         return;
     }
+    bool from_backup = false;
     try {
-        entries_ = readIndex(indexFile());
+        readSaveOrBackup(
+            indexFile(), [this](const std::string& note) { log_.warning(note); },
+            [&](const std::filesystem::path& file) {
+                entries_ = readIndex(file);
+                from_backup = file != indexFile();
+            });
     } catch (const DataError& e) {
         log_.error(std::string("profile list not read: ") + e.what() +
                    "; listing the profile folders instead");
         entries_ = scanFolders();
+        return;
     }
+    if (from_backup) settleWithFolders();
 }
 
 std::string Profiles::create(const std::string& player_name) {
@@ -126,12 +153,14 @@ std::string Profiles::create(const std::string& player_name) {
 
 bool Profiles::load(const std::string& folder) {
     if (!find(folder)) {
-        log_.error("no profile '" + folder + "' to load");
+        const std::string problem = folderProblem();
+        log_.error("no profile '" + quoteCut(folder) + "' to load" +
+                   (problem.empty() ? "" : ": " + problem));
         return false;
     }
     ProfileRecord record;
     try {
-        record = readProfile(fileOf(folder));
+        record = readProfileOrBackup(fileOf(folder), log_);
     } catch (const DataError& e) {
         log_.error(std::string("profile not loaded: ") + e.what());
         return false;
@@ -143,8 +172,21 @@ bool Profiles::load(const std::string& folder) {
 }
 
 bool Profiles::loadCurrent() {
-    const std::string folder = settings_.get(kSetting).asText();
-    return folder.empty() || load(folder);
+    const Value named = settings_.get(kSetting);
+    if (named.isText() && !named.asText().empty()) return load(named.asText());
+    if (!named.isNil() && !named.isText()) {
+        log_.error(settings_.file().string() + ": setting \"" + kSetting + "\" is " +
+                   quoteCut(named.toString()) + ", not the name of a profile's folder");
+    } else if (!settings_.lost()) {
+        return true;  // none named: nothing to load
+    }
+    // The setting that names the player's profile is lost: the one saved last is theirs
+    // most likely. When it does not load either, nothing more can be tried.
+    const std::string folder = lastSaved();
+    if (folder.empty()) return true;
+    log_.warning("the settings name no profile; loading '" + folder + "', the one saved last");
+    load(folder);
+    return true;
 }
 
 bool Profiles::change(const std::string& folder) {
@@ -252,14 +294,17 @@ std::string Profiles::nextFolder() const {
     }
 }
 
-std::vector<ProfileEntry> Profiles::scanFolders() const {
+std::vector<ProfileEntry> Profiles::scanFolders(const std::vector<ProfileEntry>& known) const {
     std::vector<ProfileEntry> entries;
     std::error_code ec;
     for (const auto& item : std::filesystem::directory_iterator(save_dir_ / "profiles", ec)) {
         const std::string folder = item.path().filename().string();
-        if (!isProfileFolder(folder) || !std::filesystem::exists(fileOf(folder), ec)) continue;
+        if (!isProfileFolder(folder) || !hasSave(fileOf(folder))) continue;
+        if (std::any_of(known.begin(), known.end(),
+                        [&](const ProfileEntry& e) { return e.folder == folder; }))
+            continue;
         try {
-            entries.push_back({folder, readProfile(fileOf(folder)).name});
+            entries.push_back({folder, readProfileOrBackup(fileOf(folder), log_).name});
         } catch (const DataError& e) {
             log_.warning(std::string("profile left out of the list: ") + e.what());
         }
@@ -268,6 +313,56 @@ std::vector<ProfileEntry> Profiles::scanFolders() const {
         return folderNumber(a.folder) < folderNumber(b.folder);
     });
     return entries;
+}
+
+// An index read from its backup may miss a profile made since, or list one removed since:
+// the folders on disk settle both, and the list settled is written at once.
+void Profiles::settleWithFolders() {
+    std::vector<ProfileEntry> settled;
+    for (const ProfileEntry& entry : entries_)
+        if (hasSave(fileOf(entry.folder))) settled.push_back(entry);
+    bool changed = settled.size() != entries_.size();
+    for (ProfileEntry& found : scanFolders(settled)) {
+        settled.push_back(std::move(found));
+        changed = true;
+    }
+    entries_ = std::move(settled);
+    if (!changed) return;
+    try {
+        writeIndex();
+    } catch (const std::exception& e) {
+        log_.error(std::string("profile list not written: ") + e.what());
+    }
+}
+
+std::string Profiles::lastSaved() const {
+    std::string latest;
+    std::filesystem::file_time_type latest_time;
+    for (const ProfileEntry& entry : entries_) {
+        std::error_code ec;
+        const auto written = std::filesystem::last_write_time(fileOf(entry.folder), ec);
+        if (ec || (!latest.empty() && written < latest_time)) continue;
+        latest = entry.folder;
+        latest_time = written;
+    }
+    return latest;
+}
+
+std::string Profiles::folderProblem() const {
+    const std::filesystem::path folder = save_dir_ / "profiles";
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(folder, ec);
+    if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) return "";
+    return folder.string() + " is a file, not the profiles folder";
+}
+
+void Profiles::removeStaleTemporaries() const {
+    removeStaleTemporary(indexFile());
+    std::error_code ec;
+    for (const auto& item : std::filesystem::directory_iterator(save_dir_ / "profiles", ec)) {
+        const std::string folder = item.path().filename().string();
+        if (isProfileFolder(folder)) removeStaleTemporary(fileOf(folder));
+    }
 }
 
 void Profiles::writeIndex() const {

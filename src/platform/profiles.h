@@ -16,9 +16,18 @@
 // - A load that fails leaves the current profile current; change() is save, then load.
 // - Removing the current profile leaves none current and the variables at their defaults.
 // - save() without a current profile does nothing: there is nowhere to write.
-// - A missing or unreadable index is rebuilt from the profile folders on disk (by number),
-//   so that a damaged list loses no player's progress; the index is written again at the
-//   next create or remove.
+// - Every file read (the index, a profile) that fails is restored from its backup when that
+//   reads, with a warning (readSaveOrBackup, save_file.h). An index restored so is settled
+//   with the folders on disk (a profile made since is added, one removed since dropped)
+//   and written again at once.
+// - A missing index, or one that fails with its backup, is rebuilt from the profile
+//   folders on disk (by number), so that a damaged list loses no player's progress; the
+//   index is written again at the next create or remove.
+// - When the settings lost the "profile" setting (their file and its backup unreadable)
+//   or hold something else than a text there (reported), loadCurrent() loads the profile
+//   saved last, if any.
+// - A "profiles" that is a file is reported as such at start and by load().
+// - The `.tmp` files that interrupted saves left are removed when the store opens.
 // - The settings are saved whenever "profile" changes, once they have a file.
 // - loadCurrent() with no profile named in the settings has nothing to load and succeeds:
 //   a player who made no profile yet has lost nothing.
@@ -61,7 +70,8 @@ public:
     // Makes a listed profile current with its saved values; false (and a logged error)
     // when it is not listed or its file fails, and then nothing changes.
     bool load(const std::string& folder);
-    // Loads the profile that the settings name under "profile"; true when none is named.
+    // Loads the profile that the settings name under "profile"; true when none is named
+    // (for a lost setting: see the top).
     bool loadCurrent();
     // Saves the current profile, then loads the other one.
     bool change(const std::string& folder);
@@ -89,7 +99,15 @@ private:
     std::filesystem::path indexFile() const;
     const ProfileEntry* find(const std::string& folder) const;
     std::string nextFolder() const;
-    std::vector<ProfileEntry> scanFolders() const;
+    // The readable profiles on disk but those already known, by number.
+    std::vector<ProfileEntry> scanFolders(const std::vector<ProfileEntry>& known = {}) const;
+    void settleWithFolders();
+    // The listed profile whose file was written last; "" when none has a file.
+    std::string lastSaved() const;
+    // What keeps the profiles folder from being used ("" when it is a folder or not made yet).
+    std::string folderProblem() const;
+    // The `.tmp` files of the index and the profiles that interrupted saves left behind.
+    void removeStaleTemporaries() const;
     void writeIndex() const;
     void rememberCurrent();
 

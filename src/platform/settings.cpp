@@ -5,6 +5,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/error.h"
+#include "platform/log.h"
 #include "platform/save_file.h"
 
 namespace platform {
@@ -31,18 +32,35 @@ void Settings::remove(std::string_view key) {
     if (found != values_.end()) values_.erase(found);
 }
 
-bool Settings::load(const std::filesystem::path& save_dir) {
+bool Settings::load(const std::filesystem::path& save_dir, Log* log) {
     file_ = save_dir / kFileName;
+    lost_ = false;
+    removeStaleTemporary(file_);
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return false;
-    SaveDocument doc = SaveDocument::read(file_, kFormat, kVersion);
+    if (!std::filesystem::exists(file_, ec) && !std::filesystem::exists(backupPath(file_), ec))
+        return false;
     std::map<std::string, Value, std::less<>> staged;
-    for (const auto& [key, json] : doc.section("values").items()) {
-        Value value = fromSaveJson(json);
-        if (value.isNil())
-            doc.fail({"values", key},
-                     "setting '" + key + "' is neither a text nor a finite number");
-        staged[key] = value;
+    auto read = [&staged](const std::filesystem::path& file) {
+        SaveDocument doc = SaveDocument::read(file, kFormat, kVersion);
+        staged.clear();
+        for (const auto& [key, json] : doc.section("values").items()) {
+            Value value = fromSaveJson(json);
+            if (value.isNil())
+                doc.fail({"values", key},
+                         "setting '" + quoteCut(key) + "' is neither a text nor a finite number");
+            staged[key] = value;
+        }
+    };
+    try {
+        readSaveOrBackup(
+            file_,
+            [log](const std::string& note) {
+                if (log) log->warning(note);
+            },
+            read);
+    } catch (const DataError&) {
+        lost_ = true;
+        throw;
     }
     values_ = std::move(staged);
     return true;

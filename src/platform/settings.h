@@ -3,10 +3,14 @@
 // folder beside the profiles. The file has the signature "hopa-settings", a version and
 // a section "values".
 //
-// Decisions: a missing file is a first start, not an error. A file that does not parse or
-// validate throws DataError (file and line) and nothing of it is applied; the folder is
-// still remembered, so the next save replaces the bad file, which then stays as the
-// backup. Values are kept in key order, so the file is the same for the same settings.
+// Decisions: a missing file (with no backup) is a first start, not an error. A file that
+// does not parse or validate is restored from its backup when that reads
+// (readSaveOrBackup, save_file.h), with a warning. When both fail, load() throws DataError
+// (file and line) and nothing of either is applied; the folder is still remembered, so the
+// next save replaces the bad file, which then stays as the backup, and lost() tells the
+// profiles that the setting naming the player's profile is gone. Values are kept in key
+// order, so the file is the same for the same settings. A `settings.json.tmp` left by an
+// interrupted save is removed by load().
 
 #include <filesystem>
 #include <map>
@@ -16,6 +20,8 @@
 #include "platform/value.h"
 
 namespace platform {
+
+class Log;
 
 class Settings {
 public:
@@ -37,16 +43,20 @@ public:
     const std::map<std::string, Value, std::less<>>& values() const { return values_; }
 
     // Reads `<save_dir>/settings.json` in place of the current values and remembers the
-    // folder; false when there is no file yet (the values stay as they are).
-    bool load(const std::filesystem::path& save_dir);
+    // folder; false when there is no file yet (the values stay as they are). A restore
+    // from the backup is told to `log` when given.
+    bool load(const std::filesystem::path& save_dir, Log* log = nullptr);
     // Writes the file atomically; ScriptError before any load() (no folder known).
     void save() const;
     // The file load() named; empty before.
     const std::filesystem::path& file() const { return file_; }
+    // Whether the last load() found a file that neither it nor its backup could read.
+    bool lost() const { return lost_; }
 
 private:
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path file_;
+    bool lost_ = false;
 };
 
 }  // namespace platform

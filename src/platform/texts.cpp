@@ -74,7 +74,8 @@ const Texts::Namespace& Texts::load(const std::string& name) {
     if (!json.is_object()) throw DataError(path, 0, "expected an object of texts");
     Namespace texts;
     for (const auto& [key, value] : json.items()) {
-        if (!value.is_string()) throw DataError(path, 0, "text of \"" + key + "\" is not a string");
+        if (!value.is_string())
+            throw DataError(path, 0, "text of \"" + quoteCut(key) + "\" is not a string");
         texts.emplace(key, value.get<std::string>());
     }
     it->second = std::move(texts);

@@ -96,6 +96,61 @@ TEST_F(ImagesTest, BadManifestAndBadPngAreNamed) {
     }
 }
 
+// The size comes from the header alone, and one beyond the limit is refused there: no pixel
+// buffer is ever made for it (a 1.5 MB file of 20000 x 20000 once took 6.5 GB to draw).
+TEST_F(ImagesTest, PngHeadersAreCheckedBeforeAnyPixel) {
+    struct Case {
+        std::string name;
+        std::string head;
+        ImageSize size;  // 0 x 0: refused
+        std::string message;
+    };
+    std::string long_chunk = pngHeader(10, 10);
+    long_chunk[11] = 14;  // a header chunk of another length
+    const std::vector<Case> cases{
+        {"plain", pngHeader(1820, 1024), {1820, 1024}, ""},
+        {"at the limit", pngHeader(8192, 8192), {8192, 8192}, ""},
+        {"huge",
+         pngHeader(20000, 20000),
+         {},
+         "f.png: a PNG image of 20000 x 20000 pixels, beyond the 8192 a side"},
+        {"wide", pngHeader(8193, 1), {}, "beyond the 8192"},
+        {"no size", pngHeader(0, 10), {}, "f.png: not a PNG image: its header gives no size"},
+        {"cut short", pngHeader(10, 10).substr(0, 23), {}, "f.png: not a PNG image"},
+        {"another chunk length", long_chunk, {}, "f.png: not a PNG image"},
+        {"no signature", "GIF89a" + pngHeader(10, 10).substr(6), {}, "f.png: not a PNG image"},
+        {"empty", "", {}, "f.png: not a PNG image"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_EQ(readPngHeader(c.head, "f.png"), c.size);
+            EXPECT_TRUE(c.message.empty());
+        } catch (const DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_FALSE(c.message.empty());
+        }
+    }
+    dir.write("data/images/ui/huge.png", pngHeader(20000, 20000) + std::string(1000, '\0'));
+    EXPECT_TRUE(images.exists("ui.huge"));
+    EXPECT_THROW(images.size("ui.huge"), DataError);
+}
+
+TEST_F(ImagesTest, ListedSizesAreWithinTheLimit) {
+    for (const char* manifest : {R"({ "ui.a": [1, 1e300] })", R"({ "ui.a": [8193, 1] })",
+                                 R"({ "ui.a": [-1, 1] })", "{\n \"ui.a\": [1e999, 1] }"}) {
+        SCOPED_TRACE(manifest);
+        const std::string file = dir.write("data/images.json", manifest).string();
+        try {
+            images.load(data);
+            ADD_FAILURE() << "no error";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file(), file);  // the overflow too, with its line
+            EXPECT_EQ(e.line(), std::string(manifest).find('\n') == std::string::npos ? 0 : 2);
+        }
+    }
+}
+
 TEST_F(ImagesTest, RunTimeDefinitionsExistWithTheirSourcesSizeUntilDestroyed) {
     images.defineLerp("ui.items/key_white", "ui.items/key", Color{255, 255, 255, 255}, 0.5);
     images.defineAdditive("ui.items/key_glow", "ui.items/key_white");

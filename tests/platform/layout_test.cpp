@@ -7,6 +7,9 @@
 
 #include "platform/data_folder.h"
 #include "platform/error.h"
+#include "platform/json_file.h"
+#include "platform/log.h"
+#include "platform/object_kinds.h"
 #include "platform/object_tree.h"
 #include "support/temp_dir.h"
 
@@ -187,13 +190,30 @@ TEST_F(LayoutTest, AcceptLeavesOutObjectsAndTheirChildren) {
     EXPECT_EQ(seen_types, (std::vector<std::string>{"ImageBox", "ActionMap", "HiddenObject"}));
 }
 
+// Objects nested `depth` deep through their children, all on the first line.
+std::string nestedChildren(int depth) {
+    std::string text = R"({ "name": "x", "objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({ "type": "Container", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "] }";
+    return text + "] }";
+}
+
 TEST_F(LayoutTest, ErrorsNameTheFileAndLeaveNothingAttached) {
     struct Case {
-        const char* contents;
+        std::string contents;
         int line;
-        const char* message;  // after "<file>:<line>: " or "<file>: "
+        std::string message;  // after "<file>:<line>: " or "<file>: "
     };
     const Case cases[] = {
+        // Once a stack overflow: refused before any object is read.
+        {nestedChildren(6000), 1, "invalid JSON: lists and objects nested deeper than 128"},
+        {"{ \"name\": \"x\", \"objects\": [\n { \"type\": \"Label\", \"x\": 1e999 } ] }", 2,
+         "invalid JSON: number overflow parsing '1e999'"},
+        {R"({ "name": "x", "objects": [ { "type": "Label", "name": "a", "x": -1e300 } ] })", 0,
+         "/objects/0/x: the number -1e+300 is out of range"},
+        {R"({ "name": "x", "objects": [ { "type": "ActionMap", "regions": [
+            { "color": "FE4848", "x": 0, "y": 0, "w": 1e10, "h": 5 } ] } ] })",
+         0, "/objects/0/regions/0/w: the number 10000000000.0 is out of range"},
         {"{\n  \"name\": \"x\",\n  \"objects\": [\n    { \"type\": \"Container\" },\n  ]\n}", 5,
          "invalid JSON: "},
         {"{ \"name\": \"x\", \"objects\": [ { \"type\": \"Container\", \"name\": \"a\" },\n"
@@ -223,19 +243,55 @@ TEST_F(LayoutTest, ErrorsNameTheFileAndLeaveNothingAttached) {
         std::string file = temp_.write(path, c.contents).string();
         try {
             attach(path);
-            ADD_FAILURE() << c.contents << " was attached";
+            ADD_FAILURE() << c.contents.substr(0, 200) << " was attached";
         } catch (const DataError& e) {
             EXPECT_EQ(e.file(), file);
-            EXPECT_EQ(e.line(), c.line) << c.contents;
+            EXPECT_EQ(e.line(), c.line) << c.message;
             std::string lead = file + (c.line > 0 ? ":" + std::to_string(c.line) : "") + ": ";
-            EXPECT_EQ(std::string(e.what()).substr(0, lead.size() + std::string(c.message).size()),
+            EXPECT_EQ(std::string(e.what()).substr(0, lead.size() + c.message.size()),
                       lead + c.message);
         }
-        EXPECT_EQ(tree_.objectCount(), before) << c.contents;
-        EXPECT_EQ(tree_.sceneRoot().children().size(), children_before) << c.contents;
-        EXPECT_EQ(tree_.find("chapter1.a"), nullptr) << c.contents;
-        EXPECT_EQ(tree_.find("chapter1.x"), nullptr) << c.contents;
+        EXPECT_EQ(tree_.objectCount(), before) << c.message;
+        EXPECT_EQ(tree_.sceneRoot().children().size(), children_before) << c.message;
+        EXPECT_EQ(tree_.find("chapter1.a"), nullptr) << c.message;
+        EXPECT_EQ(tree_.find("chapter1.x"), nullptr) << c.message;
     }
+}
+
+TEST_F(LayoutTest, NestingUpToTheLimitAttaches) {
+    temp_.write("ui/layout/deep.layout", nestedChildren(kMaxJsonDepth / 2 - 1));
+    AttachedLayout layout = attach("ui/layout/deep.layout");
+    int depth = 0;
+    for (Object* at = layout.container.get(); !at->children().empty();
+         at = at->children().front().get())
+        ++depth;
+    EXPECT_EQ(depth, kMaxJsonDepth / 2 - 1);
+}
+
+// A typo in a type keeps the rest of the layout: the object is made plain and the file,
+// the place and the type are told, once for the file.
+TEST_F(LayoutTest, AnUnknownTypeIsToldOnceAndTheLayoutStaysWhole) {
+    registerObjectKinds(tree_);
+    Log log;
+    log.setQuiet(true);
+    tree_.setLog(&log);
+    const std::string file = temp_
+                                 .write("ui/layout/typo.layout", R"({ "name": "x", "objects": [
+        { "type": "Label", "name": "a" },
+        { "type": "Contianer", "name": "b", "children": [ { "type": "Label", "name": "c" } ] },
+        { "type": "Contianer", "name": "d" } ] })")
+                                 .string();
+    for (int i = 0; i < 2; ++i) {
+        AttachedLayout layout = attach("ui/layout/typo.layout");
+        ASSERT_NE(tree_.find(layout.prefix + "c"), nullptr);
+        EXPECT_EQ(tree_.find(layout.prefix + "b")->kind(), "Contianer");
+        EXPECT_NE(tree_.find(layout.prefix + "d"), nullptr);
+        layout.container->destroy();
+    }
+    ASSERT_EQ(log.recent().size(), 1u);
+    EXPECT_EQ(log.recent().front().level, Log::Level::Warning);
+    EXPECT_EQ(log.recent().front().text,
+              file + ": /objects/1: unknown object type 'Contianer', made as a plain object");
 }
 
 TEST_F(LayoutTest, AFailingAcceptLeavesNothingAttached) {

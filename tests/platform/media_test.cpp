@@ -101,6 +101,10 @@ TEST_F(MediaTest, BadManifestChangesNothing) {
         {R"({ "sounds": [1, 2] })", 0, "/sounds: expected an object of durations"},
         {R"({ "sounds": { "a": 1, "b": null } })", 0, "/sounds/b: expected a duration"},
         {R"({ "videos": { "ch/intro": true } })", 0, "/videos/ch~1intro: expected a duration"},
+        // Numbers beyond a double, or beyond a day, named with the file.
+        {"{ \"sounds\": {\n \"a\": 1e999 } }", 2, "number overflow parsing '1e999'"},
+        {R"({ "sounds": { "a": 1e300 } })", 0, "/sounds/a: expected a duration in seconds, 0 to"},
+        {R"({ "default_video": 86401 })", 0, "/default_video: expected a duration"},
     };
     for (const Case& c : cases) {
         writeManifest(c.contents);

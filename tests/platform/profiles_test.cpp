@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "platform/atomic_file.h"
 #include "platform/error.h"
 #include "platform/log.h"
+#include "platform/save_file.h"
 #include "platform/settings.h"
 #include "platform/variables.h"
 #include "support/temp_dir.h"
@@ -21,11 +24,20 @@ namespace fs = std::filesystem;
 using testing_support::TempDir;
 using Values = std::map<std::string, Value, std::less<>>;
 
+// Damage in place, as a disk fault or a hand edit would: no backup is made of the file.
+void overwrite(const fs::path& file, const std::string& contents) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << contents;
+}
+
 // One run of the program over a save folder: the services a profile store is wired to.
 struct Session {
     explicit Session(const fs::path& save_dir) {
         log.setQuiet(true);
-        settings.load(save_dir);
+        try {
+            settings.load(save_dir, &log);
+        } catch (const DataError& e) {
+            log.error(e.what());  // as the platform goes on with the defaults
+        }
         vars.declare("coins", 0);
         vars.declare("note", "");
         vars.declare("door", "closed");
@@ -192,6 +204,7 @@ TEST_F(ProfilesTest, LoadCurrentLoadsTheProfileTheSettingsName) {
         EXPECT_EQ(next.vars.get("coins"), Value(5));
     }
     dir.write("profiles/p1/profile.json", "not json");
+    fs::remove(backupPath(profiles.fileOf("p1")));  // and no backup to restore it from
     Session broken(dir.path());
     EXPECT_FALSE(broken.profiles->loadCurrent());
     broken.settings.remove("profile");
@@ -246,6 +259,7 @@ TEST_F(ProfilesTest, BadProfileFilesAreReportedAndNeverHalfApplied) {
     profiles.create("Ann");
     vars.set("coins", 4);
     vars.set("note", "mine");
+    fs::remove(backupPath(profiles.fileOf("p1")));  // nothing to restore from
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         dir.write("profiles/p1/profile.json", c.contents);
@@ -271,6 +285,9 @@ TEST_F(ProfilesTest, DamagedIndexIsRebuiltFromTheFolders) {
     profiles.create("Cid");
     dir.write("profiles/p2/profile.json", "not json");  // left out, and said so
     fs::create_directories(dir.path() / "profiles" / "notes");
+    // No backups to restore from (see IndexRestoredFromItsBackupIsSettledWithTheFolders).
+    fs::remove(backupPath(profiles.fileOf("p2")));
+    fs::remove(backupPath(dir.path() / "profiles" / "index.json"));
     struct Case {
         const char* name;
         const char* index;
@@ -300,6 +317,139 @@ TEST_F(ProfilesTest, DamagedIndexIsRebuiltFromTheFolders) {
     Session without_index(dir.path());
     EXPECT_EQ(without_index.profiles->list().size(), 2u);
     EXPECT_EQ(without_index.profiles->create("Dan"), "p4");  // p2's folder is still there
+}
+
+TEST_F(ProfilesTest, AProfileThatFailsIsRestoredFromItsBackup) {
+    profiles.create("Ann");
+    vars.set("coins", 1);
+    profiles.save();
+    vars.set("coins", 2);
+    profiles.save();
+    const fs::path file = profiles.fileOf("p1");
+    const std::string backup = readFile(backupPath(file));
+    for (const char* damage : {"{\"format\": \"hopa-profile\", \"version\": 1, \"name\": \"A",
+                               "{\"format\": \"hopa-profile\", \"version\": 1, \"name\": \"Ann\",\n"
+                               "\"variables\": {\"coins\": [2]}}"}) {
+        SCOPED_TRACE(damage);
+        overwrite(file, damage);
+        Session next(dir.path());
+        ASSERT_TRUE(next.profiles->load("p1"));
+        EXPECT_EQ(next.vars.get("coins"), Value(1));
+        EXPECT_TRUE(next.log.contains(file.string() + ":"));
+        EXPECT_TRUE(next.log.contains("restored from its backup " + backupPath(file).string()));
+        EXPECT_EQ(readFile(file), backup);
+        EXPECT_EQ(readFile(backupPath(file)), backup);
+        EXPECT_EQ(readFile(file.string() + ".damaged"), damage);
+    }
+}
+
+TEST_F(ProfilesTest, AnIndexRestoredFromItsBackupIsSettledWithTheFolders) {
+    struct Case {
+        const char* name;
+        bool remove_ben;
+        std::vector<ProfileEntry> listed;
+    };
+    const Case cases[] = {
+        // The backup lists Ann and Ben: Cid was made since.
+        {"a profile made since", false, {{"p1", "Ann"}, {"p2", "Ben"}, {"p3", "Cid"}}},
+        // The backup lists all three: Ben was removed since.
+        {"a profile removed since", true, {{"p1", "Ann"}, {"p3", "Cid"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.path() / "profiles");
+        Session first(dir.path());
+        for (const char* name : {"Ann", "Ben", "Cid"}) first.profiles->create(name);
+        if (c.remove_ben) first.profiles->remove("p2");
+        overwrite(dir.path() / "profiles" / "index.json", "{\"format\": \"hopa-prof");
+        Session next(dir.path());
+        EXPECT_TRUE(next.log.contains("restored from its backup"));
+        EXPECT_EQ(next.profiles->list(), c.listed);
+        Session again(dir.path());  // the settled list was written
+        EXPECT_FALSE(again.log.contains("restored"));
+        EXPECT_EQ(again.profiles->list(), c.listed);
+    }
+}
+
+TEST_F(ProfilesTest, TemporariesOfInterruptedSavesAreRemovedWhenTheStoreOpens) {
+    profiles.create("Ann");
+    const fs::path folder = dir.path() / "profiles";
+    for (const char* left :
+         {"index.json.tmp", "p1/profile.json.tmp", "p1/notes.tmp", "p2.retired/profile.json.tmp"})
+        dir.write(std::string("profiles/") + left, "half a save");
+    Session next(dir.path());
+    EXPECT_FALSE(fs::exists(folder / "index.json.tmp"));
+    EXPECT_FALSE(fs::exists(folder / "p1" / "profile.json.tmp"));
+    EXPECT_TRUE(fs::exists(folder / "p1" / "notes.tmp"));                 // not a save's
+    EXPECT_TRUE(fs::exists(folder / "p2.retired" / "profile.json.tmp"));  // kept whole
+    EXPECT_EQ(next.profiles->list(), (std::vector<ProfileEntry>{{"p1", "Ann"}}));
+}
+
+TEST_F(ProfilesTest, AProfilesFolderThatIsAFileIsReportedAsSuch) {
+    profiles.create("Ann");
+    fs::remove_all(dir.path() / "profiles");
+    dir.write("profiles", "not a folder");
+    Session next(dir.path());
+    const std::string problem =
+        (dir.path() / "profiles").string() + " is a file, not the profiles folder";
+    EXPECT_TRUE(next.log.contains(problem + ": no profile can be read or saved"));
+    EXPECT_FALSE(next.profiles->loadCurrent());
+    EXPECT_TRUE(next.log.contains("no profile 'p1' to load: " + problem));
+}
+
+TEST_F(ProfilesTest, WithoutASettingThatNamesItTheProfileSavedLastLoads) {
+    struct Case {
+        const char* name;
+        bool lose_settings;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"a setting of another kind", false,
+         "settings.json: setting \"profile\" is 5, not the name of a profile's folder"},
+        {"settings lost with their backup", true, "its backup fails too"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.path() / "profiles");
+        {
+            Session first(dir.path());
+            first.profiles->create("Ann");
+            first.profiles->create("Ben");
+            first.vars.set("coins", 7);
+            first.profiles->save();  // Ben's
+            first.settings.set("profile", 5);
+            first.settings.save();
+        }
+        const fs::path settings = dir.path() / Settings::kFileName;
+        if (c.lose_settings) {
+            overwrite(settings, "{ cut");
+            overwrite(backupPath(settings), "{ cut too");
+        }
+        // Ann's save is the latest on disk.
+        fs::last_write_time(profiles.fileOf("p1"),
+                            fs::last_write_time(profiles.fileOf("p2")) + std::chrono::seconds(5));
+        Session next(dir.path());
+        EXPECT_TRUE(next.profiles->loadCurrent());
+        EXPECT_TRUE(next.log.contains(c.reported));
+        EXPECT_TRUE(next.log.contains("loading 'p1', the one saved last"));
+        EXPECT_EQ(next.profiles->current(), "p1");
+        EXPECT_EQ(next.settings.get("profile"), Value("p1"));
+    }
+    Session none(dir.path() / "empty");
+    none.settings.set("profile", 5);
+    EXPECT_TRUE(none.profiles->loadCurrent());  // nothing to load
+    EXPECT_EQ(none.profiles->current(), "");
+}
+
+TEST_F(ProfilesTest, AProfileTooLargeToReadBackIsNotWritten) {
+    profiles.create("Ann");
+    vars.set("note", "kept");
+    profiles.save();
+    vars.set("note", std::string(kMaxSaveBytes, 'n'));
+    EXPECT_THROW(profiles.save(), ScriptError);
+    Session next(dir.path());
+    ASSERT_TRUE(next.profiles->load("p1"));
+    EXPECT_EQ(next.vars.get("note"), Value("kept"));
 }
 
 }  // namespace

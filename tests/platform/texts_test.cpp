@@ -94,14 +94,19 @@ TEST_F(TextsTest, FilesAreReadOnce) {
 
 TEST_F(TextsTest, BadFileIsReportedOnceThenEmpty) {
     struct Case {
-        const char* contents;
+        std::string contents;
         int line;
-        const char* message_part;
+        std::string message_part;
     };
+    const std::string huge_key(1 << 20, 'k');
     const Case cases[] = {
         {"{\n  \"a\": \"x\",\n  \"b\": oops\n}", 3, "invalid JSON"},
         {"[\"not\", \"an object\"]", 0, "expected an object of texts"},
         {"{\n\"a\": \"x\", \"b\": 5 }", 0, "text of \"b\" is not a string"},
+        {"{\n\"a\": \"x\",\n \"b\": 1e999 }", 3, "number overflow"},
+        // A key of a megabyte is quoted in part.
+        {"{\"" + huge_key + "\": 5 }", 0,
+         "text of \"" + huge_key.substr(0, platform::kQuoteLimit) + "...\" is not a string"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -109,11 +114,12 @@ TEST_F(TextsTest, BadFileIsReportedOnceThenEmpty) {
         std::filesystem::path file = temp_.write("texts/en/" + chapter + ".json", c.contents);
         try {
             texts_.get("a", chapter);
-            ADD_FAILURE() << c.contents << " was read";
+            ADD_FAILURE() << c.message_part << " was read";
         } catch (const DataError& e) {
             EXPECT_EQ(e.file(), file.string());
-            EXPECT_EQ(e.line(), c.line) << c.contents;
+            EXPECT_EQ(e.line(), c.line) << c.message_part;
             EXPECT_NE(std::string(e.what()).find(c.message_part), std::string::npos) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), file.string().size() + 200);
         }
         EXPECT_EQ(texts_.get("a", chapter), "a");  // nothing of the file was taken
         EXPECT_FALSE(texts_.exists("a", chapter));

@@ -15,7 +15,15 @@ using platform::DataError;
 using platform::Table;
 using platform::Value;
 
-enum class Field { Key, Text, Whole, Seconds, Flag, Scalar };
+// The numbers of a line range: its keys end in the number, and no dialogue comes near a
+// thousand lines. Checked before anything converts them to a whole number of the machine.
+constexpr double kMaxLineNumber = 999;
+// A wait longer than a day is a slip or damage.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+// A video rectangle lies on the screen: anything beyond this is a slip or damage.
+constexpr double kMaxVideoRect = 1e6;
+
+enum class Field { Key, Text, LineNumber, Seconds, Flag, Scalar };
 struct FieldRule {
     const char* name;
     Field kind;
@@ -26,8 +34,8 @@ const std::map<std::string, std::vector<FieldRule>, std::less<>> kCommands{
     {"cMultiLines",
      {{"char_name", Field::Key},
       {"text_base", Field::Key},
-      {"text_start", Field::Whole},
-      {"text_end", Field::Whole}}},
+      {"text_start", Field::LineNumber},
+      {"text_end", Field::LineNumber}}},
     {"cExternal", {{"callback", Field::Text}}},
     {"cWaitSeconds", {{"seconds", Field::Seconds}, {"keep_ui", Field::Flag, false}}},
     {"cAddItem", {{"item", Field::Text}, {"keep_ui", Field::Flag, false}}},
@@ -41,10 +49,11 @@ bool fits(Field kind, const Value& v) {
             return v.isText() && isMediaKey(v.asText());
         case Field::Text:
             return v.isText() && !v.asText().empty();
-        case Field::Whole:
-            return v.isNumber() && std::floor(v.asNumber()) == v.asNumber();
+        case Field::LineNumber:
+            return v.isNumber() && std::floor(v.asNumber()) == v.asNumber() && v.asNumber() >= 0 &&
+                   v.asNumber() <= kMaxLineNumber;
         case Field::Seconds:
-            return v.isNumber() && v.asNumber() >= 0;
+            return v.isNumber() && v.asNumber() >= 0 && v.asNumber() <= kMaxWaitSeconds;
         case Field::Flag:
             return v.isBool();
         case Field::Scalar:
@@ -59,10 +68,10 @@ const char* expected(Field kind) {
             return "a name of letters, digits and _";
         case Field::Text:
             return "a text";
-        case Field::Whole:
-            return "a whole number";
+        case Field::LineNumber:
+            return "a whole number from 0 to 999";
         case Field::Seconds:
-            return "a number of seconds >= 0";
+            return "a number of seconds from 0 to 86400 (a day)";
         case Field::Flag:
             return "true or false";
         case Field::Scalar:
@@ -78,16 +87,20 @@ ScriptCommand readCommand(const Value& element, const std::string& file, int lin
     std::string cmd = t.get("cmd").asText();
     auto rules = kCommands.find(cmd);
     if (rules == kCommands.end())
-        throw DataError(file, line, "unknown command '" + t.get("cmd").toString() + "'");
+        throw DataError(file, line,
+                        "unknown command '" + platform::quoteCut(t.get("cmd").toString()) + "'");
     ScriptCommand out{cmd, {}, line};
     for (const auto& [key, value] : t.entries()) {
         if (key.asText() == "cmd") continue;
         if (!key.isText())
             throw DataError(file, line,
-                            cmd + ": field " + key.toString() + " has no name (name=value)");
+                            cmd + ": field " + platform::quoteCut(key.toString()) +
+                                " has no name (name=value)");
         bool known = false;
         for (const FieldRule& r : rules->second) known = known || key.asText() == r.name;
-        if (!known) throw DataError(file, line, cmd + ": unknown field '" + key.toString() + "'");
+        if (!known)
+            throw DataError(file, line,
+                            cmd + ": unknown field '" + platform::quoteCut(key.toString()) + "'");
     }
     for (const FieldRule& r : rules->second) {
         Value v = t.get(r.name);
@@ -113,8 +126,10 @@ VideoRect readSetup(const Value& value, const std::string& file, int line) {
     const Table& r = *rect.asTable();
     for (auto [name, field] :
          {std::pair{"x", &out.x}, {"y", &out.y}, {"w", &out.w}, {"h", &out.h}}) {
-        if (!r.get(name).isNumber())
-            throw DataError(file, line, std::string("video_rect needs a number ") + name);
+        const Value n = r.get(name);
+        if (!n.isNumber() || !(std::fabs(n.asNumber()) <= kMaxVideoRect))
+            throw DataError(file, line,
+                            std::string("video_rect needs a number ") + name + " from -1e6 to 1e6");
         *field = r.get(name).asNumber();
     }
     Value parent = r.get("parent");
@@ -133,7 +148,7 @@ std::vector<ScriptCommand> readSequence(const table_text::Assignment& a, const s
     for (const table_text::EntryLine& e : a.entries) {
         const double k = e.key.isNumber() ? e.key.asNumber() : 0;
         if (!(k >= 1 && k <= static_cast<double>(count) && std::floor(k) == k)) {
-            std::string shown = e.key.toString();
+            std::string shown = platform::quoteCut(e.key.toString());
             if (e.key.isNumber()) shown = std::string("[").append(shown).append("]");
             throw DataError(file, e.line,
                             "mainSequence must be a list of commands: " + shown +
@@ -174,7 +189,7 @@ DialogueScript parseDialogueScript(std::string_view text, const std::string& fil
             script.commands = readSequence(a, file);
             has_sequence = true;
         } else {
-            throw DataError(file, a.line, "unknown name '" + a.name + "'");
+            throw DataError(file, a.line, "unknown name '" + platform::quoteCut(a.name) + "'");
         }
     }
     if (!has_sequence) throw DataError(file, 0, "no mainSequence");

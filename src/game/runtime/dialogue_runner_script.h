@@ -19,8 +19,10 @@
 // `parent`, a scene object's name). Every command is a table with `cmd` and the fields
 // shown; `keep_ui` is optional (false), every other field is required. `text_key`,
 // `text_base` and `char_name` hold only letters, digits and "_" (media names are built
-// from them); `text_start` and `text_end` are whole numbers with text_start < text_end;
-// `seconds` is a number >= 0; `value` is a number or a text.
+// from them); `text_start` and `text_end` are whole numbers from 0 to 999 with
+// text_start < text_end; `seconds` is a number from 0 to a day (86400); `value` is a number
+// or a text; the video_rect's numbers lie within +-1e6. Every number is checked so before
+// anything converts it.
 //
 // The commands may also carry their positions as keys ([1]={...}), or mix both forms; a
 // comma may close the list. The list must give each position 1..n once: a gap, a repeat or

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/data_folder.h"
+#include "platform/error.h"
 #include "platform/log.h"
 
 namespace platform::sdl {
@@ -178,8 +180,9 @@ Picture Textures::load(const std::string& name) {
     }
     auto it = files_.find(file);
     if (it == files_.end()) {
-        SDL_Texture* texture = make(IMG_Load(data_.resolve(file).c_str()));
-        if (!texture)
+        SDL_Surface* loaded = decode(file);
+        SDL_Texture* texture = loaded ? make(loaded) : nullptr;
+        if (loaded && !texture)
             log_.error(data_.resolve(file).string() + ": image not drawn: " + IMG_GetError());
         it = files_.emplace(file, texture).first;
     }
@@ -193,11 +196,24 @@ Picture Textures::load(const std::string& name) {
     return picture;
 }
 
+SDL_Surface* Textures::decode(const std::string& file) {
+    const std::filesystem::path path = data_.resolve(file);
+    try {
+        readPngSize(path);  // its header first: a small file may claim a huge picture
+    } catch (const DataError& e) {
+        log_.error(path.string() + ": image not drawn: " + e.reason());
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) log_.error(path.string() + ": image not drawn: " + IMG_GetError());
+    return loaded;
+}
+
 SDL_Texture* Textures::silhouetteOf(SDL_Texture*, const std::string& file) {
     auto it = silhouettes_.find(file);
     if (it != silhouettes_.end()) return it->second;
     SDL_Texture* texture = nullptr;
-    if (SDL_Surface* loaded = IMG_Load(data_.resolve(file).c_str())) {
+    if (SDL_Surface* loaded = decode(file)) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
         if (rgba) {

@@ -7,7 +7,8 @@
 // stretched whole); a colour image is a flat colour; a name whose PNG file is in the data
 // folder is that file; any other name is a placeholder: a flat colour derived from the
 // name (the same name, the same colour) with the name written on it. A file that does not
-// load is logged once and drawn as a placeholder.
+// load, or whose header is not a PNG's within the size limit (readPngSize, images.h; checked
+// before any pixel is decoded), is logged once and drawn as a placeholder.
 //
 // Text textures are white (tinted when drawn) and are dropped when no frame used them for a
 // while (kTextKeepFrames), so changing texts do not pile up.
@@ -80,6 +81,9 @@ private:
     Picture resolve(const std::string& name, int depth);
     Picture cached(const std::string& name);  // names that are not definitions
     Picture load(const std::string& name);
+    // The pixels of an image file whose PNG header is within the limits (images.h); null,
+    // logged, otherwise.
+    SDL_Surface* decode(const std::string& file);
     SDL_Texture* silhouetteOf(SDL_Texture* texture, const std::string& file);
     SDL_Texture* make(SDL_Surface* surface);  // keeps the pixels for tinted copies
     SDL_Texture* tinted(SDL_Texture* texture, Color color);

@@ -75,13 +75,31 @@ TEST(DialogueScript, FaultsNameTheFileAndTheCommandsLine) {
         {head + "  [2]={cmd='cAddItem', item='x', colour=1}\n}\n", 3,
          "cAddItem: unknown field 'colour'"},
         {head + "  [2]={cmd='cWaitSeconds', seconds=-1}\n}\n", 3,
-         "cWaitSeconds: 'seconds' must be a number of seconds >= 0"},
+         "cWaitSeconds: 'seconds' must be a number of seconds from 0 to 86400 (a day)"},
+        {head + "  [2]={cmd='cWaitSeconds', seconds=1e308}\n}\n", 3,
+         "cWaitSeconds: 'seconds' must be a number of seconds from 0 to 86400 (a day)"},
+        // Line ranges are bounded before anything converts them (these hung or misread).
+        {head + "  [2]={cmd='cMultiLines', char_name='a', text_base='B', text_start=1, "
+                "text_end=1e8}\n}\n",
+         3, "cMultiLines: 'text_end' must be a whole number from 0 to 999"},
+        {head + "  [2]={cmd='cMultiLines', char_name='a', text_base='B', text_start=-1e308, "
+                "text_end=2}\n}\n",
+         3, "cMultiLines: 'text_start' must be a whole number from 0 to 999"},
+        {head + "  [2]={cmd='cMultiLines', char_name='a', text_base='B', text_start=1, "
+                "text_end=1e308}\n}\n",
+         3, "cMultiLines: 'text_end' must be a whole number from 0 to 999"},
+        {head + "  [2]={cmd='cMultiLines', char_name='a', text_base='B', text_start=1.5, "
+                "text_end=2}\n}\n",
+         3, "cMultiLines: 'text_start' must be a whole number from 0 to 999"},
         {head + "  [2]={cmd='cMultiLines', char_name='a', text_base='B', text_start=3, "
                 "text_end=3}\n}\n",
          3, "cMultiLines: text_start parameter must be lesser than text_end parameter."},
         {"mainSequence = {}\nrun = 'os.exit'\n", 2, "unknown name 'run'"},
         {head + "  [2]={cmd='cSingleLine'\n}\n", 5, ""},  // does not parse
-        {"setup = {video_rect={x=1}}\nmainSequence = {}\n", 1, "video_rect needs a number y"},
+        {"setup = {video_rect={x=1}}\nmainSequence = {}\n", 1,
+         "video_rect needs a number y from -1e6 to 1e6"},
+        {"setup = {video_rect={x=1, y=2, w=-1e300, h=4}}\nmainSequence = {}\n", 1,
+         "video_rect needs a number w from -1e6 to 1e6"},
         {"# nothing\n", 0, "no mainSequence"},
         // The list form.
         {"mainSequence = {\n  {cmd='cAddItem', item='x'},\n  'cJump',\n}\n", 3,

@@ -326,7 +326,11 @@ protected:
         game_.reset();
     }
     fs::path profiles() const { return dir_.path() / "saves" / "profiles"; }
-    void corrupt() { dir_.write("saves/profiles/p1/profile.json", "{ not a profile"); }
+    // The profile and its backup both unreadable.
+    void corrupt() {
+        dir_.write("saves/profiles/p1/profile.json", "{ not a profile");
+        dir_.write("saves/profiles/p1/profile.json.bak", "{ nor its backup");
+    }
     std::vector<std::string> boxes() {
         std::vector<std::string> keys;
         for (const ui::MessageBoxParams& box : ui::messageBoxState().asked)
@@ -394,6 +398,38 @@ TEST_F(UiProfileStart, OtherStartsLeaveTheProfileAlone) {
         EXPECT_TRUE(boxes().empty());
         EXPECT_EQ(game::platform().profiles.current(), c.loaded ? "p1" : "");
         EXPECT_EQ(game::platform().settings.get("first_run"), c.first_run);
+    }
+}
+
+TEST_F(UiProfileStart, ADamagedSaveCostsThePlayerNoProgress) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> damaged;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"profile", {"profiles/p1/profile.json"}, "restored from its backup"},
+        {"settings", {"settings.json"}, "restored from its backup"},
+        {"index, which has no backup yet",
+         {"profiles/index.json"},
+         "listing the profile folders instead"},
+        // Without settings, the profile saved last is the player's.
+        {"settings and their backup",
+         {"settings.json", "settings.json.bak"},
+         "loading 'p1', the one saved last"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_.path() / "saves");
+        savedProfile(0);
+        for (const char* file : c.damaged) dir_.write(std::string("saves/") + file, "{ cut sh");
+        makeGame();
+        game::platform().start();
+        game::platform().step(1.0 / 60);
+        EXPECT_EQ(game::platform().profiles.current(), "p1");
+        EXPECT_TRUE(game::platform().log.contains(c.logged));
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_FALSE(fs::exists(profiles() / "p1.retired"));
     }
 }
 

@@ -257,18 +257,38 @@ TEST_F(RenderTest, TheSceneFadesWithItsTransitionAndTheInterfaceDoesNot) {
 }
 
 TEST_F(RenderTest, APictureFileThatDoesNotLoadIsNamedOnceAndDrawnAsAPlaceholder) {
+    // A real PNG header that claims 20000 x 20000 pixels: refused from the header, before
+    // any pixel buffer is made (decoding it once took gigabytes).
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29);
+    struct Case {
+        const char* name;
+        std::string contents;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"broken", "not a picture", "not a PNG image"},
+        {"huge", huge + std::string(64, '\0'),
+         "a PNG image of 20000 x 20000 pixels, beyond the 8192"},
+    };
     std::filesystem::create_directories(data_.path() / "images" / "t");
-    data_.write("images/t/broken.png", "not a picture");
     platform_->log.setQuiet(true);
     platform_->tree.viewport().set("visible", false);
-    add("ImageBox", Table{{"image", "t.broken"}, {"w", 50}, {"h", 50}});
-    display_->capture();
-    Capture shot = display_->capture();
-    EXPECT_TRUE(near(shot.at(2, 2), placeholderColor("t.broken"), 3)) << describe(shot.at(2, 2));
-    int named = 0;
-    for (const auto& line : platform_->log.recent())
-        named += line.text.find("broken.png: image not drawn") != std::string::npos;
-    EXPECT_EQ(named, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data_.write(std::string("images/t/") + c.name + ".png", c.contents);
+        const std::string image = std::string("t.") + c.name;
+        Object& box = add("ImageBox", Table{{"image", image}, {"w", 50}, {"h", 50}});
+        platform_->log.clearRecent();
+        display_->capture();
+        Capture shot = display_->capture();
+        EXPECT_TRUE(near(shot.at(2, 2), placeholderColor(image), 3)) << describe(shot.at(2, 2));
+        int named = 0;
+        for (const auto& line : platform_->log.recent())
+            named += line.text.find(std::string(c.name) + ".png: image not drawn: " + c.reason) !=
+                     std::string::npos;
+        EXPECT_EQ(named, 1);
+        box.destroy();
+    }
 }
 
 TEST_F(RenderTest, HotspotsShownOnRequestInTheirColour) {

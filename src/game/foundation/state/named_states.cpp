@@ -14,16 +14,22 @@ namespace {
 
 constexpr const char* kPrefix = "namedState_";
 
+// Steps are small whole numbers (0 to 100 in every chapter); the bound keeps any step a
+// whole number of the machine before step() converts it.
+constexpr double kMaxStep = 1e9;
+
 void checkTable(const table_text::Assignment& a, const std::string& file) {
     if (a.name.rfind(kPrefix, 0) != 0)
-        throw platform::DataError(file, a.line, "unexpected name '" + a.name + "'");
+        throw platform::DataError(file, a.line,
+                                  "unexpected name '" + platform::quoteCut(a.name) + "'");
     if (!a.value.isTable())
         throw platform::DataError(file, a.line, a.name + " is not a table of steps");
     for (const auto& [key, value] : a.value.asTable()->entries()) {
-        bool whole = value.isNumber() && std::floor(value.asNumber()) == value.asNumber();
+        bool whole = value.isNumber() && std::floor(value.asNumber()) == value.asNumber() &&
+                     std::fabs(value.asNumber()) <= kMaxStep;
         if (!key.isText() || !whole)
-            throw platform::DataError(file, a.line,
-                                      a.name + ": a step maps a name to a whole number");
+            throw platform::DataError(
+                file, a.line, a.name + ": a step maps a name to a whole number within +-1e9");
     }
 }
 

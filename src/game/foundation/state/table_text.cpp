@@ -171,7 +171,7 @@ public:
             std::string word = name();
             if (word == "true") return platform::Value(true);
             if (word == "false") return platform::Value(false);
-            fail("unexpected word '" + word + "' where a value belongs");
+            fail("unexpected word '" + platform::quoteCut(word) + "' where a value belongs");
         }
         fail("unexpected " + shown() + " where a value belongs");
     }
@@ -310,7 +310,7 @@ private:
         double n = 0;
         auto res = std::from_chars(s_.data() + start, s_.data() + pos_, n);
         if (res.ec != std::errc() || res.ptr != s_.data() + pos_ || !std::isfinite(n))
-            fail("the number " + std::string(s_.substr(start, pos_ - start)) +
+            fail("the number " + platform::quoteCut(s_.substr(start, pos_ - start)) +
                  " is beyond the range of a number");
         return n;
     }

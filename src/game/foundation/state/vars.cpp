@@ -91,7 +91,7 @@ void includeChapterVars(const std::string& chapter_name) {
     for (const table_text::Assignment& a : all)
         if (a.value.isBool())
             throw platform::DataError(file, a.line,
-                                      "'" + a.name +
+                                      "'" + platform::quoteCut(a.name) +
                                           "' is a truth value; a variable takes a "
                                           "number, a text or a table");
     for (const table_text::Assignment& a : all) declare(a.name, a.value);

@@ -194,6 +194,13 @@ TEST(TableTextReader, FailuresSayWhatAndWhere) {
     EXPECT_EQ(err.line, 3);
     EXPECT_FALSE(table_text::read("{a\n}", &err));
     EXPECT_EQ(err.what, "\"=\" expected, found \"}\"");
+    // What a message quotes of the text is cut short.
+    const std::string long_word(1 << 20, 'w');
+    EXPECT_FALSE(table_text::read(long_word, &err));
+    EXPECT_EQ(err.what, "unexpected word '" + long_word.substr(0, platform::kQuoteLimit) +
+                            "...' where a value belongs");
+    EXPECT_FALSE(table_text::read("{1" + std::string(1 << 20, '0') + "}", &err));
+    EXPECT_LT(err.what.size(), 200u);
 }
 
 // --- Round trip over random tables within the grammar ---
