@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "data/code_names.h"
-#include "game/foundation/objects/centring_and_tags.h"
 #include "game/foundation/objects/object_tree_helpers.h"
 #include "game/foundation/state/vars.h"
+#include "game/foundation/util/strings.h"
 #include "game/gameplay/achievements.h"
 #include "game/runtime/dialogue_runner_script.h"
 #include "game/runtime/game_helpers_time.h"

@@ -8,7 +8,7 @@
 #include "game/core/module_manager.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/centring_and_tags.h"
+#include "game/foundation/objects/delayed_destroy.h"
 #include "game/foundation/objects/derived_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/frontend/message_box.h"

@@ -7,7 +7,7 @@
 #include "game/core/listener.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/centring_and_tags.h"
+#include "game/foundation/objects/delayed_destroy.h"
 #include "game/foundation/util/strings.h"
 #include "game/frontend/debug_notification.h"
 #include "game/gameplay/hopa_ui.h"

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "game/core/game.h"
-#include "game/foundation/objects/memoisers_and_device.h"
 #include "game/foundation/objects/scene_action.h"
+#include "game/foundation/util/device.h"
 #include "game/runtime/ui_predicates.h"
 
 namespace ui {

@@ -7,7 +7,7 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/copies_and_logging.h"
+#include "game/foundation/objects/object_copies.h"
 #include "game/runtime/say_bar.h"
 #include "game/runtime/ui_predicates.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/core/game.h"
-#include "game/foundation/objects/centring_and_tags.h"
+#include "game/foundation/objects/centring.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"

@@ -2,9 +2,8 @@
 
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/copies_and_logging.h"
-#include "game/foundation/objects/memoisers_and_device.h"
 #include "game/foundation/objects/scene_action.h"
+#include "game/foundation/objects/scene_focus.h"
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hopa_ui.h"

@@ -4,7 +4,7 @@
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/memoisers_and_device.h"
+#include "game/foundation/objects/scene_focus.h"
 #include "game/gameplay/hint_system.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"

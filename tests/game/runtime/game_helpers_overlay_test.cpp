@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/foundation/objects/memoisers_and_device.h"
+#include "game/foundation/objects/scene_focus.h"
 #include "game/runtime/game_helpers_fixture.h"
 #include "game/runtime/say.h"
 

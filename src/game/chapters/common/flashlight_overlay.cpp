@@ -7,8 +7,8 @@
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/memoisers_and_device.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/util/device.h"
 
 namespace {
 

@@ -86,6 +86,12 @@ platform::Point getChildRealXY(const Object& child, const Object& parent) {
     return {child.x() + parent.x(), child.y() + parent.y()};
 }
 
+void aspectFriendlyResize(Object& obj, double size) {
+    double longer = obj.w() > obj.h() ? obj.w() : obj.h();
+    if (longer == 0) return;
+    obj.setScale(size / longer, size / longer);
+}
+
 void centerObjectOnRect(Object& object, const platform::Rect& rect) {
     object.setPosition(rect.x + (rect.w - object.w()) / 2, rect.y + (rect.h - object.h()) / 2);
 }

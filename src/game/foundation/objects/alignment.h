@@ -1,8 +1,8 @@
 #pragma once
-// Placing objects: lookups by full name, copying a frame, centring on a rectangle, on
-// another object or on the screen, and placing an object beside another. Both objects of
-// a pair are taken to be in the same coordinate space; the screen is the scene viewport
-// (its current width and height).
+// Placing objects: lookups by full name, copying a frame, scaling to a size, centring on a
+// rectangle, on another object or on the screen, and placing an object beside another. Both objects
+// of a pair are taken to be in the same coordinate space; the screen is the scene viewport (its
+// current width and height).
 
 #include <string>
 
@@ -20,6 +20,8 @@ void assumeObjectPositionAndSize(platform::Object& object, const platform::Objec
 // The child's position plus its parent's (one level; the parent defaults to the child's).
 platform::Point getChildRealXY(const platform::Object& child);
 platform::Point getChildRealXY(const platform::Object& child, const platform::Object& parent);
+// Scales the object so that its longer side shows `size` long.
+void aspectFriendlyResize(platform::Object& obj, double size);
 
 // --- Centring ---
 // The object's middle on the rectangle's; a larger object overhangs on both sides.

@@ -1,13 +1,18 @@
 #include "game/foundation/objects/font_fitting.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/core/game.h"
-#include "game/foundation/objects/copies_and_logging.h"
+#include "game/foundation/util/dev_log.h"
 #include "game/foundation/util/numbers.h"
 
 namespace {
+
+// The fonts the game makes; the platform has no font list of its own yet.
+constexpr std::array<const char*, 6> kFonts = {"default", "default2x", "numbers",
+                                               "symbols", "icons",     "normal"};
 
 std::string fontText(const std::string& name, double size) {
     return name + ":" + platform::Value(size).toString();
@@ -106,4 +111,9 @@ double getAnimatorRemainingTime(const platform::Object& anim) {
     if (periods < 0 || !(rate > 0)) return kNever;
     double left = anim.number("delay") + periods / rate - anim.number("timer");
     return std::max(0.0, left);
+}
+
+std::string safeUseAlternativeFont(const std::string& font_name, double size) {
+    bool known = std::find(kFonts.begin(), kFonts.end(), font_name) != kFonts.end();
+    return fontText(known ? font_name : std::string("normal"), size);
 }

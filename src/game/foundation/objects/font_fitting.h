@@ -1,6 +1,7 @@
 #pragma once
 // Font fitting: the largest font size at which a text fits a box, the fitting of labels
-// that already stand, and the time an animator has left.
+// that already stand, a font text that falls back to a font the game has, and the time an
+// animator has left.
 //
 // Fonts are font texts: a name, ":" and a size that scales the font ("default:1.4"; an
 // empty name is the default font, ":1.4"). Heights are the platform's text metrics of the
@@ -41,6 +42,9 @@ double getLongestMultilineTextLineWidth(const platform::Object& obj);
 // Sets the label's text, then its font to the size fitted to its w and h (its current size
 // the largest, threshold 0), times scale.
 void updateSmartLabelText(platform::Object& update_obj, const std::string& text, double scale = 1);
+
+// "<name>:<size>", the name "normal" when no font of that name exists.
+std::string safeUseAlternativeFont(const std::string& font_name, double size);
 
 // Seconds until the animator ends: delay + periods / (speed + acceleration) - timer, from
 // its own properties (see Decisions).

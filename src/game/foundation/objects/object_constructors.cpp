@@ -7,11 +7,11 @@
 #include "game/core/game.h"
 #include "game/core/module_manager.h"
 #include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/copies_and_logging.h"
 #include "game/foundation/objects/scroll_label.h"
 #include "game/foundation/objects/smart_label.h"
-#include "game/foundation/state/vars.h"
 #include "game/foundation/objects/video_objects.h"
+#include "game/foundation/state/vars.h"
+#include "game/foundation/util/dev_log.h"
 #include "platform/action_map.h"
 #include "platform/error.h"
 

@@ -7,8 +7,8 @@
 
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/copies_and_logging.h"
-#include "game/foundation/objects/memoisers_and_device.h"
+#include "game/foundation/objects/scene_focus.h"
+#include "game/foundation/util/dev_log.h"
 #include "platform/animator.h"
 #include "platform/error.h"
 #include "platform/tweens.h"

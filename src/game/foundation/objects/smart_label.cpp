@@ -1,8 +1,8 @@
 #include "game/foundation/objects/smart_label.h"
 
-#include "game/foundation/objects/copies_and_logging.h"
 #include "game/foundation/objects/font_fitting.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/util/dev_log.h"
 #include "game/foundation/util/numbers.h"
 #include "platform/error.h"
 

@@ -1,9 +1,13 @@
 #include "game/foundation/objects/video_objects.h"
 
+#include <cmath>
+
 #include "game/core/function_error.h"
 #include "game/core/game.h"
+#include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/util/device.h"
+#include "platform/error.h"
 
 namespace {
 
@@ -130,3 +134,16 @@ State& state() {
 }
 
 }  // namespace video_helpers
+
+void vidFadeOut(const platform::ObjectRef& obj, double minus_duration, double fade_speed) {
+    platform::Object* video = obj.get();
+    if (!video) throw platform::ScriptError("vidFadeOut() - Target object does not exist.");
+    if (!video->has("duration"))
+        throw platform::ScriptError("vidFadeOut() - Target object is not a video object.");
+    if (minus_duration == 0) throw platform::ScriptError("vidFadeOut() - Fade time cannot be 0.");
+    double duration = video->number("duration");
+    if (std::abs(minus_duration) > duration)
+        throw platform::ScriptError(
+            "vidFadeOut() - Fade time parameter must be shorter than the video object duration.");
+    sinFader(*video, 0, fade_speed, duration - std::abs(minus_duration));
+}

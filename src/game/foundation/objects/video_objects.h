@@ -1,6 +1,7 @@
 #pragma once
 // Video objects by short clip name: every video of the game is made here (the exclusive
-// clip, which also hides the interface, is scenekit/video_helpers.h).
+// clip, which also hides the interface, is scenekit/video_helpers.h); and a video's fade
+// out before its end.
 //
 // Video folders (under the data folder): "chapters/<chapter>/video/" for a scene's clips,
 // "ui/video/" for the interface's, "chapters/common/video/" for clips shared by every
@@ -47,3 +48,8 @@ platform::ObjectRef smartVideoObject(platform::Table& params);
 platform::ObjectRef smarterVideoObject(platform::Table& params);
 // Whether a tracked clip still exists and plays; drops the others from the list.
 bool isSomeCutscenePlaying();
+// Fades a video out to alpha 0, starting |minus_duration| seconds before its end.
+// ScriptError, in this order: "vidFadeOut() - Target object does not exist.", "... is not
+// a video object." (no `duration`), "... Fade time cannot be 0.", "... Fade time
+// parameter must be shorter than the video object duration."
+void vidFadeOut(const platform::ObjectRef& obj, double minus_duration, double fade_speed = 4);

@@ -4,7 +4,7 @@
 #include "game/core/game.h"
 #include "game/core/messages.h"
 #include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/memoisers_and_device.h"
+#include "game/foundation/objects/animator_control.h"
 #include "platform/animator.h"
 #include "platform/tweens.h"
 

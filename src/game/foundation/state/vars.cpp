@@ -209,3 +209,11 @@ void addItemOnce(const std::string& item_name) {
     game::platform().inventory.add(item_name);
     varstash::_setSerializedVar(entry, 1);
 }
+
+std::function<bool()> genVarGetter(const std::string& var_name) {
+    return [var_name] { return !(getVarValue(var_name) == platform::Value(0)); };
+}
+
+std::function<void(bool)> genVarSetter(const std::string& var_name) {
+    return [var_name](bool on) { setVarValueSilent(var_name, on ? 1 : 0); };
+}

@@ -2,7 +2,7 @@
 // The persisted state: the declarations (the game-wide variables, then each chapter's
 // data file data/lib/vars/<chapter>.vars) and the accessors scenes use. A read fails
 // loudly on an undeclared name; the setters write and then reset the current scene (the
-// platform's deferred reset), their silent twins only write.
+// platform's deferred reset), their silent twins only write; and a variable seen as a flag.
 //
 // A chapter's file is lines of "name = value" in the serialised table text grammar
 // (table_text.h), with "#" comments; a table value is declared as its text. The file is
@@ -21,6 +21,7 @@
 //   the inventory bar).
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/value.h"
@@ -56,3 +57,7 @@ void incVarValue(const std::string& var_name_as_string, const platform::Value& v
 void incVarValueSilent(const std::string& var_name_as_string, const platform::Value& value);
 // Gives the item once per profile (flat-store entry "addedonce_<item>").
 void addItemOnce(const std::string& item_name);
+// A persisted variable seen as a flag: 0 is false, anything else true; the setter writes
+// 1 or 0 without a rebuild of the scene.
+std::function<bool()> genVarGetter(const std::string& var_name);
+std::function<void(bool)> genVarSetter(const std::string& var_name);

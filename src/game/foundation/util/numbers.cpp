@@ -75,3 +75,20 @@ std::array<double, 3> hslToRgb(double hue, double saturation, double luma) {
     for (double& v : rgb) v = std::ceil((v + m) * 255);
     return rgb;
 }
+
+double lerpTo(double value, double dest, double inc) {
+    if (dest < value) return value - inc < dest ? dest : value - inc;
+    if (dest > value) return value + inc > dest ? dest : value + inc;
+    return dest;
+}
+
+bool cfgToBool(const platform::Value& value) {
+    if (value.isNil() || (value.isBool() && !value.asBool())) return false;
+    if (value.isNumber() && value.asNumber() == 0) return false;
+    if (value.isText() && (value.asText().empty() || value.asText() == "0")) return false;
+    return true;
+}
+
+int boolToNum(bool value) {
+    return value ? 1 : 0;
+}

@@ -1,8 +1,11 @@
 #pragma once
 // Numbers and choices: rounding, whole-number tests, random integers and elements, the
 // conditional value, the empty callback and a colour conversion; and the number forms
-// the game writes and reads in its texts. No state: random numbers come from the
-// platform's generator of the running game. The number texts are in number_text.h.
+// the game writes and reads in its texts, a step towards a target, and the truth of a
+// setting's value. No state: random numbers come from the platform's generator of the
+// running game. The number texts are in number_text.h.
+//
+// Decision: lerpTo and boolToNum are typed, so their argument checks cannot fail.
 
 #include <array>
 #include <cstdint>
@@ -44,3 +47,8 @@ double numberOf(const platform::Value& value, double fallback);
 void doNothing();
 // Hue, saturation and luma on a 0 to 255 scale to red, green and blue.
 std::array<double, 3> hslToRgb(double hue, double saturation, double luma);
+// value moved by inc towards dest, never past it.
+double lerpTo(double value, double dest, double inc);
+// False for 0, "0", "", nothing and false; true for everything else.
+bool cfgToBool(const platform::Value& value);
+int boolToNum(bool value);

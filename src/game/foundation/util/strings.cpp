@@ -1,6 +1,8 @@
 #include "game/foundation/util/strings.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 
 #include "game/core/game.h"
 #include "game/foundation/util/numbers.h"
@@ -114,3 +116,39 @@ std::string replaceAll(std::string text, const std::string& what, const std::str
         text.replace(at, what.size(), with);
     return text;
 }
+
+std::string multistr(const platform::Args& args) {
+    std::string out;
+    for (std::size_t i = 0; i < args.size() && !args[i].isNil(); ++i)
+        out += (i ? ", " : "") + args[i].toString();
+    return out;
+}
+
+std::string formatTimeString(double seconds) {
+    std::string out = seconds < 0 ? "-" : "";
+    auto total = static_cast<long long>(std::floor(std::abs(seconds)));
+    long long h = total / 3600, m = total / 60 % 60, s = total % 60;
+    char buf[32];
+    if (h > 0) out += std::to_string(h) + ":";
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld", m, s);
+    return out + buf;
+}
+
+namespace util {
+
+std::string strToCamel(const std::string& text) {
+    std::string out = text;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(out[i]);
+        out[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+    }
+    return out;
+}
+
+std::string strUnderscoreToPascalCase(const std::string& text) {
+    std::string out;
+    for (const Token& part : split_to_token(text, "_")) out += strToCamel(part.piece);
+    return out;
+}
+
+}  // namespace util

@@ -1,6 +1,7 @@
 #pragma once
-// Text helpers: case forms of names, splitting and cutting texts, and joining a table's
-// values. No state (but stringTo's check reads the setting developer_mode).
+// Text helpers: case forms of names and identifiers, splitting and cutting texts, joining
+// a table's values or a list of arguments, and the text of a time. No state (but
+// stringTo's check reads the setting developer_mode).
 
 #include <optional>
 #include <string>
@@ -42,3 +43,15 @@ std::string replaceAll(std::string text, const std::string& what, const std::str
 
 // The text form of a value as the helpers use it (numbers as numberText).
 std::string textForm(const platform::Value& value);
+// The arguments as texts joined by ", ", up to the first nothing.
+std::string multistr(const platform::Args& args);
+// [-][h:]mm:ss of the whole seconds.
+std::string formatTimeString(double seconds);
+
+// --- Identifiers ---
+namespace util {
+
+std::string strToCamel(const std::string& text);                 // "WORD" -> "Word"
+std::string strUnderscoreToPascalCase(const std::string& text);  // "a_b" -> "AB"
+
+}  // namespace util

@@ -48,6 +48,14 @@ std::optional<std::pair<platform::Value, platform::Value>> selectRandomTableElem
     return std::pair{value, key};
 }
 
+bool tableHasValue(const platform::Table& table, const platform::Value& value) {
+    return isItemInTable(value, table);
+}
+
+bool tableContainsValue(const platform::Table& table, const platform::Value& value) {
+    return tableHasValue(table, value);
+}
+
 }  // namespace util
 
 namespace table {
@@ -83,6 +91,14 @@ std::size_t countItemInstancesInTable(const platform::Value& item, const platfor
     for (const auto& [k, v] : table.entries())
         if (v == item) ++n;
     return n;
+}
+
+std::size_t getTotalTableCount(const platform::Table& tbl) {
+    return tbl.size();
+}
+
+std::size_t getTableItemCount(const platform::Table& tbl, const platform::Value& item) {
+    return countItemInstancesInTable(item, tbl);
 }
 
 platform::Value getElementIndex(const platform::Table& table, const platform::Value& element) {

@@ -25,6 +25,9 @@ bool isElementInArray(const platform::Table& array, const platform::Value& eleme
 // returnKey, else (value, key); nothing for an empty table.
 std::optional<std::pair<platform::Value, platform::Value>> selectRandomTableElement(
     const platform::Table& table, const IrandFunction& irandFunction = {}, bool returnKey = false);
+// Whether a value of the table equals it (both names are in use).
+bool tableHasValue(const platform::Table& table, const platform::Value& value);
+bool tableContainsValue(const platform::Table& table, const platform::Value& value);
 
 }  // namespace util
 
@@ -39,6 +42,8 @@ platform::Value removekey(platform::Table& array, const platform::Value& value);
 bool isItemInTable(const platform::Value& item, const platform::Table& table,
                    bool case_insensitive = false);
 std::size_t countItemInstancesInTable(const platform::Value& item, const platform::Table& table);
+std::size_t getTotalTableCount(const platform::Table& tbl);
+std::size_t getTableItemCount(const platform::Table& tbl, const platform::Value& item);
 // The key of an entry equal to element (for an array the lowest index), or nothing.
 platform::Value getElementIndex(const platform::Table& table, const platform::Value& element);
 bool isTableEmpty(const platform::Table& table);

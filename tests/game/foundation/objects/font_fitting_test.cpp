@@ -167,4 +167,9 @@ TEST_F(FontFittingTest, AnimatorRemainingTimeIsAUsableDelay) {
     }
 }
 
+TEST(SafeUseAlternativeFont, AnUnknownFontFallsBackToNormal) {
+    EXPECT_EQ(safeUseAlternativeFont("nosuch", 0.75), "normal:0.75");
+    EXPECT_EQ(safeUseAlternativeFont("numbers", 1), "numbers:1");
+}
+
 }  // namespace

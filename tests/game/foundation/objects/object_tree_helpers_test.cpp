@@ -9,8 +9,8 @@
 
 #include "game/foundation/foundation_fixture.h"
 #include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/memoisers_and_device.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/scene_focus.h"
 #include "platform/animator.h"
 
 namespace foundation_test {

@@ -214,4 +214,18 @@ TEST(GameDeclarationFiles, EveryChapterFileReads) {
     EXPECT_FALSE(game.platform().log.contains("no declarations"));
 }
 
+TEST_F(VarsTest, FlagViewsOfAVariable) {
+    platform().variables.declare("door_open", 0);
+    auto open = genVarGetter("door_open");
+    auto set_open = genVarSetter("door_open");
+    EXPECT_FALSE(open());
+    set_open(true);
+    EXPECT_TRUE(open());
+    EXPECT_EQ(platform().variables.get("door_open").asNumber(), 1);
+    platform().variables.set("door_open", 7);
+    EXPECT_TRUE(open());
+    set_open(false);
+    EXPECT_EQ(platform().variables.get("door_open").asNumber(), 0);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "support/game_test.h"
 
@@ -68,6 +69,26 @@ TEST(UtilNumbers, ChoicesAndTheConditionalValue) {
     EXPECT_EQ(seen, (std::set<std::int64_t>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(randomChoice(platform::Table()).isNil());
     EXPECT_EQ(randomChoice(platform::Table{Value("only")}), Value("only"));
+}
+
+TEST(LerpTo, StepsTowardsTheTargetAndNeverPast) {
+    struct Case {
+        double value, dest, inc, expected;
+    };
+    for (const Case& c : {Case{10, 3, 4, 6}, Case{6, 3, 4, 3}, Case{3, 3, 4, 3}, Case{0, 5, 2, 2},
+                          Case{4, 5, 2, 5}})
+        EXPECT_EQ(lerpTo(c.value, c.dest, c.inc), c.expected) << c.value << "->" << c.dest;
+}
+
+TEST(CfgToBool, OnlyZeroEmptyAndFalseAreFalse) {
+    struct Case {
+        Value v;
+        bool expected;
+    };
+    const std::vector<Case> cases{{0, false},     {"0", false},    {"", false}, {Value(), false},
+                                  {false, false}, {"false", true}, {2, true},   {true, true}};
+    for (const Case& c : cases) EXPECT_EQ(cfgToBool(c.v), c.expected) << c.v.toString();
+    EXPECT_EQ(boolToNum(true), 1);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/game_test.h"
 
 namespace {
@@ -75,6 +78,33 @@ TEST(UtilStrings, StringToChecksItsDelimiterInDeveloperMode) {
     game.platform().settings.set("developer_mode", 1);
     EXPECT_EQ(testing_support::errorOf([] { stringTo("a..b", ".."); }),
               "stringTo delimiter cannot have more than one character");
+}
+
+TEST(UtilStrings, TimeTextsAndJoinedArguments) {
+    struct Case {
+        double seconds;
+        std::string text;
+    };
+    for (const Case& c : {Case{0, "00:00"}, Case{65, "01:05"}, Case{3725, "1:02:05"},
+                          Case{-65, "-01:05"}, Case{59.9, "00:59"}})
+        EXPECT_EQ(formatTimeString(c.seconds), c.text) << c.seconds;
+    EXPECT_EQ(multistr({1, "a", true}), "1, a, true");
+    EXPECT_EQ(multistr({1, Value(), "b"}), "1");
+    EXPECT_EQ(multistr({}), "");
+}
+
+TEST(UtilStrings, IdentifierCaseForms) {
+    struct Case {
+        std::string in, camel, pascal;
+    };
+    const std::vector<Case> cases{{"WORD", "Word", "Word"},
+                                  {"first_second_third", "First_second_third", "FirstSecondThird"},
+                                  {"", "", ""},
+                                  {"a__b", "A__b", "AB"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(util::strToCamel(c.in), c.camel) << c.in;
+        EXPECT_EQ(util::strUnderscoreToPascalCase(c.in), c.pascal) << c.in;
+    }
 }
 
 }  // namespace

@@ -96,4 +96,16 @@ TEST(UtilTables, TheGenericIterationsWantATable) {
     EXPECT_EQ(ipairs(tbl({1, 2})).size(), 2u);
 }
 
+TEST(UtilTables, TotalAndItemCounts) {
+    Table t{{"a", 1}, {"b", 1}, {1, 2}};
+    EXPECT_EQ(getTotalTableCount(t), 3u);
+    EXPECT_EQ(getTableItemCount(t, 1), 2u);
+}
+
+TEST(UtilTables, HasValue) {
+    Table t{{"a", 1}, {"b", "x"}};
+    EXPECT_TRUE(util::tableHasValue(t, "x"));
+    EXPECT_FALSE(util::tableContainsValue(t, "a"));
+}
+
 }  // namespace

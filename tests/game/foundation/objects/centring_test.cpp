@@ -1,4 +1,4 @@
-#include "game/foundation/objects/centring_and_tags.h"
+#include "game/foundation/objects/centring.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "game/foundation/foundation_fixture.h"
-#include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 
 namespace foundation_test {
 namespace {
 
-using platform::Object;
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
@@ -110,96 +108,6 @@ TEST_F(Centring, AnImageLargerThanItsParentKeepsItsAspect) {
     EXPECT_EQ(o->h(), 200);
     EXPECT_EQ(o->x(), 50);
     EXPECT_EQ(o->y(), 100);
-}
-
-TEST(CentringCase, IdentifiersAndTags) {
-    struct Case {
-        std::string in, camel, pascal;
-    };
-    const std::vector<Case> cases{{"WORD", "Word", "Word"},
-                                  {"first_second_third", "First_second_third", "FirstSecondThird"},
-                                  {"", "", ""},
-                                  {"a__b", "A__b", "AB"}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(util::strToCamel(c.in), c.camel) << c.in;
-        EXPECT_EQ(util::strUnderscoreToPascalCase(c.in), c.pascal) << c.in;
-    }
-}
-
-TEST_F(Centring, TagsGiveTheirPairsAndBareWordsAreTrue) {
-    struct Case {
-        std::string tag;
-        Table expected;
-    };
-    const std::vector<Case> cases{
-        {"kind:lamp;lit", Table{{"kind", "lamp"}, {"lit", true}}},
-        {"a:b:c", Table{{"a", "b"}}},
-        {"x;y:1", Table{{"x", true}, {"y", "1"}}},
-    };
-    ObjectRef o = box(1, 1);
-    for (const Case& c : cases) {
-        o->set("tag", c.tag);
-        std::optional<Table> got = util::getObjectTagValues(*o);
-        ASSERT_TRUE(got) << c.tag;
-        EXPECT_TRUE(got->sameContent(c.expected)) << c.tag;
-    }
-    o->set("tag", "");
-    EXPECT_FALSE(util::getObjectTagValues(*o));
-    Table t{{"a", 1}, {"b", "x"}};
-    EXPECT_TRUE(util::tableHasValue(t, "x"));
-    EXPECT_FALSE(util::tableContainsValue(t, "a"));
-}
-
-TEST_F(Centring, TheTouchTextIsChosenOnlyOffThePcAndWhenItExists) {
-    dir_.write("data/texts/en/ui.json",
-               R"({ "ui.TAP": "Click", "ui.TAP_TOUCH": "Tap", "ui.DRAG": "Drag",
-                    "ui.GO": "Go to %scene%", "ui.STREET": "the street" })");
-    struct Case {
-        std::string idiom, key, expected;
-    };
-    const std::vector<Case> cases{{"tablet", "ui.TAP", "ui.TAP_TOUCH"},
-                                  {"mobile", "ui.TAP", "ui.TAP_TOUCH"},
-                                  {"tablet", "ui.DRAG", "ui.DRAG"},
-                                  {"pc", "ui.TAP", "ui.TAP"}};
-    for (const Case& c : cases) {
-        platform().device.setIdiom(c.idiom);
-        EXPECT_EQ(getInputSpecificTextKey(c.key), c.expected) << c.idiom << " " << c.key;
-    }
-    EXPECT_EQ(getSimpleCompoundLocalizedText("ui.GO", "%scene%", "ui.STREET"), "Go to the street");
-}
-
-TEST_F(Centring, LayoutAnimatorsAreSwitchedOnByName) {
-    ObjectRef o = box(10, 10);
-    Table a{{1, Value(o)}, {"name", "glow"}, {"enabled", false}, {"amplitude", 5}};
-    ObjectRef glow = attachMoverX(a);
-    util::triggerLayoutAnimators(*o, {"glow", "missing"});
-    EXPECT_TRUE(glow->enabled());
-}
-
-TEST_F(Centring, DelayedDestructionWaitsAndOutlivesASceneChange) {
-    enterRoom();
-    Table u{{"parent", Value(&tree().root())}};
-    ObjectRef o = Container(u);
-    Table p{{1, Value(&tree().root())}, {"amplitude", 5}, {"periods", -1}};
-    ObjectRef anim = attachMoverX(p);
-    delayedDestroy(*o, 1);
-    delayedAnimatorDestroy(*anim, 1);
-    advance(0.5);
-    enterRoom();  // a scene change cancels neither
-    EXPECT_TRUE(o.exists());
-    EXPECT_TRUE(anim.exists());
-    platform().scenes.pause();  // the animator's clock runs on while paused
-    advance(0.6);
-    EXPECT_FALSE(o.exists());
-    EXPECT_FALSE(anim.exists());
-    platform().scenes.unpause();
-
-    ObjectRef gone = attachMoverX(p = Table{{1, Value(&tree().root())}, {"periods", -1}});
-    delayedAnimatorDestroy(*gone, 1);
-    gone->destroy();
-    advance(1.1);  // nothing left to destroy: no error
-    for (const auto& line : platform().log.recent())
-        EXPECT_NE(line.level, platform::Log::Level::Error) << line.text;
 }
 
 }  // namespace
