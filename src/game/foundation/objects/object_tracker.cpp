@@ -2,7 +2,7 @@
 
 #include "game/core/game.h"
 #include "game/core/typed_event.h"
-#include "game/foundation/objects/copies_and_logging.h"
+#include "game/foundation/objects/ancestor_chains.h"
 #include "platform/error.h"
 
 namespace event {
