@@ -14,6 +14,12 @@ double number(Var var) {
     return v.isNumber() ? v.asNumber() : 0;
 }
 
+std::string layoutFile(Color color) {
+    const std::string layout(color.layout);
+    if (layout.find('/') != std::string::npos) return layout + ".layout";
+    return layout + "/" + layout + ".layout";
+}
+
 std::string machineTable(Step step) {
     return "namedState_" + std::string(step.machine);
 }

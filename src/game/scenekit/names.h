@@ -26,6 +26,10 @@ struct Color {
     std::string_view hex;  // six upper-case hex digits
 };
 
+// The file of a colour's layout in the chapter's layout folder: "Street/Street.layout" for
+// a scene's, "Attic/zoomScenes/desk.layout" for a zoom's.
+std::string layoutFile(Color color);
+
 // A step of a named-state machine: `step` of the table "namedState_<machine>".
 struct Step {
     std::string_view machine;

@@ -12,7 +12,7 @@ namespace {
 
 [[noreturn]] void fail(const std::string& file, const std::string& pointer,
                        const std::string& what) {
-    throw platform::DataError(file, 0, pointer + ": " + what);
+    throw platform::DataError(file, 0, pointer.empty() ? what : pointer + ": " + what);
 }
 
 bool isName(const std::string& s) {
