@@ -64,7 +64,7 @@ void ZoomBody::on(Color color, std::shared_ptr<platform::Hotspot> action) {
 void ChapterScene::activate(const std::string&, const std::string&) {
     platform::Platform& p = game::platform();
     Object* root = ns().get("root_object").asObject().get();
-    layout_ = {};
+    layout_ = {};  // a layout that fails to attach leaves none of the last build behind
     layout_ = LayoutObjects(game::attachLayoutFile(root ? root : &p.tree.sceneRoot(),
                                                    name() + "/" + name() + ".layout"));
     ns().set("scene_root_container", Value(layout_.container()));

@@ -85,6 +85,17 @@ bool playEnded(const platform::ObjectRef& target) {
 
 }  // namespace
 
+Sequence::~Sequence() {
+    if (steps_.empty()) return;
+    try {
+        game::platform().log.warning("a sequence of " + std::to_string(steps_.size()) +
+                                     " steps was given no end (unlock or unlockAndReset) and "
+                                     "never ran");
+    } catch (...) {
+        // No game runs any more: nobody is left to tell.
+    }
+}
+
 Sequence& Sequence::then(std::function<void()> step) {
     return this->step([step = std::move(step)]() -> Until {
         step();

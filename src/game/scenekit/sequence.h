@@ -27,6 +27,8 @@
 //   looping video never ends: playing one raises ScriptError and the sequence ends there.
 // - A wait counts frame time from the frame after the step before it ended, and stands
 //   still while the game is paused, as every scene event does.
+// - A sequence given steps but no end never runs; its destruction says so in the log
+//   instead of letting the story stop without a word.
 
 #include <functional>
 #include <memory>
@@ -44,6 +46,11 @@ public:
     using Until = std::function<bool(double frame_seconds)>;
     // Runs a step; a step that goes on over frames gives its Until, one that ended gives none.
     using Step = std::function<Until()>;
+
+    Sequence() = default;
+    ~Sequence();
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
 
     // --- Steps, run in the order given ---
     Sequence& then(std::function<void()> step);

@@ -171,6 +171,14 @@ TEST_F(Sequences, AStepThatRaisesEndsTheSequenceThereAndUnlocks) {
     EXPECT_TRUE(log_.empty());
 }
 
+TEST_F(Sequences, ASequenceWithoutItsEndNeverRunsAndSaysSo) {
+    Sequence().then(note("never")).write(kStep, 3);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_FALSE(locked());
+    EXPECT_EQ(platform().variables.getNumber("hall_step"), 0);
+    EXPECT_TRUE(platform().log.contains("a sequence of 2 steps was given no end"));
+}
+
 TEST_F(Sequences, AWaitStandsStillWhileTheGameIsPaused) {
     Sequence().wait(1).then(note("done")).unlock();
     platform().scenes.pause();
