@@ -2,9 +2,23 @@
 
 #include <regex>
 
+#include "game/foundation/state/chapter_manifest.h"
 #include "game/foundation/state/vars.h"
+#include "platform/data_folder.h"
 
 namespace code_names {
+
+const std::vector<std::string>& gameChapters() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        const platform::DataFolder data(HOPA_DATA_DIR);
+        for (const auto& chapter :
+             chapter_manifest::read(data).value_or(std::vector<chapter_manifest::Chapter>{}))
+            out.push_back(chapter.name);
+        return out;
+    }();
+    return names;
+}
 
 namespace {
 
@@ -26,7 +40,7 @@ bool anyContext(const Literal& lit, std::initializer_list<const char*> words,
 // "(menu|prologue|chapter1|...)": the front end's scenes and the chapters of the game.
 std::string chapterAlternatives() {
     std::string out = "(menu";
-    for (const char* chapter : vars::kChapters) out += std::string("|") + chapter;
+    for (const std::string& chapter : gameChapters()) out += std::string("|") + chapter;
     return out + ")";
 }
 
@@ -55,7 +69,7 @@ std::optional<std::string> textKey(const Literal& lit) {
 }
 
 std::optional<std::string> chapterOfSource(const std::string& file) {
-    for (const char* chapter : vars::kChapters)
+    for (const std::string& chapter : gameChapters())
         if (file.find(std::string("/chapters/") + chapter + "/") != std::string::npos)
             return chapter;
     return std::nullopt;

@@ -6,10 +6,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/source_scan.h"
 
 namespace code_names {
+
+// The game's chapters, in the order of its chapter manifest.
+const std::vector<std::string>& gameChapters();
 
 using source_scan::Literal;
 

@@ -40,7 +40,7 @@ std::string upper(std::string text) {
 struct Use {
     std::string key;
     std::string where;
-    std::vector<std::string> chapters = {vars::kChapters.begin(), vars::kChapters.end()};
+    std::vector<std::string> chapters = code_names::gameChapters();
 };
 
 // The game's data folder, its English texts and what its files name besides keys.

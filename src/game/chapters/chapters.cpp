@@ -4,7 +4,12 @@
 
 namespace chapters {
 
-// The chapters' scenes register here as they are built.
-void registerAll(Game& /*game*/) {}
+std::vector<scenekit::ChapterTable> tables() {
+    return {};
+}
+
+void registerAll(Game& game) {
+    for (const scenekit::ChapterTable& table : tables()) scenekit::registerChapter(game, table);
+}
 
 }  // namespace chapters

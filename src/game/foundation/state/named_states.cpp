@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/game.h"
+#include "game/foundation/state/chapter_manifest.h"
 #include "game/foundation/state/table_text.h"
 #include "platform/data_folder.h"
 #include "platform/error.h"
@@ -53,9 +54,15 @@ void readFile(const std::string& text, const std::string& file,
 void load(State& state, const platform::DataFolder& data, platform::Log& log) {
     if (state.loaded) return;
     std::map<std::string, platform::Table> tables = state.tables;
-    for (const char* file : kFiles) {
+    const auto chapters = chapter_manifest::read(data);
+    if (!chapters)
+        log.warning(std::string("no named states: ") +
+                    data.resolve(chapter_manifest::kFile).string() + " is missing");
+    const std::vector<std::string> files =
+        chapters ? chapter_manifest::namedStatesFiles(*chapters) : std::vector<std::string>{};
+    for (const std::string& file : files) {
         if (!data.exists(file)) {
-            log.warning(std::string("named states file missing: ") + file);
+            log.warning("named states file missing: " + file);
             continue;
         }
         readFile(data.readText(file), data.resolve(file).string(), tables);

@@ -7,8 +7,8 @@
 //   named_states_loaded = true
 //   namedState_street_end = {start=0, talked=1, done=100}
 //
-// Files, in this order: data/chapters/prologue/lib/namedStates_StreetEnd, then
-// data/chapters/chapter1/lib/namedStates_Riverside and .../namedStates_MurderScene.
+// Files: data/chapters/<chapter>/lib/namedStates_<Scene> of the scenes that the chapter
+// manifest (chapter_manifest.h) names, in its order.
 //
 // Decisions:
 // - A file holds only `named_states_loaded = true` and tables named "namedState_..." whose
@@ -16,10 +16,10 @@
 //   line. A table defined twice (in one file or two) is an error too.
 // - All files are read before any table is kept: a bad file keeps nothing, and a later
 //   call may try again once it is mended.
-// - A missing file is a warning: a data folder without that chapter still starts.
+// - A missing file is a warning: a data folder without that chapter still starts. So is a
+//   data folder without a manifest (nothing to load); a bad manifest is its DataError.
 // - `loaded` is set once a load went through; later calls do nothing.
 
-#include <array>
 #include <map>
 #include <string>
 
@@ -31,10 +31,6 @@ class Log;
 }  // namespace platform
 
 namespace named_states {
-
-inline constexpr std::array<const char*, 3> kFiles = {
-    "chapters/prologue/lib/namedStates_StreetEnd", "chapters/chapter1/lib/namedStates_Riverside",
-    "chapters/chapter1/lib/namedStates_MurderScene"};
 
 // Module state (held by the Game).
 struct State {

@@ -6,6 +6,7 @@
 
 #include "game/core/function_error.h"
 #include "game/core/game.h"
+#include "game/foundation/state/chapter_manifest.h"
 #include "game/foundation/state/table_text.h"
 #include "game/foundation/state/var_stash.h"
 #include "game/foundation/util/numbers.h"
@@ -84,7 +85,7 @@ void declareGameWide() {
 
 void includeChapterVars(const std::string& chapter_name) {
     const platform::DataFolder& data = game::platform().data;
-    const std::string relative = "lib/vars/" + chapter_name + ".vars";
+    const std::string relative = chapter_manifest::varsFile(chapter_name);
     const std::string file = data.resolve(relative).string();
     std::vector<table_text::Assignment> all =
         table_text::readAssignments(data.readText(relative), file);
@@ -100,17 +101,23 @@ void includeChapterVars(const std::string& chapter_name) {
 void declareAll() {
     declareGameWide();
     Game& game = game::current();
+    const platform::DataFolder& data = game.platform().data;
+    const auto chapters = chapter_manifest::read(data);
+    if (!chapters) {
+        game.platform().log.warning("no declarations of chapters: " +
+                                    data.resolve(chapter_manifest::kFile).string() + " is missing");
+        return;
+    }
     std::exception_ptr first;
-    for (const char* chapter : kChapters) {
-        const std::string relative = std::string("lib/vars/") + chapter + ".vars";
-        if (!game.platform().data.exists(relative)) {
-            game.platform().log.warning("no declarations of chapter " + std::string(chapter) +
-                                        ": " + game.platform().data.resolve(relative).string() +
-                                        " is missing");
+    for (const chapter_manifest::Chapter& chapter : *chapters) {
+        const std::string relative = chapter_manifest::varsFile(chapter.name);
+        if (!data.exists(relative)) {
+            game.platform().log.warning("no declarations of chapter " + chapter.name + ": " +
+                                        data.resolve(relative).string() + " is missing");
             continue;
         }
         try {
-            includeChapterVars(chapter);
+            includeChapterVars(chapter.name);
         } catch (const platform::ScriptError&) {
             if (!first) first = std::current_exception();
         }

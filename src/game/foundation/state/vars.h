@@ -1,6 +1,7 @@
 #pragma once
-// The persisted state: the declarations (the game-wide variables, then each chapter's
-// data file data/lib/vars/<chapter>.vars) and the accessors scenes use. A read fails
+// The persisted state: the declarations (the game-wide variables, then the data file
+// data/lib/vars/<chapter>.vars of each chapter of the manifest, chapter_manifest.h) and
+// the accessors scenes use. A read fails
 // loudly on an undeclared name; the setters write and then reset the current scene (the
 // platform's deferred reset), their silent twins only write; and a variable seen as a flag.
 //
@@ -16,20 +17,17 @@
 //   value or anything else is refused, since the store keeps no other kinds.
 // - declareAll reads every chapter's file even when an earlier one fails, then raises the
 //   first failure: one bad chapter does not leave the others undeclared. A chapter whose
-//   file is missing (a data folder without that chapter) is a warning, not a failure.
+//   file is missing (a data folder without that chapter) is a warning, not a failure; so
+//   is a data folder without a manifest. A bad manifest fails after the game-wide ones.
 // - addItemOnce adds through the platform's inventory (the interface's feedback comes with
 //   the inventory bar).
 
-#include <array>
 #include <functional>
 #include <string>
 
 #include "platform/value.h"
 
 namespace vars {
-
-inline constexpr std::array<const char*, 4> kChapters = {"prologue", "chapter1", "chapter2",
-                                                         "chapter3"};
 
 // --- Declaring ---
 // Declares a variable with its default: a number, a text or a table (kept as its text).
@@ -38,7 +36,7 @@ void declare(const std::string& name, const platform::Value& value);
 void declareGameWide();
 // Declares every variable of data/lib/vars/<chapter_name>.vars (DataError when it fails).
 void includeChapterVars(const std::string& chapter_name);
-// The game-wide variables, then the four chapters' files in order.
+// The game-wide variables, then the manifest's chapters' files in order.
 void declareAll();
 
 }  // namespace vars

@@ -37,11 +37,21 @@ TEST(NamedStates, TheFixtureFilesGiveEveryTableInOrder) {
     EXPECT_TRUE(log.recent().empty());
 }
 
+// The files of a manifest of two chapters, in its order.
+constexpr const char* kFiles[] = {"chapters/prologue/lib/namedStates_StreetEnd",
+                                  "chapters/chapter1/lib/namedStates_Riverside",
+                                  "chapters/chapter1/lib/namedStates_MurderScene"};
+
 class NamedStateFiles : public ::testing::Test {
 protected:
-    NamedStateFiles() { log.setQuiet(true); }
+    NamedStateFiles() {
+        log.setQuiet(true);
+        dir.write("data/chapters.json", R"({ "chapters": [
+            { "name": "prologue", "named_states": ["StreetEnd"] },
+            { "name": "chapter1", "named_states": ["Riverside", "MurderScene"] } ] })");
+    }
     void write(int file, const std::string& text) {
-        dir.write(std::string("data/") + named_states::kFiles[file], text);
+        dir.write(std::string("data/") + kFiles[file], text);
     }
     std::string loadError() {
         platform::DataFolder data(dir.path() / "data");
@@ -85,8 +95,7 @@ TEST_F(NamedStateFiles, ABadFileIsReportedWithItsLineAndKeepsNothing) {
         write(0, "namedState_good = {done=100}\n");
         write(2, c.text);
         state = {};
-        EXPECT_EQ(loadError(), std::string(named_states::kFiles[2]) + ":" + std::to_string(c.line))
-            << c.text;
+        EXPECT_EQ(loadError(), std::string(kFiles[2]) + ":" + std::to_string(c.line)) << c.text;
         EXPECT_FALSE(state.loaded) << c.text;
         EXPECT_TRUE(state.tables.empty()) << c.text;
     }
@@ -95,7 +104,7 @@ TEST_F(NamedStateFiles, ABadFileIsReportedWithItsLineAndKeepsNothing) {
 TEST_F(NamedStateFiles, ATableDefinedInTwoFilesIsAnError) {
     write(0, "namedState_a = {done=100}\n");
     write(1, "# again\nnamedState_a = {done=100}\n");
-    EXPECT_EQ(loadError(), std::string(named_states::kFiles[1]) + ":2");
+    EXPECT_EQ(loadError(), std::string(kFiles[1]) + ":2");
 }
 
 TEST_F(NamedStateFiles, MissingFilesAreWarnedAndTheLoadHappensOnce) {

@@ -184,6 +184,9 @@ TEST_F(VarsFileTest, AListDefaultMayBeWrittenWithoutKeys) {
 }
 
 TEST_F(VarsFileTest, ABadFileDeclaresNothingAndNamesItsLine) {
+    dir_.write("data/chapters.json",
+               R"({ "chapters": [ { "name": "prologue" }, { "name": "chapter1" },
+                                  { "name": "chapter2" }, { "name": "chapter3" } ] })");
     dir_.write("data/lib/vars/prologue.vars", "a = 1\nb = 2\nc == 3\n");
     dir_.write("data/lib/vars/chapter1.vars", "flag = true\n");
     dir_.write("data/lib/vars/chapter2.vars", "ch2_state = 4\n");

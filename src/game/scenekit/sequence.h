@@ -1,0 +1,75 @@
+#pragma once
+// Sequences: a scene's story step by step, written top to bottom instead of in nested
+// callbacks, and run over the event manager.
+//
+//   scenekit::Sequence()
+//       .then([] { game::platform().inventory.remove("small_key"); })
+//       .play([lid] { return aniFadeOut(*lid, 2); })
+//       .write(var::study_chest_state, 1)
+//       .unlockAndReset();
+//
+// A sequence starts when its end is given (unlock() or unlockAndReset()): it locks the
+// scene, then runs its steps in order, each once the one before it has ended. then() and
+// write() end at once, wait() once its seconds have passed, play() once what it started has
+// ended. The end unlocks the scene, or rebuilds it while still locked and gives the clicks
+// back a frame later (unlockAndResetScene). Steps up to the first wait run within the call.
+//
+// Decisions:
+// - The scene is locked from the sequence's start to its end, so that no save sees half of
+//   it: the profile is synced only while the scene is unlocked.
+// - Its waits are scene events that resets keep, so a rebuild does not cut it short. A
+//   scene change does: the remaining steps never run and the scene is unlocked, so the next
+//   build goes on from the persisted state alone.
+// - A step that raises ends the sequence there: the scene is unlocked and the error goes on
+//   to the caller (the click, or the frame of the event manager).
+// - play() waits for an animator's end, a video's end (or its failed load), or else for the
+//   object to have no running animator or tween; a gone or empty object has ended. A
+//   looping video never ends: playing one raises ScriptError and the sequence ends there.
+// - A wait counts frame time from the frame after the step before it ended, and stands
+//   still while the game is paused, as every scene event does.
+// - A sequence given steps but no end never runs; its destruction says so in the log
+//   instead of letting the story stop without a word.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/scenekit/names.h"
+#include "platform/object_ref.h"
+#include "platform/value.h"
+
+namespace scenekit {
+
+class Sequence {
+public:
+    // Polled once per frame with the frame's time; true once the step has ended.
+    using Until = std::function<bool(double frame_seconds)>;
+    // Runs a step; a step that goes on over frames gives its Until, one that ended gives none.
+    using Step = std::function<Until()>;
+
+    Sequence() = default;
+    ~Sequence();
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+
+    // --- Steps, run in the order given ---
+    Sequence& then(std::function<void()> step);
+    // Writes the variable without a rebuild (the end rebuilds).
+    Sequence& write(Var var, platform::Value value);
+    Sequence& wait(double seconds);
+    // Starts an animation or a video and waits for its end (see Decisions).
+    Sequence& play(std::function<platform::ObjectRef()> start);
+    // Any step of one's own.
+    Sequence& step(Step step);
+
+    // --- The end, which starts the sequence ---
+    void unlock();
+    void unlockAndReset();
+
+private:
+    void start(Step end);
+
+    std::vector<Step> steps_;
+};
+
+}  // namespace scenekit
