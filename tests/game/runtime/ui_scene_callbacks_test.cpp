@@ -251,12 +251,17 @@ TEST_F(SceneLifecycle, TheDiaryBubbleCountsUnreadEntriesOverTheBar) {
     EXPECT_EQ(ui::hopaUI::state().diary_bubble, 2);
 }
 
+// The warning banner tells of it in debug mode, when the window has focus.
 TEST_F(SceneLifecycle, SceneChangeWhilePausedUnpauses) {
+    const char* banner = "//// Warning: Scene changed while VANTREL was paused!";
+    p().log.setDebug(true);
     for (bool focused : {true, false}) {
+        p().log.clearRecent();
         p().setFocus(focused);
         p().scenes.pause();
         enter(focused ? "lifecycle.Shed" : "lifecycle.Garden");
         EXPECT_FALSE(p().scenes.isPaused()) << focused;
+        EXPECT_EQ(p().log.contains(banner), focused);
     }
 }
 
