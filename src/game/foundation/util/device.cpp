@@ -12,4 +12,13 @@ bool isLowEndDevice() {
     return p.device.memoryMB() <= 512;
 }
 
+void hideInterfaceBars() {
+    platform().device.setInterfaceBarsHidden(true);
+}
+
+void showInterfaceBarsWhereAllowed() {
+    platform::Device& device = platform().device;
+    if (device.interfaceBarsMayShow()) device.setInterfaceBarsHidden(false);
+}
+
 }  // namespace game
