@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/foundation/objects/smart_label.h"
 #include "support/game_test.h"
@@ -71,6 +74,65 @@ TEST_F(FontFittingTest, GuardLogsOnlyInDebugMode) {
     platform().log.setDebug(true);
     getMaxFontSize("ui.SHORT", "default", 1000, 30.8, 1.4, 1, 0);
     EXPECT_TRUE(logged(line));
+}
+
+// The developer lines of the search and of smartLabel name the place that called them,
+// through smartLabel and updateSmartLabelText too. Each call sets `line` to its own line.
+TEST_F(FontFittingTest, DeveloperLinesNameTheirCaller) {
+    platform().log.setDebug(true);
+    const std::string guard = "getMaxFontSize safeguard triggered, text may not fit into container";
+    const std::string scales =
+        "smartLabel may work incorrectly on labels with different scale_x and scale_y";
+    platform::Object& label = platform().tree.create(
+        "Label", platform().tree.root(), Table{{"font", "default:1"}, {"w", 1000}, {"h", 22}});
+    Table fitted{{"font", "default:1.4"},
+                 {"w", 1000},
+                 {"h", 30.8},
+                 {"text_key", "ui.SHORT"},
+                 {"threshold", 0}};
+    Table skewed{{"font", "default:1"}, {"w", 1000}, {"h", 100}, {"scale_x", 1}, {"scale_y", 2}};
+    int line = 0;
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"the search",
+         [&] {
+             line = __LINE__ + 1;
+             getMaxFontSize("ui.SHORT", "default", 1000, 30.8, 1.4, 1, 0);
+         },
+         guard},
+        {"smartLabel's search",
+         [&] {
+             line = __LINE__ + 1;
+             smartLabel(fitted);
+         },
+         guard},
+        {"smartLabel's scales",
+         [&] {
+             line = __LINE__ + 1;
+             smartLabel(skewed);
+         },
+         scales},
+        {"updateSmartLabelText's search",
+         [&] {
+             line = __LINE__ + 1;
+             updateSmartLabelText(label, "ab");
+         },
+         guard},
+    };
+    for (const Case& c : cases) {
+        platform().log.clearRecent();
+        c.call();
+        EXPECT_TRUE(
+            logged(c.text +
+                   " | (devLog from \"tests/game/foundation/objects/font_fitting_test.cpp\" "
+                   "line " +
+                   std::to_string(line) + ")"))
+            << c.what;
+    }
 }
 
 TEST_F(FontFittingTest, ATallTextShrinksUntilItFits) {
