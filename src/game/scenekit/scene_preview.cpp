@@ -3,9 +3,9 @@
 #include "game/core/event_helpers.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
+#include "game/foundation/objects/scene_switch.h"
 #include "game/foundation/util/const.h"
 #include "game/foundation/util/device.h"
-#include "game/runtime/scene_switch.h"
 #include "game/scenekit/scene_helpers.h"
 
 void scenePreview(const std::string& switch_scene, double duration,
