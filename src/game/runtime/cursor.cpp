@@ -9,6 +9,7 @@
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
+#include "game/runtime/game_helpers_images.h"
 #include "game/runtime/tooltips.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/action_map.h"
@@ -54,15 +55,19 @@ std::string keyOver(platform::Object& under, platform::Point top) {
     return "";
 }
 
-void makeItemPicture(platform::Object& parent, const std::string& image, double y) {
+// An item picture at the pointer, with the image helpers' drop shadow.
+platform::Object& makeItemPicture(platform::Object& parent, const std::string& image, double y) {
     const double s = itemSide();
-    game::platform().tree.create("ImageBox", parent,
-                                 platform::Table{{"image", image},
-                                                 {"x", -s / 2},
-                                                 {"y", y},
-                                                 {"w", s},
-                                                 {"h", s},
-                                                 {"hit_test", "disabled"}});
+    platform::Object& picture =
+        game::platform().tree.create("ImageBox", parent,
+                                     platform::Table{{"image", image},
+                                                     {"x", -s / 2},
+                                                     {"y", y},
+                                                     {"w", s},
+                                                     {"h", s},
+                                                     {"hit_test", "disabled"}});
+    game::createObjectShadow(picture);
+    return picture;
 }
 
 // Ends itself with the picture, or with the drag (taking the picture along).
@@ -176,8 +181,7 @@ void createCursor(const std::string& cursor, platform::Object& parent) {
     State& s = state();
     const double side = itemSide();
     if (dragAndDropActive() && p.images.exists("items/" + cursor)) {
-        makeItemPicture(parent, "items/" + cursor, -side);
-        s.dragged_item = parent.children().back()->ref();
+        s.dragged_item = makeItemPicture(parent, "items/" + cursor, -side).ref();
         followDrag();
     } else if (p.device.idiom() == "pc") {
         const std::string item = ui::usesGameCursor() ? p.inventory.selected() : cursor;

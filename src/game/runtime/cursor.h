@@ -9,8 +9,9 @@
 // Decisions:
 // - The platform's cursor service (platform/cursor.h) calls the three entry points; init
 //   hands them to it.
-// - The object shadow of the item pictures is left to the helper that makes shadows; the
-//   pictures are made without one.
+// - The item pictures get the drop shadow of the image helpers (createObjectShadow of
+//   game_helpers_images.h): the picture object keeps its place and size and shows its
+//   image through the shadow's copy above the outline.
 // - The drop glow is known by its handle; it is named "dragAndDropAmpOverlay".
 
 #include <map>

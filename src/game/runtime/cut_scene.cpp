@@ -91,8 +91,8 @@ platform::ObjectRef makeSkipButton(const State& s) {
                  {"hover_color", "FFCC00CC"},
                  {"pushed_color", "DAAA00CC"},
                  {"effect", "border"},
-                 {"formatting", "right"},
-                 {"vertical_formatting", "center"},
+                 {"horz_formatting", "right"},
+                 {"vert_formatting", "center"},
                  {"anchors", "right"},
                  {"alpha", 0}};
     platform::ObjectRef button = TextImageButton(params);
@@ -111,9 +111,9 @@ void makeLabel(State& s) {
                  {"h", lh},
                  {"font", s.subtitle_font},
                  {"effect", "border"},
-                 {"color", subtitle_text_color},
-                 {"formatting", "center_wrapped"},
-                 {"vertical_formatting", "bottom"},
+                 {"text_color", subtitle_text_color},
+                 {"horz_formatting", "center_wrapped"},
+                 {"vert_formatting", "bottom"},
                  {"text_key", "ui.BLANK"},
                  {"visible", false},
                  {"hit_test", "disabled_recursive"},

@@ -39,6 +39,11 @@ inline constexpr const char* default_background_image = "0x000000";
 inline constexpr double default_sync_offset = 0;
 inline constexpr double default_video_w = 1024;
 inline constexpr double default_video_h = 576;
+inline constexpr const char* default_sub_background_color = "0x00000000";
+inline constexpr double default_padding_x = 6;
+inline constexpr double default_padding_y = 8;
+inline constexpr double default_padding_w = 6;
+inline constexpr double default_padding_h = 6;
 inline constexpr const char* subtitle_text_color = "E6E6E6";
 inline constexpr double subtitle_w_factor_normal = 0.7;
 inline constexpr double subtitle_w_factor_mobile = 0.9;
@@ -114,5 +119,26 @@ void onEscKey();
 void update(event::Params& params);
 void updateVideoSubtitles(double t);
 void adjustTitleLabelSize(const std::string& font, const std::string& text_key);
+
+// --- Subtitle background ---
+// The room kept around the text: x and y before it, w and h on each side of its size.
+struct PaddingRect {
+    double x = default_padding_x;
+    double y = default_padding_y;
+    double w = default_padding_w;
+    double h = default_padding_h;
+};
+struct SubtitleBackground {
+    std::string color = default_sub_background_color;  // a colour image ("0xRRGGBBAA")
+    PaddingRect padding_rect{};
+};
+// Puts an image of the colour behind the text of a label whose `vert_formatting` is
+// "bottom" or "center": in the label's parent at the text's x - pad x and y - pad y, text
+// width + 2 pad w wide and text height + 2 pad h high, hit test off. The label is raised one
+// z-order and the image takes its former one, so the text stays in front. Any other
+// vertical formatting raises "createSubtitleBackground only implemented for bottom and
+// center vertical formating!". Returns the image.
+platform::ObjectRef createSubtitleBackground(platform::Object& label,
+                                             const SubtitleBackground& params = {});
 
 }  // namespace cut_scene

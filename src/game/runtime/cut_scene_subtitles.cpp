@@ -1,14 +1,53 @@
 // The per-frame work of a cut scene with subtitles: the label's size, the subtitle of the
-// moment and the pause on focus loss.
+// moment and the pause on focus loss; and the background that a subtitle label may get.
+
+#include <algorithm>
 
 #include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "game/runtime/cut_scene.h"
+#include "platform/error.h"
 #include "platform/video_object.h"
 
 namespace cut_scene {
 
 namespace {
+
+// The label's text as it is drawn: its `text`, else the text of its `text_key`.
+std::string shownText(const platform::Object& label) {
+    std::string text = label.text("text");
+    if (!text.empty()) return text;
+    std::string key = label.text("text_key");
+    if (key.empty()) return "";
+    platform::Platform& p = game::platform();
+    return p.texts.get(key, p.scenes.currentChapter());
+}
+
+// The rectangle the label's text takes, in the label's own units: wrapped at its width when
+// its horizontal formatting wraps, placed by that formatting and the vertical one.
+platform::Rect textRect(const platform::Object& label, const std::string& vertical) {
+    const platform::TextMetrics& metrics = game::platform().textMetrics();
+    const platform::FontRef font = platform::parseFontRef(label.text("font"));
+    const std::string horizontal = label.text("horz_formatting");
+    const bool wrapped = horizontal.ends_with("wrapped");
+    const std::string text = shownText(label);
+    double width = 0, height = 0;
+    if (wrapped) {
+        for (const std::string& line : metrics.wrap(text, font, label.w()))
+            width = std::max(width, metrics.width(line, font));
+        height = metrics.wrappedHeight(text, font, label.w());
+    } else {
+        width = metrics.width(text, font);
+        auto lines = static_cast<double>(std::count(text.begin(), text.end(), '\n') + 1);
+        height = lines * metrics.lineHeight(font);
+    }
+    double x = 0;
+    if (horizontal.starts_with("center")) x = (label.w() - width) / 2;
+    if (horizontal.starts_with("right")) x = label.w() - width;
+    const double y = vertical == "bottom" ? label.h() - height : (label.h() - height) / 2;
+    return {x, y, width, height};
+}
 
 void followFocus(platform::Object& video) {
     auto* clip = dynamic_cast<platform::VideoObject*>(&video);
@@ -74,6 +113,34 @@ void update(event::Params&) {
     adjustTitleLabelSize(s.subtitle_font, label->text("text_key"));
     updateVideoSubtitles(video->number("position") + s.sync_offset);
     followFocus(*video);
+}
+
+platform::ObjectRef createSubtitleBackground(platform::Object& label,
+                                             const SubtitleBackground& params) {
+    const std::string vertical = label.text("vert_formatting");
+    if (vertical != "bottom" && vertical != "center")
+        throw platform::ScriptError(
+            "createSubtitleBackground only implemented for bottom and center vertical "
+            "formating!");
+    platform::Object* parent = label.parent();
+    if (!parent) throw platform::ScriptError("createSubtitleBackground: the label has no parent");
+    const platform::Rect text = textRect(label, vertical);
+    const PaddingRect& pad = params.padding_rect;
+    // The text's corners carried into the parent's space.
+    const platform::Point from = parent->fromTop(label.toTop({text.x, text.y}));
+    const platform::Point to = parent->fromTop(label.toTop({text.x + text.w, text.y + text.h}));
+    const int z = label.zOrder();
+    label.set("z_order", z + 1);
+    platform::Table image{{"parent", platform::Value(parent)},
+                          {"name", label.name() + "_background"},
+                          {"image", params.color},
+                          {"x", from.x - pad.x},
+                          {"y", from.y - pad.y},
+                          {"w", to.x - from.x + 2 * pad.w},
+                          {"h", to.y - from.y + 2 * pad.h},
+                          {"z_order", z},
+                          {"hit_test", "disabled"}};
+    return ImageBox(image);
 }
 
 }  // namespace cut_scene

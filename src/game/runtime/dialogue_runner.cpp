@@ -3,9 +3,9 @@
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/alpha_fades.h"
+#include "game/foundation/objects/scene_switch.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_pane.h"
-#include "game/runtime/scene_switch.h"
 #include "platform/error.h"
 
 namespace dlg {

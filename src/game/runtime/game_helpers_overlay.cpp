@@ -6,9 +6,9 @@
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/scene_focus.h"
+#include "game/foundation/objects/scene_switch.h"
 #include "game/foundation/util/const.h"
 #include "game/runtime/say.h"
-#include "game/runtime/scene_switch.h"
 #include "platform/images.h"
 
 namespace game {

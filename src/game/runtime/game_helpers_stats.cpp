@@ -20,7 +20,7 @@ void detectMinigamesSolvedSkippedDiscrepancy() {
     ui::debugNotification(messages::format(
         "%s (solved) + %s (skipped) = %s which exceeds maximum of %s (total minigames).", solved,
         skipped, sum, total));
-    ui::debugNotification("Solved + skipped minigame count discrepancy! Click for more info.");
+    ui::debugCritical("Solved + skipped minigame count discrepancy! Click for more info.");
     if (p.log.debug()) return;
     p.variables.set("minigames_skipped_count", std::max(0.0, skipped - (sum - total)));
 }

@@ -16,8 +16,8 @@
 namespace game {
 
 // When minigames_solved_count + minigames_skipped_count exceeds ui::journal's
-// TOTAL_MINIGAMES: three debug banners, and outside the platform's debug mode the skipped
-// count lowered by the excess (see Decisions).
+// TOTAL_MINIGAMES: two debug banners and then the warning banner, and outside the
+// platform's debug mode the skipped count lowered by the excess (see Decisions).
 void detectMinigamesSolvedSkippedDiscrepancy();
 
 // Stores the text key (or "{%s} {Resetting VANTREL}") in the setting `resetMessage`,

@@ -25,8 +25,8 @@
 //   they rebuild nothing. The tutorial offer waits in one system update event,
 //   "tutorial_question_wait_event"; while it waits no second one is added, so one question
 //   is queued however many scene changes come before the scene settles.
-// - The debug banner of a scene change made while paused is a warning line of the log in
-//   the platform's debug mode until the banners stand.
+// - A scene change made while paused raises the warning banner (ui::debugCritical) when
+//   the window has focus.
 
 #include <functional>
 #include <optional>

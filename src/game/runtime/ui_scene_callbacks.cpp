@@ -8,6 +8,7 @@
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/core/module_manager.h"
+#include "game/frontend/debug_notification.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
@@ -79,7 +80,7 @@ void updateFrameDuplication(const std::string& new_scene, const std::string& pre
 void releasePause() {
     platform::Platform& p = game::platform();
     if (!p.scenes.isPaused()) return;
-    if (isFocused() && p.log.debug()) p.log.warning("Scene changed while VANTREL was paused!");
+    if (isFocused()) ui::debugCritical("Scene changed while VANTREL was paused!");
     p.scenes.unpause();
 }
 

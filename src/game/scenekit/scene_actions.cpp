@@ -14,6 +14,7 @@
 #include "game/foundation/util/numbers.h"
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/hint_system.h"
+#include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
 #include "game/scenekit/scene_helpers.h"
 #include "platform/action_map.h"
@@ -101,8 +102,8 @@ void showExitConfirmationArrow(platform::Scene& current, platform::Object& root,
     Table glow{
         {"parent", Value(arrow)}, {"image", "ui.gui/cursor_walk_s_add"}, {"hit_test", "disabled"}};
     if (platform::ObjectRef add = ImageBox(glow)) {
-        Table pulse{
-            {1, Value(add)}, {"offset", 0}, {"amplitude", 255}, {"speed", 1}, {"periods", 0.5}};
+        Table pulse{{1, Value(add)},    {"func", "sine"}, {"offset", 0},
+                    {"amplitude", 255}, {"speed", 1},     {"periods", 0.5}};
         attachAlphaChanger(pulse);
     }
     arrow->bind("Click", [scene, fade](platform::Object&, const platform::Args&) {
@@ -303,7 +304,7 @@ SceneActionPtr genRemoveItem(const std::string& item) {
 SceneActionPtr genAddItem(const std::string& item) {
     return plainAction(
         [item] {
-            game::platform().inventory.add(item);
+            ui::hopaUI::addItem(item);
             return false;
         },
         "use");

@@ -49,6 +49,8 @@ SceneActionPtr genMultiSay(std::vector<std::string> text_keys, bool wrap = true)
 // Runs the list when the condition held at generation; else does nothing.
 SceneActionPtr genCondition(bool condition, ActionList callbacks_as_table);
 SceneActionPtr genRemoveItem(const std::string& item);
+// Hands the item to the inventory bar's addItem: its sound and new-item box, the item
+// reaching the inventory when the box closes.
 SceneActionPtr genAddItem(const std::string& item);
 SceneActionPtr genSelectItem(const std::string& item_name);
 SceneActionPtr genDeselectItem();  // selects no item 0.1 s later

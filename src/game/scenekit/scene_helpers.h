@@ -1,8 +1,8 @@
 #pragma once
 // Helpers that scene scripts call outside the click records: a comment said once per
 // profile and an item selected when held. The scene switch with a chosen fade is
-// runtime/scene_switch.h, the sounds foundation/objects/sound_helpers.h and the fades of
-// single objects foundation/objects/alpha_fades.h.
+// foundation/objects/scene_switch.h, the sounds foundation/objects/sound_helpers.h and the
+// fades of single objects foundation/objects/alpha_fades.h.
 
 #include <string>
 #include "platform/value.h"

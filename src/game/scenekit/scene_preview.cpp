@@ -3,26 +3,22 @@
 #include "game/core/event_helpers.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
+#include "game/foundation/objects/scene_switch.h"
 #include "game/foundation/util/const.h"
-#include "game/runtime/scene_switch.h"
+#include "game/foundation/util/device.h"
 #include "game/scenekit/scene_helpers.h"
-
-namespace {}  // namespace
 
 void scenePreview(const std::string& switch_scene, double duration,
                   std::optional<double> swap_duration, std::string return_scene) {
     platform::Platform& p = game::platform();
     const double swap = swap_duration.value_or(const_::TWO_SECONDS);
     if (return_scene.empty()) return_scene = p.scenes.currentName();
-    p.device.setInterfaceBarsHidden(true);
+    game::hideInterfaceBars();
     event::safeLock(duration + swap);
 
     event::EventPtr back = event::genDelayedEvent({.f =
                                                        [return_scene, swap](event::Params&) {
-                                                           platform::Device& device =
-                                                               game::platform().device;
-                                                           if (device.interfaceBarsMayShow())
-                                                               device.setInterfaceBarsHidden(false);
+                                                           game::showInterfaceBarsWhereAllowed();
                                                            switchSceneEx(return_scene, swap);
                                                        },
                                                    .delay = duration,

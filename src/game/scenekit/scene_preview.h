@@ -2,9 +2,10 @@
 // A look at another scene for a while: the game shows `switch_scene`, then comes back.
 //
 // The system's interface bars are hidden for the look and shown again afterwards when the
-// device lets them; a timed safe lock covers the look and both fades. While the look lasts,
-// `resume_scene` keeps naming the scene to come back to, so a save during it resumes there.
-// A look cut short by the main menu does not switch back.
+// device lets them (the rule of foundation/util/device.h, as exclusiveVideoObject has it); a timed
+// safe lock covers the look and both fades. While the look lasts, `resume_scene` keeps naming the
+// scene to come back to, so a save during it resumes there. A look cut short by the main menu does
+// not switch back.
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "game/scenekit/video_helpers.h"
 
 #include "game/core/game.h"
-#include "game/gameplay/hopa_ui.h"
+#include "game/foundation/util/device.h"
 #include "game/runtime/notifications.h"
 #include "game/runtime/say.h"
 #include "game/runtime/sparkles.h"
@@ -18,7 +18,7 @@ void endExclusiveClip(const Value& callback, bool hold_ui) {
     video_helpers::State& s = video_helpers::state();
     if (s.exclusive_clips > 0) --s.exclusive_clips;
     if (s.exclusive_clips == 0 && s.saved_walk_hints) whint::createWalkHints();
-    if (!hold_ui) ui::hopaUI::show();
+    if (s.exclusive_clips == 0 && !hold_ui) game::showInterfaceBarsWhereAllowed();
     if (callback.isFunction()) callback.call();
 }
 
@@ -27,7 +27,7 @@ void endExclusiveClip(const Value& callback, bool hold_ui) {
 platform::ObjectRef exclusiveVideoObject(Table& params) {
     Game& g = game::current();
     g.platform().scenes.lock();
-    ui::hopaUI::hide(false);
+    game::hideInterfaceBars();
     ui::notifications::removeAll();
     ui::dismissSay();
     video_helpers::State& state = video_helpers::state();

@@ -6,7 +6,8 @@
 #include "platform/object_ref.h"
 #include "platform/value.h"
 
-// A clip as the only thing on screen: locks the scene, hides the bars, the toasts, the
-// comment bar and the walk icons until it ends; then the icons and (unless `hold_ui`) the
-// bars come back and `callback` runs.
+// A clip as the only thing on screen: locks the scene, hides the system's interface bars
+// (by the rule of foundation/util/device.h, as scenePreview does), the toasts, the comment
+// bar and the walk icons until it ends; then the icons and (unless `hold_ui`) the bars come
+// back, once the last of overlapping clips has ended, and `callback` runs.
 platform::ObjectRef exclusiveVideoObject(platform::Table& params);

@@ -33,6 +33,16 @@ std::shared_ptr<SceneAction> action(const std::string& cursor, const std::string
     return a;
 }
 
+// The image an item picture shows through its drop shadow (the image helpers' shadow: an
+// outline polygon below a copy of the picture, the picture's own image cleared); "" when
+// the picture has no such shadow.
+std::string shownImage(const platform::Object& picture) {
+    const auto& parts = picture.children();
+    if (!picture.text("image").empty() || parts.size() != 2) return "";
+    if (parts[0]->kind() != "PolygonObject" || parts[0]->text("vertices").empty()) return "";
+    return parts[1]->text("image");
+}
+
 Value region(const char* color, double x, double y) {
     return tbl({{"color", color}, {"x", x}, {"y", y}, {"w", 100}, {"h", 100}});
 }
@@ -177,7 +187,7 @@ TEST_F(Cursor, ThePlatformRebuildsThePictureWhenTheItemCursorChanges) {
     EXPECT_EQ(game::platform().cursor.itemCursor(), "coin");
     platform::Object& layer = *game::platform().cursor.layer();
     ASSERT_EQ(layer.children().size(), 2u);
-    EXPECT_EQ(layer.children()[0]->text("image"), "ui.items/coin");
+    EXPECT_EQ(shownImage(*layer.children()[0]), "ui.items/coin");
     EXPECT_DOUBLE_EQ(layer.children()[0]->x(), -32);
     EXPECT_EQ(layer.children()[1]->text("image"), "ui.customcursors/cursor_use_down");
     EXPECT_DOUBLE_EQ(layer.children()[1]->x(), -5);
@@ -198,6 +208,7 @@ TEST_F(Cursor, ADraggedItemGlowsOverAColourAndGoesWhenTheDragEnds) {
     platform::ObjectRef dragged = cursor::state().dragged_item;
     ASSERT_TRUE(dragged);
     EXPECT_DOUBLE_EQ(dragged->y(), -64);
+    EXPECT_EQ(shownImage(*dragged), "items/coin");
     platform::Point over = at(50, 50), off = at(1500, 500);
     cursor::updateCursorPosition(over.x, over.y);
     EXPECT_DOUBLE_EQ(game::platform().pointer.position().y, over.y - 70);

@@ -45,6 +45,77 @@ TEST_F(CutSceneTest, TheFilmFillsTheSceneWidthCentredWithItsOwnAspect) {
     EXPECT_DOUBLE_EQ(video->h(), 1023.75);
     EXPECT_DOUBLE_EQ(video->y(), 0.125);
     EXPECT_EQ(video->parent()->fullName(), "test.cut_scene_background");
+    // The subtitle label is laid out under the names the platform draws by.
+    EXPECT_EQ(label()->text("horz_formatting"), "center_wrapped");
+    EXPECT_EQ(label()->text("vert_formatting"), "bottom");
+    EXPECT_EQ(label()->text("text_color"), "E6E6E6");
+}
+
+// Headless "default" text: 10.5 units a character, lines 22 high. The label stands at y 50
+// of its parent, 200 high, at z-order 10.
+TEST_F(CutSceneTest, ASubtitleBackgroundFramesTheTextWithItsPadding) {
+    enter();
+    platform::Object& parent = platform().tree.create(
+        "Container", platform().tree.sceneRoot(), {{"x", 30}, {"y", 40}, {"w", 800}, {"h", 600}});
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* horz;
+        const char* vert;
+        double label_x, label_w;
+        cut_scene::SubtitleBackground params;
+        double x, y, w, h;
+    };
+    const cut_scene::SubtitleBackground red{"0xFF000080", {1, 2, 3, 4}};
+    // "abcd" is 42 x 22: centred in 400 at 179, at the bottom of 200 at 178.
+    const std::vector<Case> cases{
+        {"the defaults", "abcd", "center_wrapped", "bottom", 100, 400, {}, 273, 220, 54, 34},
+        {"centred upright, at the left", "abcd", "left", "center", 100, 400, {}, 94, 131, 54, 34},
+        {"own colour and padding, at the right", "abcd", "right", "bottom", 100, 400, red,  //
+         457, 226, 48, 30},
+        {"two lines wrapped at 60",
+         "abcd efgh",
+         "center_wrapped",
+         "bottom",
+         270,
+         60,
+         {},  //
+         273,
+         198,
+         54,
+         56},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Object& label = platform().tree.create("Label", parent,
+                                                         {{"name", "subtitle"},
+                                                          {"text", c.text},
+                                                          {"font", "default:1"},
+                                                          {"horz_formatting", c.horz},
+                                                          {"vert_formatting", c.vert},
+                                                          {"x", c.label_x},
+                                                          {"y", 50},
+                                                          {"w", c.label_w},
+                                                          {"h", 200},
+                                                          {"z_order", 10}});
+        platform::ObjectRef back = cut_scene::createSubtitleBackground(label, c.params);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->parent(), &parent);
+        EXPECT_EQ(back->text("image"), c.params.color);
+        EXPECT_NEAR(back->x(), c.x, 1e-9);
+        EXPECT_NEAR(back->y(), c.y, 1e-9);
+        EXPECT_NEAR(back->w(), c.w, 1e-9);
+        EXPECT_NEAR(back->h(), c.h, 1e-9);
+        EXPECT_EQ(back->zOrder(), 10);
+        EXPECT_EQ(label.zOrder(), 11) << "the text stays in front";
+        label.destroy();
+        back->destroy();
+    }
+    platform::Object& top =
+        platform().tree.create("Label", parent, {{"text", "abcd"}, {"vert_formatting", "top"}});
+    EXPECT_EQ(testing_support::errorOf([&] { cut_scene::createSubtitleBackground(top); }),
+              "createSubtitleBackground only implemented for bottom and center vertical "
+              "formating!");
 }
 
 TEST_F(CutSceneTest, SubtitlesShowStrictlyInsideTheirTimesAndTheEndCallsOnlyDone) {

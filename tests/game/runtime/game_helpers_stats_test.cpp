@@ -50,6 +50,10 @@ TEST_F(StatsHelpers, TooManySolvedAndSkippedMinigamesLowerTheSkippedCount) {
         EXPECT_EQ(logged("8 (solved) + 6 (skipped) = 14 which exceeds maximum of 13 (total "
                          "minigames)."),
                   c.banner);
+        // The last of the three is the warning banner.
+        EXPECT_EQ(logged("//// Warning: Solved + skipped minigame count discrepancy! Click for "
+                         "more info."),
+                  c.banner);
     }
 }
 

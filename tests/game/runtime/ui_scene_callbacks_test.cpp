@@ -249,12 +249,17 @@ TEST_F(SceneLifecycle, TheDiaryBubbleCountsUnreadEntriesOverTheBar) {
     EXPECT_EQ(ui::hopaUI::state().diary_bubble, 2);
 }
 
+// The warning banner tells of it in debug mode, when the window has focus.
 TEST_F(SceneLifecycle, SceneChangeWhilePausedUnpauses) {
+    const char* banner = "//// Warning: Scene changed while VANTREL was paused!";
+    game::platform().log.setDebug(true);
     for (bool focused : {true, false}) {
+        game::platform().log.clearRecent();
         game::platform().setFocus(focused);
         game::platform().scenes.pause();
         enter(focused ? "lifecycle.Shed" : "lifecycle.Garden");
         EXPECT_FALSE(game::platform().scenes.isPaused()) << focused;
+        EXPECT_EQ(game::platform().log.contains(banner), focused);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/foundation/foundation_fixture.h"
 #include "game/foundation/state/var_stash.h"
 #include "game/foundation/state/vars.h"
+#include "game/frontend/message_box.h"
 #include "game/runtime/say.h"
 
 namespace {
@@ -93,10 +94,19 @@ TEST_F(SceneActionsTest, ATouchWalkInAPojSceneAsksForConfirmation) {
     platform().device.setIdiom("mobile");
     walk->handler();
     walk->handler();  // a second tap replaces the arrow
-    advance(1);
-    EXPECT_EQ(platform().scenes.currentName(), "test.Room");
     platform::Object* arrow = tree().find("test.mobile_poj_exit_confirmation_arrow");
     ASSERT_NE(arrow, nullptr);
+    // The glow pulses once: half a period of a sine, up to full alpha and back to nothing.
+    platform::Object* glow = nullptr;
+    for (const auto& child : arrow->children())
+        if (child->text("image") == "ui.gui/cursor_walk_s_add") glow = child.get();
+    ASSERT_NE(glow, nullptr);
+    advance(0.25);
+    EXPECT_NEAR(glow->alpha(), 255, 5);
+    advance(0.25);
+    EXPECT_NEAR(glow->alpha(), 0, 5);
+    advance(0.5);
+    EXPECT_EQ(platform().scenes.currentName(), "test.Room");
     EXPECT_EQ(arrow->x(), 200 - arrow->w() / 2);
     EXPECT_EQ(arrow->y(), roomRoot()->h() - 950);
     arrow->raise("Click");
@@ -263,7 +273,13 @@ TEST_F(SceneActionsTest, SettersItemsAndLocksAsActions) {
     click(genIncVarValueSilent("door", 3));
     EXPECT_EQ(variables().getNumber("door"), 5);
     EXPECT_EQ(builds, 1);
+    // The bar gives the item: its sound and new-item box first, the item when it closes.
     click(genAddItem("cup"));
+    EXPECT_EQ(plays("ui.item_found_generic"), 1u);
+    EXPECT_EQ(ui::activeMessageBoxType(), "hopaItem");
+    EXPECT_FALSE(platform().inventory.has("cup"));
+    ui::closeActiveMessageBox();
+    EXPECT_TRUE(platform().inventory.has("cup"));
     click(genSelectItem("cup"));
     EXPECT_EQ(platform().inventory.selected(), "cup");
     genDeselectItem()->handler();

@@ -10,7 +10,6 @@
 #include "game/foundation/objects/sound_helpers.h"
 #include "game/foundation/state/vars.h"
 #include "game/runtime/say.h"
-#include "game/runtime/scene_switch.h"
 #include "platform/object_tree.h"
 
 namespace {
@@ -30,32 +29,6 @@ protected:
     }
     std::size_t plays(const std::string& sound) { return platform().sounds.count(sound); }
 };
-
-TEST_F(SceneHelpersTest, SwitchesFadeForTheGivenTime) {
-    struct Case {
-        Value fade_time;
-        double fading;  // seconds after which the switch still runs; 0: done in one step
-    };
-    const std::vector<Case> cases = {{0, 0}, {"0", 0}, {"2", 1.5}, {0.5, 0.3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fade_time.toString());
-        enterRoom();
-        switchSceneEx("test.Hall", c.fade_time);
-        platform().step(0.01);
-        if (c.fading > 0) {
-            advance(c.fading);
-            EXPECT_TRUE(platform().scenes.inTransition());
-            advance(2);
-        }
-        EXPECT_FALSE(platform().scenes.inTransition());
-        EXPECT_EQ(platform().scenes.currentName(), "test.Hall");
-    }
-    EXPECT_EQ(errorOf([] { switchSceneEx("Hall", "soon"); }),
-              "switchSceneEx: fade_time must be a number");
-    switchSceneEx("Room", 0, "ui.door");
-    switchSceneEx("Room", 0, tbl({{"sound", "ui.door"}}));
-    EXPECT_EQ(plays("ui.door"), 2u);
-}
 
 TEST_F(SceneHelpersTest, DelayedSoundsCountFromTheCall) {
     delayedSound("ui.bell", {});

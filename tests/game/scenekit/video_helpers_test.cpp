@@ -1,9 +1,11 @@
 #include "game/scenekit/video_helpers.h"
 
+#include "game/gameplay/hopa_ui.h"
 #include "game/runtime/notifications.h"
 #include "game/runtime/say.h"
 #include "game/runtime/sparkles.h"
 #include "game/runtime/story_fixture.h"
+#include "game/scenekit/scene_preview.h"
 #include "support/game_test.h"
 
 namespace {
@@ -150,6 +152,52 @@ TEST_F(VideoHelpers, AnExclusiveClipClearsTheScreenAndBringsTheWalkIconsBackAtIt
     platform::ObjectRef stale = icon();
     advance(1.5);
     EXPECT_FALSE(stale) << "the walk icons are made anew at the end";
+}
+
+// The two helpers that put something alone on screen hide the system's interface bars and
+// show them again at their end by one rule: where the device lets them, and for a clip
+// unless it holds them. The inventory bar is none of those bars.
+TEST_F(VideoHelpers, ExclusiveClipsAndScenePreviewsHideAndShowTheSameBars) {
+    struct Case {
+        const char* what;
+        bool preview, may_show, hold_ui;
+        bool shown_after;
+    };
+    const Case cases[] = {
+        {"clip", false, true, false, true},
+        {"clip, the device keeps the bars hidden", false, false, false, false},
+        {"clip holding the bars", false, true, true, false},
+        {"preview", true, true, false, true},
+        {"preview, the device keeps the bars hidden", true, false, false, false},
+    };
+    platform::Device& device = platform().device;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        device.setInterfaceBarsHidden(false);
+        device.setInterfaceBarsMayShow(c.may_show);
+        if (c.preview) {
+            scenePreview("test.Hall", 1, 0, "test.Hall");
+        } else {
+            Table p{{"video", "Hall/film"}, {"hold_ui", c.hold_ui}};
+            exclusiveVideoObject(p);
+        }
+        EXPECT_TRUE(device.interfaceBarsHidden());
+        advance(3);
+        EXPECT_EQ(!device.interfaceBarsHidden(), c.shown_after);
+        EXPECT_FALSE(ui::hopaUI::state().hidden);
+    }
+    // Overlapping clips: the bars come back when the last one ends.
+    device.setInterfaceBarsHidden(false);
+    device.setInterfaceBarsMayShow(true);
+    Table first{{"video", "Hall/film"}};
+    exclusiveVideoObject(first);
+    advance(1);
+    Table second{{"video", "Hall/both"}};
+    exclusiveVideoObject(second);
+    advance(1.5);
+    EXPECT_TRUE(device.interfaceBarsHidden()) << "the second clip still plays";
+    advance(1);
+    EXPECT_FALSE(device.interfaceBarsHidden());
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/util/device.h"
+#include "game/frontend/debug_notification.h"
+#include "game/gameplay/hopa_ui.h"
+#include "platform/inventory_pane.h"
 
 namespace {
 
@@ -26,6 +29,10 @@ bool isInventoryControl(const platform::Object& o) {
     const std::string& n = o.name();
     if (n == "invpane" || n == "invpane/container" || endsWith(n, "paneImage") ||
         endsWith(n, "inventory_container"))
+        return true;
+    // The pane's own item container ("invpane_items").
+    if (auto* pane = dynamic_cast<const platform::InventoryPane*>(o.parent());
+        pane && pane->itemContainer() == &o)
         return true;
     if (o.parent() && o.parent()->kind() == "ScrollArea") return true;
     return o.kind() == "ImageButton" || o.kind() == "TextImageButton" || o.kind() == "ScrollArea";
@@ -58,14 +65,24 @@ void placeAt(Flashlight& f, platform::Point top) {
     fitDarkness(f);
 }
 
+// Whether the finger works a control of the inventory bar (while the bar stands); another
+// object of the bar under it is named on the debug banner.
+bool onBarControl(platform::Point pointer) {
+    platform::ObjectRef bar = ui::hopaUI::root();
+    if (!bar) return false;
+    platform::Object* under = bar->hitTestAt(pointer);
+    if (!under) return false;
+    if (isInventoryControl(*under)) return true;
+    dn(under->name());
+    return false;
+}
+
 void follow(Flashlight& f) {
     platform::Platform& p = game::platform();
     if (p.scenes.isPaused() || !f.light.exists()) return;
     platform::Point pointer = p.pointer.position();
-    if (f.idiom != "pc" || getWrappedInputMode() == "touch") {
-        platform::Object* under = p.tree.root().hitTestAt(pointer);
-        if (under && isInventoryControl(*under)) return;
-    }
+    bool touch = f.idiom != "pc" || getWrappedInputMode() == "touch";
+    if (touch && onBarControl(pointer)) return;
     placeAt(f, pointer);
 }
 

@@ -3,11 +3,12 @@
 // that follows the pointer, with a pulsing additive copy of the light over it.
 //
 // Decisions:
-// - The inventory bar is not built yet: on touch input (or an idiom other than pc) the
-//   light stays where it is while the pointer is over an inventory control of the
-//   interface (the pane "invpane" or "invpane/container", a name ending in "paneImage" or
-//   "inventory_container", a child of a "ScrollArea", or a button or scroll area), found by
-//   the interface's own hit test. Other objects under the pointer are not reported.
+// - On touch input (or an idiom other than pc), while the inventory bar's root stands, the
+//   light stays where it is while the pointer is over a control of the bar (the pane
+//   "invpane", "invpane/container" or the pane's item container, a name ending in
+//   "paneImage" or "inventory_container", a child of a "ScrollArea", or a button or scroll
+//   area), found by the hit test of the bar's root alone; another object of the bar under the pointer is
+//   named on the debug banner (`dn`) and the light follows.
 // - The pointer is carried into the overlay's own space before the light is placed.
 
 #include <string>

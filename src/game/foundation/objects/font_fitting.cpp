@@ -1,7 +1,6 @@
 #include "game/foundation/objects/font_fitting.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "game/core/game.h"
@@ -9,10 +8,6 @@
 #include "game/foundation/util/numbers.h"
 
 namespace {
-
-// The fonts the game makes; the platform has no font list of its own yet.
-constexpr std::array<const char*, 6> kFonts = {"default", "default2x", "numbers",
-                                               "symbols", "icons",     "normal"};
 
 std::string fontText(const std::string& name, double size) {
     return name + ":" + platform::Value(size).toString();
@@ -27,11 +22,12 @@ double heightAt(const Prepared& text, double size, double w) {
 // The bisection of the search once the text at the largest size takes more than half the
 // box: each step keeps three quarters of the interval.
 double searchSize(const Prepared& text, double w, double h, double lower, double upper,
-                  double threshold) {
+                  double threshold, const std::source_location& where) {
     double fitted = lower;
     for (int guard = kMaxFontSizeGuard;;) {
         if (--guard < 0) {
-            devLog("getMaxFontSize safeguard triggered, text may not fit into container");
+            devLog("getMaxFontSize safeguard triggered, text may not fit into container", false,
+                   where);
             return fitted;
         }
         double candidate = (lower + upper) / 2;
@@ -57,14 +53,15 @@ std::string fittingText(const std::string& text_key) {
 }
 
 double getMaxFontSize(const std::string& text_key, const std::string& font_name, double w, double h,
-                      const platform::Value& max_size, double scale, double threshold) {
+                      const platform::Value& max_size, double scale, double threshold,
+                      std::source_location where) {
     // The words are measured once; each candidate size counts lines from their widths.
     Prepared text = game::platform().textMetrics().prepare(fittingText(text_key),
                                                            platform::parseFontRef(font_name).name);
     double largest = numberOf(max_size, 1);
     double fill = h / heightAt(text, largest, w) / 2;
     if (fill >= 1) return largest * scale;
-    double size = searchSize(text, w, h, fill * largest / 2, largest, threshold);
+    double size = searchSize(text, w, h, fill * largest / 2, largest, threshold, where);
     return size * scale;
 }
 
@@ -95,12 +92,13 @@ double getLongestMultilineTextLineWidth(const platform::Object& obj) {
     return widest;
 }
 
-void updateSmartLabelText(platform::Object& update_obj, const std::string& text, double scale) {
+void updateSmartLabelText(platform::Object& update_obj, const std::string& text, double scale,
+                          std::source_location where) {
     update_obj.set("text", text);
     std::string font = update_obj.text("font");
     std::string name = font.substr(0, font.find(':'));
     double current = platform::parseFontRef(font).scale;
-    double size = getMaxFontSize(text, name, update_obj.w(), update_obj.h(), current, 1, 0);
+    double size = getMaxFontSize(text, name, update_obj.w(), update_obj.h(), current, 1, 0, where);
     update_obj.set("font", fontText(name, size * scale));
 }
 
@@ -114,6 +112,6 @@ double getAnimatorRemainingTime(const platform::Object& anim) {
 }
 
 std::string safeUseAlternativeFont(const std::string& font_name, double size) {
-    bool known = std::find(kFonts.begin(), kFonts.end(), font_name) != kFonts.end();
+    bool known = game::platform().textMetrics().hasFont(font_name);
     return fontText(known ? font_name : std::string("normal"), size);
 }

@@ -15,6 +15,7 @@
 //   there keeps that size rather than a size of 0 or below.
 
 #include <limits>
+#include <source_location>
 #include <string>
 
 #include "platform/object.h"
@@ -28,9 +29,11 @@ inline constexpr int kMaxFontSizeGuard = 200;
 std::string fittingText(const std::string& text_key);
 
 // The search: a size at which the key's text fits w x h (close below the largest such size,
-// never above max_size), times scale. `max_size` is a number or its text.
+// never above max_size), times scale. `max_size` is a number or its text. The guard's
+// developer line names `where`, the caller's place.
 double getMaxFontSize(const std::string& text_key, const std::string& font_name, double w, double h,
-                      const platform::Value& max_size, double scale = 1, double threshold = 0.1);
+                      const platform::Value& max_size, double scale = 1, double threshold = 0.1,
+                      std::source_location where = std::source_location::current());
 
 // `font` lowered in steps of 0.02 until the object's text plus twice the offset is at most
 // `width` wide; nothing when the object has no font ("" counts as "default:1.0").
@@ -40,10 +43,11 @@ platform::Value getFontByObjWidth(const platform::Object& obj_with_font, double 
 // `auto_scaled_font` (its `font` when that is empty).
 double getLongestMultilineTextLineWidth(const platform::Object& obj);
 // Sets the label's text, then its font to the size fitted to its w and h (its current size
-// the largest, threshold 0), times scale.
-void updateSmartLabelText(platform::Object& update_obj, const std::string& text, double scale = 1);
+// the largest, threshold 0), times scale. The search's developer line names the caller.
+void updateSmartLabelText(platform::Object& update_obj, const std::string& text, double scale = 1,
+                          std::source_location where = std::source_location::current());
 
-// "<name>:<size>", the name "normal" when no font of that name exists.
+// "<name>:<size>", the name "normal" when the platform has no font of that name.
 std::string safeUseAlternativeFont(const std::string& font_name, double size);
 
 // Seconds until the animator ends: delay + periods / (speed + acceleration) - timer, from

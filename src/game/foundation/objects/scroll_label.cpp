@@ -2,7 +2,6 @@
 
 #include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/objects/text_measure.h"
 
 using platform::ObjectRef;
 using platform::Table;
@@ -37,7 +36,8 @@ ObjectRef scrollLabel(Table& p) {
     if (p.has("biggest_text")) text = localised(p.get("biggest_text"));
     double w = p.get("w").asNumber(0);
     double h = p.get("h").asNumber(0);
-    double t = textHeight(text, p.get("font").asText(), w - scroll_label_tolerance);
+    double t = game::platform().textMetrics().wrappedHeight(
+        text, platform::parseFontRef(p.get("font").asText()), w - scroll_label_tolerance);
     if (!(h + p.get("tolerance").asNumber(0) < t)) {
         Table label{{"x", p.get("x")}, {"y", p.get("y")},           {"w", w},
                     {"h", h},          {"parent", p.get("parent")}, {"alpha", p.get("alpha")}};

@@ -8,7 +8,8 @@
 // how much taller than h the text may be and still count as fitting), alpha, scrollbar_x
 // and scrollbar_y (the bar's place, default w and 0; removed from the table),
 // biggest_text (a text key measured instead of the text), hide_scroll. The defaults of
-// font and tolerance are written back into the table.
+// font and tolerance are written back into the table. The text's height is the platform's
+// (its text metrics, wrapped at the width less scroll_label_tolerance).
 
 #include "platform/object_ref.h"
 #include "platform/value.h"

@@ -17,7 +17,7 @@ void require(const Table& params, const char* name) {
 }
 
 // The scale of the fitted font: `scale` wins and is written to both axes, else `scale_x`.
-double labelScale(Table& params) {
+double labelScale(Table& params, const std::source_location& where) {
     Value scale = params.take("scale");
     if (!scale.isNil()) {
         params.set("scale_x", scale);
@@ -26,17 +26,18 @@ double labelScale(Table& params) {
     }
     if (!params.has("scale_x")) return 1;
     if (params.has("scale_y") && !(params.get("scale_y") == params.get("scale_x")))
-        devLog("smartLabel may work incorrectly on labels with different scale_x and scale_y");
+        devLog("smartLabel may work incorrectly on labels with different scale_x and scale_y",
+               false, where);
     return numberOf(params.get("scale_x"), 1);
 }
 
 }  // namespace
 
-platform::ObjectRef smartLabel(Table& label_params) {
+platform::ObjectRef smartLabel(Table& label_params, std::source_location where) {
     for (const char* name : {"font", "w", "h"}) require(label_params, name);
     Value threshold = label_params.take("threshold");
     Value max_font_size = label_params.take("max_font_size");
-    double scale = labelScale(label_params);
+    double scale = labelScale(label_params, where);
 
     std::string font = label_params.get("font").toString();
     std::size_t colon = font.find(':');
@@ -48,9 +49,9 @@ platform::ObjectRef smartLabel(Table& label_params) {
     if (key.isNil()) key = label_params.get("text");
     std::string text = key.isNil() ? "" : key.toString();
 
-    double size =
-        getMaxFontSize(text, name, label_params.get("w").asNumber(),
-                       label_params.get("h").asNumber(), largest, scale, numberOf(threshold, 0.1));
+    double size = getMaxFontSize(text, name, label_params.get("w").asNumber(),
+                                 label_params.get("h").asNumber(), largest, scale,
+                                 numberOf(threshold, 0.1), where);
     label_params.set("font", name + ":" + Value(size).toString());
     return Label(label_params);
 }

@@ -9,8 +9,13 @@
 //
 // Decisions: `font`, `w` and `h` are needed: a missing one raises ScriptError
 // "smartLabel needs '<name>'" and nothing is made.
+//
+// Its developer lines (and those of the search it runs) name `where`, the caller's place.
+
+#include <source_location>
 
 #include "platform/object_ref.h"
 #include "platform/value.h"
 
-platform::ObjectRef smartLabel(platform::Table& label_params);
+platform::ObjectRef smartLabel(platform::Table& label_params,
+                               std::source_location where = std::source_location::current());

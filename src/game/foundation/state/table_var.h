@@ -1,6 +1,7 @@
 #pragma once
 // Table variables: a table kept in one persisted text variable as serialised table text
-// (table_text.h), used through explicit operations. Every change writes the whole table
+// (table_text.h), used through explicit operations. (The second form, which keeps no copy
+// and parses the variable at every use, is table_var_ex.h.) Every change writes the whole table
 // back (only when its text differs from the variable's); the content is read again when
 // the variable is written from elsewhere, when a profile is loaded and when the window
 // regains focus (unless turned off).

@@ -25,6 +25,15 @@ bool isLowEndDevice() {
     return p.device.memoryMB() <= 512;
 }
 
+void hideInterfaceBars() {
+    platform().device.setInterfaceBarsHidden(true);
+}
+
+void showInterfaceBarsWhereAllowed() {
+    platform::Device& device = platform().device;
+    if (device.interfaceBarsMayShow()) device.setInterfaceBarsHidden(false);
+}
+
 }  // namespace game
 
 bool currentPlatformIs(const std::vector<std::string>& names) {

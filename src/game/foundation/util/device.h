@@ -14,6 +14,12 @@ namespace game {
 // at most 512 MB.
 bool isLowEndDevice();
 
+// --- The system's interface bars (status and navigation bars over the game) ---
+// Every helper that puts something alone on screen hides and shows them by this one rule:
+// hidden at the start, shown again at the end only where the device lets them show.
+void hideInterfaceBars();
+void showInterfaceBarsWhereAllowed();
+
 }  // namespace game
 
 // The platform name (`debug_force_platform` when set) is one of the names.

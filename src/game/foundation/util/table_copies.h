@@ -4,8 +4,8 @@
 //
 // Decisions:
 // - Tables carry no proxy behaviour here, so getTableDeepCopy is the recursive copy.
-// - No createInstance: an instance whose `this` holds itself would never be freed, as
-//   tables are shared and have no weak references.
+// - createInstance, whose `this` may not hold the instance itself, is in
+//   objects/instances.h.
 
 #include "platform/value.h"
 

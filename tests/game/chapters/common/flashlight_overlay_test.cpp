@@ -7,6 +7,7 @@
 
 #include "game/foundation/foundation_fixture.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/gameplay/hopa_ui.h"
 
 namespace foundation_test {
 namespace {
@@ -29,7 +30,7 @@ protected:
         Table b{{"name", "btn_hint"},
                 {"image", "ui.lamp"},
                 {"x", 100},
-                {"y", 900},
+                {"y", 100},
                 {"parent", Value(&tree().root())}};
         button = ImageButton(b);
     }
@@ -68,19 +69,57 @@ TEST_F(Flashlight, TheLightStartsCentredAndTheDarknessFitsAroundIt) {
 
 TEST_F(Flashlight, OnPcTheLightAlwaysFollowsThePointer) {
     make("pc");
-    platform().pointer.move(130, 910);  // over the button
+    platform().pointer.move(130, 110);  // over the button
     platform().step(1.0 / 60);
-    EXPECT_DOUBLE_EQ(light->x(), lightX(130, 910));
-    EXPECT_DOUBLE_EQ(light->y(), lightY(130, 910));
+    EXPECT_DOUBLE_EQ(light->x(), lightX(130, 110));
+    EXPECT_DOUBLE_EQ(light->y(), lightY(130, 110));
     EXPECT_EQ(dark(0).w(), light->x() + 1);
 }
 
-TEST_F(Flashlight, OnTouchTheLightStaysWhileDraggingOverTheBarsButtons) {
+// Only the inventory bar's controls hold the light, and only while the bar stands; another
+// object of the bar is named on the debug banner.
+TEST_F(Flashlight, OnTouchTheLightStaysWhileDraggingOverTheBarsControls) {
+    make("tablet");
+    platform().log.setDebug(true);
+    ui::hopaUI::create();
+    Table plate_params{{"name", "bar_plate"},
+                       {"image", "ui.lamp"},
+                       {"x", 400},
+                       {"y", 300},
+                       {"parent", Value(ui::hopaUI::root())}};
+    ObjectRef plate = ImageBox(plate_params);
+    auto centre = [](const Object& o) { return o.toTop({o.w() / 2, o.h() / 2}); };
+    const platform::Point journal = centre(*ui::hopaUI::obj("btn_journal"));
+    struct Case {
+        const char* what;
+        platform::Point at;
+        bool bar, stays;
+        const char* banner;
+    };
+    const std::vector<Case> cases{
+        {"the bar's button", journal, true, true, nullptr},
+        {"the bar's pane", centre(*ui::hopaUI::obj("invpane")), true, true, nullptr},
+        {"another object of the bar", centre(*plate), true, false, "//// Debug: bar_plate"},
+        {"a button outside the bar", centre(*button), true, false, nullptr},
+        {"where the bar's button was, once the bar is gone", journal, false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.bar) ui::hopaUI::destroy();
+        platform().pointer.move(300, 300);
+        platform().step(1.0 / 60);
+        platform().log.clearRecent();
+        platform().pointer.move(c.at.x, c.at.y);
+        platform().step(1.0 / 60);
+        EXPECT_DOUBLE_EQ(light->x(), c.stays ? lightX(300, 300) : lightX(c.at.x, c.at.y));
+        EXPECT_EQ(platform().log.contains(c.banner ? c.banner : "//// Debug:"),
+                  c.banner != nullptr);
+    }
+}
+
+TEST_F(Flashlight, OnTouchTheLightStandsStillWhilePaused) {
     make("tablet");
     platform().pointer.move(300, 300);
-    platform().step(1.0 / 60);
-    EXPECT_DOUBLE_EQ(light->x(), lightX(300, 300));
-    platform().pointer.move(130, 910);
     platform().step(1.0 / 60);
     EXPECT_DOUBLE_EQ(light->x(), lightX(300, 300));
     platform().scenes.pause();

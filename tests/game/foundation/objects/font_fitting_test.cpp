@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "game/foundation/foundation_fixture.h"
 #include "game/foundation/objects/smart_label.h"
 #include "support/game_test.h"
 
@@ -71,6 +75,65 @@ TEST_F(FontFittingTest, GuardLogsOnlyInDebugMode) {
     platform().log.setDebug(true);
     getMaxFontSize("ui.SHORT", "default", 1000, 30.8, 1.4, 1, 0);
     EXPECT_TRUE(logged(line));
+}
+
+// The developer lines of the search and of smartLabel name the place that called them,
+// through smartLabel and updateSmartLabelText too. Each call sets `line` to its own line.
+TEST_F(FontFittingTest, DeveloperLinesNameTheirCaller) {
+    platform().log.setDebug(true);
+    const std::string guard = "getMaxFontSize safeguard triggered, text may not fit into container";
+    const std::string scales =
+        "smartLabel may work incorrectly on labels with different scale_x and scale_y";
+    platform::Object& label = platform().tree.create(
+        "Label", platform().tree.root(), Table{{"font", "default:1"}, {"w", 1000}, {"h", 22}});
+    Table fitted{{"font", "default:1.4"},
+                 {"w", 1000},
+                 {"h", 30.8},
+                 {"text_key", "ui.SHORT"},
+                 {"threshold", 0}};
+    Table skewed{{"font", "default:1"}, {"w", 1000}, {"h", 100}, {"scale_x", 1}, {"scale_y", 2}};
+    int line = 0;
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {"the search",
+         [&] {
+             line = __LINE__ + 1;
+             getMaxFontSize("ui.SHORT", "default", 1000, 30.8, 1.4, 1, 0);
+         },
+         guard},
+        {"smartLabel's search",
+         [&] {
+             line = __LINE__ + 1;
+             smartLabel(fitted);
+         },
+         guard},
+        {"smartLabel's scales",
+         [&] {
+             line = __LINE__ + 1;
+             smartLabel(skewed);
+         },
+         scales},
+        {"updateSmartLabelText's search",
+         [&] {
+             line = __LINE__ + 1;
+             updateSmartLabelText(label, "ab");
+         },
+         guard},
+    };
+    for (const Case& c : cases) {
+        platform().log.clearRecent();
+        c.call();
+        EXPECT_TRUE(
+            logged(c.text +
+                   " | (devLog from \"tests/game/foundation/objects/font_fitting_test.cpp\" "
+                   "line " +
+                   std::to_string(line) + ")"))
+            << c.what;
+    }
 }
 
 TEST_F(FontFittingTest, ATallTextShrinksUntilItFits) {
@@ -167,9 +230,16 @@ TEST_F(FontFittingTest, AnimatorRemainingTimeIsAUsableDelay) {
     }
 }
 
-TEST(SafeUseAlternativeFont, AnUnknownFontFallsBackToNormal) {
+class SafeUseAlternativeFont : public foundation_test::FoundationTest {};
+
+// The platform's fonts decide: one the font service makes counts, one it drops no longer.
+TEST_F(SafeUseAlternativeFont, AnAlternativeFontIsOneThePlatformHas) {
     EXPECT_EQ(safeUseAlternativeFont("nosuch", 0.75), "normal:0.75");
     EXPECT_EQ(safeUseAlternativeFont("numbers", 1), "numbers:1");
+    game::platform().textMetrics().createFont("menu_title", "PTSans-Regular.ttf", {});
+    EXPECT_EQ(safeUseAlternativeFont("menu_title", 2), "menu_title:2");
+    game::platform().textMetrics().destroyFont("numbers");
+    EXPECT_EQ(safeUseAlternativeFont("numbers", 1), "normal:1");
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ TEST_F(SceneReload, AReloadRebuildsTheScene) {
     advance(0.5);
     EXPECT_EQ(builds, 2);
     EXPECT_FALSE(note.exists());  // a scene change: what the scene built goes
+    reload(0);                    // through switchSceneEx: no fade at all
+    game::platform().step(0);
+    EXPECT_FALSE(game::platform().scenes.inTransition());
+    EXPECT_EQ(builds, 3);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
-// Text is measured in cells of 12 x 24 at size 1: an area 120 wide holds 10 characters a
-// line, and one line is 24 high.
+// Text is measured by the platform's headless metrics: "normal" measures as the default
+// font, 10.5 units a character and 22 a line at size 1, wrapped at spaces. An area 120 wide
+// holds "abcde fghij" (115.5) on one line; "abcde fghij k" takes two.
 class ScrollLabel : public FoundationTest {
 protected:
     Table area(const std::string& text) {
@@ -25,11 +26,11 @@ protected:
 };
 
 TEST_F(ScrollLabel, FittingTextIsAPlainLabel) {
-    Table p = area("abcdefghij");
+    Table p = area("abcde fghij");
     ObjectRef label = scrollLabel(p);
     EXPECT_EQ(label->kind(), "Label");
     EXPECT_EQ(label->name(), "note");
-    EXPECT_EQ(label->get("text"), Value("abcdefghij"));
+    EXPECT_EQ(label->get("text"), Value("abcde fghij"));
     EXPECT_EQ(label->get("font"), Value("normal:1.0"));
     EXPECT_EQ((platform::Rect{label->x(), label->y(), label->w(), label->h()}),
               (platform::Rect{5, 6, 120, 24}));
@@ -38,7 +39,7 @@ TEST_F(ScrollLabel, FittingTextIsAPlainLabel) {
 }
 
 TEST_F(ScrollLabel, TextOneLineTooTallScrollsWithItsBarRightOfTheArea) {
-    Table p = area("abcdefghijk");
+    Table p = area("abcde fghij k");
     p.set("scrollbar_y", 3);
     ObjectRef container = scrollLabel(p);
     ASSERT_EQ(container->kind(), "Container");
@@ -47,11 +48,11 @@ TEST_F(ScrollLabel, TextOneLineTooTallScrollsWithItsBarRightOfTheArea) {
     Object& scroll = *container->children()[0];
     Object& bar = *container->children()[1];
     EXPECT_EQ(scroll.kind(), "ScrollArea");
-    EXPECT_EQ(scroll.h(), 48);
+    EXPECT_EQ(scroll.h(), 44);
     EXPECT_EQ(scroll.get("allow_drag"), Value(1));
     ASSERT_EQ(scroll.children().size(), 1u);
     EXPECT_EQ(scroll.children()[0]->name(), "note");
-    EXPECT_EQ(scroll.children()[0]->h(), 48);
+    EXPECT_EQ(scroll.children()[0]->h(), 44);
     EXPECT_EQ(bar.kind(), "ScrollBarV");
     EXPECT_EQ((platform::Rect{bar.x(), bar.y(), bar.w(), bar.h()}),
               (platform::Rect{120, 3, 32, 24}));
@@ -66,11 +67,11 @@ TEST_F(ScrollLabel, ToleranceHiddenBarAndTheBiggestText) {
         const char* kind;
         std::size_t children;
     };
-    dir_.write("data/texts/en/ui.json", R"({ "ui.LONG": "abcdefghijabcdefghijabcdefghij" })");
+    dir_.write("data/texts/en/ui.json", R"({ "ui.LONG": "abcde fghij abcde fghij abcde fghij" })");
     const std::vector<Case> cases{
-        {"tolerance lets a line more fit", "abcdefghijk", Table{{"tolerance", 24}}, "Label", 0},
-        {"hidden bar", "abcdefghijk", Table{{"hide_scroll", true}}, "Container", 1},
-        {"hide_scroll 0 shows the bar", "abcdefghijk", Table{{"hide_scroll", 0}}, "Container", 2},
+        {"tolerance lets a line more fit", "abcde fghij k", Table{{"tolerance", 24}}, "Label", 0},
+        {"hidden bar", "abcde fghij k", Table{{"hide_scroll", true}}, "Container", 1},
+        {"hide_scroll 0 shows the bar", "abcde fghij k", Table{{"hide_scroll", 0}}, "Container", 2},
         {"measured on the biggest text", "short",
          Table{{"biggest_text", "ui.LONG"}, {"tolerance", 24}}, "Container", 2},
     };

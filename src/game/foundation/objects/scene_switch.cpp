@@ -1,4 +1,4 @@
-#include "game/runtime/scene_switch.h"
+#include "game/foundation/objects/scene_switch.h"
 
 #include <cstdlib>
 

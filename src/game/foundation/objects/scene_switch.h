@@ -1,5 +1,6 @@
 #pragma once
-// A scene switch with a chosen fade and sound.
+// A scene switch with a chosen fade and sound. It needs only the platform and the action
+// options, so it stands on the foundation's floor, where reload uses it too.
 //
 // Decision: a fade_time that is neither a number nor a text holding one raises ScriptError
 // "switchSceneEx: fade_time must be a number".
