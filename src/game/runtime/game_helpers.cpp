@@ -131,8 +131,7 @@ platform::AttachedLayout parseObjectFile(std::string filename, Object* parent,
 
 bool wasChapterSceneVisited(const std::string& chapter_scene) {
     const std::string wanted = lower(chapter_scene);
-    const std::string record =
-        lower(platform().variables.get("visited_scenes").toString());
+    const std::string record = lower(platform().variables.get("visited_scenes").toString());
     std::size_t start = 0;
     while (start <= record.size()) {
         std::size_t comma = std::min(record.find(',', start), record.size());

@@ -92,4 +92,3 @@ bool isFocused() {
 }
 
 }  // namespace ui
-

@@ -30,7 +30,6 @@
 
 namespace ui {
 
-
 // --- Pointer ---
 void OnPointerPressed();   // modules, then the idle timers ("OnPointerPressed")
 void OnPointerReleased();  // modules, then the idle timers ("OnPointerReleased")

@@ -7,8 +7,8 @@
 //   light stays where it is while the pointer is over a control of the bar (the pane
 //   "invpane", "invpane/container" or the pane's item container, a name ending in
 //   "paneImage" or "inventory_container", a child of a "ScrollArea", or a button or scroll
-//   area), found by the hit test of the bar's root alone; another object of the bar under the pointer is
-//   named on the debug banner (`dn`) and the light follows.
+//   area), found by the hit test of the bar's root alone; another object of the bar under the
+//   pointer is named on the debug banner (`dn`) and the light follows.
 // - The pointer is carried into the overlay's own space before the light is placed.
 
 #include <string>

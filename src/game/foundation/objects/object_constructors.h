@@ -21,8 +21,8 @@
 // - The tables are typed: a non-table reaches a constructor only through createObject's
 //   Value form, which reports it as standardObjectInit does.
 
-#include <source_location>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
