@@ -8,6 +8,7 @@
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/const.h"
+#include "game/foundation/util/numbers.h"
 #include "platform/error.h"
 
 using platform::Object;
@@ -95,13 +96,13 @@ ObjectRef ChildHiddenObjectIf(const Value& condition, Table& params) {
 // --- Foreground images ---
 
 ObjectRef ForegroundImageBox(Table& params) {
-    params.set("z_order", _FOREGROUND_IMAGEBOX_ZORDER);
+    params.set("z_order", FOREGROUND_IMAGEBOX_ZORDER);
     params.set("hit_test", "disabled_recursive");
     return ImageBox(params);
 }
 
 ObjectRef ChildForegroundImageBox(Table& params) {
-    params.set("z_order", _FOREGROUND_IMAGEBOX_ZORDER);
+    params.set("z_order", FOREGROUND_IMAGEBOX_ZORDER);
     params.set("hit_test", "disabled_recursive");
     return ChildImageBox(params);
 }

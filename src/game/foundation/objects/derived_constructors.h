@@ -17,9 +17,6 @@
 #include "platform/object_ref.h"
 #include "platform/value.h"
 
-// --- Constants ---
-inline constexpr int _FOREGROUND_IMAGEBOX_ZORDER = 299;
-
 // --- Conditional constructors: the base's result when the condition holds, else nothing ---
 platform::ObjectRef ImageBoxIf(const platform::Value& condition, platform::Table& params);
 platform::ObjectRef HiddenObjectIf(const platform::Value& condition, platform::Table& params);

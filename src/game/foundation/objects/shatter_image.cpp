@@ -189,7 +189,7 @@ int freeNumber(const Object& parent) {
     }
 }
 
-// Steps 3 to 6: the copies, the shatter container and one clipped piece per cell.
+// The copies, the shatter container and one clipped piece per cell.
 void buildPieces(Shatter& s) {
     const ShatterParams& p = s.p;
     std::vector<ObjectRef> copies;

@@ -54,7 +54,7 @@ struct State {
 // The flat store of the running game.
 State& state();
 
-// --- The store (the design names; the leading "_" is fine inside a namespace) ---
+// --- The store (a leading "_" and a small letter is not reserved inside a namespace) ---
 // Creates the entry with the value when it does not exist; an existing one keeps its value.
 void _initializeSerializedVar(const std::string& name, const platform::Value& value);
 // Sets the entry, creating it when needed; writes nothing when the text is unchanged.

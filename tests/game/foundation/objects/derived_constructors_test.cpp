@@ -7,6 +7,7 @@
 
 #include "game/foundation/foundation_fixture.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/util/numbers.h"
 
 namespace foundation_test {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(DerivedConstructors, FoundHiddenObjectsAndFalseConditionsMakeNothing) {
 TEST_F(DerivedConstructors, ForegroundAndInertPictures) {
     Table fg{{"image", "a"}, {"z_order", 5}};
     ObjectRef front = ForegroundImageBox(fg);
-    EXPECT_EQ(front->zOrder(), _FOREGROUND_IMAGEBOX_ZORDER);
+    EXPECT_EQ(front->zOrder(), FOREGROUND_IMAGEBOX_ZORDER);
     EXPECT_EQ(front->hitTest(), platform::HitTest::DisabledRecursive);
 
     Table inert{{"image", "c"}, {"x", 3}, {"y", 4}, {"var", "ho_cup_taken"}, {"alpha", 9}};
