@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/option_paths.h"
 #include "app/options.h"
 #include "app/script.h"
 #include "app/script_runner.h"
@@ -52,6 +53,7 @@ bool enterScene(const Options& options, platform::Platform& platform, ScriptRunn
 
 int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
          const platform::DisplayFactory& displays) {
+    checkOptionPaths(options);
     std::vector<ScriptCommand> script;
     if (!options.script.empty()) script = loadScript(options.script);
 
