@@ -76,6 +76,9 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
         runner.advance(kFrameSeconds);
         if (display) display->draw();
     }
+    // The run's end is the player's closing of the game: its close callback saves (unless
+    // the game ended the program itself, which it did after its own goodbye).
+    if (!platform.exitRequested()) platform.requestClose();
     if (display) display->saveScreenshot(options.screenshot);
     if (!options.script.empty())
         std::cout << (failures == 0 ? "script passed"
