@@ -15,7 +15,8 @@ namespace {
 
 bool madeByTheStore(const std::string& folder) {
     return folder.size() >= 2 && folder[0] == 'p' && folder[1] != '0' &&
-           std::all_of(folder.begin() + 1, folder.end(), [](char c) { return c >= '0' && c <= '9'; });
+           std::all_of(folder.begin() + 1, folder.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
