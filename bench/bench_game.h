@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 class BenchGame {
 public:

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench_game.h"
-#include "game/foundation/font_fitting.h"
+#include "game/foundation/objects/font_fitting.h"
 
 namespace {
 

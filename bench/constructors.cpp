@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/object_constructors.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "support/allocation_counter.h"
 
 namespace {

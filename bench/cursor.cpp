@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bench_game.h"
-#include "game/foundation/scene_actions.h"
 #include "game/runtime/cursor.h"
+#include "game/scenekit/scene_actions.h"
 #include "platform/action_map.h"
 
 namespace {
@@ -21,7 +21,7 @@ using platform::Table;
 class Crowded : public platform::Scene {
 public:
     void activate(const std::string&, const std::string&) override {
-        platform::Platform& p = game::current().platform();
+        platform::Platform& p = game::platform();
         Object& root = p.tree.sceneRoot();
         auto& map = static_cast<platform::ActionMap&>(p.tree.create(
             "ActionMap", root, Table{{"name", "amp_main"}, {"w", 1820}, {"h", 1024}}));

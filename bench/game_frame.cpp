@@ -8,9 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "game/foundation/listener.h"
-#include "game/game.h"
-#include "game/runtime/event_helpers.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/runtime/entry_points.h"
 #include "support/allocation_counter.h"
 
 namespace {
@@ -55,7 +56,7 @@ void BM_GameFrame(benchmark::State& state) {
         config.save_dir = dir;
         Game game(config);
         game.platform().log.setQuiet(true);
-        game.installEntryPoints();
+        game::installEntryPoints();
         game.registerScene("bench.Room", [] { return std::make_unique<Room>(); });
         game.platform().start();
         game.platform().scenes.switchTo("bench.Room", "none");

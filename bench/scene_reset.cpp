@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bench_game.h"
+#include "game/runtime/entry_points.h"
 #include "game/runtime/game_helpers.h"
 #include "platform/layout.h"
 
@@ -70,7 +71,7 @@ void BM_ResetOfALayoutScene(benchmark::State& state) {
     platform::Platform& p = game.platform();
     writeLayout(p);
     game.registerScene("bench.Room", [] { return std::make_unique<Room>(); });
-    game.installEntryPoints();
+    game::installEntryPoints();
     p.start();
     p.scenes.switchTo("bench.Room", "none");
     p.step(0);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "bench_game.h"
-#include "game/foundation/table_text.h"
-#include "game/foundation/table_var.h"
+#include "game/foundation/state/table_text.h"
+#include "game/foundation/state/table_var.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "bench_game.h"
-#include "game/foundation/var_stash.h"
-#include "game/foundation/vars.h"
+#include "game/foundation/state/var_stash.h"
+#include "game/foundation/state/vars.h"
 
 namespace {
 

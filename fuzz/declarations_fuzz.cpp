@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "fuzz_support.h"
-#include "game/foundation/vars.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/foundation/state/vars.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const platform::PlatformConfig config = fuzz::platformConfig();

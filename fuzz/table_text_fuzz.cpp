@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/foundation/table_text.h"
+#include "game/foundation/state/table_text.h"
 #include "game/runtime/dialogue_runner_script.h"
 #include "platform/error.h"
 

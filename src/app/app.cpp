@@ -7,7 +7,8 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "app/window_loop.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/runtime/entry_points.h"
 #include "platform/error.h"
 
 namespace app {
@@ -59,7 +60,7 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
 
     Game game(platformConfig(options));
     for (const ChapterRegistrar& chapter : chapters) chapter(game);
-    game.installEntryPoints();
+    game::installEntryPoints();
     platform::Platform& platform = game.platform();
     ScriptRunner runner(platform, std::cout);
     // Before the start: set-up and init measure text with the display's fonts.

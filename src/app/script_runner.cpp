@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/runtime/cursor.h"
 #include "game/runtime/cut_scene.h"
 #include "game/runtime/dialogue_pane.h"
@@ -199,7 +199,7 @@ std::string ScriptRunner::skipCutScene() {
     auto button = [this] { return platform_.tree.find("ui.cut_scene_skip_btn"); };
     if (!button() || button()->alpha() < 255) {
         // A player first clicks the picture to bring the button up.
-        platform::Object* background = game::current().cutScene().background.get();
+        platform::Object* background = cut_scene::state().background.get();
         if (!background) return "the cut scene has no background";
         clickAtTop(centreOnTop(*background));
         for (double t = 0; t < 2 && cut_scene::isActive() && button() && button()->alpha() < 255;
@@ -280,14 +280,14 @@ ScriptRunner::Snapshot ScriptRunner::snapshot() const {
     for (const std::string& item : platform_.inventory.items())
         s.items[item] = platform_.inventory.count(item);
     s.variables = platform_.variables.savedValues();
-    s.said = game::current().sayBar().said.size();
+    s.said = ui::sayState().said.size();
     return s;
 }
 
 std::string ScriptRunner::describeChanges(const Snapshot& before) const {
     std::vector<std::string> parts;
     for (const std::string& scene : scene_changes_) parts.push_back("scene " + scene);
-    const std::vector<std::string>& said = game::current().sayBar().said;
+    const std::vector<std::string>& said = ui::sayState().said;
     for (std::size_t i = before.said; i < said.size(); ++i) parts.push_back("says " + said[i]);
     Snapshot after = snapshot();
     auto itemDelta = [&parts](const std::string& item, int delta) {

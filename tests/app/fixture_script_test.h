@@ -12,7 +12,8 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "fixtures/fixture_chapter.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/runtime/entry_points.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 
@@ -23,7 +24,7 @@ protected:
     FixtureScriptTest() : game_(fixtureConfig(saves_)) {
         game_.platform().log.setQuiet(true);
         fixture::registerChapter(game_);
-        game_.installEntryPoints();
+        game::installEntryPoints();
         runner_ = std::make_unique<app::ScriptRunner>(game_.platform(), out_);
         game_.platform().start();
     }

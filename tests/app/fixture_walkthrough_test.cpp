@@ -4,11 +4,11 @@
 
 #include <sstream>
 
+#include "app/fixture_script_test.h"
 #include "app/script.h"
 #include "app/script_runner.h"
-#include "fixture_script_test.h"
 #include "fixtures/fixture_chapter.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 

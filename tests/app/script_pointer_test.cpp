@@ -5,12 +5,12 @@
 #include <sstream>
 #include <vector>
 
+#include "app/fixture_script_test.h"
 #include "app/script.h"
 #include "app/script_runner.h"
-#include "fixture_script_test.h"
 #include "fixtures/fixture_chapter.h"
-#include "game/foundation/listener.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
 #include "support/game_test.h"
 
 namespace {

@@ -8,7 +8,8 @@
 
 #include "app/window_loop.h"
 #include "fixtures/fixture_chapter.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/runtime/entry_points.h"
 #include "platform/action_map.h"
 #include "platform/sdl/sdl_display.h"
 #include "support/game_test.h"
@@ -22,7 +23,7 @@ class WindowTest : public ::testing::Test {
 protected:
     WindowTest() : game_(config()) {
         fixture::registerChapter(game_);
-        game_.installEntryPoints();
+        game::installEntryPoints();
         platform::EntryPoints& e = platform().entryPoints();
         e.onKeyDown = [this](int key) { keys_.push_back(key); };
         e.onKeyUp = [this](int key) { keys_.push_back(-key); };

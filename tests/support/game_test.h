@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "platform/error.h"
 #include "support/temp_dir.h"
 

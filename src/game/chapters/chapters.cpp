@@ -1,6 +1,6 @@
 #include "game/chapters/chapters.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace chapters {
 

@@ -1,11 +1,11 @@
 #include "game/frontend/debug_stopwatch.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace ui {
 
 void createDebugStopwatch(bool toggle, bool, std::optional<platform::Point> force_position) {
-    platform::ObjectTree& tree = game::current().platform().tree;
+    platform::ObjectTree& tree = game::platform().tree;
     platform::Object* open = tree.find(kDebugStopwatch);
     if (open) {
         open->destroy();

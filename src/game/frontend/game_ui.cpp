@@ -3,11 +3,11 @@
 #include <cctype>
 #include <utility>
 
-#include "game/foundation/const.h"
-#include "game/foundation/object_constructors.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/util/const.h"
 #include "game/frontend/debug_notification.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/gameplay/journal.h"
 #include "game/runtime/ui_predicates.h"
@@ -33,7 +33,7 @@ platform::Object& secondaryRoot(platform::Platform& p) {
 }  // namespace
 
 void createSwitchSceneLabel(const std::string& scene) {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     platform::Object& layer = secondaryRoot(p);
     std::string name = "switch_scene_label_" + scene;
     if (platform::Object* old = layer.child(name)) old->destroy();
@@ -60,12 +60,12 @@ void createSwitchSceneLabel(const std::string& scene) {
 }
 
 bool isSceneInteractable() {
-    const platform::SceneManager& scenes = game::current().platform().scenes;
+    const platform::SceneManager& scenes = game::platform().scenes;
     return !scenes.isLocked() && !scenes.inTransition();
 }
 
 bool canOpenPauseMenu() {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     bool disabled = false;
     if (platform::Scene* scene = p.scenes.current())
         disabled = scene->ns().get("__disable_pause_menu").truthy();
@@ -76,46 +76,46 @@ bool canOpenPauseMenu() {
 }
 
 void openPauseMenu(platform::Object& parent, bool immediate) {
-    State& state = game::current().gameUI();
+    State& state = ui::gameUI::state();
     if (state.pause_menu_visible) return;
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     p.scenes.pause();
     p.sounds.play("ui.pauseMenu");
     state.pause_menu_visible = true;
     state.opened.push_back({parent.fullName(), immediate});
     state.close_on_change =
         listener::register_(listener::uiLists(), "onSceneChanging", [](const platform::Value&) {
-            game::current().gameUI().close_on_change = 0;
+            ui::gameUI::state().close_on_change = 0;
             closePauseMenu();
             return platform::Value(false);
         });
 }
 
 void closePauseMenu() {
-    State& state = game::current().gameUI();
+    State& state = ui::gameUI::state();
     if (!state.pause_menu_visible) return;
     state.pause_menu_visible = false;
     ++state.closes;
     if (state.close_on_change)
         listener::unregisterIfExists(listener::uiLists(), "onSceneChanging",
                                      std::exchange(state.close_on_change, 0));
-    game::current().platform().scenes.unpause();
+    game::platform().scenes.unpause();
 }
 
 bool isPauseMenuVisible() {
-    return game::current().gameUI().pause_menu_visible;
+    return ui::gameUI::state().pause_menu_visible;
 }
 
 void resetIdleTimers(const std::string& debug_info_trigger_id) {
-    State& state = game::current().gameUI();
+    State& state = ui::gameUI::state();
     ++state.idle_resets;
     state.last_idle_trigger = debug_info_trigger_id;
 }
 
 void warnAndExitGame(bool exit_desktop) {
-    State& state = game::current().gameUI();
+    State& state = ui::gameUI::state();
     if (state.exit_question_up) return;
-    platform::SceneManager& scenes = game::current().platform().scenes;
+    platform::SceneManager& scenes = game::platform().scenes;
     if (!scenes.isPaused()) scenes.pause();
     state.exit_question_up = true;
     state.exit_questions.push_back(exit_desktop);
@@ -123,7 +123,7 @@ void warnAndExitGame(bool exit_desktop) {
 
 void showSwitchSceneLabel(const std::string& scene, double x, double y,
                           const std::string& cursor_key) {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     platform::Object* label = secondaryRoot(p).child("switch_scene_label_" + scene);
     if (!label) return;
     double offset = cursor_key.starts_with("walk_s") ? -30 : 0;
@@ -133,9 +133,17 @@ void showSwitchSceneLabel(const std::string& scene, double x, double y,
 }
 
 void hideSwitchSceneLabel(const std::string& scene) {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     if (platform::Object* label = secondaryRoot(p).child("switch_scene_label_" + scene))
         label->set("visible", false);
+}
+
+}  // namespace ui::gameUI
+
+namespace ui::gameUI {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace ui::gameUI

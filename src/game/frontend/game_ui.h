@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
 
 namespace platform {
 class Object;
@@ -39,6 +39,8 @@ struct State {
     bool exit_question_up = false;
     std::vector<bool> exit_questions;  // exit_desktop of every question asked
 };
+// The pause menu of the running game.
+State& state();
 
 // Prepares the hidden scene-name label of a scene of the current chapter: removes an object
 // "switch_scene_label_" + scene if there is one, then makes on the scene's secondary root a

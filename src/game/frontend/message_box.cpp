@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace ui {
 
@@ -20,14 +20,14 @@ std::size_t activeSlot(const MessageBoxState& state) {
 }
 
 const MessageBoxParams* activeBox() {
-    const MessageBoxState& state = game::current().messageBoxes();
+    const MessageBoxState& state = ui::messageBoxState();
     const std::size_t slot = activeSlot(state);
     return slot == state.open.size() ? nullptr : &state.open[slot];
 }
 
 // The stand-in's face of the active box: one button on the interface root.
 void showActive() {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     if (platform::Object* old = p.tree.find(std::string("ui.") + kCloseButton)) old->destroy();
     const MessageBoxParams* active = activeBox();
     if (!active) return;
@@ -46,7 +46,7 @@ void showActive() {
 }  // namespace
 
 void messageBox(MessageBoxParams params) {
-    MessageBoxState& state = game::current().messageBoxes();
+    MessageBoxState& state = ui::messageBoxState();
     if (!params.priority) {
         double top = 0;
         for (const MessageBoxParams& asked : state.asked) top = std::max(top, *asked.priority);
@@ -58,7 +58,7 @@ void messageBox(MessageBoxParams params) {
 }
 
 bool isMessageBoxActive() {
-    return !game::current().messageBoxes().open.empty();
+    return !ui::messageBoxState().open.empty();
 }
 
 std::string activeMessageBoxType() {
@@ -67,7 +67,7 @@ std::string activeMessageBoxType() {
 }
 
 void closeActiveMessageBox() {
-    MessageBoxState& state = game::current().messageBoxes();
+    MessageBoxState& state = ui::messageBoxState();
     const std::size_t slot = activeSlot(state);
     if (slot == state.open.size()) return;
     MessageBoxParams closed = std::move(state.open[slot]);
@@ -77,11 +77,19 @@ void closeActiveMessageBox() {
 }
 
 void cancelActiveMessageBox() {
-    MessageBoxState& state = game::current().messageBoxes();
+    MessageBoxState& state = ui::messageBoxState();
     if (state.open.empty()) return;
-    game::current().platform().sounds.play("ui.defaultMsgBoxButton");
+    game::platform().sounds.play("ui.defaultMsgBoxButton");
     ++state.cancelled;
     closeActiveMessageBox();
+}
+
+}  // namespace ui
+
+namespace ui {
+
+MessageBoxState& messageBoxState() {
+    return game::current().state<MessageBoxState>();
 }
 
 }  // namespace ui

@@ -36,6 +36,8 @@ struct MessageBoxState {
     std::vector<MessageBoxParams> open;   // not closed yet, in the order asked
     int cancelled = 0;                    // boxes closed as cancelled
 };
+// The message boxes of the running game.
+MessageBoxState& messageBoxState();
 
 // Queues a box (see MessageBoxParams for the defaults). Returns nothing.
 void messageBox(MessageBoxParams params);

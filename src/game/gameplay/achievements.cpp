@@ -1,6 +1,6 @@
 #include "game/gameplay/achievements.h"
 
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
 
 namespace gameAchievements {
 

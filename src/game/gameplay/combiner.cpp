@@ -1,27 +1,35 @@
 #include "game/gameplay/combiner.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace combiner {
 
 void initCombinerConfig() {}
 
 bool isCombinerOpened() {
-    return game::current().combiner().opened;
+    return combiner::state().opened;
 }
 
 void closeActiveCombiner() {
-    State& state = game::current().combiner();
+    State& state = combiner::state();
     if (!state.opened) return;
     state.opened = false;
     ++state.closes;
 }
 
 bool killCurrentCombiner() {
-    State& state = game::current().combiner();
+    State& state = combiner::state();
     if (!state.opened) return false;
     state.opened = false;
     return true;
+}
+
+}  // namespace combiner
+
+namespace combiner {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace combiner

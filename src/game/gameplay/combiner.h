@@ -10,6 +10,8 @@ struct State {
     bool opened = false;  // the ring is on screen
     int closes = 0;       // closeActiveCombiner calls that closed one
 };
+// The item combiner of the running game.
+State& state();
 
 // Sets the combiner's glow, centre and slot image names from the inventory bar's texture
 // prefix; nothing reads them before the combiner stands, so nothing is kept yet.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/runtime/module_manager.h"
+#include "game/core/module_manager.h"
 
 namespace hint {
 

@@ -1,6 +1,6 @@
 #include "game/gameplay/hopa_tutorial.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace hopaTutorial {
 
@@ -11,7 +11,7 @@ std::string stepListFor(const std::string& idiom) {
 }
 
 void run(const std::string& step_list) {
-    State& s = game::current().hopaTutorial();
+    State& s = hopaTutorial::state();
     if (s.stop_token)
         listener::unregisterIfExists(listener::uiLists(), "onSceneChanging", s.stop_token);
     s.running = true;
@@ -20,7 +20,7 @@ void run(const std::string& step_list) {
     // The instance ends itself when the scene it guides goes.
     s.stop_token =
         listener::register_(listener::uiLists(), "onSceneChanging", [](const platform::Value&) {
-            State& state = game::current().hopaTutorial();
+            State& state = hopaTutorial::state();
             state.running = false;
             state.step_active = false;
             state.stop_token = 0;
@@ -29,12 +29,20 @@ void run(const std::string& step_list) {
 }
 
 bool isRunning() {
-    return game::current().hopaTutorial().running;
+    return hopaTutorial::state().running;
 }
 
 bool isModal() {
-    const State& state = game::current().hopaTutorial();
+    const State& state = hopaTutorial::state();
     return state.running && state.step_active;
+}
+
+}  // namespace hopaTutorial
+
+namespace hopaTutorial {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace hopaTutorial

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
 
 namespace hopaTutorial {
 
@@ -17,6 +17,8 @@ struct State {
     std::string step_list{};   // the step list of the last run
     listener::Token stop_token = 0;
 };
+// The tutorial of the running game.
+State& state();
 
 // The step list for a UI idiom: "hopaTutorialFlowMobile" on "mobile",
 // "hopaTutorialFlowTablet" on "tablet", "hopaTutorialFlow" on every other.

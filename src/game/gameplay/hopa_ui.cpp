@@ -1,8 +1,8 @@
 #include "game/gameplay/hopa_ui.h"
 
-#include "game/foundation/listener.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
 #include "game/gameplay/journal.h"
 #include "game/runtime/sparkles.h"
 #include "game/runtime/ui_predicates.h"
@@ -14,10 +14,6 @@ namespace {
 
 constexpr double kSlot = 90;
 constexpr int kSlots = 7;
-
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
 
 constexpr const char* kWalkLists[] = {"onSceneChanged", "onSceneReset"};
 
@@ -31,7 +27,7 @@ void listenForWalkHints(bool on) {
         }
         listener::register_(listener::uiLists(), list,
                             [](const platform::Value&) {
-                                if (platformOf().variables.getNumber("walk_hints_enabled") == 1)
+                                if (game::platform().variables.getNumber("walk_hints_enabled") == 1)
                                     whint::createWalkHints(true);
                                 return platform::Value();
                             },
@@ -43,11 +39,11 @@ void listenForWalkHints(bool on) {
 
 void init() {
     Game& game = game::current();
-    State& state = game.hopaUI();
+    State& state = ui::hopaUI::state();
     game.platform().variables.removeListener(state.items_listener);
     state.items_listener = game.platform().variables.addListener(
         "items", [](const std::string&, const platform::Value&) {
-            game::current().hopaUI().refresh_pane = true;
+            ui::hopaUI::state().refresh_pane = true;
         });
     for (const char* list : {"onDiaryEntryAdded", "onHintExecuted"})
         listener::register_(
@@ -56,22 +52,22 @@ void init() {
 }
 
 bool isActive() {
-    const State& state = game::current().hopaUI();
+    const State& state = ui::hopaUI::state();
     return state.active || state.root;
 }
 
 bool isVisible() {
-    return isActive() && game::current().hopaUI().visible;
+    return isActive() && ui::hopaUI::state().visible;
 }
 
 void hide(bool) {
-    State& state = game::current().hopaUI();
+    State& state = ui::hopaUI::state();
     state.hidden = true;
     state.visible = false;
 }
 
 void show() {
-    State& state = game::current().hopaUI();
+    State& state = ui::hopaUI::state();
     state.hidden = false;
     if (!isActive()) return;
     state.visible = true;
@@ -79,7 +75,7 @@ void show() {
 }
 
 void destroy() {
-    State& state = game::current().hopaUI();
+    State& state = ui::hopaUI::state();
     if (state.root) state.root->destroy();
     state.root = {};
     state.active = false;
@@ -88,20 +84,20 @@ void destroy() {
 }
 
 void updateDiaryUnreadBubble() {
-    game::current().hopaUI().diary_bubble = journal::diary::getUnreadEntriesCount();
+    ui::hopaUI::state().diary_bubble = journal::diary::getUnreadEntriesCount();
 }
 
 void onHint() {
-    ++game::current().hopaUI().hints;
+    ++ui::hopaUI::state().hints;
 }
 
 void addItem(const std::string& item) {
-    platformOf().sounds.play("ui.item_found_generic");
-    game::current().hopaUI().offered_items.push_back(item);
+    game::platform().sounds.play("ui.item_found_generic");
+    ui::hopaUI::state().offered_items.push_back(item);
     ui::MessageBoxParams box;
     box.type = "hopaItem";
     box.text_key = "ui.obj_" + item;
-    box.close_callback = [item] { game::current().platform().inventory.add(item); };
+    box.close_callback = [item] { game::platform().inventory.add(item); };
     ui::messageBox(std::move(box));
 }
 
@@ -110,9 +106,9 @@ std::string getHopaUiTexturePrefix() {
 }
 
 void create() {
-    State& state = game::current().hopaUI();
+    State& state = ui::hopaUI::state();
     if (state.root) return;
-    platform::ObjectTree& tree = platformOf().tree;
+    platform::ObjectTree& tree = game::platform().tree;
     platform::Object& ui_root = tree.root();
     double w = ui_root.w(), h = ui_root.h();
     platform::Object& root = tree.create(
@@ -143,17 +139,25 @@ void create() {
 }
 
 platform::ObjectRef root() {
-    return game::current().hopaUI().root;
+    return ui::hopaUI::state().root;
 }
 
 platform::ObjectRef obj(std::string_view name, bool allowFail) {
     std::string full = "ui." + std::string(name);
     platform::ObjectRef r = root();
-    platform::Object* found = platformOf().tree.find(full);
+    platform::Object* found = game::platform().tree.find(full);
     if (r && found && (found == r.get() || r->isAncestorOf(*found))) return found->ref();
     if (allowFail) return {};
     throw platform::ScriptError("Failed getting object '" + full +
                                 "' from layout 'ui/hopaUI.layout', object not found");
+}
+
+}  // namespace ui::hopaUI
+
+namespace ui::hopaUI {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace ui::hopaUI

@@ -37,6 +37,8 @@ struct State {
     std::vector<std::string> offered_items;  // items handed to addItem, in order
     int diary_bubble = 0;                    // the count on the journal button; 0 hides it
 };
+// The inventory bar of the running game.
+State& state();
 
 // Registers a change listener on the persisted `items` and registers on the lists
 // onDiaryEntryAdded and onHintExecuted of ui's event table. Creates no objects.

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/foundation/listener.h"
-#include "game/foundation/table_text.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/foundation/state/table_text.h"
 #include "game/gameplay/achievements.h"
 #include "platform/error.h"
 
@@ -12,14 +12,10 @@ namespace ui::journal {
 
 namespace {
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
 // The persisted table, or an empty one when the text does not read as a table.
 platform::Table readTable(const std::string& variable) {
     std::optional<platform::Value> read =
-        table_text::read(platformOf().variables.getText(variable));
+        table_text::read(game::platform().variables.getText(variable));
     if (read && read->isTable()) return *read->asTable();
     return {};
 }
@@ -27,17 +23,17 @@ platform::Table readTable(const std::string& variable) {
 }  // namespace
 
 void open(platform::Object&, Location location) {
-    State& state = game::current().journal();
+    State& state = ui::journal::state();
     state.opens.push_back(std::move(location));
     state.opened = true;
 }
 
 bool isOpened() {
-    return game::current().journal().opened;
+    return ui::journal::state().opened;
 }
 
 void close() {
-    State& state = game::current().journal();
+    State& state = ui::journal::state();
     if (!state.opened) return;
     state.opened = false;
     ++state.closes;
@@ -53,13 +49,13 @@ void addDiaryEntry(const std::string& id, bool silent) {
     for (std::size_t i = 1; i <= entries.length(); ++i) {
         platform::Value entry = entries.get(platform::Value(static_cast<double>(i)));
         if (entry.isTable() && entry.asTable()->get("id").asText() == id) {
-            platformOf().log.info("Attempted to add an already-unlocked diary entry \"" + id +
-                                  "\", ignored.");
+            game::platform().log.info("Attempted to add an already-unlocked diary entry \"" + id +
+                                      "\", ignored.");
             return;
         }
     }
     entries.push(platform::tbl({{"id", id}, {"seen", silent ? 1 : 0}}));
-    platformOf().variables.set("diaryUnlockedEntries", table_text::write(entries));
+    game::platform().variables.set("diaryUnlockedEntries", table_text::write(entries));
     listener::call(listener::eventLists().find("onDiaryEntryAdded"),
                    platform::tbl({{"id", id}, {"silent", silent}}));
 }
@@ -98,11 +94,11 @@ int getAchievementPage(const std::string& id) {
 namespace ui::map {
 
 bool isOpened() {
-    return game::current().map().opened;
+    return ui::map::state().opened;
 }
 
 void close() {
-    State& state = game::current().map();
+    State& state = ui::map::state();
     if (!state.opened) return;
     state.opened = false;
     ++state.closes;
@@ -117,3 +113,19 @@ int getTakenCollectiblesCount() {
 }
 
 }  // namespace collectibles
+
+namespace ui::journal {
+
+State& state() {
+    return game::current().state<State>();
+}
+
+}  // namespace ui::journal
+
+namespace ui::map {
+
+State& state() {
+    return game::current().state<State>();
+}
+
+}  // namespace ui::map

@@ -28,7 +28,7 @@ struct Location {
     friend bool operator==(const Location&, const Location&) = default;
 };
 
-// Module state (held by the Game).
+// Module state.
 struct State {
     bool opened = false;  // the book stands
     int closes = 0;
@@ -36,6 +36,8 @@ struct State {
     // Set by a letter entry once shown; clicks its letter open.
     std::function<void()> openAttachmentCallbackHook;
 };
+// The journal of the running game.
+State& state();
 
 // Records the location and counts the book as open (it is built by the gameplay systems).
 void open(platform::Object& parent, Location location);
@@ -66,11 +68,13 @@ int getAchievementPage(const std::string& id);
 
 namespace ui::map {
 
-// Module state (held by the Game).
+// Module state.
 struct State {
     bool opened = false;  // the map's root exists
     int closes = 0;
 };
+// The chapter map of the running game.
+State& state();
 
 bool isOpened();
 // Closes the open map; nothing when it is closed.

@@ -1,15 +1,23 @@
 #include "game/gameplay/minigame_ui.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace ui::minigameUI {
 
 bool isActive() {
-    return game::current().minigameUI().active;
+    return ui::minigameUI::state().active;
 }
 
 platform::Object* getRoot() {
     return nullptr;
+}
+
+}  // namespace ui::minigameUI
+
+namespace ui::minigameUI {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace ui::minigameUI

@@ -13,6 +13,8 @@ namespace ui::minigameUI {
 struct State {
     bool active = false;  // the frame's root exists
 };
+// The minigame frame of the running game.
+State& state();
 
 // The frame's root exists.
 bool isActive();

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "game/foundation/listener.h"
-#include "game/foundation/scene_actions.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
+#include "game/foundation/objects/scene_action.h"
 #include "game/frontend/game_ui.h"
-#include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/tooltips.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/action_map.h"
@@ -17,33 +17,25 @@ namespace cursor {
 
 namespace {
 
-platform::Platform& plat() {
-    return game::current().platform();
-}
-
-State& state() {
-    return game::current().cursorState();
-}
-
 double itemSide() {
     return ui::isMobile() ? DRAGGED_ITEM_SIZE * MOBILE_SCALING : DRAGGED_ITEM_SIZE;
 }
 
 bool dragAndDropActive() {
-    platform::Object* pane = plat().tree.find("ui.invpane");
+    platform::Object* pane = game::platform().tree.find("ui.invpane");
     return pane && pane->get("drag_and_drop_active").truthy();
 }
 
 // Over a walk hotspot, the neighbouring scene's name (the part after the chapter).
 void showWalkLabel(const SceneAction& action, const std::string& key, platform::Point top) {
     if (action.scene_name.empty() || !key.starts_with("walk_")) return;
-    if (plat().variables.getNumber("gameplay_locations_enabled") != 1) return;
+    if (game::platform().variables.getNumber("gameplay_locations_enabled") != 1) return;
     const std::size_t cut = action.scene_name.find('_');
     const std::string scene =
         cut == std::string::npos ? action.scene_name : action.scene_name.substr(cut + 1);
     state().walk_label_scene = scene;
     platform::Point at = top;
-    if (platform::Scene* current = plat().scenes.current())
+    if (platform::Scene* current = game::platform().scenes.current())
         if (platform::ObjectRef root = current->ns().get("root_object").asObject())
             at = root->fromTop(top);
     ui::gameUI::showSwitchSceneLabel(scene, at.x, at.y, key);
@@ -64,13 +56,13 @@ std::string keyOver(platform::Object& under, platform::Point top) {
 
 void makeItemPicture(platform::Object& parent, const std::string& image, double y) {
     const double s = itemSide();
-    plat().tree.create("ImageBox", parent,
-                       platform::Table{{"image", image},
-                                       {"x", -s / 2},
-                                       {"y", y},
-                                       {"w", s},
-                                       {"h", s},
-                                       {"hit_test", "disabled"}});
+    game::platform().tree.create("ImageBox", parent,
+                                 platform::Table{{"image", image},
+                                                 {"x", -s / 2},
+                                                 {"y", y},
+                                                 {"w", s},
+                                                 {"h", s},
+                                                 {"hit_test", "disabled"}});
 }
 
 // Ends itself with the picture, or with the drag (taking the picture along).
@@ -93,7 +85,8 @@ void updateGlow(double x, double y) {
     // The colour under the item, which stands above the finger.
     const platform::Point finger{x, y + DRAGGED_POINTER_Y_OFFSET};
     std::string color = "000000";
-    if (auto* map = dynamic_cast<platform::ActionMap*>(plat().tree.root().hitTestAt(finger)))
+    if (auto* map =
+            dynamic_cast<platform::ActionMap*>(game::platform().tree.root().hitTestAt(finger)))
         color = map->colorAt(map->fromTop(finger));
     if (color == "000000") {
         if (s.glow) s.glow->destroy();
@@ -101,7 +94,7 @@ void updateGlow(double x, double y) {
     }
     if (s.glow || !s.dragged_item->parent()) return;
     platform::Object& picture = *s.dragged_item;
-    platform::Object& glow = plat().tree.create(
+    platform::Object& glow = game::platform().tree.create(
         "ImageBox", *picture.parent(),
         platform::Table{{"name", "dragAndDropAmpOverlay"},
                         {"image", ui::hopaUI::getHopaUiTexturePrefix() + "add_selectorglow"},
@@ -140,7 +133,7 @@ const std::map<std::string, CustomCursor>& customCursors() {
 }
 
 std::string getCursorKey() {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     std::string key = "game";
     platform::Object* under = nullptr;
     const platform::Point top = p.pointer.position();
@@ -166,7 +159,7 @@ std::string getCursorKey() {
 }
 
 std::pair<std::string, std::string> getCursorMode() {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     const std::string selected = p.inventory.selected();
     if (p.device.idiom() != "pc" || p.device.platformName() == "android")
         return {selected, "default"};
@@ -179,7 +172,7 @@ std::pair<std::string, std::string> getCursorMode() {
 }
 
 void createCursor(const std::string& cursor, platform::Object& parent) {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     State& s = state();
     const double side = itemSide();
     if (dragAndDropActive() && p.images.exists("items/" + cursor)) {
@@ -201,7 +194,7 @@ void createCursor(const std::string& cursor, platform::Object& parent) {
 }
 
 void updateCursorPosition(double x, double y) {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     State& s = state();
     if (!p.inventory.selected().empty() && dragAndDropActive()) {
         p.pointer.setPosition(x, y - DRAGGED_POINTER_Y_OFFSET);
@@ -216,7 +209,7 @@ void updateCursorPosition(double x, double y) {
 }
 
 void onPointerReleased() {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     if (!ui::hopaUI::isActive() && !ui::minigameUI::isActive()) return;
     if (p.scenes.isPaused() || !ui::gameUI::isSceneInteractable()) return;
     p.variables.set("clicks_count", p.variables.getNumber("clicks_count") + 1, true);
@@ -227,9 +220,17 @@ void init() {
     module->name = "cursor";
     module->onPointerReleased = onPointerReleased;
     mmng::register_(std::move(module));
-    plat().cursor.setHooks({.getCursorMode = getCursorMode,
-                            .createCursor = createCursor,
-                            .updateCursorPosition = updateCursorPosition});
+    game::platform().cursor.setHooks({.getCursorMode = getCursorMode,
+                                      .createCursor = createCursor,
+                                      .updateCursorPosition = updateCursorPosition});
+}
+
+}  // namespace cursor
+
+namespace cursor {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace cursor

@@ -43,6 +43,8 @@ struct State {
     std::string last_selected;         // the selection at the last getCursorMode
     std::string walk_label_scene;      // the scene whose walk label shows, or ""
 };
+// The cursor picture of the running game.
+State& state();
 
 // The cursor key under the pointer (and the tooltips shown or hidden with it).
 std::string getCursorKey();

@@ -1,15 +1,14 @@
 #include "game/runtime/cut_scene.h"
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/copies_and_logging.h"
-#include "game/foundation/memoisers_and_device.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/scene_helpers.h"
-#include "game/foundation/video_helpers.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/copies_and_logging.h"
+#include "game/foundation/objects/memoisers_and_device.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/video_objects.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
-#include "game/runtime/event_helpers.h"
 #include "game/runtime/say.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
@@ -24,24 +23,16 @@ using platform::Value;
 constexpr const char* kSkipButton = "ui.cut_scene_skip_btn";
 constexpr double kSceneWidth = 1820, kSceneHeight = 1024;
 
-State& state() {
-    return game::current().cutScene();
-}
-
-platform::Platform& plat() {
-    return game::current().platform();
-}
-
 platform::Scene* scene() {
-    return plat().scenes.current();
+    return game::platform().scenes.current();
 }
 
 platform::Object* skipButton() {
-    return plat().tree.find(kSkipButton);
+    return game::platform().tree.find(kSkipButton);
 }
 
 bool ignoring() {
-    return plat().scenes.inTransition() || state().video_done;
+    return game::platform().scenes.inTransition() || state().video_done;
 }
 
 // Puts a hook back when it still holds the cut scene's own function.
@@ -56,7 +47,7 @@ platform::Object& parentOf(const State& s) {
     if (platform::Object* p = s.settings.parent.get()) return *p;
     if (platform::Scene* sc = scene())
         if (platform::Object* root = sc->ns().get("root_object").asObject().get()) return *root;
-    return plat().tree.sceneRoot();
+    return game::platform().tree.sceneRoot();
 }
 
 // A parent not sized yet (a scene root before its picture) stands for the painted scene.
@@ -72,7 +63,7 @@ void installEsc(State& s) {
     s.prev_on_esc = scene() ? scene()->ns().get("OnEsc") : Value();
     s.own_on_esc = Value([instant](const platform::Args&) {
         if (!isActive()) return Value();
-        plat().sounds.play("ui.click");
+        game::platform().sounds.play("ui.click");
         if (instant)
             OnVideoSkipButtonClick();
         else
@@ -84,9 +75,10 @@ void installEsc(State& s) {
 
 platform::ObjectRef makeSkipButton(const State& s) {
     if (platform::Object* old = skipButton()) old->destroy();
-    platform::Object& root = plat().tree.root();
-    std::string text = plat().texts.get("ui.CUTSCENE_SKIP", plat().scenes.currentChapter());
-    double w = plat().textMetrics().width(text, platform::parseFontRef(s.skip_font));
+    platform::Object& root = game::platform().tree.root();
+    std::string text =
+        game::platform().texts.get("ui.CUTSCENE_SKIP", game::platform().scenes.currentChapter());
+    double w = game::platform().textMetrics().width(text, platform::parseFontRef(s.skip_font));
     Table params{{"parent", Value(&root)},
                  {"name", "cut_scene_skip_btn"},
                  {"x", root.w() - (w + 30) - s.background->x() - ui::getScreenUIOffsets().right},
@@ -166,9 +158,9 @@ void setup(CutSceneSetup p) {
     }
     if (p.allow_skip) s.allow_skip = *p.allow_skip;
     platform::Object& parent = p.parent ? *p.parent : parentOf(s);
-    s.ns = p.namespace_.empty() ? plat().scenes.currentChapter() : p.namespace_;
+    s.ns = p.namespace_.empty() ? game::platform().scenes.currentChapter() : p.namespace_;
     s.background_w = p.background_w.value_or(widthOf(parent));
-    s.background_h = p.background_h.value_or(plat().tree.root().h());
+    s.background_h = p.background_h.value_or(game::platform().tree.root().h());
     s.video_w = p.video_w.value_or(default_video_w);
     s.video_h = p.video_h.value_or(default_video_h);
     s.sync_offset = p.sync_offset.value_or(default_sync_offset);
@@ -192,11 +184,12 @@ void setup(CutSceneSetup p) {
 std::pair<platform::ObjectRef, platform::ObjectRef> play(bool pausable) {
     State& s = state();
     if (!s.set_up) throw platform::ScriptError("cut_scene.play: no cut scene was set up");
-    if (platform::Object* old = plat().tree.find(s.ns + ".cut_scene_root")) old->destroy();
+    if (platform::Object* old = game::platform().tree.find(s.ns + ".cut_scene_root"))
+        old->destroy();
     ui::dismissSay();
     disableSceneZoomIn();
     if (s.music_volume) {
-        s.old_volume = plat().sounds.categoryVolume("music");
+        s.old_volume = game::platform().sounds.categoryVolume("music");
         fadeSound("music", *s.music_volume, s.music_fade_speed);
     }
     platform::Object& parent = parentOf(s);
@@ -234,12 +227,13 @@ std::pair<platform::ObjectRef, platform::ObjectRef> play(bool pausable) {
 
 bool isActive() {
     const State& s = state();
-    if (plat().scenes.currentChapter().empty() || !s.set_up) return false;
-    return plat().tree.find(s.ns + ".cut_scene_player") != nullptr;
+    if (game::platform().scenes.currentChapter().empty() || !s.set_up) return false;
+    return game::platform().tree.find(s.ns + ".cut_scene_player") != nullptr;
 }
 
 void onEscKey() {
-    if (plat().scenes.inTransition() || plat().scenes.isLocked() || ui::isMessageBoxActive())
+    if (game::platform().scenes.inTransition() || game::platform().scenes.isLocked() ||
+        ui::isMessageBoxActive())
         return;
     platform::Object* button = skipButton();
     if (!button || button->alpha() < 128) {
@@ -311,6 +305,14 @@ void OnVideoEnd(bool) {
     destructor->name = "cut_scene_root_destructor";
     if (event::exists("cut_scene_root_destructor")) event::destroy("cut_scene_root_destructor");
     event::addUpdateEvent(destructor);
+}
+
+}  // namespace cut_scene
+
+namespace cut_scene {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace cut_scene

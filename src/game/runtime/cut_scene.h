@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/runtime/event_manager.h"
+#include "game/core/event_manager.h"
 #include "platform/object_ref.h"
 #include "platform/value.h"
 
@@ -94,6 +94,8 @@ struct State {
     // Hooks replaced in the scene's namespace, and the cut scene's own functions.
     platform::Value prev_on_esc, own_on_esc, prev_on_key_up, own_on_key_up;
 };
+// The cut scene of the running game.
+State& state();
 
 void setup(CutSceneSetup p);
 // Builds and starts the cut scene; `pausable` false keeps it running while paused.

@@ -1,8 +1,8 @@
 // The per-frame work of a cut scene with subtitles: the label's size, the subtitle of the
 // moment and the pause on focus loss.
 
-#include "game/foundation/animation_presets.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animation_presets.h"
 #include "game/runtime/cut_scene.h"
 #include "platform/video_object.h"
 
@@ -10,21 +10,13 @@ namespace cut_scene {
 
 namespace {
 
-State& state() {
-    return game::current().cutScene();
-}
-
-platform::Platform& plat() {
-    return game::current().platform();
-}
-
 void followFocus(platform::Object& video) {
     auto* clip = dynamic_cast<platform::VideoObject*>(&video);
     if (!clip) return;
-    if (!plat().focused() && video.tag() != "focus_lost_paused") {
+    if (!game::platform().focused() && video.tag() != "focus_lost_paused") {
         video.set("tag", "focus_lost_paused");
         clip->pause();
-    } else if (plat().focused() && video.tag() == "focus_lost_paused") {
+    } else if (game::platform().focused() && video.tag() == "focus_lost_paused") {
         video.set("tag", "focus_gained_resume");
         clip->play();
     }
@@ -35,9 +27,10 @@ void followFocus(platform::Object& video) {
 void adjustTitleLabelSize(const std::string& font, const std::string& text_key) {
     platform::Object* label = state().label.get();
     if (!label) return;
-    std::string text = plat().texts.get(text_key, plat().scenes.currentChapter());
-    double needed =
-        plat().textMetrics().wrappedHeight(text, platform::parseFontRef(font), label->w());
+    std::string text =
+        game::platform().texts.get(text_key, game::platform().scenes.currentChapter());
+    double needed = game::platform().textMetrics().wrappedHeight(text, platform::parseFontRef(font),
+                                                                 label->w());
     if (needed <= label->h()) return;
     double grow = needed + 10 - label->h();
     label->setSize(label->w(), needed + 10);

@@ -1,14 +1,13 @@
 #include "game/runtime/dialogue_pane.h"
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/listener.h"
-#include "game/foundation/memoisers_and_device.h"
-#include "game/foundation/scene_helpers.h"
-#include "game/game.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/memoisers_and_device.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/event_helpers.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
@@ -29,20 +28,12 @@ const char* const kObjects[] = {"pane",
                                 "dialogue_text_label",
                                 "progressbar_divider_template"};
 
-State& state() {
-    return game::current().dialoguePane();
-}
-
-platform::Platform& plat() {
-    return game::current().platform();
-}
-
 void attach() {
     State& s = state();
     platform::LayoutOptions options;
     options.mobile = isMobile();
-    s.layout =
-        platform::attachLayout(plat().tree, plat().data, kLayout, plat().tree.root(), options);
+    s.layout = platform::attachLayout(game::platform().tree, game::platform().data, kLayout,
+                                      game::platform().tree.root(), options);
     s.root = s.layout.container;
     for (const char* name : kObjects) {
         if (!obj(name, true)) {
@@ -68,12 +59,12 @@ void bounceWhenSettled(int motion) {
 }  // namespace
 
 void create() {
-    plat().scenes.delayedCall(0, [] { disableSceneZoomIn(); });
+    game::platform().scenes.delayedCall(0, [] { disableSceneZoomIn(); });
     hopaUI::hide(!hopaUI::isVisible());
     if (isActive()) return;
     attach();
     State& s = state();
-    s.root->setSize(plat().tree.root().w(), plat().tree.root().h());
+    s.root->setSize(game::platform().tree.root().w(), game::platform().tree.root().h());
     listener::register_(listener::uiLists(), "onSceneChanging",
                         [](const Value&) {
                             destroy();
@@ -88,7 +79,7 @@ void create() {
                         {.functionName = kTransitionKey, .key = kTransitionKey});
     s.pane = obj("pane");
     platform::ObjectRef image = obj("paneImage");
-    double h = plat().images.size("ui.dialogueui/dialog_bottom").h;
+    double h = game::platform().images.size("ui.dialogueui/dialog_bottom").h;
     s.pane->setSize(image->w(), h);
     s.pane->setPosition((s.root->w() - s.pane->w()) / 2 + s.pane->pivotX(), s.pane->y());
     if (isMobile()) {
@@ -98,7 +89,7 @@ void create() {
     }
     s.pane_normal_y = s.pane->y();
     obj("button_next")->bind("Click", [](platform::Object&, const platform::Args&) {
-        plat().sounds.play(DIALOGUE_BUTTON_NEXT_SOUND);
+        game::platform().sounds.play(DIALOGUE_BUTTON_NEXT_SOUND);
         dlg::triggerNext();
     });
 }
@@ -169,6 +160,14 @@ platform::ObjectRef obj(std::string_view name, bool allow_missing) {
     if (!found && !allow_missing)
         throw platform::ScriptError("dialogueUI: no object '" + std::string(name) + "'");
     return found;
+}
+
+}  // namespace ui::dialogueUI
+
+namespace ui::dialogueUI {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace ui::dialogueUI

@@ -33,6 +33,8 @@ struct State {
     platform::AttachedLayout layout;
     int motion = 0;  // counts shows and hides, so a stale slide end does not bounce
 };
+// The dialogue pane of the running game.
+State& state();
 
 void create();
 bool isActive();   // the root exists

@@ -1,10 +1,11 @@
 #include "game/runtime/dialogue_runner.h"
 
-#include "game/foundation/scene_helpers.h"
-#include "game/game.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/alpha_fades.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_pane.h"
-#include "game/runtime/event_helpers.h"
+#include "game/runtime/scene_switch.h"
 #include "platform/error.h"
 
 namespace dlg {
@@ -15,14 +16,6 @@ using platform::Value;
 namespace pane = ui::dialogueUI;
 
 constexpr double kNextLock = 0.15;
-
-State& state() {
-    return game::current().dialogue();
-}
-
-platform::Platform& plat() {
-    return game::current().platform();
-}
 
 int interactiveFrom(const DialogueHandlerPrivate& h, std::size_t from) {
     int n = 0;
@@ -42,7 +35,7 @@ void dropContinuations() {
             event::destroy(going);
         }
     for (platform::SceneManager::CallId* id : {&s.wait_call, &s.unlock_call}) {
-        if (*id) plat().scenes.cancelCall(*id);
+        if (*id) game::platform().scenes.cancelCall(*id);
         *id = 0;
     }
 }
@@ -58,7 +51,7 @@ void endDialogue() {
     if (exit)
         switchSceneEx(*exit, 1.0);
     else
-        plat().scenes.reset();
+        game::platform().scenes.reset();
 }
 
 void placeDividers(DialogueHandlerPrivate& h) {
@@ -72,13 +65,13 @@ void placeDividers(DialogueHandlerPrivate& h) {
     int total = interactiveFrom(h, 0);
     double step = bar->w() / total;
     for (int i = 1; i < total; ++i) {
-        platform::Object& divider =
-            plat().tree.create(tpl->kind(), *bar,
-                               platform::Table{{"name", "progressbar_divider_" + std::to_string(i)},
-                                               {"image", tpl->get("image")},
-                                               {"w", tpl->w()},
-                                               {"h", tpl->h()},
-                                               {"y", tpl->y()}});
+        platform::Object& divider = game::platform().tree.create(
+            tpl->kind(), *bar,
+            platform::Table{{"name", "progressbar_divider_" + std::to_string(i)},
+                            {"image", tpl->get("image")},
+                            {"w", tpl->w()},
+                            {"h", tpl->h()},
+                            {"y", tpl->y()}});
         divider.setPosition(i * step, tpl->y());
     }
 }
@@ -115,11 +108,11 @@ DialogueHandlerPrivate& checked() {
 
 void start(const std::string& name, const std::optional<std::string>& exit_scene_name) {
     if (isActive()) throw platform::ScriptError("dlg.start: dialogue is already active.");
-    platform::Scene* scene = plat().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     if (!scene) throw platform::ScriptError("dlg.start: no scene is running");
     // Everything is read and checked before anything changes.
-    std::string file = dialogueFile(plat().scenes.currentChapter(), name);
-    DialogueScript script = parseDialogueScript(plat().data.readText(file), file);
+    std::string file = dialogueFile(game::platform().scenes.currentChapter(), name);
+    DialogueScript script = parseDialogueScript(game::platform().data.readText(file), file);
     std::vector<DialogueCommand> commands = commandsOf(script);
 
     scene->bindHotspot("FFFF00", nullptr);
@@ -130,7 +123,7 @@ void start(const std::string& name, const std::optional<std::string>& exit_scene
     state().handler = h;
     ui::hopaUI::hide(false);
     pane::create();
-    if (!plat().variables.getText("prev_scene").empty()) {
+    if (!game::platform().variables.getText("prev_scene").empty()) {
         pane::hide(true);
         pane::show();
     }
@@ -141,7 +134,7 @@ void start(const std::string& name, const std::optional<std::string>& exit_scene
                 h->internalSequence.push_back(std::move(made));
         if (c.callback) h->internalSequence.push_back(std::move(c));
     }
-    if (!plat().scenes.inTransition()) {
+    if (!game::platform().scenes.inTransition()) {
         firstStep(h);
         return;
     }
@@ -168,7 +161,7 @@ void triggerNext() {
     if (h.is_paused || h.is_locked_ui) return;
     h.is_locked_ui = true;
     std::weak_ptr<DialogueHandlerPrivate> weak = state().handler;
-    state().unlock_call = plat().scenes.delayedCall(kNextLock, [weak] {
+    state().unlock_call = game::platform().scenes.delayedCall(kNextLock, [weak] {
         state().unlock_call = 0;
         if (auto locked = weak.lock()) locked->is_locked_ui = false;
     });
@@ -221,6 +214,14 @@ void forceDestroy() {
     h->is_valid = false;
     dropContinuations();
     pane::destroy();
+}
+
+}  // namespace dlg
+
+namespace dlg {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace dlg

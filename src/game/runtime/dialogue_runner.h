@@ -29,8 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/event_manager.h"
 #include "game/runtime/dialogue_runner_script.h"
-#include "game/runtime/event_manager.h"
 #include "platform/object_ref.h"
 #include "platform/scene_manager.h"
 #include "platform/value.h"
@@ -73,6 +73,8 @@ struct State {
     platform::SceneManager::CallId wait_call = 0;
     platform::SceneManager::CallId unlock_call = 0;
 };
+// The running dialogue of the running game.
+State& state();
 
 // --- The runner ---
 void start(const std::string& name, const std::optional<std::string>& exit_scene_name = {});

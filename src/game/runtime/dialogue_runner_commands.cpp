@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/foundation/object_tree_helpers.h"
-#include "game/game.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/object_tree_helpers.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_pane.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/event_helpers.h"
 #include "game/runtime/game_helpers_waits.h"
 #include "platform/error.h"
 
@@ -18,14 +18,6 @@ namespace {
 
 using platform::Value;
 
-State& state() {
-    return game::current().dialogue();
-}
-
-platform::Platform& plat() {
-    return game::current().platform();
-}
-
 std::string upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -34,15 +26,16 @@ std::string upper(std::string s) {
 
 // The container of a line's video: the scene's, or the object setup's video_rect names.
 platform::Object* videoParent() {
-    platform::Scene* scene = plat().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     if (!scene) return nullptr;
     const std::optional<VideoRect>& setup = checked().setup;
     if (setup && !setup->parent.empty())
-        if (platform::Object* named = plat().tree.find(scene->chapter() + "." + setup->parent))
+        if (platform::Object* named =
+                game::platform().tree.find(scene->chapter() + "." + setup->parent))
             return named;
     for (const char* key : {"scene_root_container", "root_object"})
         if (platform::Object* o = scene->ns().get(key).asObject().get()) return o;
-    return &plat().tree.sceneRoot();
+    return &game::platform().tree.sceneRoot();
 }
 
 // Resumes the dialogue that paused for a continuation, unless it has gone since.
@@ -63,7 +56,7 @@ DialogueCommand cSingleLine(const std::string& char_name, const std::string& tex
         ui::dialogueUI::obj("character_name_label")
             ->set("text_key", "ui.CHR_NAME_" + upper(char_name));
         ui::dialogueUI::obj("dialogue_text_label")
-            ->set("text_key", plat().scenes.currentChapter() + "." + text_key);
+            ->set("text_key", game::platform().scenes.currentChapter() + "." + text_key);
         handleVoiceover(text_key, videoParent());
     };
     return c;
@@ -101,7 +94,7 @@ DialogueCommand cWaitSeconds(double seconds, bool keep_ui) {
         event::safeLock(seconds);
         pause(keep_ui);
         std::function<void()> go_on = resumer();
-        state().wait_call = plat().scenes.delayedCall(seconds, [go_on] {
+        state().wait_call = game::platform().scenes.delayedCall(seconds, [go_on] {
             state().wait_call = 0;
             go_on();
         });
@@ -127,19 +120,19 @@ DialogueCommand cAddItem(const std::string& item, bool keep_ui) {
 DialogueCommand cRemoveItem(const std::string& item) {
     DialogueCommand c;
     c.async = true;
-    c.callback = [item](int) { plat().inventory.remove(item); };
+    c.callback = [item](int) { game::platform().inventory.remove(item); };
     return c;
 }
 
 DialogueCommand cSetVar(const std::string& variable, const Value& value) {
     DialogueCommand c;
     c.async = true;
-    c.callback = [variable, value](int) { plat().variables.set(variable, value); };
+    c.callback = [variable, value](int) { game::platform().variables.set(variable, value); };
     return c;
 }
 
 std::vector<DialogueCommand> commandsOf(const DialogueScript& script) {
-    platform::Scene* scene = plat().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     std::vector<DialogueCommand> out;
     for (const ScriptCommand& sc : script.commands) {
         const platform::Table& f = sc.fields;
@@ -165,7 +158,7 @@ std::vector<DialogueCommand> commandsOf(const DialogueScript& script) {
         } else if (sc.cmd == "cRemoveItem") {
             c = cRemoveItem(text("item"));
         } else if (sc.cmd == "cSetVar") {
-            if (!plat().variables.isDeclared(text("variable")))
+            if (!game::platform().variables.isDeclared(text("variable")))
                 throw fault("unknown variable '" + text("variable") + "'");
             c = cSetVar(text("variable"), f.get("value"));
         } else {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "game/foundation/table_text.h"
+#include "game/foundation/state/table_text.h"
 #include "platform/error.h"
 
 namespace dlg {

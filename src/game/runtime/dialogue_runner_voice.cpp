@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/video_helpers.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/video_objects.h"
 #include "game/frontend/debug_notification.h"
-#include "game/game.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/event_helpers.h"
 #include "platform/error.h"
 
 namespace dlg {
@@ -19,14 +19,6 @@ using platform::Table;
 using platform::Value;
 
 constexpr double kPlayOnce = 4294967295.0;  // a loop delay no sound waits out
-
-State& state() {
-    return game::current().dialogue();
-}
-
-platform::Platform& plat() {
-    return game::current().platform();
-}
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -60,7 +52,7 @@ platform::ObjectRef lineVideo(const VideoRect& rect, const std::string& clip,
 }
 
 platform::Object* voiceParent(platform::Object* fallback) {
-    platform::Scene* scene = plat().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     if (scene)
         if (platform::Object* o = scene->ns().get("scene_root_container").asObject().get())
             return o;
@@ -98,7 +90,7 @@ void handleVoiceover(const std::string& text_key, platform::Object* parent) {
     }
     if (s.voice) return;
     std::string voice = "voice_" + key;
-    if (!plat().sounds.exists(voice)) {
+    if (!game::platform().sounds.exists(voice)) {
         ui::debugNotification("Text key [c:FFFF00]" + text_key +
                               "[/c] doesn't have lipsync nor voice!");
         return;
@@ -110,7 +102,7 @@ void handleVoiceover(const std::string& text_key, platform::Object* parent) {
                 {"pausable", true},
                 {"loopDelay", kPlayOnce}};
     s.voice = LoopSound(sound);
-    double after = plat().sounds.duration(voice).value_or(0) + 1;
+    double after = game::platform().sounds.duration(voice).value_or(0) + 1;
     s.auto_advance = event::delayedEvent(
         [] {
             state().auto_advance = nullptr;
@@ -132,7 +124,7 @@ void onVoiceEnd() {
         s.voice = lineVideo(*h.setup, idle, *s.voice_parent, true, "");
         if (!s.voice) ui::debugNotification("Idle video [c:FFFF00]" + idle + "[/c] doesn't exist!");
     }
-    if (plat().variables.getNumber("gameplay_dialogs_enabled") == 1 &&
+    if (game::platform().variables.getNumber("gameplay_dialogs_enabled") == 1 &&
         h.sequence_index < static_cast<int>(h.internalSequence.size()))
         triggerNext();
 }

@@ -1,6 +1,6 @@
 #include "game/runtime/fonts.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 
 namespace ui {
 
@@ -46,7 +46,7 @@ ChosenFont chooseFont(const std::string& locale, double window_h) {
 }
 
 void createFont() {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     platform::TextMetrics& fonts = p.textMetrics();
     const std::string& locale = p.texts.locale();
     ChosenFont c = chooseFont(locale, p.windowHeight());
@@ -77,7 +77,7 @@ void createFont() {
 }
 
 void destroyFonts() {
-    platform::TextMetrics& fonts = game::current().platform().textMetrics();
+    platform::TextMetrics& fonts = game::platform().textMetrics();
     for (const char* name : {"default", "default2x", "symbols", "icons"}) fonts.destroyFont(name);
 }
 

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <vector>
 
-#include "game/foundation/messages.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/vars.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/core/messages.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/state/vars.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/layout.h"
 
@@ -25,7 +25,7 @@ bool isFoundHiddenObject(const std::string& type, const platform::Table& propert
     const Value var = properties.get("var");
     if (var.isNil()) return false;
     const std::string name = var.toString();
-    return current().platform().variables.isDeclared(name) && getVarValue(name) == Value(1);
+    return platform().variables.isDeclared(name) && getVarValue(name) == Value(1);
 }
 
 void collectHiddenObjects(Object& object, std::vector<ObjectRef>& out) {
@@ -55,7 +55,7 @@ LayoutGetter getterOf(std::string prefix, std::string filename) {
     return [prefix = std::move(prefix), filename = std::move(filename)](std::string_view name,
                                                                         bool allowFail) {
         const std::string full = prefix + std::string(name);
-        ObjectRef found = current().platform().tree.findRef(full);
+        ObjectRef found = platform().tree.findRef(full);
         if (!found && !allowFail)
             error("Failed getting object '%s' from layout '%s', object not found", full, filename);
         return found;
@@ -77,7 +77,7 @@ bool checkLayoutArguments(const Object* parent, const std::string& filename) {
 
 // The file in the current chapter's layout folder (the platform takes the mobile variant).
 std::string chapterLayoutPath(const std::string& filename) {
-    return "chapters/" + current().platform().scenes.currentChapter() + "/layout/" + filename;
+    return "chapters/" + platform().scenes.currentChapter() + "/layout/" + filename;
 }
 
 std::string lower(std::string s) {
@@ -89,7 +89,7 @@ std::string lower(std::string s) {
 
 LayoutFile attachLayoutFile(Object* parent, const std::string& filename) {
     if (!checkLayoutArguments(parent, filename)) return {};
-    platform::Platform& p = current().platform();
+    platform::Platform& p = platform();
     platform::LayoutOptions options;
     options.mobile = ui::isMobile();
     options.accept = [](const std::string& type, const platform::Table& properties) {
@@ -120,7 +120,7 @@ platform::AttachedLayout parseObjectFile(std::string filename, Object* parent,
                                          const std::string& name_suffix, platform::Point offset) {
     if (!checkLayoutArguments(parent, filename)) return {};
     if (!filename.ends_with(".layout")) filename += ".layout";
-    platform::Platform& p = current().platform();
+    platform::Platform& p = platform();
     platform::LayoutOptions options;
     options.mobile = ui::isMobile();
     options.name_prefix = name_prefix;
@@ -132,7 +132,7 @@ platform::AttachedLayout parseObjectFile(std::string filename, Object* parent,
 bool wasChapterSceneVisited(const std::string& chapter_scene) {
     const std::string wanted = lower(chapter_scene);
     const std::string record =
-        lower(current().platform().variables.get("visited_scenes").toString());
+        lower(platform().variables.get("visited_scenes").toString());
     std::size_t start = 0;
     while (start <= record.size()) {
         std::size_t comma = std::min(record.find(',', start), record.size());
@@ -145,23 +145,10 @@ bool wasChapterSceneVisited(const std::string& chapter_scene) {
 
 void markChapterSceneVisited(const std::string& chapter_scene) {
     if (wasChapterSceneVisited(chapter_scene)) return;
-    platform::Variables& vars = current().platform().variables;
+    platform::Variables& vars = platform().variables;
     std::string record = vars.get("visited_scenes").toString();
     if (!record.empty()) record += ",";
     vars.set("visited_scenes", record + chapter_scene);
-}
-
-bool isDebugModeEnabled() {
-    platform::Platform& p = current().platform();
-    return p.log.debug() && p.variables.get("debugMode") == platform::Value(1);
-}
-
-bool isLowEndDevice() {
-    platform::Platform& p = current().platform();
-    const platform::Value setting = p.settings.get("low_end_device");
-    if (setting == platform::Value(1) || setting == platform::Value("1")) return true;
-    if (p.device.platformName() == "ios") return p.device.is32Bit();
-    return p.device.memoryMB() <= 512;
 }
 
 }  // namespace game

@@ -61,11 +61,4 @@ platform::AttachedLayout parseObjectFile(std::string filename, platform::Object*
 bool wasChapterSceneVisited(const std::string& chapter_scene);   // ignoring case
 void markChapterSceneVisited(const std::string& chapter_scene);  // once
 
-// --- Device and debug ---
-// The persisted `debugMode` is 1 and the platform runs in its debug mode.
-bool isDebugModeEnabled();
-// The setting `low_end_device` is 1; else on "ios" a 32-bit build; else a device memory of
-// at most 512 MB.
-bool isLowEndDevice();
-
 }  // namespace game

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/foundation/messages.h"
-#include "game/foundation/object_constructors.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/core/messages.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "platform/images.h"
 #include "platform/object.h"
 #include "platform/object_tree.h"

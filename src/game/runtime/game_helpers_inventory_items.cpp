@@ -1,12 +1,13 @@
 #include "game/runtime/game_helpers_inventory_items.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 
 namespace game::inventoryItems {
 
 InteractiveItemHook find(const std::string& item) {
-    const State& state = current().inventoryItems();
+    const State& state = game::inventoryItems::state();
     auto it = state.functions.find("expandInteractiveItem_" + item);
     return it == state.functions.end() ? InteractiveItemHook() : it->second;
 }
@@ -42,10 +43,18 @@ bool openZoomScene(const std::string& chapter, const std::string& zoom_image,
         return true;
     }
     std::shared_ptr<platform::Hotspot> action = scene->hotspot(color);
-    if (game.zoomManager().forceSceneZoomDisable || !action || !action->handler) return refuse();
+    if (zoomManager::state().forceSceneZoomDisable || !action || !action->handler) return refuse();
     std::function<bool()> handler = action->handler;  // the open may bind the colour anew
     handler();
     return true;
+}
+
+}  // namespace game::inventoryItems
+
+namespace game::inventoryItems {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace game::inventoryItems

@@ -22,6 +22,8 @@ using InteractiveItemHook = std::function<std::optional<bool>(bool clicked)>;
 struct State {
     std::map<std::string, InteractiveItemHook> functions;
 };
+// The item hooks of the running game.
+State& state();
 
 // The hook "expandInteractiveItem_<item>"; empty when the item has none.
 InteractiveItemHook find(const std::string& item);

@@ -1,14 +1,14 @@
 #include "game/runtime/game_helpers_overlay.h"
 
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/const.h"
-#include "game/foundation/memoisers_and_device.h"
-#include "game/foundation/messages.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/scene_helpers.h"
-#include "game/game.h"
-#include "game/runtime/event_helpers.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/core/messages.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/memoisers_and_device.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/util/const.h"
 #include "game/runtime/say.h"
+#include "game/runtime/scene_switch.h"
 #include "platform/images.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/foundation/messages.h"
+#include "game/core/game.h"
+#include "game/core/messages.h"
 #include "game/frontend/debug_notification.h"
-#include "game/game.h"
 #include "game/gameplay/journal.h"
 
 namespace game {
@@ -35,5 +35,5 @@ void resetVANTREL(const std::optional<std::string>& messageTextKey) {
 }  // namespace game
 
 platform::Value item_bed_sheets_count() {
-    return game::current().platform().variables.get("item_bed_sheets_count");
+    return game::platform().variables.get("item_bed_sheets_count");
 }

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/foundation/messages.h"
-#include "game/foundation/util_strings.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/core/messages.h"
+#include "game/foundation/util/strings.h"
 
 namespace game {
 

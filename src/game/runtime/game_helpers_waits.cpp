@@ -4,12 +4,12 @@
 #include <functional>
 #include <typeinfo>
 
-#include "game/foundation/const.h"
-#include "game/foundation/messages.h"
-#include "game/foundation/object_constructors.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/core/messages.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/util/const.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
-#include "game/runtime/event_helpers.h"
 
 namespace game {
 

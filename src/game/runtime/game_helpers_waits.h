@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "game/runtime/event_manager.h"
+#include "game/core/event_manager.h"
 #include "platform/object_ref.h"
 
 namespace game {

@@ -1,15 +1,15 @@
 #include "game/runtime/input_callbacks.h"
 
-#include "game/foundation/listener.h"
-#include "game/foundation/table_var.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
+#include "game/foundation/state/table_var.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/cut_scene.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/scene_cropping.h"
 #include "game/runtime/ui.h"
 #include "game/runtime/ui_predicates.h"
@@ -20,22 +20,18 @@ namespace {
 
 using platform::Value;
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
 void raiseEvent(const char* list, const Value& payload) {
     listener::call(listener::eventLists().find(list), payload);
 }
 
 // The current scene's hook of that name, or nothing.
 Value sceneHook(const char* name) {
-    platform::Scene* scene = platformOf().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     return scene ? scene->ns().get(name) : Value();
 }
 
 bool pausesOnFocusLoss() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (!p.scenes.current() || isMessageBoxActive()) return false;
     if (sceneHook("__disable_pause_menu").truthy() || !gameUI::canOpenPauseMenu()) return false;
     if (!gameUI::isSceneInteractable()) return true;
@@ -61,12 +57,12 @@ void OnPointerMoved_manual() {
 void createTapAnimation() {}
 
 void OnInputModeChanged(const std::string& mode) {
-    game::current().input().INPUT_DEVICE = mode;
+    ui::inputState().INPUT_DEVICE = mode;
 }
 
 void OnWindowSizeChanged(double w, double h) {
     if (!(w > 0 && h > 0)) return;  // a minimised window: the layout stays as it was
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     setupRootObject(w, h);
     p.scenes.chapterNamespace(p.scenes.currentChapter());  // made when missing
     updateViewportCropping();
@@ -76,7 +72,7 @@ void OnWindowSizeChanged(double w, double h) {
 }
 
 void OnWindowClose() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (canSyncProfile()) p.profiles.save();
     if (p.device.idiom() == "pc") return gameUI::warnAndExitGame(true);
     raiseEvent("onWindowClose", platform::tbl({{"closed", true}}));
@@ -84,7 +80,7 @@ void OnWindowClose() {
 }
 
 void OnFocusChanged(bool focused) {
-    if (!focused && pausesOnFocusLoss()) gameUI::openPauseMenu(platformOf().tree.root(), true);
+    if (!focused && pausesOnFocusLoss()) gameUI::openPauseMenu(game::platform().tree.root(), true);
     tablevar::onFocusChanged(focused);
     raiseEvent("onFocusChanged", platform::tbl({{"focused", focused}}));
     const Value hook = sceneHook("OnFocusChanged");
@@ -92,7 +88,8 @@ void OnFocusChanged(bool focused) {
 }
 
 bool isFocused() {
-    return platformOf().focused();
+    return game::platform().focused();
 }
 
 }  // namespace ui
+

@@ -26,12 +26,10 @@
 
 #include <string>
 
+#include "game/foundation/state/input_mode.h"
+
 namespace ui {
 
-// Module state (held by the Game).
-struct InputState {
-    std::string INPUT_DEVICE;  // "mouse" or "touch" as last reported; "" until then
-};
 
 // --- Pointer ---
 void OnPointerPressed();   // modules, then the idle timers ("OnPointerPressed")

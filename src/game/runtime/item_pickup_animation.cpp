@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/centring_and_tags.h"
-#include "game/foundation/derived_constructors.h"
-#include "game/foundation/object_constructors.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/core/module_manager.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/centring_and_tags.h"
+#include "game/foundation/objects/derived_constructors.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
-#include "game/runtime/event_helpers.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/animator.h"
 #include "platform/error.h"
@@ -32,17 +32,11 @@ using platform::Vec2;
 
 constexpr const char* kPane = "ui.invpane";
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-State& state() {
-    return game::current().pickupFlights();
-}
 Object& uiRoot() {
-    return platformOf().tree.root();
+    return game::platform().tree.root();
 }
 Object* pane() {
-    return platformOf().tree.find(kPane);
+    return game::platform().tree.find(kPane);
 }
 
 // A point of an object's parent space in interface-root coordinates.
@@ -114,14 +108,14 @@ bool flightOfItemRunning(const std::string& item) {
 // Shows the slot again once no flight of its item runs (checked again each frame until then).
 void restoreSlot(const std::string& item) {
     if (flightOfItemRunning(item)) {
-        platformOf().scenes.delayedCall(
+        game::platform().scenes.delayedCall(
             0, [item] { restoreSlot(item); }, platform::SceneManager::CallKind::Program);
         return;
     }
     state().hidden_slots.erase(item);
     Object* p = pane();
     if (!p) return;
-    if (Object* object = platformOf().tree.find(p->get("itemObject:" + item).asText()))
+    if (Object* object = game::platform().tree.find(p->get("itemObject:" + item).asText()))
         object->setAlpha(255);
 }
 
@@ -133,10 +127,10 @@ void endAtOnce(PickupFlight& flight, bool with_label) {
 }
 
 void minigameFadeOut(PickupFlight& flight) {
-    platform::Scene* scene = platformOf().scenes.current();
-    if (platformOf().scenes.currentChapter().empty() || !scene) return;
+    platform::Scene* scene = game::platform().scenes.current();
+    if (game::platform().scenes.currentChapter().empty() || !scene) return;
     if (scene->ns().get("__minigame_ui") != Value(1)) return;
-    if (platformOf().tree.find("ui.ho_pickup_fader")) return;
+    if (game::platform().tree.find("ui.ho_pickup_fader")) return;
     Table fader{{1, Value(flight.object)},
                 {"name", "ho_pickup_fader"},
                 {"func", "sine"},
@@ -155,6 +149,7 @@ void init() {
     module->name = "itemPickupAnimation";
     module->update = [](double timeDelta) { updatePickupAnimations(timeDelta); };
     mmng::register_(std::move(module));
+    setHiddenObjectFoundHandler(onHiddenObjectFound);
 }
 
 void onHiddenObjectFound(const Value& obj, const std::string& anim_type) {
@@ -177,7 +172,7 @@ void onHiddenObjectFound(const Value& obj, const std::string& anim_type) {
     }
     if (item.empty())
         throw platform::ScriptError("onHiddenObjectFound: the found object names no item");
-    platformOf().sounds.play(hidden_object_found_sound);
+    game::platform().sounds.play(hidden_object_found_sound);
     if (w <= 0) w = ITEM_W;
     if (h <= 0) h = ITEM_H;
     Vec2 at = inRoot(parent, x, y);
@@ -188,20 +183,20 @@ void onHiddenObjectFound(const Value& obj, const std::string& anim_type) {
     // The item leaves the scene at once; what flies is a picture of its own.
     if (found && found->kind() == "HiddenObject") found->destroy();
     if (!pane()) {
-        platformOf().log.warning(
+        game::platform().log.warning(
             "WARNING: Item pickup animation failed because inventory pane is unavailable in "
             "this context, fallback NIR dialog will be used instead.");
         ui::hopaUI::addItem(item);
         return;
     }
-    platformOf().inventory.add(item);
+    game::platform().inventory.add(item);
     FlightPtr flight = createHOPickupAnimation(at.x + w / 2 - ITEM_W / 2, at.y + h / 2 - ITEM_H / 2,
                                                "ui.items/" + item, item);
     flight->label = createPickupLabel(at.x, at.y, "ui.obj_" + item);
 }
 
 ObjectRef createPickupLabel(double x, double y, const std::string& text_key) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     std::string font = ui::isMobile() ? pickup_font_mobile : pickup_font_standard;
     std::string text = p.texts.get(text_key, p.scenes.currentChapter());
     double width = p.textMetrics().width(text, platform::parseFontRef(font)) + 10;
@@ -272,7 +267,7 @@ FlightPtr createDiaryHoPickupAnimation(double start_x, double start_y,
     ObjectRef button = ui::hopaUI::obj("btn_journal");
     Vec2 to = inRoot(button->parent(), button->x(), button->y());
     FlightPtr flight = createHOPickupAnimation(start_x, start_y, image_name, "", to);
-    platform::SceneManager& scenes = platformOf().scenes;
+    platform::SceneManager& scenes = game::platform().scenes;
     ObjectRef picture = flight->object;
     auto land = [picture, callback = std::move(callback)] {
         if (picture) sinFader(*picture, 0, 8);
@@ -284,8 +279,8 @@ FlightPtr createDiaryHoPickupAnimation(double start_x, double start_y,
             wait = 0.5;
         }
         if (callback)
-            platformOf().scenes.delayedCall(wait, callback,
-                                            platform::SceneManager::CallKind::Program);
+            game::platform().scenes.delayedCall(wait, callback,
+                                                platform::SceneManager::CallKind::Program);
     };
     scenes.delayedCall(flight->time, land, platform::SceneManager::CallKind::Program);
     return flight;
@@ -293,14 +288,14 @@ FlightPtr createDiaryHoPickupAnimation(double start_x, double start_y,
 
 void collectDiaryEntryItem(Object& scene_object, const std::string& diary_entry,
                            std::function<void()> finalCallback) {
-    platformOf().sounds.play("ui.generic_take");
+    game::platform().sounds.play("ui.generic_take");
     Vec2 from = inRoot(scene_object.parent(), scene_object.x(), scene_object.y());
     auto landed = [diary_entry, finalCallback = std::move(finalCallback)] {
         ui::journal::addDiaryEntry(diary_entry, true);
         ui::journal::open(uiRoot(), {"diary", ui::journal::diary::getUnlockedEntriesCount()});
         if (ObjectRef background = ui::journal::objGetter("journalBase_background", true)) {
             event::animationCallback(background, [] {
-                auto& hook = game::current().journal().openAttachmentCallbackHook;
+                auto& hook = ui::journal::state().openAttachmentCallbackHook;
                 if (hook) hook();
             });
         }
@@ -312,14 +307,14 @@ void collectDiaryEntryItem(Object& scene_object, const std::string& diary_entry,
 void hideItemInInventory(const std::string& item) {
     Object* p = pane();
     if (!p) return;
-    platform::ObjectTree& tree = platformOf().tree;
+    platform::ObjectTree& tree = game::platform().tree;
     Object* object = tree.find(p->get("itemObject:" + item).asText());
     if (!object) return;
     Object* count = tree.find("ui." + object->name() + "_cnt");
     if (count && count->text("text") != "1") return;
     object->setAlpha(0);
     if (state().hidden_slots.insert(item).second)
-        platformOf().scenes.delayedCall(
+        game::platform().scenes.delayedCall(
             anim_duration, [item] { restoreSlot(item); },
             platform::SceneManager::CallKind::Program);
     if (!count) return;
@@ -341,7 +336,7 @@ Destination getDestination(const std::string& item) {
         throw platform::ScriptError(
             "Item pickup animation failed because inventory pane is unavailable in this "
             "context");
-    Object* object = platformOf().tree.find(p->get("itemObject:" + item).asText());
+    Object* object = game::platform().tree.find(p->get("itemObject:" + item).asText());
     if (!object) return {std::nullopt, getOpenInventoryHeight()};
     Destination d = getDestination(object);
     p->set("page", p->get("itemPage:" + item));
@@ -355,7 +350,7 @@ Destination getDestination(const Object* item_object) {
             "Item pickup animation failed because inventory pane is unavailable in this "
             "context");
     if (!item_object || item_object->destroyed()) return {};
-    Object* container = platformOf().tree.find(p->get("item_container").asText());
+    Object* container = game::platform().tree.find(p->get("item_container").asText());
     if (!container) return {};
     double x = item_object->x();
     double width = container->w();
@@ -379,7 +374,7 @@ bool gSplineAnimation(PickupFlight& flight, double k) {
         Object* p = pane();
         if (p && !flight.added_item.empty()) {
             Object* slot =
-                platformOf().tree.find(p->get("itemObject:" + flight.added_item).asText());
+                game::platform().tree.find(p->get("itemObject:" + flight.added_item).asText());
             Destination d = getDestination(slot);
             if (d.x && d.y) flight.object->setPosition(*d.x, *d.y);
         }
@@ -398,7 +393,7 @@ void updatePickupAnimations(double k) {
         s.flights.clear();
         return;
     }
-    if (platformOf().scenes.isPaused() || !pane()) return;
+    if (game::platform().scenes.isPaused() || !pane()) return;
     std::vector<FlightPtr> running = s.flights;
     std::vector<FlightPtr> ended;
     for (const FlightPtr& flight : running)
@@ -409,6 +404,14 @@ void updatePickupAnimations(double k) {
         if (flight->particle_system) delayedDestroy(*flight->particle_system, 2);
         std::erase(s.flights, flight);
     }
+}
+
+}  // namespace itemPickupAnimation
+
+namespace itemPickupAnimation {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace itemPickupAnimation

@@ -67,6 +67,8 @@ struct State {
     std::vector<FlightPtr> flights;      // running, in starting order
     std::set<std::string> hidden_slots;  // items whose slot waits for its restore
 };
+// The running pickup flights of the running game.
+State& state();
 
 // A point in interface-root coordinates that may lack either axis.
 struct Destination {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "game/foundation/const.h"
-#include "game/foundation/listener.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/foundation/util/const.h"
 #include "game/frontend/debug_notification.h"
 #include "game/frontend/debug_stopwatch.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/gameplay/hopa_ui.h"
@@ -21,16 +21,12 @@ namespace ui {
 
 namespace {
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
 void refuse() {
-    platformOf().sounds.play("ui.unavailable");
+    game::platform().sounds.play("ui.unavailable");
 }
 
 void openPauseMenu() {
-    gameUI::openPauseMenu(platformOf().tree.root(), false);
+    gameUI::openPauseMenu(game::platform().tree.root(), false);
 }
 
 bool isEscCancelable(const std::string& type) {
@@ -59,7 +55,7 @@ void escOverInventoryBar() {
 }
 
 void callSceneOnEsc() {
-    platform::Scene* scene = platformOf().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     if (!scene) return;
     const platform::Value hook = scene->ns().get("OnEsc");
     if (hook.isFunction()) hook.call();
@@ -81,12 +77,12 @@ void escCascade() {
 }
 
 bool debugMode() {
-    const platform::Value v = platformOf().settings.get("debug_mode");
+    const platform::Value v = game::platform().settings.get("debug_mode");
     return v.isNumber() ? v.asNumber() == 1 : v.isText() && v.asText() == "1";
 }
 
 void toggleSceneLock() {
-    platform::SceneManager& scenes = platformOf().scenes;
+    platform::SceneManager& scenes = game::platform().scenes;
     if (scenes.isLocked()) {
         scenes.unlock();
         debugNotification("Scene unlocked.");
@@ -100,7 +96,7 @@ void showInventoryBar() {
     if (!hopaUI::isActive()) return debugNotification("hopaUI not active...");
     debugNotification("hopaUI show & scene unlock");
     hopaUI::show();
-    platformOf().scenes.unlock();
+    game::platform().scenes.unlock();
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <set>
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/centring_and_tags.h"
-#include "game/foundation/listener.h"
-#include "game/foundation/util_strings.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/centring_and_tags.h"
+#include "game/foundation/util/strings.h"
 #include "game/frontend/debug_notification.h"
-#include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
 #include "game/runtime/ui_predicates.h"
@@ -26,12 +26,6 @@ using platform::Table;
 using platform::Value;
 using Kind = platform::SceneManager::CallKind;
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-State& state() {
-    return game::current().notifications();
-}
 double bandMin() {
     return isMobile() ? NOTIFICATION_AREA_MOBILE_Y_MIN : NOTIFICATION_AREA_Y_MIN;
 }
@@ -40,15 +34,15 @@ double bandHeight() {
                       : NOTIFICATION_AREA_Y_MAX - NOTIFICATION_AREA_Y_MIN;
 }
 std::string text(const std::string& key) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     return p.texts.get(key, p.scenes.currentChapter());
 }
 Object& barOrRoot() {
     if (ObjectRef bar = hopaUI::root()) return *bar;
-    return platformOf().tree.root();
+    return game::platform().tree.root();
 }
 void openJournal(std::string category, int page) {
-    journal::open(platformOf().tree.root(), {std::move(category), page});
+    journal::open(game::platform().tree.root(), {std::move(category), page});
 }
 
 // The end of a toast: fade and shrink, and 0.1 s after the shrink it goes.
@@ -63,7 +57,7 @@ void vanish(const ObjectRef& container) {
 
 void show(const Toast& toast) {
     Object& c = *toast.container;
-    platformOf().sounds.play(SOUND_TOAST_APPEAR);
+    game::platform().sounds.play(SOUND_TOAST_APPEAR);
     c.setPosition(-c.w(), bandMin() + *toast.index * c.h());
     sinFader(c, 255, 4);
     Table slide{{1, Value(toast.container)},
@@ -80,7 +74,7 @@ void show(const Toast& toast) {
                      {"amplitude", 1},      {"multiplier", -0.5}, {"speed", 6}};
         attachRotator(wobble);
     });
-    platformOf().scenes.delayedCall(
+    game::platform().scenes.delayedCall(
         NOTIFICATION_HOLD_TIME, [container] { vanish(container); }, Kind::Program);
 }
 
@@ -94,7 +88,7 @@ bool place(Toast& toast) {
 }
 
 void scheduleHousekeeping() {
-    platformOf().scenes.delayedCall(
+    game::platform().scenes.delayedCall(
         HOUSEKEEPING_PERIOD, [] { housekeeping(); }, Kind::Program);
 }
 
@@ -109,7 +103,7 @@ platform::Value onDiaryEntryAdded(const Value& param) {
 }
 
 platform::Value onAchievementUnlocked(const Value& param) {
-    if (platformOf().variables.getNumber("gameplay_achievements_enabled") != 1) return {};
+    if (game::platform().variables.getNumber("gameplay_achievements_enabled") != 1) return {};
     std::string id = param.isTable() ? param.asTable()->get("id").toString() : "";
     std::string title = text("ui.ACHIEVEMENT_TITLE_" + util::strUnderscoreToPascalCase(id));
     std::string name =
@@ -123,7 +117,7 @@ platform::Value onAchievementUnlocked(const Value& param) {
 }
 
 platform::Value onCollectibleItemTaken(const Value&) {
-    if (platformOf().variables.getNumber("gameplay_collectibles_enabled") != 1) return {};
+    if (game::platform().variables.getNumber("gameplay_collectibles_enabled") != 1) return {};
     std::string t = text("ui.NOTIFICATION_COLLECTIBLE_ITEM_FOUND");
     t = replaceAll(t, "%count%", std::to_string(collectibles::getTakenCollectiblesCount()));
     t = replaceAll(t, "%total%", std::to_string(collectibles::TOTAL_COLLECTIBLES));
@@ -148,7 +142,7 @@ bool hasRoom(double toast_height) {
 }
 
 void new_(const std::string& notification_type, Object& parent, Params params) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     platform::LayoutOptions options;
     options.mobile = isMobile();
     platform::AttachedLayout layout = platform::attachLayout(
@@ -219,11 +213,11 @@ void removeAll() {
 }
 
 void test(bool randomize_interval) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (p.settings.get("developer_mode") != Value(1)) return;
     for (int n = 1; n <= 10; ++n) {
         auto make = [n] {
-            platform::Platform& pl = platformOf();
+            platform::Platform& pl = game::platform();
             std::string type = pl.random.integer(0, 1) ? "achievementUnlocked" : "newDiaryEntry";
             new_(type, barOrRoot(),
                  {.text = "Test notification [c:FFFF00]" + type + "[/c] " + std::to_string(n),
@@ -236,6 +230,14 @@ void test(bool randomize_interval) {
         else
             make();
     }
+}
+
+}  // namespace ui::notifications
+
+namespace ui::notifications {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace ui::notifications

@@ -45,6 +45,8 @@ struct State {
     std::vector<Toast> queued;  // waiting for a row, oldest first
     bool housekeeping = false;  // the housekeeping chain runs
 };
+// The toasts of the running game.
+State& state();
 
 struct Params {
     std::string text_key{};  // the label's text by key, or

@@ -2,29 +2,22 @@
 
 #include <cctype>
 
-#include "game/foundation/memoisers_and_device.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/memoisers_and_device.h"
+#include "game/foundation/objects/scene_action.h"
 #include "game/runtime/ui_predicates.h"
 
 namespace ui {
 
 namespace {
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
-RateMeState& state() {
-    return game::current().rateMe();
-}
-
 bool appRated() {
-    return platformOf().settings.get("app_rated").toString() == "1";
+    return game::platform().settings.get("app_rated").toString() == "1";
 }
 
 // The maker's service is there but has no rating link for this build.
 bool noRatingLink() {
-    const platform::MakerService& maker = platformOf().wrenfold;
+    const platform::MakerService& maker = game::platform().wrenfold;
     return maker.present() && maker.ratingLink().empty();
 }
 
@@ -34,12 +27,12 @@ std::string upper(std::string text) {
 }
 
 bool hasText(const std::string& key) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     return p.texts.exists(key, p.scenes.currentChapter());
 }
 
 std::string textOf(const std::string& key) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     return p.texts.get(key, p.scenes.currentChapter());
 }
 
@@ -51,16 +44,16 @@ platform::Value action(std::function<void()> fn) {
 }
 
 void showSystemBox() {
-    state().rateMeBoxVisible = true;
-    platformOf().systemBox.show({.title = textOf(chooseRateMeKey("ui.RATEME_TITLE")),
-                                 .text = textOf(chooseRateMeKey("ui.RATEME_TEXT")),
-                                 .ok = {textOf(chooseRateMeKey("ui.RATEME_REVIEW")),
-                                        [] {
-                                            OnRateMeBoxRate();
-                                            state().rateMeBoxVisible = false;
-                                        }},
-                                 .cancel = {textOf(chooseRateMeKey("ui.RATEME_LATER")),
-                                            [] { state().rateMeBoxVisible = false; }}});
+    rateMeState().rateMeBoxVisible = true;
+    game::platform().systemBox.show({.title = textOf(chooseRateMeKey("ui.RATEME_TITLE")),
+                                     .text = textOf(chooseRateMeKey("ui.RATEME_TEXT")),
+                                     .ok = {textOf(chooseRateMeKey("ui.RATEME_REVIEW")),
+                                            [] {
+                                                OnRateMeBoxRate();
+                                                rateMeState().rateMeBoxVisible = false;
+                                            }},
+                                     .cancel = {textOf(chooseRateMeKey("ui.RATEME_LATER")),
+                                                [] { rateMeState().rateMeBoxVisible = false; }}});
 }
 
 void queueGameBox() {
@@ -82,11 +75,11 @@ std::string getStoreSuffix() {
     if (currentPlatformIs({"mac"})) return "MAS";
     if (currentPlatformIs({"android"}))
         return getStoreName() == "Amazon App Store" ? "AMAZON" : "GOOGLE_PLAY";
-    return upper(platformOf().device.platformName());
+    return upper(game::platform().device.platformName());
 }
 
 std::string getStoreName() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     const std::optional<std::string>& store = p.device.storeName();
     if (!store) {
         platform::Value forced = p.settings.get("debug_force_store");
@@ -110,17 +103,17 @@ std::string chooseRateMeKey(const std::string& base_key) {
 }
 
 bool canShowRateMeBox() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     const std::string& location = p.scenes.currentName();
     platform::Table& chapter = p.scenes.chapterNamespace(p.scenes.currentChapter());
     if (chapter.get("__failsafe_query_location") == platform::Value(location)) return false;
     chapter.set("__failsafe_query_location", location);
     if (appRated() || noRatingLink()) return false;
-    return state().rateme_last_query_location != location;
+    return rateMeState().rateme_last_query_location != location;
 }
 
 SceneActionPtr ratemeboxAction() {
-    std::string location = platformOf().scenes.currentName();
+    std::string location = game::platform().scenes.currentName();
     return genExecute([location](const platform::Value&) -> platform::Value {
         triggerRateMeBox(location);
         return {};
@@ -128,7 +121,7 @@ SceneActionPtr ratemeboxAction() {
 }
 
 void triggerRateMeBox(const std::string& query_location) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (appRated()) {
         p.log.info("Aborting RateMe box at location '" + query_location + "', app already rated.");
         return;
@@ -138,13 +131,13 @@ void triggerRateMeBox(const std::string& query_location) {
                    "', no wrenfold rate-me link for this build provided");
         return;
     }
-    if (state().rateme_last_query_location == query_location) {
+    if (rateMeState().rateme_last_query_location == query_location) {
         p.log.info("Aborting RateMe box, trying to show it on the same location(" + query_location +
                    ") that the user previously chose to review later.");
         return;
     }
     p.log.info("Showing RateMe box");
-    state().rateme_last_query_location = query_location;
+    rateMeState().rateme_last_query_location = query_location;
     platform::Value type = p.settings.get("rate_me_type");
     if (type == platform::Value("system"))
         showSystemBox();
@@ -155,7 +148,7 @@ void triggerRateMeBox(const std::string& query_location) {
 }
 
 void OnRateMeBoxRate() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     p.log.info("App rated.");
     p.settings.set("app_rated", 1);
     if (p.wrenfold.present()) p.wrenfold.rateApp();
@@ -169,7 +162,7 @@ MessageBoxParams createMessageBox_RateMeBox(platform::Object&, MessageBoxParams 
     params.title_text_key = "RATEME_TITLE";
     params.text_key = "wrenfold.WrenfoldRateMeText";
     params.rate_button = action(OnRateMeBoxRate);
-    params.later_button = action([] { platformOf().scenes.reset(); });
+    params.later_button = action([] { game::platform().scenes.reset(); });
     return params;
 }
 

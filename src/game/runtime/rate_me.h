@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "game/foundation/scene_actions.h"
+#include "game/foundation/objects/scene_action.h"
 #include "game/frontend/message_box.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/object.h"

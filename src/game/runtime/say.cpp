@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/copies_and_logging.h"
-#include "game/game.h"
-#include "game/runtime/event_helpers.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/copies_and_logging.h"
 #include "game/runtime/say_bar.h"
 #include "game/runtime/ui_predicates.h"
 
@@ -18,14 +18,10 @@ namespace {
 constexpr double kTransitionRetry = 0.1;  // seconds between tries while a transition runs
 constexpr double kHoldMargin = 0.25;
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
 // A literal text ("{%s} {...}") is its own key.
 std::string fullKey(const std::string& text_key) {
     if (text_key.find('.') != std::string::npos || text_key.starts_with("{%s} ")) return text_key;
-    return platformOf().scenes.currentChapter() + "." + text_key;
+    return game::platform().scenes.currentChapter() + "." + text_key;
 }
 
 // The voice-over's sound name, "" for none (see Decisions).
@@ -33,12 +29,12 @@ std::string voiceOf(const platform::Value& extra) {
     platform::Value sound = extra.isTable() ? extra.asTable()->get("sound") : extra;
     if (!sound.isText() || sound.asText().empty()) return "";
     if (sound.asText().find('.') != std::string::npos) return sound.asText();
-    return platformOf().scenes.currentChapter() + "." + sound.asText();
+    return game::platform().scenes.currentChapter() + "." + sound.asText();
 }
 
 SayGeometry measure(const std::string& key) {
-    platform::Platform& p = platformOf();
-    const SayConfig& config = game::current().sayBar().config;
+    platform::Platform& p = game::platform();
+    const SayConfig& config = ui::sayState().config;
     SayGeometry g;
     g.metrics = isMobile() ? config.mobile : config.normal;
     ScreenOffsets insets = getScreenUIOffsets();
@@ -97,14 +93,14 @@ void startHoldTimer(double hold) {
 }  // namespace
 
 platform::ObjectRef say(const std::string& text_key, const platform::Value& extra) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (p.scenes.inTransition()) {
         p.scenes.delayedCall(
             kTransitionRetry, [text_key, extra] { say(text_key, extra); },
             platform::SceneManager::CallKind::Program);
         return {};
     }
-    SayState& state = game::current().sayBar();
+    SayState& state = ui::sayState();
     std::string key = fullKey(text_key);
     SayGeometry g = measure(key);
     std::string voice = voiceOf(extra);
@@ -121,14 +117,14 @@ platform::ObjectRef say(const std::string& text_key, const platform::Value& extr
     state.said.push_back(key);
     startHoldTimer(hold);
     bar->bind("Click", [](platform::Object&, const platform::Args&) {
-        platformOf().sounds.play("ui.click_old");
+        game::platform().sounds.play("ui.click_old");
         dismissSay(9);
     });
     return bar;
 }
 
 void dismissSay(double speed) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (platform::ObjectRef bar = p.tree.findRef(kSayBarName)) {
         sinFader(*bar, 0, speed);
         event::safeAnimationCallback(bar, [bar] {
@@ -136,14 +132,14 @@ void dismissSay(double speed) {
         });
     }
     if (event::exists(kSayTimerName)) event::destroy(kSayTimerName);
-    SayState& state = game::current().sayBar();
+    SayState& state = ui::sayState();
     if (state.voice) state.voice->destroy();
     state.voice = {};
 }
 
 double getSayHoldDuration(const std::string& font_name, double say_label_w, double say_label_h,
                           const platform::Value& extra) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     platform::FontRef font = platform::parseFontRef(font_name);
     double line = p.textMetrics().wrappedHeight("line", font, say_label_w);
     double time = say_label_h * 4 / line + 1.5;
@@ -154,20 +150,20 @@ double getSayHoldDuration(const std::string& font_name, double say_label_w, doub
 }
 
 bool isSayTextKeyDisplayed(const std::string& text_key) {
-    const std::string& last = game::current().sayBar().last_say_key;
-    if (!platformOf().tree.find(kSayBarName)) return false;
+    const std::string& last = ui::sayState().last_say_key;
+    if (!game::platform().tree.find(kSayBarName)) return false;
     if (text_key.find('.') != std::string::npos) return text_key == last;
     std::size_t dot = last.find('.');
     return dot != std::string::npos && last.substr(dot + 1) == text_key;
 }
 
 void sayGeneric() {
-    int n = static_cast<int>(std::floor(platformOf().random.real(1, 10)));
+    int n = static_cast<int>(std::floor(game::platform().random.real(1, 10)));
     say("ui.GENERIC_" + std::to_string(n));
 }
 
 void OnUseItemFail(const std::string&) {
-    if (platform::Object* fx = platformOf().tree.find("ui.fx_cursor_invalid_combine"))
+    if (platform::Object* fx = game::platform().tree.find("ui.fx_cursor_invalid_combine"))
         fx->destroy();
     sayGeneric();
 }
@@ -177,13 +173,21 @@ void debugPrint(const std::string& text) {
 }
 
 std::string lastSaid() {
-    const std::vector<std::string>& said = game::current().sayBar().said;
+    const std::vector<std::string>& said = ui::sayState().said;
     return said.empty() ? "" : said.back();
 }
 
 std::string barKey() {
-    if (!platformOf().tree.find(kSayBarName)) return "";
-    return game::current().sayBar().last_say_key;
+    if (!game::platform().tree.find(kSayBarName)) return "";
+    return ui::sayState().last_say_key;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+SayState& sayState() {
+    return game::current().state<SayState>();
 }
 
 }  // namespace ui

@@ -49,6 +49,8 @@ struct SayState {
     platform::ObjectRef voice;      // the current voice-over, or none
     std::vector<std::string> said;  // every full key shown, oldest first
 };
+// The comments said in the running game.
+SayState& sayState();
 
 inline constexpr const char* kSayBarName = "ui.vantrel_text_container";
 inline constexpr const char* kSayLabelName = "ui.vantrel_say_label";

@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/const.h"
-#include "game/foundation/listener.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/smart_label.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/smart_label.h"
+#include "game/foundation/util/const.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
-#include "game/runtime/event_helpers.h"
 #include "platform/animator.h"
 
 namespace ui {
@@ -21,18 +21,14 @@ namespace {
 constexpr int kBarZOrder = 750;
 constexpr const char* kScaleCheck = "sayContainerScale";
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
 platform::Object& barParent() {
     if (platform::Object* root = hopaUI::root().get()) return *root;
     if (platform::Object* root = minigameUI::getRoot()) return *root;
-    return platformOf().tree.root();
+    return game::platform().tree.root();
 }
 
 platform::ObjectRef makeBar(const SayGeometry& g) {
-    const std::string& image = game::current().sayBar().config.say_background_image;
+    const std::string& image = ui::sayState().config.say_background_image;
     platform::Table params{{"parent", platform::Value(barParent().ref())},
                            {"image", image},
                            {"pushed_image", image},
@@ -81,8 +77,8 @@ void watchMessageBoxes(platform::ObjectRef bar) {
 }
 
 void startVoice(const std::string& voice) {
-    platform::Platform& p = platformOf();
-    SayState& state = game::current().sayBar();
+    platform::Platform& p = game::platform();
+    SayState& state = ui::sayState();
     if (voice.empty()) {  // a voice of an earlier comment plays on to its own end
         state.voice = {};
         return;
@@ -124,7 +120,7 @@ void destroyBarAnimators(platform::Object& object, const std::string& kind, bool
 
 platform::ObjectRef buildSayBar(const SayGeometry& g, const std::string& key,
                                 const std::string& voice) {
-    if (platform::Object* old = platformOf().tree.find(kSayBarName)) old->destroy();
+    if (platform::Object* old = game::platform().tree.find(kSayBarName)) old->destroy();
     platform::ObjectRef bar = makeBar(g);
     makeLabel(bar, g, key);
     sinScaleY(*bar, 1, 4);

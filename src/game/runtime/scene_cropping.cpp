@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/runtime/ui_predicates.h"
 
 namespace ui {
@@ -21,7 +21,7 @@ bool endsWith(const std::string& s, const std::string& end) {
 }
 
 void place(double x, double y, double w, double h, double scale_x, double scale_y) {
-    platform::Object& viewport = game::current().platform().tree.viewport();
+    platform::Object& viewport = game::platform().tree.viewport();
     viewport.setPosition(x, y);
     viewport.setSize(w, h);
     viewport.set("scale_x", scale_x);
@@ -29,12 +29,12 @@ void place(double x, double y, double w, double h, double scale_x, double scale_
 }
 
 void landscape() {
-    const platform::Object& root = game::current().platform().tree.root();
+    const platform::Object& root = game::platform().tree.root();
     place((root.w() - kSceneW) / 2, 0, kSceneW, H, 1, 1);
 }
 
 void full() {
-    const platform::Object& root = game::current().platform().tree.root();
+    const platform::Object& root = game::platform().tree.root();
     place(0, 0, root.w(), root.h(), 1, 1);
 }
 
@@ -46,8 +46,7 @@ bool takesFullPolicy(const std::string& scene) {
 }  // namespace
 
 void updateViewportCropping(const std::string& scene) {
-    const std::string name =
-        scene.empty() ? game::current().platform().scenes.currentName() : scene;
+    const std::string name = scene.empty() ? game::platform().scenes.currentName() : scene;
     if (takesFullPolicy(name)) return full();
     if (isVertical()) {
         if (contains(name, "Dlg") || contains(name, "Dialogue") || name.starts_with("menu."))
@@ -58,7 +57,7 @@ void updateViewportCropping(const std::string& scene) {
 }
 
 void vertical() {
-    const platform::Object& root = game::current().platform().tree.root();
+    const platform::Object& root = game::platform().tree.root();
     const double play_w = root.w() - kPortraitUi;
     const double w = std::min(MAX_W, RATIO_16_X_9 * root.h());
     double scale = H / (H - 100);

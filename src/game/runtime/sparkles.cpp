@@ -4,17 +4,17 @@
 #include <memory>
 #include <utility>
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/centring_and_tags.h"
-#include "game/foundation/derived_constructors.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/scene_actions.h"
+#include "game/core/game.h"
+#include "game/core/module_manager.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/centring_and_tags.h"
+#include "game/foundation/objects/derived_constructors.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/scene_action.h"
 #include "game/frontend/debug_notification.h"
-#include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/module_manager.h"
 #include "platform/action_map.h"
 
 namespace {
@@ -23,10 +23,6 @@ using platform::Object;
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
-
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
 
 std::string fullNameOf(const Object& parent, const std::string& name) {
     const std::string& ns = parent.treeNamespace();
@@ -57,19 +53,19 @@ namespace sparkles {
 
 double getSparkleDelay(Object& sparkle) {
     if (!sparkle.visible()) sparkle.set("visible", true);
-    return platformOf().random.real(4, 5.5);
+    return game::platform().random.real(4, 5.5);
 }
 
 void updateSparkleSystem() {
-    if (!SPARKLES_ENABLED || platformOf().variables.getNumber("sparkles_enabled") != 1) return;
-    platform::Scene* scene = platformOf().scenes.current();
+    if (!SPARKLES_ENABLED || game::platform().variables.getNumber("sparkles_enabled") != 1) return;
+    platform::Scene* scene = game::platform().scenes.current();
     if (!scene) return;
     ObjectRef start = scene->ns().get("parent_root_object").asObject();
     if (!start) start = scene->ns().get("root_object").asObject();
     if (!start) return;
     std::vector<platform::ActionMap*> maps;
     collectMaps(*start, maps);
-    platform::ObjectTree& tree = platformOf().tree;
+    platform::ObjectTree& tree = game::platform().tree;
     for (platform::ActionMap* map : maps) {
         for (const std::string& color : map->colors()) {
             std::string name = map->name() + "_sparkle_" + color;
@@ -90,15 +86,15 @@ void updateSparkleSystem() {
                          {"visible", true}};
             ObjectRef sparkle = ImageBox(params);
             std::string full = sparkle->fullName();
-            platformOf().scenes.delayedCall(getSparkleDelay(*sparkle), [full] {
-                if (!platformOf().scenes.isLocked()) animateSparkle(full);
+            game::platform().scenes.delayedCall(getSparkleDelay(*sparkle), [full] {
+                if (!game::platform().scenes.isLocked()) animateSparkle(full);
             });
         }
     }
 }
 
 void animateSparkle(const std::string& obj_name, bool force) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     Object* sparkle = p.tree.find(obj_name);
     if (!sparkle) return;
     if (force || (!p.scenes.isLocked() && !dlg::isActive() && SPARKLES_ENABLED)) {
@@ -120,7 +116,7 @@ void onSceneChangedSparkles(const std::string& new_scene, const std::string&) {
 }
 
 void onSceneResetSparkles() {
-    if (sceneAllowsSparkles(platformOf().scenes.currentName())) updateSparkleSystem();
+    if (sceneAllowsSparkles(game::platform().scenes.currentName())) updateSparkleSystem();
 }
 
 void init() {
@@ -193,14 +189,14 @@ ObjectRef makeIcon(Object& container, platform::Point at, bool immediate) {
 }  // namespace
 
 void createWalkHints(bool immediate) {
-    platform::Scene* scene = platformOf().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     ObjectRef container = scene ? scene->ns().get("scene_root_container").asObject() : ObjectRef();
     if (!container) {
         ui::debugCritical("createWalkHints: failed at checkpoint 1!");
         return;
     }
     destroyWalkHints(true);
-    State& state = game::current().walkHints();
+    State& state = whint::state();
     for (const WalkSpot& spot : walkSpots(*container)) {
         platform::Point c;
         if (!centreOf(*spot.map, spot.color, c)) continue;
@@ -212,7 +208,7 @@ void createWalkHints(bool immediate) {
 }
 
 void destroyWalkHints(bool immediate) {
-    State& state = game::current().walkHints();
+    State& state = whint::state();
     for (const ObjectRef& icon : state.icons) {
         if (!icon) continue;
         if (immediate) {
@@ -231,6 +227,14 @@ void destroyWalkHints(bool immediate) {
         });
     }
     state.icons.clear();
+}
+
+}  // namespace whint
+
+namespace whint {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace whint

@@ -52,6 +52,8 @@ inline constexpr double HINT_ICON_ALPHA = 220;
 struct State {
     std::vector<platform::ObjectRef> icons;  // in creation order
 };
+// The walk icons of the running game.
+State& state();
 
 // Replaces the walk icons by new ones; `immediate`: without the appear animation.
 void createWalkHints(bool immediate = false);

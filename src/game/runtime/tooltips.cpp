@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/object.h"
 #include "platform/text_metrics.h"
@@ -14,12 +14,8 @@ namespace {
 
 constexpr double kMarginX = 12, kMarginY = 8;
 
-platform::Platform& plat() {
-    return game::current().platform();
-}
-
 std::vector<Tooltip>& registered() {
-    return game::current().tooltipState().registeredTooltips;
+    return tooltips::state().registeredTooltips;
 }
 
 platform::FontRef fontOf(const platform::Object& label) {
@@ -30,7 +26,7 @@ platform::FontRef fontOf(const platform::Object& label) {
 // label's width, plus the top margin, plus 2.
 void sizeToText(Tooltip& t) {
     platform::Object& label = *t.tooltipLabel;
-    const platform::TextMetrics& metrics = plat().textMetrics();
+    const platform::TextMetrics& metrics = game::platform().textMetrics();
     const std::string text = label.text("text");
     const platform::FontRef font = fontOf(label);
     double widest = 0;
@@ -47,7 +43,7 @@ void placeBeside(platform::Object& box, double mouse_x, double mouse_y) {
     const bool game_cursor = ui::usesGameCursor();
     double x = mouse_x + (game_cursor ? TOOLTIP_OFFSET_GAME_X : TOOLTIP_OFFSET_HARDWARE_X);
     double y = mouse_y + (game_cursor ? TOOLTIP_OFFSET_GAME_Y : TOOLTIP_OFFSET_HARDWARE_Y);
-    const platform::Object& root = plat().tree.root();
+    const platform::Object& root = game::platform().tree.root();
     if (x < 0)
         x = 0;
     else if (x + box.w() > root.w())
@@ -62,7 +58,7 @@ void placeBeside(platform::Object& box, double mouse_x, double mouse_y) {
 }  // namespace
 
 void attachTooltip(platform::Object& targetObj, const TooltipParams& params) {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     platform::Object& box = p.tree.create(
         "Container", p.tree.root(),
         platform::Table{{"z_order", 10000}, {"hit_test", "disabled_recursive"}, {"alpha", 0}});
@@ -127,10 +123,18 @@ void updateTooltipSingleLineText(Tooltip& t, const std::string& text) {
     platform::Object& label = *t.tooltipLabel;
     label.set("horz_formatting", "left");
     label.set("text", text);
-    double w = plat().textMetrics().width(text, fontOf(label)) + 2 * label.x();
+    double w = game::platform().textMetrics().width(text, fontOf(label)) + 2 * label.x();
     w = std::min(w, TOOLTIP_MAX_WIDTH);
     platform::Object& box = *t.tooltipContainer;
     if (std::fabs(w - box.w()) > TOOLTIP_UPDATE_ANTISHIMMER_THRESHOLD) box.setSize(w, box.h());
+}
+
+}  // namespace tooltips
+
+namespace tooltips {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace tooltips

@@ -52,6 +52,8 @@ struct Tooltip {
 struct State {
     std::vector<Tooltip> registeredTooltips;  // in attach order
 };
+// The attached tooltips of the running game.
+State& state();
 
 // Creates the tooltip, hidden, replacing the one of that object.
 void attachTooltip(platform::Object& targetObj, const TooltipParams& params);

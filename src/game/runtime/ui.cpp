@@ -1,13 +1,13 @@
 #include "game/runtime/ui.h"
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/runtime/input_callbacks.h"
 #include "game/runtime/key_callbacks.h"
 
 namespace ui {
 
 void update(double timeDelta) {
-    if (game::current().ui().frame_installed) _update(timeDelta);
+    if (ui::state().frame_installed) _update(timeDelta);
 }
 
 void installEntryPoints(platform::Platform& platform) {
@@ -20,6 +20,14 @@ void installEntryPoints(platform::Platform& platform) {
     e.onFocusChanged = OnFocusChanged;
     e.onWindowClose = OnWindowClose;
     platform.pointer.setInputModeListener(OnInputModeChanged);
+}
+
+}  // namespace ui
+
+namespace ui {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace ui

@@ -52,6 +52,8 @@ struct State {
     platform::Value global_time_param;  // {timeDelta} for onUpdateGlobalTime
     platform::Args scene_update_args;   // the frame time for the scene's update hook
 };
+// The interface state of the running game.
+State& state();
 
 // Gives the platform the key, pointer, input-mode, window, focus and close callbacks
 // (key_callbacks.h, input_callbacks.h).

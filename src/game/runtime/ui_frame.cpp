@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "game/foundation/listener.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
 #include "game/frontend/loading_screen.h"
-#include "game/game.h"
 #include "game/runtime/input_callbacks.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/ui.h"
 
 namespace ui {
@@ -27,18 +27,18 @@ const platform::Value& timeRecord(platform::Value& slot, double seconds) {
 }
 
 void callSceneUpdate(double timeDelta) {
-    platform::Scene* scene = game::current().platform().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     if (!scene) return;
     const platform::Value hook = scene->ns().get("update");
     if (!hook.isFunction()) return;
-    platform::Args& args = game::current().ui().scene_update_args;
+    platform::Args& args = ui::state().scene_update_args;
     args.assign(1, platform::Value(timeDelta));
     hook.call(args);
 }
 
 void pointerMovedTest() {
-    State& state = game::current().ui();
-    const platform::Point now = game::current().platform().pointer.position();
+    State& state = ui::state();
+    const platform::Point now = game::platform().pointer.position();
     if (state.last_pointer && *state.last_pointer == now) return;
     OnPointerMoved_manual();  // the platform always knows the position
     state.last_pointer = now;
@@ -51,17 +51,17 @@ void _update(double timeDelta) {
     updateLoadingScreen(timeDelta);
     mmng::updateModuls(timeDelta);
     listener::call(listener::uiLists().find("onUpdate"),
-                   timeRecord(game.ui().update_param, timeDelta));
+                   timeRecord(ui::state().update_param, timeDelta));
     updateElapsedTime(timeDelta);
     callSceneUpdate(timeDelta);
     updateGlobalTime();
-    if (game.ui().diagnostics_update) game.ui().diagnostics_update(timeDelta);
+    if (ui::state().diagnostics_update) ui::state().diagnostics_update(timeDelta);
     pointerMovedTest();
 }
 
 void updateElapsedTime(double timeDelta) {
-    platform::Platform& p = game::current().platform();
-    State& state = game::current().ui();
+    platform::Platform& p = game::platform();
+    State& state = ui::state();
     const std::string& chapter = p.scenes.currentChapter();
     if (isFocused() && !p.scenes.isPaused() && !chapter.empty() && chapter != "menu")
         state.time_counter += timeDelta;
@@ -72,7 +72,7 @@ void updateElapsedTime(double timeDelta) {
 }
 
 void updateGlobalTime() {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     const double now = p.network.now();
     const platform::Value stored = p.variables.get("lastGlobalTime");
     const double last = stored.isNumber() && stored.asNumber() >= 0 ? stored.asNumber() : now;
@@ -83,7 +83,7 @@ void updateGlobalTime() {
     p.variables.set("lastGlobalTime", now, true);
     if (delta > 0)
         listener::call(listener::uiLists().find("onUpdateGlobalTime"),
-                       timeRecord(game::current().ui().global_time_param, delta));
+                       timeRecord(ui::state().global_time_param, delta));
 }
 
 }  // namespace ui

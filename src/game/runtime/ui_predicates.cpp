@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "game/foundation/centring_and_tags.h"
-#include "game/foundation/object_constructors.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/centring_and_tags.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/cut_scene.h"
@@ -15,14 +15,6 @@
 namespace ui {
 
 namespace {
-
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
-PredicatesState& state() {
-    return game::current().predicates();
-}
 
 // Half up: a fraction of 0.5 or more goes up.
 double roundHalfUp(double n) {
@@ -49,19 +41,19 @@ ScreenOffsets measuredOffsets(platform::Platform& p) {
 }  // namespace
 
 bool isMobile() {
-    return platformOf().device.idiom() == "mobile";
+    return game::platform().device.idiom() == "mobile";
 }
 
 bool usesGameCursor() {
-    return platformOf().settings.get("game_cursor").asNumber(0) == 1;
+    return game::platform().settings.get("game_cursor").asNumber(0) == 1;
 }
 
 bool isTablet() {
-    return platformOf().device.idiom() == "tablet";
+    return game::platform().device.idiom() == "tablet";
 }
 
 bool isVertical() {
-    PredicatesState& s = state();
+    PredicatesState& s = predicatesState();
     if (!s.is_vertical_known) {
         s.is_vertical = false;
         s.is_vertical_known = true;
@@ -70,9 +62,9 @@ bool isVertical() {
 }
 
 ScreenOffsets getScreenUIOffsets() {
-    PredicatesState& s = state();
+    PredicatesState& s = predicatesState();
     if (s.offsets_cached) return s.offsets;
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     const std::string& name = p.device.platformName();
     if (name == "ios" || name == "android") {
         s.offsets = measuredOffsets(p);
@@ -85,11 +77,11 @@ ScreenOffsets getScreenUIOffsets() {
 }
 
 bool isInHomeDesktop() {
-    return platformOf().scenes.currentName() == HOME_DESKTOP_SCENE;
+    return game::platform().scenes.currentName() == HOME_DESKTOP_SCENE;
 }
 
 bool canSyncProfile() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     platform::Scene* scene = p.scenes.current();
     if (scene && scene->ns().get("__disable_profile_sync").truthy()) return false;
     if (p.scenes.isLocked()) return false;
@@ -117,7 +109,7 @@ platform::ObjectRef createTapExtender(platform::Object& obj, double scale) {
 }
 
 platform::Object& createBackgroundFader(platform::Object& parent) {
-    platform::Object& root = platformOf().tree.root();
+    platform::Object& root = game::platform().tree.root();
     platform::Table params{{"parent", platform::Value(parent.ref())},
                            {"color", "0x0000007F"},
                            {"w", root.w()},
@@ -141,6 +133,22 @@ bool isParentBackgroundLight(const platform::Object& parent) {
     for (const platform::Object* o = &parent; o; o = o->parent())
         if (_isParentBackgroundLight(*o)) return true;
     return false;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+PredicatesState& predicatesState() {
+    return game::current().state<PredicatesState>();
+}
+
+}  // namespace ui
+
+namespace ui {
+
+RateMeState& rateMeState() {
+    return game::current().state<RateMeState>();
 }
 
 }  // namespace ui

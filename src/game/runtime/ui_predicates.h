@@ -29,12 +29,16 @@ struct PredicatesState {
     bool is_vertical = false;
     bool is_vertical_known = false;
 };
+// The insets cache of the running game.
+PredicatesState& predicatesState();
 
 // Module state of the rate-me box (rate_me.h; held by the Game).
 struct RateMeState {
     std::string rateme_last_query_location;  // where the box was last shown; "" at start
     bool rateMeBoxVisible = false;           // the system variant is up
 };
+// Where the rate-me box was shown in the running game.
+RateMeState& rateMeState();
 
 inline constexpr const char* HOME_DESKTOP_SCENE = "menu.MainMenu";
 inline constexpr ScreenOffsets kNotchInsets{120, 0, 120, 45};

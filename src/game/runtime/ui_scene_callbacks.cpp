@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "game/foundation/listener.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/game_helpers.h"
 #include "game/runtime/input_callbacks.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/scene_cropping.h"
 #include "game/runtime/ui.h"
 #include "game/runtime/zoom_scene.h"
@@ -24,10 +24,6 @@ namespace ui {
 namespace {
 
 using platform::Value;
-
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
 
 bool contains(const std::string& s, const char* part) {
     return s.find(part) != std::string::npos;
@@ -59,7 +55,7 @@ bool getsNoSceneRoots(const std::string& name) {
 
 // The viewport's own movements (shakes, zooms) end with the scene they belonged to.
 void stopViewportAnimations() {
-    platform::Object& viewport = platformOf().tree.viewport();
+    platform::Object& viewport = game::platform().tree.viewport();
     if (viewport.tweens()) viewport.tweens()->stop();
     std::vector<platform::ObjectRef> animators;
     for (const auto& child : viewport.children())
@@ -71,7 +67,7 @@ void stopViewportAnimations() {
 // With the setting `frameDuplicates` at 1, a new chapter shows each frame twice, but for
 // the match-three minigames, which need every frame.
 void updateFrameDuplication(const std::string& new_scene, const std::string& prev_scene) {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     const Value setting = p.settings.get("frameDuplicates");
     if (setting != Value("1") && setting != Value(1)) return;
     const std::string chapter = chapterPart(new_scene);
@@ -81,7 +77,7 @@ void updateFrameDuplication(const std::string& new_scene, const std::string& pre
 
 // Scene changes while paused (a pause menu or journal left open over a switch) unpause.
 void releasePause() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (!p.scenes.isPaused()) return;
     if (isFocused() && p.log.debug()) p.log.warning("Scene changed while VANTREL was paused!");
     p.scenes.unpause();
@@ -102,7 +98,7 @@ std::string getFilteredChapterName(const std::string& s) {
 }
 
 void createSecondaryRootObject() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     platform::Scene* scene = p.scenes.current();
     if (!scene) return;
     platform::ObjectRef root = scene->ns().get("root_object").asObject();
@@ -146,7 +142,7 @@ void OnSceneTransitionBegan(const std::string& new_scene, const std::string& pre
 void OnSceneChanging(const std::string& new_scene, const std::string& prev_scene) {
     mmng::onSceneChanging(new_scene, prev_scene);
     raise("onSceneChanging", sceneChangePayload(new_scene, prev_scene));
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (p.scenes.isDebugSwitch()) return;
     if (!skipsResumeScene(new_scene)) p.variables.set("resume_scene", new_scene);
 }
@@ -161,7 +157,7 @@ void OnSceneActivating(const std::string& new_scene) {
 }
 
 void OnSceneActivated(const std::string& new_scene) {
-    if (platform::Scene* scene = platformOf().scenes.current()) {
+    if (platform::Scene* scene = game::platform().scenes.current()) {
         // The picture is drawn once, by the primary root.
         platform::ObjectRef parent_root = scene->ns().get("parent_root_object").asObject();
         if (parent_root && parent_root->has("image")) parent_root->set("image", "");
@@ -181,7 +177,7 @@ void OnSceneChanged(const std::string& new_scene, const std::string& prev_scene)
     const std::string chapter = chapterPart(new_scene);
     const bool in_chapter = !chapter.empty() && chapter != "menu";
     if (!in_chapter) zoom_scene::clearActiveZoomScene();
-    if (in_chapter && !platformOf().scenes.isLocked() && ui::hopaUI::isVisible())
+    if (in_chapter && !game::platform().scenes.isLocked() && ui::hopaUI::isVisible())
         hint::autoShowGuidedHint();
     else
         hint::stopAutoShowGuidedHint();

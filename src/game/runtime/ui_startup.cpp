@@ -3,19 +3,20 @@
 
 #include <algorithm>
 
-#include "game/foundation/listener.h"
+#include "game/core/event_manager.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
 #include "game/gameplay/achievements.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/cursor.h"
-#include "game/runtime/event_manager.h"
 #include "game/runtime/fonts.h"
 #include "game/runtime/game_helpers.h"
 #include "game/runtime/item_pickup_animation.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/notifications.h"
 #include "game/runtime/sparkles.h"
 #include "game/runtime/ui.h"
@@ -27,19 +28,15 @@ namespace ui {
 
 namespace {
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
 // A setting "is 0" as a number or as the text "0"; absent is not 0.
 bool settingIs(const char* key, double value) {
-    const platform::Value v = platformOf().settings.get(key);
+    const platform::Value v = game::platform().settings.get(key);
     if (v.isNumber()) return v.asNumber() == value;
     return v.isText() && v.asText() == platform::Value(value).toString();
 }
 
 void loadProfile() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (settingIs("debug_use_profile", 0)) return;
     if (p.profiles.loadCurrent() || !settingIs("first_run", 0)) return;
     // A profile that does not read: out of use, but kept aside for a mend by hand.
@@ -60,7 +57,7 @@ void loadProfile() {
 // The frame writes these two; the game-wide declarations declare them too, and the first
 // declaration made stands (with the profile's value, when it holds one).
 void declareFrameVariables() {
-    platform::Variables& vars = platformOf().variables;
+    platform::Variables& vars = game::platform().variables;
     if (!vars.isDeclared("play_time")) vars.declare("play_time", 0);
     if (!vars.isDeclared("lastGlobalTime")) vars.declare("lastGlobalTime", -1);
 }
@@ -72,7 +69,7 @@ void addSceneLockObserver() {
     observer->pausable = true;
     observer->params.user.set("last_seen_state", "unlocked");
     observer->f = [](event::Params& p) {
-        const bool locked = game::current().platform().scenes.isLocked();
+        const bool locked = game::platform().scenes.isLocked();
         const bool seen_locked = p.user.get("last_seen_state") == platform::Value("locked");
         if (!locked && seen_locked) {
             p.user.set("last_seen_state", "unlocked");
@@ -86,7 +83,7 @@ void addSceneLockObserver() {
 }
 
 void createNotchOverlays() {
-    platform::ObjectTree& tree = platformOf().tree;
+    platform::ObjectTree& tree = game::platform().tree;
     platform::Object& root = tree.root();
     auto overlay = [&](const char* name, const char* image) -> platform::Object& {
         return tree.create(
@@ -109,7 +106,7 @@ void createNotchOverlays() {
 }  // namespace
 
 void setup() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     p.device.setTextureVariants(game::isLowEndDevice()
                                     ? ".ld.webp:2.0,.ld.jpg:2.0,.ld.png:2.0,.webp,.jpg,.png,.jpt"
                                     : ".hd.webp:0.5,.hd.jpg:0.5,.hd.png:0.5,.webp,.jpg,.png,.jpt");
@@ -119,14 +116,14 @@ void setup() {
 void setupRootObject(double w, double h) {
     double aspect = std::max(w / h, 4.0 / 3.0);
     if (!isVertical()) aspect = std::min(aspect, 16.0 / 9.0);
-    platform::Object& root = platformOf().tree.root();
+    platform::Object& root = game::platform().tree.root();
     root.setSize(aspect * 1024, 1024);
     root.set("scale_x", w / (aspect * 1023));
     root.set("scale_y", h / 1023);
 }
 
 void setupVantrelViewport() {
-    platformOf().tree.viewport().setSize(1820, 1024);
+    game::platform().tree.viewport().setSize(1820, 1024);
 }
 
 void initModules() {
@@ -151,9 +148,9 @@ void init() {
     notifications::init();
     declareFrameVariables();
     loadProfile();
-    game::current().ui().frame_installed = true;
+    ui::state().frame_installed = true;
     addSceneLockObserver();
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     if (p.device.inDevelopmentPlayer() && settingIs("iphonex", 1) && isMobile())
         createNotchOverlays();
 }

@@ -3,23 +3,19 @@
 
 #include <string>
 
+#include "game/core/event_manager.h"
+#include "game/core/game.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
 #include "game/gameplay/hopa_tutorial.h"
-#include "game/runtime/event_manager.h"
 #include "game/runtime/ui.h"
 
 namespace ui {
 
 namespace {
 
-platform::Platform& platformOf() {
-    return game::current().platform();
-}
-
 bool isOne(const char* var) {
-    return platformOf().variables.getNumber(var) == 1;
+    return game::platform().variables.getNumber(var) == 1;
 }
 
 void queueTutorialQuestion() {
@@ -30,7 +26,7 @@ void queueTutorialQuestion() {
         return platform::Value();
     });
     box.no_button = platform::Value([](const platform::Args&) {
-        platformOf().variables.set("tutorial_enabled", 0);
+        game::platform().variables.set("tutorial_enabled", 0);
         return platform::Value();
     });
     messageBox(std::move(box));
@@ -54,7 +50,7 @@ void addTutorialQuestionWait() {
 }  // namespace
 
 void startTutorial() {
-    platform::Platform& p = platformOf();
+    platform::Platform& p = game::platform();
     p.variables.set("tutorial_opted_in", 1);
     hopaTutorial::run(hopaTutorial::stepListFor(p.device.idiom()));
 }

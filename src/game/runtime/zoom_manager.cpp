@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/core/module_manager.h"
+#include "game/foundation/util/device.h"
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/game_helpers.h"
-#include "game/runtime/module_manager.h"
 #include "game/runtime/ui_predicates.h"
 
 namespace zoomManager {
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kField = "__maxZoomScale";
 
 void write(std::optional<double> limit) {
-    platform::Scene* scene = game::current().platform().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     if (!scene) return;
     scene->ns().set(kField, limit ? platform::Value(*limit) : platform::Value());
 }
@@ -34,7 +35,7 @@ void init() {
 }
 
 void set() {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     if (p.device.idiom() == "pc") return write(std::nullopt);
     const std::string& chapter = p.scenes.currentChapter();
     if (!chapter.empty() && chapter != "menu" && ui::isMobile())
@@ -43,17 +44,24 @@ void set() {
 }
 
 void setBase() {
-    platform::Platform& p = game::current().platform();
+    platform::Platform& p = game::platform();
     const std::string& idiom = p.device.idiom();
     double limit = kDefaultLimit;
     if (idiom == "tablet" || idiom == "pc") limit = kTabletLimit;
     if (idiom == "mobile") limit = kMobileLimit;
-    const bool zoom =
-        !game::current().zoomManager().forceSceneZoomDisable && !ui::minigameUI::isActive();
+    const bool zoom = !zoomManager::state().forceSceneZoomDisable && !ui::minigameUI::isActive();
     const std::string& chapter = p.scenes.currentChapter();
     if (zoom && chapter != "menu" && !dlg::isActive() && !chapter.starts_with("minigame_"))
         return write(limit);
     write(std::nullopt);
+}
+
+}  // namespace zoomManager
+
+namespace zoomManager {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace zoomManager

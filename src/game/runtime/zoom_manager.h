@@ -10,6 +10,8 @@ namespace zoomManager {
 struct State {
     bool forceSceneZoomDisable = false;  // no zoom at all (set by the hint system)
 };
+// The zoom manager of the running game.
+State& state();
 
 // The base limits by UI idiom.
 inline constexpr double kDefaultLimit = 1.2;  // any other idiom

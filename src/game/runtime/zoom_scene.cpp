@@ -1,13 +1,13 @@
 #include "game/runtime/zoom_scene.h"
 
-#include "game/foundation/copies_and_logging.h"
-#include "game/foundation/memoisers_and_device.h"
-#include "game/foundation/scene_actions.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/copies_and_logging.h"
+#include "game/foundation/objects/memoisers_and_device.h"
+#include "game/foundation/objects/scene_action.h"
 #include "game/frontend/game_ui.h"
-#include "game/game.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/event_helpers.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene_internal.h"
 #include "platform/animator.h"
@@ -18,16 +18,8 @@ using platform::Value;
 
 namespace detail {
 
-State& state() {
-    return game::current().zoomScenes();
-}
-
-platform::Platform& plat() {
-    return game::current().platform();
-}
-
 platform::Object* sceneRoot(const char* key) {
-    platform::Scene* scene = plat().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     if (!scene) return nullptr;
     platform::ObjectRef root = scene->ns().get(key).asObject();
     return root ? root.get() : nullptr;
@@ -39,7 +31,7 @@ platform::Object& overlayRoot() {
 }
 
 bool isMobile() {
-    return plat().device.idiom() == "mobile";
+    return game::platform().device.idiom() == "mobile";
 }
 
 bool isMinizoom(const std::string& image) {
@@ -49,7 +41,7 @@ bool isMinizoom(const std::string& image) {
 void bindCloseAction(const ZoomSceneExtra& extra) {
     auto close_now = [extra](const Value&) -> Value {
         // With an item selected the click is meant for the item, not for the zoom.
-        if (plat().inventory.selected().empty()) _zoomSceneClose(extra);
+        if (game::platform().inventory.selected().empty()) _zoomSceneClose(extra);
         return Value();
     };
     ActionList list{genExecute(close_now)};
@@ -59,7 +51,7 @@ void bindCloseAction(const ZoomSceneExtra& extra) {
 }
 
 bool runCloseAction() {
-    platform::Scene* scene = plat().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     std::shared_ptr<platform::Hotspot> action = scene ? scene->hotspot(kCloseColor) : nullptr;
     if (!action || !action->handler) return false;
     std::function<bool()> handler = action->handler;  // it may unbind itself
@@ -76,7 +68,7 @@ namespace {
 // The open handler of a zoom colour.
 void openByClick(const std::string& image, const BodyCallback& body, double origin_x,
                  double origin_y, const ZoomSceneExtra& extra) {
-    if (game::current().zoomManager().forceSceneZoomDisable || isZoomSceneAnimating()) return;
+    if (zoomManager::state().forceSceneZoomDisable || isZoomSceneAnimating()) return;
     rememberZoomAndPanBeforeZoomSceneOpen();
     combiner::killCurrentCombiner();
     _zoomSceneOpen(image, body, true, origin_x, origin_y, extra);
@@ -143,14 +135,14 @@ bool isZoomSceneAnimating() {
 }
 
 bool isCloseSuspended() {
-    platform::Scene* scene = plat().scenes.current();
+    platform::Scene* scene = game::platform().scenes.current();
     return !state()._ACTIVE_ZOOM_SCENE.empty() && !(scene && scene->hotspot(kCloseColor));
 }
 
 bool canCloseZoomScene() {
     if (!ui::gameUI::isSceneInteractable()) return false;
     platform::ObjectRef button = state().closeButton;
-    if (!button) button = plat().tree.findRef("ui.zoom_cancel_button");
+    if (!button) button = game::platform().tree.findRef("ui.zoom_cancel_button");
     return button && button->visible();
 }
 
@@ -170,7 +162,7 @@ const std::string& activeZoomScene() {
 }
 
 void close() {
-    if (!runCloseAction()) plat().log.info("attempt to close an inactive zoom scene");
+    if (!runCloseAction()) game::platform().log.info("attempt to close an inactive zoom scene");
 }
 
 void clearActiveZoomScene() {
@@ -207,6 +199,14 @@ void initZoomSceneConfig() {
     c.small_zoom_frame = prefix + "miniframe";
     c.zoom_close_btn_image = prefix + "button_cancel";
     c.zoom_close_btn_pushed_image = prefix + "button_cancel";
+}
+
+}  // namespace zoom_scene
+
+namespace zoom_scene {
+
+State& state() {
+    return game::current().state<State>();
 }
 
 }  // namespace zoom_scene

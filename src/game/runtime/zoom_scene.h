@@ -118,6 +118,8 @@ struct State {
     double origin_x = 0, origin_y = 0;
     Geometry geometry;
 };
+// The open zoom scene of the running game.
+State& state();
 
 // --- Generator ---
 // Runs on every build of the scene: reopens the active zoom at once; gives the open

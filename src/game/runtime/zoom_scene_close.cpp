@@ -1,11 +1,11 @@
 // The close of a zoom scene: a close that may be held back, the fly-back, the return of
 // the scene view and the end of the container.
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/memoisers_and_device.h"
-#include "game/game.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/memoisers_and_device.h"
 #include "game/gameplay/hint_system.h"
-#include "game/runtime/event_helpers.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/runtime/zoom_scene_internal.h"
@@ -36,7 +36,7 @@ bool allRemembered(const State& s) {
 void restoreSceneView() {
     State& s = state();
     const Config& c = s.config;
-    if (plat().scenes.isLocked()) {
+    if (game::platform().scenes.isLocked()) {
         zoomSceneViewOut(c.restore_scene_zoom_speed);
     } else if (allRemembered(s)) {
         Object& view = sceneParentRoot();
@@ -65,8 +65,9 @@ bool holdBack(const ZoomSceneExtra& extra) {
     if (!held || !extra.force_close_delay) return false;
     ZoomSceneExtra again = extra;
     again.force_close_delay = -1;
-    if (platform::Scene* scene = plat().scenes.current()) scene->bindHotspot(kCloseColor, nullptr);
-    plat().scenes.delayedCall(
+    if (platform::Scene* scene = game::platform().scenes.current())
+        scene->bindHotspot(kCloseColor, nullptr);
+    game::platform().scenes.delayedCall(
         *extra.force_close_delay, [again] { _zoomSceneClose(again); },
         platform::SceneManager::CallKind::Scene);
     return true;
@@ -94,7 +95,7 @@ void zoomCloseAnim(Object& container, Object& zoom_background) {
 
 void _zoomSceneClose(const ZoomSceneExtra& extra) {
     State& s = state();
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     if (holdBack(extra)) {
         hint::cancelHintAnimation();
         return;

@@ -10,8 +10,6 @@
 
 namespace zoom_scene::detail {
 
-State& state();
-platform::Platform& plat();
 // A root of the current scene's namespace ("root_object", ...); null when none.
 platform::Object* sceneRoot(const char* key);
 // Where the zoom's container hangs: `secondary_root_object`, else the scene's panned root.

@@ -1,12 +1,12 @@
 // The open of a zoom scene: its geometry, its objects and its appear animation.
 
-#include "game/foundation/animation_presets.h"
-#include "game/foundation/copies_and_logging.h"
-#include "game/foundation/memoisers_and_device.h"
-#include "game/game.h"
+#include "game/core/event_manager.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/copies_and_logging.h"
+#include "game/foundation/objects/memoisers_and_device.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/event_manager.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/runtime/zoom_scene_internal.h"
@@ -42,7 +42,7 @@ void clampSmallZoom(Geometry& g, double w, double h) {
     const Config& c = state().config;
     const double s = g.scale_x;
     const double sx = (1 - s) * w / 2, sy = (1 - s) * h / 2;
-    platform::Object& ui_root = plat().tree.root();
+    platform::Object& ui_root = game::platform().tree.root();
     const double cx = (kViewportW - ui_root.w()) / 2, cy = (kViewportH - ui_root.h()) / 2;
     if (g.x + sx - cx < c.edge_left) g.x = c.edge_left - sx + cx;
     if (g.y + sy - cy < c.edge_top) g.y = c.edge_top - sy + cy;
@@ -80,15 +80,16 @@ void createCloseButton(Object& picture, const ZoomSceneExtra& extra) {
     Geometry& g = state().geometry;
     platform::Point offset{g.close_button.x, g.close_button.y};
     if (extra.override_close_button_position) offset = *extra.override_close_button_position;
-    Object& button = plat().tree.create("ImageButton", picture,
-                                        sized(Table{{"name", "zoom_cancel_button"},
-                                                    {"image", c.zoom_close_btn_image},
-                                                    {"pushed_image", c.zoom_close_btn_pushed_image},
-                                                    {"x", g.frame.x + offset.x},
-                                                    {"y", g.frame.y + offset.y},
-                                                    {"z_order", ZOOM_CLOSE_BTNZ_ORDER},
-                                                    {"visible", !extra.hide_close_button}},
-                                              g.close_button.w, g.close_button.h));
+    Object& button =
+        game::platform().tree.create("ImageButton", picture,
+                                     sized(Table{{"name", "zoom_cancel_button"},
+                                                 {"image", c.zoom_close_btn_image},
+                                                 {"pushed_image", c.zoom_close_btn_pushed_image},
+                                                 {"x", g.frame.x + offset.x},
+                                                 {"y", g.frame.y + offset.y},
+                                                 {"z_order", ZOOM_CLOSE_BTNZ_ORDER},
+                                                 {"visible", !extra.hide_close_button}},
+                                           g.close_button.w, g.close_button.h));
     button.setScale(closeScale(), closeScale());
     state().closeButton = button.ref();
 }
@@ -102,7 +103,7 @@ void makeInteractiveItemZoom(Object& picture, Object& frame, const ObjectRef& bl
     picture.set("hit_test", "disabled");
     frame.set("image", "");
     if (blocker) blocker->destroy();
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     ObjectRef old = p.tree.findRef("ui.zoom_cancel_button");
     const bool existed = static_cast<bool>(old);
     if (old) old->destroy();
@@ -131,7 +132,7 @@ void makeInteractiveItemZoom(Object& picture, Object& frame, const ObjectRef& bl
 
 void createContainer() {
     State& s = state();
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     Object& container = p.tree.create("ImageButton", overlayRoot(),
                                       Table{{"name", "zoomContainer"},
                                             {"image", ""},
@@ -157,7 +158,7 @@ void bindClicks(const ZoomSceneExtra& extra) {
     State& s = state();
     if (ObjectRef button = s.closeButton) {
         button->bind("Click", [](Object&, const platform::Args&) {
-            if (!plat().scenes.isLocked()) runCloseAction();
+            if (!game::platform().scenes.isLocked()) runCloseAction();
         });
     }
     if (extra.is_interactive_item_zoom) {
@@ -177,7 +178,7 @@ void setupZoomParams(const std::string& zoom_image, const ZoomSceneExtra& extra)
     const Config& c = state().config;
     State& s = state();
     Geometry g;
-    const platform::ImageSize size = plat().images.size(zoom_image);
+    const platform::ImageSize size = game::platform().images.size(zoom_image);
     const double w = size.w, h = size.h;
     const double scale = isMobile() ? c.dest_scale_mobile : c.dest_scale_normal;
     const double centre_offset =
@@ -203,11 +204,11 @@ void setupZoomParams(const std::string& zoom_image, const ZoomSceneExtra& extra)
 
 ObjectRef generateCustomAmp(Object& parent, const std::string& color, const std::string& shape,
                             std::optional<int> z_order) {
-    Object& map =
-        plat().tree.create("ActionMap", parent,
-                           Table{{"x", -parent.x()},
-                                 {"y", -parent.y()},
-                                 {"z_order", z_order.value_or(DEFAULT_CUSTOM_AMP_ZORDER)}});
+    Object& map = game::platform().tree.create(
+        "ActionMap", parent,
+        Table{{"x", -parent.x()},
+              {"y", -parent.y()},
+              {"z_order", z_order.value_or(DEFAULT_CUSTOM_AMP_ZORDER)}});
     auto* regions = dynamic_cast<platform::ActionMap*>(&map);
     if (regions) regions->addRegion(color, shape, {parent.x(), parent.y(), parent.w(), parent.h()});
     return map.ref();
@@ -225,7 +226,7 @@ ObjectRef createMinizoomAmp(Object& parent, const std::string& color, std::optio
 
 ObjectRef createZoomScene(Object& parent, const std::string& zoom_image,
                           const BodyCallback& body_callback, const ZoomSceneExtra& extra) {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     const Geometry& g = state().geometry;
     Object& picture = p.tree.create("ImageBox", parent,
                                     Table{{"name", "zoom_background"},
@@ -300,7 +301,7 @@ void animateZoomScene(Object& zoom_background, Object& container, bool animate, 
 bool _zoomSceneOpen(const std::string& zoom_image, const BodyCallback& body_callback, bool animate,
                     double origin_x, double origin_y, const ZoomSceneExtra& extra) {
     State& s = state();
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     quietHints();
     platform::Scene* scene = p.scenes.current();
     if (scene && scene->ns().has("__maxZoomScale"))

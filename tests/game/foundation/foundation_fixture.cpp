@@ -1,4 +1,6 @@
-#include "foundation_fixture.h"
+#include "game/foundation/foundation_fixture.h"
+#include "game/runtime/entry_points.h"
+#include "game/runtime/ui.h"
 
 namespace foundation_test {
 
@@ -17,7 +19,7 @@ platform::PlatformConfig configIn(const testing_support::TempDir& dir) {
 void RoomScene::activate(const std::string&, const std::string&) {
     // Made once per visit and kept through resets, as the scene runtime does.
     if (ns().get("root_object").isNil()) {
-        platform::ObjectTree& tree = game::current().platform().tree;
+        platform::ObjectTree& tree = game::platform().tree;
         platform::Table name{{"name", "primary_scene_root"}};
         platform::Object& root = tree.create("Container", tree.sceneRoot(), name);
         tree.setSceneLayer(root, true);
@@ -28,7 +30,7 @@ void RoomScene::activate(const std::string&, const std::string&) {
 
 FoundationTest::FoundationTest() : game_(configIn(dir_)) {
     platform().log.setQuiet(true);
-    game_.installEntryPoints();
+    game::installEntryPoints();
     game_.registerScene("test.Room", [this] { return std::make_unique<RoomScene>(build); });
     tree().viewport().setSize(1820, 1024);
     platform().start();

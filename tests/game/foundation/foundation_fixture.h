@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "platform/error.h"
 #include "support/temp_dir.h"
 

@@ -35,7 +35,7 @@ TEST_F(MessageBoxQueue, TheHighestPriorityIsActiveAndACancelUncoversTheOneBelow)
         ui::cancelActiveMessageBox();
     }
     EXPECT_EQ(platform().sounds.count("ui.defaultMsgBoxButton"), 4u);
-    EXPECT_EQ(game_.messageBoxes().asked.size(), 4u) << "every box asked stays recorded";
+    EXPECT_EQ(ui::messageBoxState().asked.size(), 4u) << "every box asked stays recorded";
 }
 
 }  // namespace

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "fixtures/fixture_chapter.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/scene_actions.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "game/frontend/game_ui.h"
-#include "game/game.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/minigame_ui.h"
+#include "game/runtime/entry_points.h"
+#include "game/scenekit/scene_actions.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 
@@ -81,7 +84,7 @@ protected:
         fixture::registerChapter(game_);
         p().variables.declare("ho_probe_taken", 0);
         game_.registerScene("zoom.CursorProbe", [] { return std::make_unique<Probe>(); });
-        game_.installEntryPoints();
+        game::installEntryPoints();
         p().start();
         p().scenes.switchTo("zoom.CursorProbe", "none", 0);
         p().step(0);
@@ -193,16 +196,16 @@ TEST_F(Cursor, ADraggedItemGlowsOverAColourAndGoesWhenTheDragEnds) {
     p().inventory.select("coin");
     platform::Object& layer = *p().cursor.layer();
     cursor::createCursor("coin", layer);
-    platform::ObjectRef dragged = game_.cursorState().dragged_item;
+    platform::ObjectRef dragged = cursor::state().dragged_item;
     ASSERT_TRUE(dragged);
     EXPECT_DOUBLE_EQ(dragged->y(), -64);
     platform::Point over = at(50, 50), off = at(1500, 500);
     cursor::updateCursorPosition(over.x, over.y);
     EXPECT_DOUBLE_EQ(p().pointer.position().y, over.y - 70);
-    ASSERT_TRUE(game_.cursorState().glow);
-    EXPECT_EQ(game_.cursorState().glow->name(), "dragAndDropAmpOverlay");
+    ASSERT_TRUE(cursor::state().glow);
+    EXPECT_EQ(cursor::state().glow->name(), "dragAndDropAmpOverlay");
     cursor::updateCursorPosition(off.x, off.y);
-    EXPECT_FALSE(game_.cursorState().glow);
+    EXPECT_FALSE(cursor::state().glow);
     pane.set("drag_and_drop_active", false);
     p().step(0);
     EXPECT_FALSE(dragged);
@@ -218,7 +221,7 @@ TEST_F(Cursor, ClicksAreCountedOnlyWhileTheGameIsPlayed) {
                           {false, false, false, true, true}, {false, true, false, false, true}};
     for (const Case& c : cases) {
         if (c.bar) ui::hopaUI::create();
-        game_.minigameUI().active = c.minigame_frame;
+        ui::minigameUI::state().active = c.minigame_frame;
         if (c.paused) p().scenes.pause();
         if (c.locked) p().scenes.lock();
         const double before = p().variables.getNumber("clicks_count");

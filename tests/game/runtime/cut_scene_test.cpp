@@ -2,8 +2,8 @@
 
 #include "game/frontend/game_ui.h"
 #include "game/runtime/say.h"
+#include "game/runtime/story_fixture.h"
 #include "game/runtime/ui_predicates.h"
-#include "story_fixture.h"
 #include "support/game_test.h"
 
 namespace {
@@ -181,8 +181,8 @@ TEST_F(CutSceneTest, PlayingTakesTheCommentDownAndTheProfileWaitsForTheEnd) {
 TEST_F(CutSceneTest, FocusLossWhileItPlaysPausesIntoThePauseMenuAtOnce) {
     playFilm();
     platform().setFocus(false);
-    ASSERT_EQ(game_.gameUI().opened.size(), 1u);
-    EXPECT_TRUE(game_.gameUI().opened[0].immediate);
+    ASSERT_EQ(ui::gameUI::state().opened.size(), 1u);
+    EXPECT_TRUE(ui::gameUI::state().opened[0].immediate);
     EXPECT_TRUE(platform().scenes.isPaused());
 }
 

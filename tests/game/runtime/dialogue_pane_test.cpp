@@ -1,7 +1,8 @@
 #include "game/runtime/dialogue_pane.h"
 
+#include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
-#include "story_fixture.h"
+#include "game/runtime/story_fixture.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ namespace pane = ui::dialogueUI;
 class DialoguePane : public story_test::StoryTest {
 protected:
     DialoguePane() { enter(); }
-    platform::Object& panel() { return *game_.dialoguePane().pane; }
+    platform::Object& panel() { return *ui::dialogueUI::state().pane; }
     int bounces() {
         int n = 0;
         for (const auto& child : panel().children())
@@ -24,13 +25,13 @@ TEST_F(DialoguePane, ThereIsNeverASecondPane) {
     std::size_t objects = platform().tree.objectCount();
     pane::create();
     EXPECT_EQ(platform().tree.objectCount(), objects);
-    EXPECT_TRUE(game_.hopaUI().hidden);
+    EXPECT_TRUE(ui::hopaUI::state().hidden);
     EXPECT_DOUBLE_EQ(panel().x(), (platform().tree.root().w() - panel().w()) / 2);
 }
 
 TEST_F(DialoguePane, ShowFromBelowEndsWithOneBounceAndShowAtRestOnlyFades) {
     pane::create();
-    double rest = game_.dialoguePane().pane_normal_y;
+    double rest = ui::dialogueUI::state().pane_normal_y;
     pane::hide(true);
     EXPECT_EQ(panel().y(), platform().tree.root().h());
     pane::show();
@@ -46,7 +47,7 @@ TEST_F(DialoguePane, ShowFromBelowEndsWithOneBounceAndShowAtRestOnlyFades) {
 
 TEST_F(DialoguePane, OnAPhoneThePanelRestsAboveTheBottomInsetOnATallerPicture) {
     pane::create();
-    const double rest = game_.dialoguePane().pane_normal_y;
+    const double rest = ui::dialogueUI::state().pane_normal_y;
     const double picture_h = pane::obj("paneImage")->h();
     pane::destroy();
     platform().device.setIdiom("mobile");
@@ -54,7 +55,7 @@ TEST_F(DialoguePane, OnAPhoneThePanelRestsAboveTheBottomInsetOnATallerPicture) {
     platform().device.setScreenInsets({0, 0, 0, 45});
     platform().resizeWindow(1024 * 4 / 3, 1024);
     pane::create();
-    EXPECT_DOUBLE_EQ(game_.dialoguePane().pane_normal_y, rest - 45);
+    EXPECT_DOUBLE_EQ(ui::dialogueUI::state().pane_normal_y, rest - 45);
     EXPECT_DOUBLE_EQ(panel().y(), rest - 45);
     EXPECT_DOUBLE_EQ(pane::obj("paneImage")->h(), picture_h + 45);
 }
@@ -67,7 +68,7 @@ TEST_F(DialoguePane, AnAnimatedHideIsNotVisibleFromItsFirstMoment) {
     EXPECT_FALSE(pane::isVisible());
     advance(1);
     EXPECT_EQ(panel().alpha(), 0);
-    EXPECT_GT(panel().y(), game_.dialoguePane().pane_normal_y);
+    EXPECT_GT(panel().y(), ui::dialogueUI::state().pane_normal_y);
 }
 
 TEST_F(DialoguePane, RemovingThePaneEndsTheDialogue) {

@@ -2,8 +2,8 @@
 
 #include "game/runtime/dialogue_pane.h"
 #include "game/runtime/dialogue_runner.h"
+#include "game/runtime/story_fixture.h"
 #include "platform/error.h"
-#include "story_fixture.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "game/runtime/dialogue_runner.h"
 
+#include "game/frontend/message_box.h"
 #include "game/runtime/dialogue_pane.h"
-#include "story_fixture.h"
+#include "game/runtime/story_fixture.h"
 #include "support/game_test.h"
 
 namespace {
@@ -183,14 +184,14 @@ TEST_F(DialogueTest, ALineWithLipSyncShowsTheIdleClipAfterTheTalkingOne) {
     startInHall("lips");
     platform::Object* talking = platform().tree.find("test.cut_scene_player");
     EXPECT_EQ(talking, nullptr);
-    platform::ObjectRef voice = game_.dialogue().voice;
+    platform::ObjectRef voice = dlg::state().voice;
     ASSERT_TRUE(voice.exists());
     EXPECT_EQ(voice->text("video_clip_name"), "../video/dlg/video_baker_greet");
     EXPECT_EQ(voice->x(), 10);
     EXPECT_EQ(voice->w(), 300);
     advance(2);
-    ASSERT_TRUE(game_.dialogue().voice.exists());
-    EXPECT_EQ(game_.dialogue().voice->text("video_clip_name"), "../video/dlg/video_baker_idle");
+    ASSERT_TRUE(dlg::state().voice.exists());
+    EXPECT_EQ(dlg::state().voice->text("video_clip_name"), "../video/dlg/video_baker_idle");
     EXPECT_FALSE(voice.exists());
     clickNext();
     EXPECT_EQ(textKey(), "test.L2");

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "game/runtime/entry_points.h"
+#include "game/runtime/ui.h"
 #include "support/game_test.h"
 
 namespace testing_support {
@@ -14,7 +16,7 @@ protected:
     HelpersGame() {
         for (const char* name : {"test.Room", "test.Hall"})
             game_.registerScene(name, [] { return std::make_unique<EmptyScene>(); });
-        game_.installEntryPoints();
+        game::installEntryPoints();
         platform().start();
         enter("test.Room");
     }

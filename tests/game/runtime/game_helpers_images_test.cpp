@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "game/foundation/object_constructors.h"
-#include "game_helpers_fixture.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/runtime/game_helpers_fixture.h"
 #include "platform/polygon_object.h"
 
 namespace {

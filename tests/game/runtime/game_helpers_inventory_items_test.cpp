@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/runtime/entry_points.h"
+#include "game/runtime/ui.h"
+#include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 #include "support/game_test.h"
 
@@ -12,10 +15,10 @@ namespace {
 class InventoryItems : public testing_support::GameTest {};
 
 TEST_F(InventoryItems, AHookIsFoundByItsItemAndTheGameDefinesNone) {
-    EXPECT_TRUE(game_.inventoryItems().functions.empty());
+    EXPECT_TRUE(game::inventoryItems::state().functions.empty());
     EXPECT_FALSE(game::inventoryItems::find("lantern"));
     std::vector<bool> calls;
-    game_.inventoryItems().functions["expandInteractiveItem_lantern"] = [&](bool clicked) {
+    game::inventoryItems::state().functions["expandInteractiveItem_lantern"] = [&](bool clicked) {
         calls.push_back(clicked);
         return std::optional<bool>(true);
     };
@@ -59,7 +62,7 @@ TEST_F(InventoryItems, TheZoomOpenerOpensPressesCancelOrRefuses) {
     int opens = 0;
     for (const char* name : {"cellar.Vault", "attic.Vault"})
         game_.registerScene(name, [&opens] { return std::make_unique<Vault>(opens); });
-    game_.installEntryPoints();
+    game::installEntryPoints();
     platform().start();
     struct Case {
         const char* what;
@@ -73,13 +76,13 @@ TEST_F(InventoryItems, TheZoomOpenerOpensPressesCancelOrRefuses) {
         {"opens", "cellar.Vault", [] {}, true, 1, 0},
         {"another chapter", "attic.Vault", [] {}, false, 0, 0},
         {"locked", "cellar.Vault", [this] { platform().scenes.lock(); }, false, 0, 0},
-        {"zoom off", "cellar.Vault", [this] { game_.zoomManager().forceSceneZoomDisable = true; },
+        {"zoom off", "cellar.Vault", [this] { zoomManager::state().forceSceneZoomDisable = true; },
          false, 0, 0},
         {"no action", "cellar.Vault",
          [this] { platform().scenes.current()->bindHotspot("00FF00", nullptr); }, false, 0, 0},
         {"open already", "cellar.Vault",
          [this, &presses] {
-             game_.zoomScenes()._ACTIVE_ZOOM_SCENE = "zoomChest";
+             zoom_scene::state()._ACTIVE_ZOOM_SCENE = "zoomChest";
              platform::Object& cancel = platform().tree.create(
                  "ImageButton", platform().tree.root(), {{"name", "zoom_cancel_button"}});
              cancel.bind("Click",
@@ -100,8 +103,8 @@ TEST_F(InventoryItems, TheZoomOpenerOpensPressesCancelOrRefuses) {
         EXPECT_EQ(presses, c.presses);
         EXPECT_EQ(platform().sounds.count("ui.unavailable") - refusals, c.acted ? 0u : 1u);
         platform().scenes.unlock();
-        game_.zoomManager().forceSceneZoomDisable = false;
-        game_.zoomScenes()._ACTIVE_ZOOM_SCENE.clear();
+        zoomManager::state().forceSceneZoomDisable = false;
+        zoom_scene::state()._ACTIVE_ZOOM_SCENE.clear();
         if (platform::Object* cancel = platform().tree.find("ui.zoom_cancel_button"))
             cancel->destroy();
     }

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/foundation/memoisers_and_device.h"
+#include "game/foundation/objects/memoisers_and_device.h"
+#include "game/runtime/game_helpers_fixture.h"
 #include "game/runtime/say.h"
-#include "game_helpers_fixture.h"
 
 namespace {
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/debug_mode.h"
+#include "game/foundation/util/device.h"
+#include "game/runtime/entry_points.h"
 #include "game/runtime/game_helpers.h"
+#include "game/runtime/ui.h"
 #include "support/game_test.h"
 
 namespace {
@@ -14,7 +18,7 @@ using platform::Value;
 class StatsHelpers : public testing_support::GameTest {
 protected:
     StatsHelpers() {
-        game_.installEntryPoints();
+        game::installEntryPoints();
         platform().start();
     }
 };

@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/runtime/entry_points.h"
 #include "support/game_test.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
         variables().declare("ho_hat_taken", 0);
         game_.registerScene("test.Room", [] { return std::make_unique<EmptyScene>(); });
         game_.registerScene("test.Hall", [] { return std::make_unique<EmptyScene>(); });
-        game_.installEntryPoints();
+        game::installEntryPoints();
         platform().start();
         enter("test.Room");
     }

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/event_manager.h"
 #include "game/frontend/message_box.h"
-#include "game/runtime/event_manager.h"
-#include "game_helpers_fixture.h"
+#include "game/runtime/game_helpers_fixture.h"
 
 namespace {
 

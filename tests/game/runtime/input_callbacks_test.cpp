@@ -8,9 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
 #include "game/frontend/game_ui.h"
-#include "game/runtime/module_manager.h"
+#include "game/frontend/message_box.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/journal.h"
+#include "game/gameplay/minigame_ui.h"
+#include "game/runtime/entry_points.h"
+#include "game/runtime/ui.h"
 #include "support/game_test.h"
 
 namespace {
@@ -43,7 +49,7 @@ public:
         p().log.setQuiet(true);
         game_.registerScene("test.Hall", [this] { return std::make_unique<Hall>(log_); });
         game_.registerScene("test.Other", [this] { return std::make_unique<Hall>(log_); });
-        game_.installEntryPoints();
+        game::installEntryPoints();
         p().start();
         for (const char* list : {"onFocusChanged", "onWindowSizeChanged", "onWindowClose"})
             listener::register_(listener::eventLists(), list, [this, list](const Value& v) {
@@ -66,7 +72,7 @@ public:
     // The pause-menu openings so far: "at once" or "animated".
     std::vector<std::string> openings() {
         std::vector<std::string> out;
-        for (const auto& o : game_.gameUI().opened)
+        for (const auto& o : ui::gameUI::state().opened)
             out.push_back(o.immediate ? "at once" : "animated");
         return out;
     }
@@ -87,37 +93,37 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
         Texts openings;
     };
     const std::vector<Case> cases = {
-        {"inventory bar up", [](Window& w) { w.game().hopaUI().active = true; }, {"at once"}},
-        {"minigame frame up", [](Window& w) { w.game().minigameUI().active = true; }, {"at once"}},
+        {"inventory bar up", [](Window&) { ui::hopaUI::state().active = true; }, {"at once"}},
+        {"minigame frame up", [](Window&) { ui::minigameUI::state().active = true; }, {"at once"}},
         {"main menu or video scene", [](Window&) {}, {}},
         {"locked by an animation, no bar", [](Window& w) { w.p().scenes.lock(); }, {"at once"}},
         {"message box up",
-         [](Window& w) {
-             w.game().hopaUI().active = true;
-             w.game().messageBoxes().open.push_back({.type = "hopaItem"});
+         [](Window&) {
+             ui::hopaUI::state().active = true;
+             ui::messageBoxState().open.push_back({.type = "hopaItem"});
          },
          {}},
         {"standard message box up",
-         [](Window& w) {
-             w.game().hopaUI().active = true;
-             w.game().messageBoxes().open.push_back({});
+         [](Window&) {
+             ui::hopaUI::state().active = true;
+             ui::messageBoxState().open.push_back({});
          },
          {}},
         {"in transition",
          [](Window& w) {
-             w.game().hopaUI().active = true;
+             ui::hopaUI::state().active = true;
              w.p().scenes.switchTo("test.Other", "fade", 0.5);
          },
          {}},
         {"pause menu disabled by the scene",
          [](Window& w) {
-             w.game().hopaUI().active = true;
+             ui::hopaUI::state().active = true;
              w.p().scenes.current()->ns().set("__disable_pause_menu", 1);
          },
          {}},
         {"journal open",
          [](Window& w) {
-             w.game().journal().opened = true;
+             ui::journal::state().opened = true;
              w.p().scenes.lock();
          },
          {}},
@@ -139,7 +145,7 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
 TEST(InputCallbacks, RegainedFocusLeavesThePauseMenuOpen) {
     Window w;
     w.enter("test.Hall");
-    w.game().hopaUI().active = true;
+    ui::hopaUI::state().active = true;
     w.p().setFocus(false);
     w.p().setFocus(true);
     EXPECT_TRUE(ui::isFocused());
@@ -201,15 +207,15 @@ TEST(InputCallbacks, WindowCloseSavesThenAsksOnAComputerAndEndsOnAPhone) {
         w.p().variables.set("progress", 7);
         if (c.locked) w.p().scenes.lock();
         if (c.box_over_bar) {
-            w.game().hopaUI().active = true;
-            w.game().hopaUI().visible = true;
-            w.game().messageBoxes().open.push_back({.type = "hopaItem"});
+            ui::hopaUI::state().active = true;
+            ui::hopaUI::state().visible = true;
+            ui::messageBoxState().open.push_back({.type = "hopaItem"});
         }
         w.log_.clear();
         w.p().requestClose();
         EXPECT_EQ(w.p().variables.dirty(), !c.saved);
         EXPECT_EQ(w.log_, c.lists);
-        EXPECT_EQ(w.game().gameUI().exit_questions, c.questions);
+        EXPECT_EQ(ui::gameUI::state().exit_questions, c.questions);
         EXPECT_EQ(w.p().exitRequested(), c.ended);
     }
 }
@@ -219,28 +225,28 @@ TEST(InputCallbacks, PointerEventsReachTheModulesThenTheIdleTimers) {
     auto module = std::make_shared<mmng::ModuleRecord>();
     module->name = "witness";
     module->onPointerPressed = [&w] {
-        w.log_.push_back("module pressed, idle " + w.game().gameUI().last_idle_trigger);
+        w.log_.push_back("module pressed, idle " + ui::gameUI::state().last_idle_trigger);
     };
     module->onPointerReleased = [&w] {
-        w.log_.push_back("module released, idle " + w.game().gameUI().last_idle_trigger);
+        w.log_.push_back("module released, idle " + ui::gameUI::state().last_idle_trigger);
     };
     mmng::register_(module);
     w.p().pointer.clickAt(10, 10);
     EXPECT_EQ(w.log_, (Texts{"module pressed, idle ", "module released, idle OnPointerPressed"}));
-    EXPECT_EQ(w.game().gameUI().last_idle_trigger, "OnPointerReleased");
+    EXPECT_EQ(ui::gameUI::state().last_idle_trigger, "OnPointerReleased");
     // The frame tells a moved pointer to the idle timers.
     w.p().pointer.move(300, 200);
     w.p().step(0);
-    EXPECT_EQ(w.game().gameUI().last_idle_trigger, "OnPointerMoved_manual");
+    EXPECT_EQ(ui::gameUI::state().last_idle_trigger, "OnPointerMoved_manual");
 }
 
 TEST(InputCallbacks, TheInputModeIsKeptAsReported) {
     Window w;
-    EXPECT_EQ(w.game().input().INPUT_DEVICE, "");
+    EXPECT_EQ(ui::inputState().INPUT_DEVICE, "");
     w.p().pointer.setInputMode("touch");
-    EXPECT_EQ(w.game().input().INPUT_DEVICE, "touch");
+    EXPECT_EQ(ui::inputState().INPUT_DEVICE, "touch");
     w.p().pointer.setInputMode("mouse");
-    EXPECT_EQ(w.game().input().INPUT_DEVICE, "mouse");
+    EXPECT_EQ(ui::inputState().INPUT_DEVICE, "mouse");
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "fixtures/fixture_chapter.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/table_text.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/state/table_text.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/journal.h"
+#include "game/runtime/entry_points.h"
 #include "platform/error.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
@@ -31,14 +33,14 @@ protected:
     PickupFlightTest() : game_(config()) {
         p().log.setQuiet(true);
         fixture::registerChapter(game_);
-        game_.installEntryPoints();
+        game::installEntryPoints();
         runner_ = std::make_unique<app::ScriptRunner>(p(), out_);
         p().start();
     }
 
     platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
     platform::Platform& p() { return game_.platform(); }
-    State& flights() { return game_.pickupFlights(); }
+    State& flights() { return itemPickupAnimation::state(); }
     Object* find(const std::string& name) { return p().tree.find(name); }
     int play(const std::string& script) {
         return runner_->run(app::parseScript(script, "test.script"));
@@ -233,7 +235,7 @@ TEST_F(PickupFlightTest, AMessageBoxEndsFlightsAtOnceAndKeepsTheItems) {
     ASSERT_EQ(play("click fixture.ho_lamp\n"), 0) << out_.str();
     FlightPtr flight = flights().flights.front();
     frames(5);
-    game_.messageBoxes().open.push_back({.type = "hopaItem"});
+    ui::messageBoxState().open.push_back({.type = "hopaItem"});
     frames(1);
     EXPECT_TRUE(flights().flights.empty());
     EXPECT_FALSE(flight->object);
@@ -281,7 +283,7 @@ TEST_F(PickupFlightTest, WithoutThePaneAFindFallsBackToTheNewItemBox) {
     ui::hopaUI::destroy();
     onHiddenObjectFound(Value(platform::tbl({{"x", 10}, {"y", 10}, {"item", "rope"}})), "normal");
     EXPECT_TRUE(p().log.contains("fallback NIR dialog will be used instead."));
-    EXPECT_EQ(game_.hopaUI().offered_items, std::vector<std::string>{"rope"});
+    EXPECT_EQ(ui::hopaUI::state().offered_items, std::vector<std::string>{"rope"});
     EXPECT_FALSE(p().inventory.has("rope"));
     EXPECT_TRUE(flights().flights.empty());
     EXPECT_THROW(getDestination("rope"), platform::ScriptError);
@@ -327,9 +329,9 @@ TEST_F(PickupFlightTest, ANoteFliesToTheJournalAndOpensItOnTheNewEntry) {
     EXPECT_EQ(flights().flights.front()->spline.end(), Vec2(button.x(), button.y()));
     frames(120);
     EXPECT_TRUE(final_called);
-    ASSERT_EQ(game_.journal().opens.size(), 1u);
-    EXPECT_EQ(game_.journal().opens[0].category, "diary");
-    EXPECT_EQ(game_.journal().opens[0].page, 2) << "the default entry and the new one";
+    ASSERT_EQ(ui::journal::state().opens.size(), 1u);
+    EXPECT_EQ(ui::journal::state().opens[0].category, "diary");
+    EXPECT_EQ(ui::journal::state().opens[0].page, 2) << "the default entry and the new one";
     std::optional<Value> entries = table_text::read(p().variables.getText("diaryUnlockedEntries"));
     ASSERT_TRUE(entries && entries->isTable());
     Value added = entries->asTable()->get(Value(2));

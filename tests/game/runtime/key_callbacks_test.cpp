@@ -8,10 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/const.h"
-#include "game/foundation/listener.h"
+#include "game/core/listener.h"
+#include "game/foundation/util/const.h"
 #include "game/frontend/debug_stopwatch.h"
 #include "game/frontend/game_ui.h"
+#include "game/frontend/message_box.h"
+#include "game/gameplay/combiner.h"
+#include "game/gameplay/hopa_tutorial.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/journal.h"
+#include "game/gameplay/minigame_ui.h"
+#include "game/runtime/entry_points.h"
+#include "game/runtime/ui.h"
 #include "support/game_test.h"
 
 namespace {
@@ -59,7 +67,7 @@ public:
         game_.registerScene("test.Room", [this] { return std::make_unique<Room>(log_, true); });
         game_.registerScene("test.Bare", [this] { return std::make_unique<Room>(log_, false); });
         game_.registerScene("test.Next", [this] { return std::make_unique<Room>(log_, false); });
-        game_.installEntryPoints();
+        game::installEntryPoints();
         platform().start();
     }
 
@@ -76,15 +84,15 @@ public:
         platform::Platform& p = platform();
         if (f.pause_menu) ui::gameUI::openPauseMenu(p.tree.root(), true);
         if (f.modal_tutorial) {
-            game_.hopaTutorial().running = true;
-            game_.hopaTutorial().step_active = true;
+            hopaTutorial::state().running = true;
+            hopaTutorial::state().step_active = true;
         }
-        game_.journal().opened = f.journal;
-        game_.map().opened = f.map;
-        if (!f.box.empty()) game_.messageBoxes().open.push_back({.type = f.box});
-        game_.minigameUI().active = f.minigame;
-        game_.hopaUI().active = f.inventory_bar;
-        game_.combiner().opened = f.combiner;
+        ui::journal::state().opened = f.journal;
+        ui::map::state().opened = f.map;
+        if (!f.box.empty()) ui::messageBoxState().open.push_back({.type = f.box});
+        ui::minigameUI::state().active = f.minigame;
+        ui::hopaUI::state().active = f.inventory_bar;
+        combiner::state().opened = f.combiner;
         if (f.disable_pause_menu) p.scenes.current()->ns().set("__disable_pause_menu", true);
         if (f.locked) p.scenes.lock();
         if (f.transition) p.scenes.switchTo("test.Next", "fade", 0.5);
@@ -105,7 +113,7 @@ public:
 
         const Counts after = counts();
         std::vector<std::string> seen;
-        const ui::gameUI::State& menu = game_.gameUI();
+        const ui::gameUI::State& menu = ui::gameUI::state();
         for (std::size_t i = before.opened; i < menu.opened.size(); ++i)
             seen.push_back(menu.opened[i].immediate ? "pause opened at once" : "pause opened");
         auto note = [&seen](int from, int to, const char* what) {
@@ -138,10 +146,10 @@ private:
         int pause_closes, journal_closes, map_closes, cancelled, combiner_closes, hints, shows;
     };
     Counts counts() {
-        return {game_.gameUI().opened.size(),   game_.gameUI().closes,
-                game_.journal().closes,         game_.map().closes,
-                game_.messageBoxes().cancelled, game_.combiner().closes,
-                game_.hopaUI().hints,           game_.hopaUI().shows};
+        return {ui::gameUI::state().opened.size(), ui::gameUI::state().closes,
+                ui::journal::state().closes,       ui::map::state().closes,
+                ui::messageBoxState().cancelled,   combiner::state().closes,
+                ui::hopaUI::state().hints,         ui::hopaUI::state().shows};
     }
 };
 
@@ -239,7 +247,7 @@ TEST(KeyCallbacks, DebugKeysWorkOnlyInDebugMode) {
         Desk desk;
         if (!c.debug_mode.isNil()) desk.platform().settings.set("debug_mode", c.debug_mode);
         desk.arrange(c.front);
-        if (c.key == 118 && c.front.inventory_bar) desk.game().hopaUI().visible = true;
+        if (c.key == 118 && c.front.inventory_bar) ui::hopaUI::state().visible = true;
         EXPECT_EQ(desk.releaseAndSee(c.key), c.expected);
     }
 }

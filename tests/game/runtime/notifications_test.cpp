@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/foundation/listener.h"
-#include "game/foundation/table_text.h"
+#include "game/core/listener.h"
+#include "game/foundation/state/table_text.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/journal.h"
 #include "support/game_test.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
         init();
         ui::hopaUI::create();
     }
-    State& toasts() { return game_.notifications(); }
+    State& toasts() { return ui::notifications::state(); }
     void raise(const char* list, Value params) {
         listener::call(listener::eventLists().find(list), params);
     }
@@ -157,8 +158,8 @@ TEST_F(NotificationsTest, AClickOpensTheJournalAtTheToastsPage) {
         SCOPED_TRACE(c.expected.category);
         raise(c.list, c.params);
         toasts().active.back().container->child("button")->click();
-        ASSERT_FALSE(game_.journal().opens.empty());
-        EXPECT_EQ(game_.journal().opens.back(), c.expected);
+        ASSERT_FALSE(ui::journal::state().opens.empty());
+        EXPECT_EQ(ui::journal::state().opens.back(), c.expected);
     }
 }
 

@@ -1,5 +1,7 @@
 // The rate-me box: when a scene may offer it, both variants and the player's two answers.
 #include "game/runtime/rate_me.h"
+#include "game/runtime/entry_points.h"
+#include "game/runtime/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +25,12 @@ protected:
                        "ui.RATEME_TEXT_FULL": "Please, in full"})");
         for (const char* name : {"test.Room", "test.Hall"})
             game_.registerScene(name, [this] { return std::make_unique<CountingScene>(builds_); });
-        game_.installEntryPoints();
+        game::installEntryPoints();
         platform().start();
         enter("test.Room");
     }
     void setType(const char* type) { platform().settings.set("rate_me_type", type); }
-    std::size_t gameBoxes() { return game_.messageBoxes().asked.size(); }
+    std::size_t gameBoxes() { return ui::messageBoxState().asked.size(); }
     int builds_ = 0;
 };
 
@@ -54,8 +56,8 @@ TEST_F(RateMeTest, TriggerShowsTheChosenVariantOrExplainsWhyNot) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        game_.rateMe() = {};
-        game_.messageBoxes().asked.clear();
+        ui::rateMeState() = {};
+        ui::messageBoxState().asked.clear();
         platform().systemBox.pressCancel();
         platform().log.clearRecent();
         setType(c.type);
@@ -64,7 +66,7 @@ TEST_F(RateMeTest, TriggerShowsTheChosenVariantOrExplainsWhyNot) {
         platform().wrenfold.setRatingLink(c.link ? "store://rate" : "");
         ui::triggerRateMeBox("test.Room");
         EXPECT_EQ(platform().systemBox.shown().has_value(), c.system_box);
-        EXPECT_EQ(game_.rateMe().rateMeBoxVisible, c.system_box);
+        EXPECT_EQ(ui::rateMeState().rateMeBoxVisible, c.system_box);
         EXPECT_EQ(gameBoxes(), c.game_box ? 1u : 0u);
         EXPECT_TRUE(logged(c.logged));
     }
@@ -88,7 +90,7 @@ TEST_F(RateMeTest, SystemBoxShowsTheChosenKeysAndRates) {
     platform().step(0);
     EXPECT_EQ(platform().settings.get("app_rated"), Value(1));
     EXPECT_EQ(platform().wrenfold.ratingsStarted(), 1);
-    EXPECT_FALSE(game_.rateMe().rateMeBoxVisible);
+    EXPECT_FALSE(ui::rateMeState().rateMeBoxVisible);
     EXPECT_EQ(builds_, before + 1) << "the scene resets to its ordinary action";
     EXPECT_TRUE(logged("App rated."));
     EXPECT_FALSE(ui::canShowRateMeBox());
@@ -101,7 +103,7 @@ TEST_F(RateMeTest, LaterInTheGameBoxResetsAndKeepsTheLocation) {
     EXPECT_TRUE(ui::canShowRateMeBox());
     ui::ratemeboxAction()->handler();
     ASSERT_EQ(gameBoxes(), 1u);
-    ui::MessageBoxParams queued = game_.messageBoxes().asked.back();
+    ui::MessageBoxParams queued = ui::messageBoxState().asked.back();
     EXPECT_EQ(queued.type, "RateMeBox");
     EXPECT_EQ(queued.priority, 1);
     EXPECT_EQ(queued.ok_button, Value("ui.RATEME_REVIEW"));
@@ -134,7 +136,7 @@ TEST_F(RateMeTest, SceneOffersTheBoxOnlyOnItsFirstBuild) {
     EXPECT_TRUE(ui::canShowRateMeBox());
     enter("test.Room");
     EXPECT_TRUE(ui::canShowRateMeBox()) << "another scene ran the test in between";
-    game_.rateMe().rateme_last_query_location = "test.Hall";
+    ui::rateMeState().rateme_last_query_location = "test.Hall";
     enter("test.Hall");
     EXPECT_FALSE(ui::canShowRateMeBox()) << "put off here before";
 }

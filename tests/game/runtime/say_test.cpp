@@ -6,7 +6,10 @@
 
 #include <string>
 
+#include "game/core/event_manager.h"
 #include "game/frontend/message_box.h"
+#include "game/runtime/entry_points.h"
+#include "game/runtime/ui.h"
 #include "platform/animator.h"
 #include "support/game_test.h"
 
@@ -36,7 +39,7 @@ protected:
         platform().media.load(platform().data);
         for (const char* name : {"test.Room", "test.Hall"})
             game_.registerScene(name, [] { return std::make_unique<EmptyScene>(); });
-        game_.installEntryPoints();
+        game::installEntryPoints();
         platform().start();
         platform().scenes.switchTo("test.Room", "none");
         platform().step(0);
@@ -176,7 +179,7 @@ TEST_F(SayTest, MessageBoxOpensTheBarFully) {
     ui::say("ui.A");
     platform().step(kFrame);
     ASSERT_LT(bar()->scaleY(), 1);
-    game_.messageBoxes().open.push_back({});
+    ui::messageBoxState().open.push_back({});
     platform().step(kFrame);
     EXPECT_DOUBLE_EQ(bar()->scaleY(), 1);
     EXPECT_TRUE(platform::animatorsOf(*bar()).empty());
@@ -184,19 +187,19 @@ TEST_F(SayTest, MessageBoxOpensTheBarFully) {
 
 TEST_F(SayTest, VoiceOverPlaysOnceAndEnds) {
     ui::say("HELLO", tbl({{"sound", "voice"}}));
-    platform::ObjectRef voice = game_.sayBar().voice;
+    platform::ObjectRef voice = ui::sayState().voice;
     ASSERT_TRUE(voice.exists());
     EXPECT_EQ(voice->text("sound"), "test.voice");
     EXPECT_EQ(voice->number("loopDelay"), 4294967295.0 - 10);
     EXPECT_EQ(platform().sounds.count("test.voice"), 1u);
     ui::say("ui.A");  // no voice: the running one plays on
     EXPECT_TRUE(voice.exists());
-    EXPECT_FALSE(game_.sayBar().voice.exists());
+    EXPECT_FALSE(ui::sayState().voice.exists());
     advance(6.1);
     EXPECT_FALSE(voice.exists()) << "stopped after its duration";
     // A dismissal stops the current voice at once.
     ui::say("HELLO", tbl({{"sound", "voice"}}));
-    platform::ObjectRef second = game_.sayBar().voice;
+    platform::ObjectRef second = ui::sayState().voice;
     ui::dismissSay();
     EXPECT_FALSE(second.exists());
 }

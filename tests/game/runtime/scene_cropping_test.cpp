@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/gameplay/minigame_ui.h"
+#include "game/runtime/entry_points.h"
 #include "game/runtime/zoom_manager.h"
 #include "support/temp_dir.h"
 
@@ -28,7 +30,7 @@ protected:
              {"chapter1.Riverside", "chapter1.MurderSceneGetawayCinematic", "prologue.IntroVideo",
               "menu.Credits", "menu.LogoScreen", "menu.MainMenu", "minigame_match3.Board"})
             game_.registerScene(name, [] { return std::make_unique<EmptyScene>(); });
-        game_.installEntryPoints();
+        game::installEntryPoints();
         p().start();
     }
 
@@ -127,8 +129,8 @@ TEST_F(Cropping, ZoomLimitByIdiomAndSituation) {
     for (const Case& c : cases) {
         p().device.setIdiom(c.idiom);
         p().settings.set("low_end_device", c.low_end ? 1 : 0);
-        game_.zoomManager().forceSceneZoomDisable = c.forced_off;
-        game_.minigameUI().active = c.minigame_frame;
+        zoomManager::state().forceSceneZoomDisable = c.forced_off;
+        ui::minigameUI::state().active = c.minigame_frame;
         enter(c.scene);
         EXPECT_EQ(limit(), c.expected) << c.idiom << " " << c.scene;
         // Whatever else wrote it, a reset renews it.

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_chapter.h"
-#include "game/game.h"
+#include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/runtime/entry_points.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 
@@ -19,7 +20,7 @@ protected:
     SparklesTest() : game_(config()) {
         p().log.setQuiet(true);
         fixture::registerChapter(game_);
-        game_.installEntryPoints();
+        game::installEntryPoints();
         p().start();
     }
     platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
@@ -45,7 +46,7 @@ protected:
         }
         return peak;
     }
-    const std::vector<platform::ObjectRef>& icons() { return game_.walkHints().icons; }
+    const std::vector<platform::ObjectRef>& icons() { return whint::state().icons; }
 
     testing_support::TempDir saves_;
     Game game_;

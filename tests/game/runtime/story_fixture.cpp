@@ -1,4 +1,6 @@
-#include "story_fixture.h"
+#include "game/runtime/story_fixture.h"
+#include "game/runtime/entry_points.h"
+#include "game/runtime/ui.h"
 
 #include <fstream>
 #include <sstream>
@@ -41,7 +43,7 @@ platform::PlatformConfig configIn(const testing_support::TempDir& dir) {
 
 StoryTest::StoryTest() : game_(configIn(dir_)) {
     platform().log.setQuiet(true);
-    game_.installEntryPoints();
+    game::installEntryPoints();
     for (const char* name : {"test.Hall", "test.Porch"})
         game_.registerScene(name, [this] { return std::make_unique<Hall>(build); });
     platform().start();

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "support/temp_dir.h"
 
 namespace story_test {

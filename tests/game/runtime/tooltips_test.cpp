@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "game/core/game.h"
 #include "support/game_test.h"
 
 namespace {
@@ -22,7 +22,7 @@ protected:
         return platform().tree.create("ImageButton", parent ? *parent : platform().tree.root(),
                                       Table{{"name", name}, {"w", 50}, {"h", 50}});
     }
-    std::vector<tooltips::Tooltip>& list() { return game_.tooltipState().registeredTooltips; }
+    std::vector<tooltips::Tooltip>& list() { return tooltips::state().registeredTooltips; }
     double alphaOf(std::size_t i) { return list().at(i).tooltipContainer->alpha(); }
 };
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/frontend/message_box.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/entry_points.h"
+#include "game/runtime/ui.h"
 #include "support/game_test.h"
 
 namespace {
@@ -16,7 +19,7 @@ protected:
     UiPredicatesTest() {
         for (const char* name : {"test.Room", "menu.MainMenu"})
             game_.registerScene(name, [] { return std::make_unique<EmptyScene>(); });
-        game_.installEntryPoints();
+        game::installEntryPoints();
         platform().start();
         enter("test.Room");
     }
@@ -41,7 +44,7 @@ TEST_F(UiPredicatesTest, ScreenOffsetsByPlatform) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.platform_name) + " " + c.idiom);
-        game_.predicates() = {};
+        ui::predicatesState() = {};
         platform().device.setPlatformName(c.platform_name);
         platform().device.setIdiom(c.idiom);
         platform().settings.set("iphonex", c.iphonex);
@@ -51,7 +54,7 @@ TEST_F(UiPredicatesTest, ScreenOffsetsByPlatform) {
     }
     // Measured once on a phone: a later change of the insets is not asked for again.
     platform().log.clearRecent();
-    game_.predicates() = {};
+    ui::predicatesState() = {};
     platform().device.setPlatformName("android");
     platform().device.setScreenInsets({0, 60, 0, 30});
     platform().resizeWindow(2048 * 4 / 3, 2048);
@@ -81,10 +84,10 @@ TEST_F(UiPredicatesTest, ProfileMaySyncOnlyWhenNothingIsUnderWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        game_.hopaUI().root = c.bar ? bar_root.ref() : platform::ObjectRef();
-        game_.hopaUI().visible = c.fully_visible;
-        game_.messageBoxes().open.clear();
-        if (c.box) game_.messageBoxes().open.push_back({});
+        ui::hopaUI::state().root = c.bar ? bar_root.ref() : platform::ObjectRef();
+        ui::hopaUI::state().visible = c.fully_visible;
+        ui::messageBoxState().open.clear();
+        if (c.box) ui::messageBoxState().open.push_back({});
         c.locked ? platform().scenes.lock() : platform().scenes.unlock();
         if (c.transition) platform().scenes.switchTo("test.Room", "fade", 1);
         platform().scenes.current()->ns().set("__disable_profile_sync", c.disabled);

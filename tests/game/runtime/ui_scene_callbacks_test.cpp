@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "fixtures/fixture_chapter.h"
-#include "game/foundation/listener.h"
-#include "game/game.h"
+#include "game/core/event_manager.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
+#include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
-#include "game/runtime/event_manager.h"
-#include "game/runtime/module_manager.h"
+#include "game/gameplay/minigame_ui.h"
+#include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
@@ -34,7 +37,7 @@ protected:
         fixture::registerChapter(game_);
         for (const char* name : kExtraScenes)
             game_.registerScene(name, [] { return std::make_unique<EmptyScene>(); });
-        game_.installEntryPoints();
+        game::installEntryPoints();
         p().start();
     }
 
@@ -61,7 +64,7 @@ protected:
 
     Value ns(const char* field) { return p().scenes.current()->ns().get(field); }
     std::string var(const char* name) { return p().variables.get(name).toString(); }
-    const std::vector<ui::MessageBoxParams>& boxes() { return game_.messageBoxes().asked; }
+    const std::vector<ui::MessageBoxParams>& boxes() { return ui::messageBoxState().asked; }
 
     void recordList(const char* list) {
         listener::register_(listener::uiLists(), list, [this, list](const Value& param) {
@@ -168,11 +171,11 @@ TEST_F(SceneLifecycle, ResumeSceneAndRootsFollowTheSceneNames) {
         EXPECT_EQ(ns("root_object").asObject()->name() == "primary_scene_root", c.roots) << c.scene;
     }
     // Nor while the minigame frame is up, whatever the scene's name.
-    game_.minigameUI().active = true;
+    ui::minigameUI::state().active = true;
     p().variables.set("resume_scene", "before");
     enter("chapter1.Riverside");
     EXPECT_EQ(var("resume_scene"), "before");
-    game_.minigameUI().active = false;
+    ui::minigameUI::state().active = false;
     // A switch by the debug scene switcher leaves the place to resume as it was.
     p().variables.set("resume_scene", "before");
     enter("lifecycle.Shed", true);
@@ -212,9 +215,9 @@ TEST_F(SceneLifecycle, TutorialIsOfferedOnceTheSceneHasSettledAndOnlyOnce) {
     (*boxes()[0].yes_button.asFunction())({});
     EXPECT_EQ(var("tutorial_opted_in"), "1");
     EXPECT_TRUE(hopaTutorial::isRunning());
-    EXPECT_EQ(game_.hopaTutorial().step_list, "hopaTutorialFlow");
+    EXPECT_EQ(hopaTutorial::state().step_list, "hopaTutorialFlow");
     enter("lifecycle.Shed");
-    EXPECT_EQ(game_.hopaTutorial().starts, 2);
+    EXPECT_EQ(hopaTutorial::state().starts, 2);
     EXPECT_TRUE(hopaTutorial::isRunning());
     enter("menu.MainMenu");
     EXPECT_FALSE(hopaTutorial::isRunning());
@@ -233,7 +236,7 @@ TEST_F(SceneLifecycle, DecliningTheTutorialEndsTheOffers) {
     enter("lifecycle.Garden");
     settle();
     EXPECT_EQ(boxes().size(), 1u);
-    EXPECT_EQ(game_.hopaTutorial().starts, 0);
+    EXPECT_EQ(hopaTutorial::state().starts, 0);
 }
 
 TEST_F(SceneLifecycle, TheDiaryBubbleCountsUnreadEntriesOverTheBar) {
@@ -242,10 +245,10 @@ TEST_F(SceneLifecycle, TheDiaryBubbleCountsUnreadEntriesOverTheBar) {
     ui::journal::addDiaryEntry("map", true);  // silent: counted as seen
     ui::journal::addDiaryEntry("ticket");
     enter("lifecycle.Shed");
-    EXPECT_EQ(game_.hopaUI().diary_bubble, 0);  // no bar, no bubble
+    EXPECT_EQ(ui::hopaUI::state().diary_bubble, 0);  // no bar, no bubble
     ui::hopaUI::create();
     enter("lifecycle.Garden");
-    EXPECT_EQ(game_.hopaUI().diary_bubble, 2);
+    EXPECT_EQ(ui::hopaUI::state().diary_bubble, 2);
 }
 
 TEST_F(SceneLifecycle, SceneChangeWhilePausedUnpauses) {

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/listener.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/core/module_manager.h"
 #include "game/frontend/message_box.h"
-#include "game/game.h"
-#include "game/runtime/event_helpers.h"
-#include "game/runtime/module_manager.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
 #include "platform/settings.h"
 #include "support/temp_dir.h"
@@ -52,7 +54,7 @@ protected:
         c.window_h = window_h;
         game_ = std::make_unique<Game>(c);
         game_->platform().log.setQuiet(true);
-        game_->installEntryPoints();
+        game::installEntryPoints();
         for (const char* name : {"chapter1.Room", "menu.MainMenu"})
             game_->registerScene(name, [this] { return std::make_unique<NotingScene>(&log_); });
         return *game_;
@@ -76,7 +78,7 @@ protected:
     double playTime() { return platform().variables.getNumber("play_time"); }
     std::vector<std::string> moduleNames() {
         std::vector<std::string> names;
-        for (const mmng::ModulePtr& m : game_->modules().modules) names.push_back(m->name);
+        for (const mmng::ModulePtr& m : mmng::state().modules) names.push_back(m->name);
         return names;
     }
 
@@ -86,7 +88,7 @@ protected:
 };
 
 TEST_F(UiStartup, StartRegistersTheModulesInOrderAndEveryFrameRunsItsStepsInOrder) {
-    Game& game = started();
+    started();
     EXPECT_EQ(moduleNames(),
               (std::vector<std::string>{"listener", "cursor", "event_modul", "itemPickupAnimation",
                                         "zoomManager", "hopaHintSystem", "sparkles_modul"}));
@@ -105,7 +107,7 @@ TEST_F(UiStartup, StartRegistersTheModulesInOrderAndEveryFrameRunsItsStepsInOrde
     EXPECT_TRUE(listener::isRegistered(listener::eventLists().find("onMinigameSolved"),
                                        "gameAchievements.onMinigameSolved"));
     platform().inventory.add("key");
-    EXPECT_TRUE(game.hopaUI().refresh_pane);
+    EXPECT_TRUE(ui::hopaUI::state().refresh_pane);
 
     enter("chapter1.Room");
     listener::register_(listener::ownLists(), "globalUpdate", noting("globalUpdate"));
@@ -115,7 +117,7 @@ TEST_F(UiStartup, StartRegistersTheModulesInOrderAndEveryFrameRunsItsStepsInOrde
     listener::register_(listener::uiLists(), "onUpdateGlobalTime", noting("globalTime"));
     platform().network.set(1000);  // runs on with the frames: a positive delta each frame
     int frame = 0;
-    game.ui().diagnostics_update = [&](double) {
+    ui::state().diagnostics_update = [&](double) {
         log_.push_back("diagnostics");
         platform().pointer.setPosition(frame, 0);  // seen by the pointer-moved test after it
     };
@@ -128,7 +130,7 @@ TEST_F(UiStartup, StartRegistersTheModulesInOrderAndEveryFrameRunsItsStepsInOrde
              {"globalUpdate", "event", "onUpdate", "scene", "globalTime", "diagnostics"})
             if (frame > 1 || step != "globalTime") expected.push_back(step);
     EXPECT_EQ(log_, expected);
-    EXPECT_EQ(game.ui().last_pointer, (platform::Point{200, 0}));
+    EXPECT_EQ(ui::state().last_pointer, (platform::Point{200, 0}));
     EXPECT_DOUBLE_EQ(playTime(), 3);  // 200 frames of 1/64 s: 3.125 s
 }
 
@@ -163,12 +165,12 @@ TEST_F(UiStartup, PlayTimeCountsWholeSecondsOfFocusedPlayInAChapter) {
         seen.push_back(playTime());
     }
     EXPECT_EQ(seen, (std::vector<double>{0, 0, 1}));
-    EXPECT_DOUBLE_EQ(game_->ui().time_counter, 0.5);
+    EXPECT_DOUBLE_EQ(ui::state().time_counter, 0.5);
 
     // One long frame: one second at once, the next written a frame later whatever the
     // focus or the chapter, the last second waits for more time.
     enter("menu.MainMenu");
-    game_->ui().time_counter = 0;
+    ui::state().time_counter = 0;
     platform().variables.set("play_time", 0);
     enter("chapter1.Room");
     platform().step(3);
@@ -178,14 +180,14 @@ TEST_F(UiStartup, PlayTimeCountsWholeSecondsOfFocusedPlayInAChapter) {
     EXPECT_EQ(playTime(), 2);
     platform().step(0.5);
     EXPECT_EQ(playTime(), 2);
-    EXPECT_DOUBLE_EQ(game_->ui().time_counter, 1.0);
+    EXPECT_DOUBLE_EQ(ui::state().time_counter, 1.0);
 
     // Paused in a chapter: nothing counts.
     platform().setFocus(true);
     enter("chapter1.Room");
     platform().scenes.pause();
     platform().step(5);
-    EXPECT_DOUBLE_EQ(game_->ui().time_counter, 1.0);
+    EXPECT_DOUBLE_EQ(ui::state().time_counter, 1.0);
 }
 
 TEST_F(UiStartup, NetworkTimeJumpsAreLoggedAndOnlyForwardOnesPassedOn) {
@@ -328,7 +330,7 @@ protected:
     void corrupt() { dir_.write("saves/profiles/p1/profile.json", "{ not a profile"); }
     std::vector<std::string> boxes() {
         std::vector<std::string> keys;
-        for (const ui::MessageBoxParams& box : game_->messageBoxes().asked)
+        for (const ui::MessageBoxParams& box : ui::messageBoxState().asked)
             keys.push_back(box.text_key);
         return keys;
     }

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game.h"
-#include "game/runtime/module_manager.h"
+#include "game/core/game.h"
+#include "game/core/module_manager.h"
+#include "game/runtime/entry_points.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -39,7 +40,7 @@ class UiEntryPoints : public ::testing::Test {
 protected:
     UiEntryPoints() : game_(config()) {
         game_.platform().log.setQuiet(true);
-        game_.installEntryPoints();
+        game::installEntryPoints();
         game_.registerScene("test.Room", [this] { return std::make_unique<RoomScene>(log_); });
         game_.registerScene("test.Hall", [] { return std::make_unique<PlainScene>(); });
     }

@@ -11,8 +11,9 @@
 #include <string>
 
 #include "fixtures/fixture_chapter.h"
-#include "game/foundation/scene_actions.h"
-#include "game/game.h"
+#include "game/core/game.h"
+#include "game/runtime/entry_points.h"
+#include "game/scenekit/scene_actions.h"
 #include "platform/error.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
@@ -40,13 +41,13 @@ protected:
         game_.registerScene("zoom.Probe", [this] { return std::make_unique<ProbeScene>(build_); });
         game_.registerScene("menu.MainMenu",
                             [this] { return std::make_unique<ProbeScene>(empty_); });
-        game_.installEntryPoints();
+        game::installEntryPoints();
         p().start();
     }
 
     platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
     platform::Platform& p() { return game_.platform(); }
-    zoom_scene::State& state() { return game_.zoomScenes(); }
+    zoom_scene::State& state() { return zoom_scene::state(); }
 
     void enter(const std::string& scene) {
         p().scenes.switchTo(scene, "none", 0);

@@ -4,21 +4,18 @@
 #include <array>
 #include <memory>
 
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/const.h"
-#include "game/foundation/derived_constructors.h"
-#include "game/foundation/object_constructors.h"
-#include "game/foundation/scene_helpers.h"
-#include "game/foundation/vars.h"
-#include "game/game.h"
-#include "game/runtime/event_helpers.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/alpha_fades.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/derived_constructors.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/state/vars.h"
+#include "game/foundation/util/const.h"
+#include "game/scenekit/scene_helpers.h"
 #include "platform/error.h"
 
 namespace {
-
-platform::Platform& plat() {
-    return game::current().platform();
-}
 
 // An alpha animator from `from` to 0.
 void fadeOut(platform::Object& o, double from, double speed, double delay) {
@@ -47,8 +44,8 @@ void attachScaling(platform::Object& o, double offset, double amplitude, double 
 }
 
 void finishScene(bool unlock, bool reset) {
-    if (unlock) plat().scenes.unlock();
-    if (reset) plat().scenes.reset();
+    if (unlock) game::platform().scenes.unlock();
+    if (reset) game::platform().scenes.reset();
 }
 
 platform::ObjectRef makeLabel(const FloatingTextParams& f) {
@@ -86,15 +83,15 @@ bool inWindow(const DogBarker& d, platform::Object& video) {
 
 void runBarker(DogBarker& d) {
     platform::Object* video = d.video.get();
-    if (plat().scenes.isPaused() || !video) return;
+    if (game::platform().scenes.isPaused() || !video) return;
     if (d.stage == DogBarker::Stage::wait && inWindow(d, *video))
         d.stage = DogBarker::Stage::should_bark;
     if (d.stage == DogBarker::Stage::should_bark) {
-        if (!plat().sounds.isPlaying(d.sound)) plat().sounds.play(d.sound);
+        if (!game::platform().sounds.isPlaying(d.sound)) game::platform().sounds.play(d.sound);
         d.stage = DogBarker::Stage::barking;
         return;
     }
-    if (d.stage == DogBarker::Stage::barking && !plat().sounds.isPlaying(d.sound))
+    if (d.stage == DogBarker::Stage::barking && !game::platform().sounds.isPlaying(d.sound))
         d.stage = DogBarker::Stage::wait;
 }
 
@@ -108,7 +105,7 @@ platform::ObjectRef floatingText(const FloatingTextParams& f) {
     if (f.destroy_delay) {
         double wait = *f.destroy_delay;
         event::animationCallback(label, [label, wait, unlock, reset] {
-            plat().scenes.delayedCall(wait, [label, unlock, reset] {
+            game::platform().scenes.delayedCall(wait, [label, unlock, reset] {
                 if (platform::Object* o = label.get()) o->destroy();
                 finishScene(unlock, reset);
             });
@@ -157,7 +154,7 @@ void removeItemIfNoLongerNeeded(const std::string& item) {
         throw platform::ScriptError("removeItemIfNoLongerNeeded unhandled item: " + item);
     if (getVarValue(it->first) == platform::Value(1) &&
         getVarValue(it->second) == platform::Value(1))
-        plat().inventory.remove(item);
+        game::platform().inventory.remove(item);
 }
 
 void attachDogBarker(const platform::ObjectRef& videoDogIdle, double bark_start_time,
@@ -167,11 +164,11 @@ void attachDogBarker(const platform::ObjectRef& videoDogIdle, double bark_start_
     barker->start = bark_start_time;
     barker->range = bark_start_time_range;
     barker->sound = soundname;
-    barker->scene = plat().scenes.currentName();
+    barker->scene = game::platform().scenes.currentName();
     event::EventRecord record;
     record.f = [barker](event::Params&) { runBarker(*barker); };
     record.kill_condition = [barker](event::Params&) {
-        return plat().scenes.currentName() != barker->scene || !barker->video.exists();
+        return game::platform().scenes.currentName() != barker->scene || !barker->video.exists();
     };
     record.type = event::EventType::scene;
     event::addUpdateEvent(std::move(record));

@@ -4,17 +4,13 @@
 #include <array>
 #include <memory>
 
-#include "game/foundation/animator_constructors.h"
-#include "game/foundation/memoisers_and_device.h"
-#include "game/foundation/object_constructors.h"
-#include "game/game.h"
-#include "game/runtime/event_manager.h"
+#include "game/core/event_manager.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/memoisers_and_device.h"
+#include "game/foundation/objects/object_constructors.h"
 
 namespace {
-
-platform::Platform& plat() {
-    return game::current().platform();
-}
 
 struct Flashlight {
     std::string idiom;
@@ -42,7 +38,7 @@ platform::ObjectRef rect(platform::Object& parent) {
 
 void fitDarkness(Flashlight& f) {
     platform::Object& l = *f.light.get();
-    const platform::Object& view = plat().tree.viewport();
+    const platform::Object& view = game::platform().tree.viewport();
     double vw = view.w(), vh = view.h();
     double right_x = l.x() + l.w() - 1, bottom_y = l.y() + l.h() - 1;
     f.dark[0]->setPosition(0, l.y());
@@ -63,7 +59,7 @@ void placeAt(Flashlight& f, platform::Point top) {
 }
 
 void follow(Flashlight& f) {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     if (p.scenes.isPaused() || !f.light.exists()) return;
     platform::Point pointer = p.pointer.position();
     if (f.idiom != "pc" || getWrappedInputMode() == "touch") {
@@ -78,7 +74,7 @@ void follow(Flashlight& f) {
 platform::ObjectRef createDynamicFlashlightOverlay(platform::Object& parent,
                                                    const std::string& flashlight_image) {
     auto f = std::make_shared<Flashlight>();
-    f->idiom = plat().device.idiom();
+    f->idiom = game::platform().device.idiom();
     const platform::Object& root = defaultParent();
     platform::Table c{{"w", root.w()},
                       {"h", root.h()},
@@ -101,7 +97,7 @@ platform::ObjectRef createDynamicFlashlightOverlay(platform::Object& parent,
     attachAlphaChanger(pulse);
     for (platform::ObjectRef& d : f->dark) d = rect(*f->container);
     // First centred on the viewport, then under the pointer from the next frame on.
-    const platform::Object& view = plat().tree.viewport();
+    const platform::Object& view = game::platform().tree.viewport();
     platform::Point centre = f->container->fromTop(view.toTop({view.w() / 2, view.h() / 2}));
     f->light->setPosition(centre.x - f->light->w() / 2, centre.y - f->light->h() / 2);
     fitDarkness(*f);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/event_manager.h"
 #include "game/foundation/foundation_fixture.h"
-#include "game/foundation/object_constructors.h"
-#include "game/runtime/event_manager.h"
+#include "game/foundation/objects/object_constructors.h"
 #include "platform/animator.h"
 
 namespace foundation_test {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/foundation/foundation_fixture.h"
-#include "game/foundation/object_constructors.h"
+#include "game/foundation/objects/object_constructors.h"
 
 namespace foundation_test {
 namespace {

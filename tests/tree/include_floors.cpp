@@ -1,0 +1,79 @@
+#include "tree/include_floors.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+namespace include_floors {
+
+namespace fs = std::filesystem;
+
+std::optional<int> floorOf(const std::string& path) {
+    struct Prefix {
+        const char* prefix;
+        int floor;
+    };
+    // Longest prefixes first: platform/sdl/ is the platform's floor too.
+    static const Prefix kFloors[] = {
+        {"platform/", 0},      {"game/core/", 1},      {"game/foundation/", 2},
+        {"game/runtime/", 3},  {"game/frontend/", 3},  {"game/gameplay/", 3},
+        {"game/scenekit/", 4}, {"game/minigames/", 5}, {"game/chapters/", 5},
+        {"app/", 6},
+    };
+    for (const Prefix& p : kFloors) {
+        if (path.starts_with(p.prefix)) return p.floor;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool isSdlHeader(const std::string& included) {
+    return included.starts_with("SDL") || included.starts_with("SDL2/");
+}
+
+void checkFile(const fs::path& src_root, const fs::path& file, std::vector<Violation>& out) {
+    const std::string relative = fs::relative(file, src_root).generic_string();
+    const std::optional<int> own = floorOf(relative);
+    static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::ifstream in(file);
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        std::smatch m;
+        if (!std::regex_search(text, m, kInclude)) continue;
+        const std::string included = m[2];
+        if (isSdlHeader(included) && !relative.starts_with("platform/sdl/")) {
+            out.push_back({relative, line, included, "SDL outside the platform's SDL backend"});
+            continue;
+        }
+        if (m[1] != "\"" || !own) continue;
+        const std::optional<int> theirs = floorOf(included);
+        if (theirs && *theirs > *own) {
+            out.push_back(
+                {relative, line, included,
+                 "floor " + std::to_string(*own) + " includes floor " + std::to_string(*theirs)});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Violation> findViolations(const fs::path& src_root) {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(src_root)) {
+        const std::string ext = e.path().extension().string();
+        if (e.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<Violation> out;
+    for (const fs::path& f : files) checkFile(src_root, f, out);
+    return out;
+}
+
+std::string describe(const Violation& v) {
+    return v.file + ":" + std::to_string(v.line) + ": includes " + v.included + " (" + v.why + ")";
+}
+
+}  // namespace include_floors
