@@ -43,6 +43,13 @@ std::unique_ptr<platform::Display> openDisplay(const Options& options, platform:
     return displays(platform, display_options);
 }
 
+// The end of a run is the player's closing of the game: the game's close callback saves
+// the profile when it may be saved now, as for a closed window. A game that ended the
+// program itself did so after its own goodbye.
+void closeGame(platform::Platform& platform) {
+    if (!platform.exitRequested()) platform.requestClose();
+}
+
 bool enterScene(const Options& options, platform::Platform& platform, ScriptRunner& runner) {
     if (options.scene.empty()) return true;
     platform.scenes.switchTo(options.scene, "none", 0);
@@ -68,7 +75,10 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
     platform.start();
     if (!enterScene(options, platform, runner)) return kExitBadInput;
     if (display && display->isWindow() && options.screenshot.empty()) {
-        runWindowLoop(platform, *display, realClock(), options.frames);
+        const std::uint64_t ran = runWindowLoop(platform, *display, realClock(), options.frames);
+        // A closed window and a game that ended the program have told the game; when the
+        // frames ran out, the player's close is told as below.
+        if (options.frames && ran >= *options.frames) closeGame(platform);
         return kExitOk;
     }
     int failures = runner.run(script);
@@ -77,9 +87,7 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
         runner.advance(kFrameSeconds);
         if (display) display->draw();
     }
-    // The run's end is the player's closing of the game: its close callback saves (unless
-    // the game ended the program itself, which it did after its own goodbye).
-    if (!platform.exitRequested()) platform.requestClose();
+    closeGame(platform);
     if (display) display->saveScreenshot(options.screenshot);
     if (!options.script.empty())
         std::cout << (failures == 0 ? "script passed"

@@ -44,13 +44,6 @@ std::uint64_t runWindowLoop(platform::Platform& platform, platform::Display& dis
                             const WindowLoopClock& clock, std::optional<std::uint64_t> max_frames) {
     FrameClock frames;
     std::uint64_t ran = 0;
-    // Whether the frames asked for ran out; then the game is closed as by the window (the
-    // window's close and the game's own end have told it already).
-    auto framesRanOut = [&] {
-        if (!max_frames || ran < *max_frames) return false;
-        if (!platform.exitRequested()) platform.requestClose();
-        return true;
-    };
     double last = clock.now();
     display.draw();
     while (!platform.exitRequested() && display.pumpEvents()) {
@@ -58,7 +51,7 @@ std::uint64_t runWindowLoop(platform::Platform& platform, platform::Display& dis
         int steps = frames.stepsFor(now - last);
         last = now;
         for (int i = 0; i < steps; ++i) {
-            if (platform.exitRequested() || framesRanOut()) return ran;
+            if ((max_frames && ran >= *max_frames) || platform.exitRequested()) return ran;
             platform.step(FrameClock::kStep);
             ++ran;
         }
@@ -66,7 +59,7 @@ std::uint64_t runWindowLoop(platform::Platform& platform, platform::Display& dis
             display.draw();
         else
             clock.wait(kIdleWait);
-        if (framesRanOut()) return ran;
+        if (max_frames && ran >= *max_frames) return ran;
     }
     return ran;
 }

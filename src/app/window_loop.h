@@ -41,8 +41,7 @@ struct WindowLoopClock {
 WindowLoopClock realClock();
 
 // Runs until the window closes, the game ends the program or `max_frames` steps ran; returns
-// the steps run. When the frames run out the game is closed as the window's close would
-// close it (Platform::requestClose: the game saves), so that every end is one the game saw.
+// the steps run.
 std::uint64_t runWindowLoop(platform::Platform& platform, platform::Display& display,
                             const WindowLoopClock& clock,
                             std::optional<std::uint64_t> max_frames = std::nullopt);

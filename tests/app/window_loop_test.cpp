@@ -92,39 +92,6 @@ TEST_F(WindowLoop, StopsAfterTheFramesAskedFor) {
     EXPECT_EQ(platform_->frame(), 4u);
 }
 
-TEST_F(WindowLoop, TheGameIsClosedOnceAtEveryEnd) {
-    // The frames' end closes it as the window would; the window's close has done so itself
-    // (the real display calls requestClose), and a game that ended the program was not
-    // closed by the player.
-    struct Case {
-        const char* what;
-        int open_pumps;
-        std::optional<std::uint64_t> frames;
-        bool game_exits;
-        int closes;
-    } cases[] = {
-        {"the frames ran out", 1000, 3, false, 1},
-        {"the window closed", 2, std::nullopt, false, 0},
-        {"the game ended the program", 1000, 10, true, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        platform::PlatformConfig config;
-        config.data_dir = data_.path();
-        config.save_dir = saves_.path();
-        platform::Platform platform(config);
-        int closes = 0;
-        platform.entryPoints().onWindowClose = [&closes] { ++closes; };
-        platform.entryPoints().update = [&](double) {
-            if (c.game_exits && platform.frame() == 2) platform.exit();
-        };
-        FakeDisplay display(c.open_pumps);
-        next_ = 0;
-        runWindowLoop(platform, display, clock({0, kStep, kStep, kStep, kStep}), c.frames);
-        EXPECT_EQ(closes, c.closes);
-    }
-}
-
 TEST_F(WindowLoop, StopsBeforeTheFrameAfterTheGameEndedTheProgram) {
     FakeDisplay display(1000);
     int frames = 0;

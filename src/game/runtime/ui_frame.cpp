@@ -47,7 +47,6 @@ void pointerMovedTest() {
 }  // namespace
 
 void _update(double timeDelta) {
-    Game& game = game::current();
     updateLoadingScreen(timeDelta);
     mmng::updateModuls(timeDelta);
     listener::call(listener::uiLists().find("onUpdate"),
