@@ -10,6 +10,12 @@ cd "$(dirname "$0")/.."
 # The targets' files live in a temporary folder, and saves are flushed to disk at every
 # input: in memory that costs nothing.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# Stack traces with names, when a symbolizer is there (the runtime does not find it alone).
+if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ]; then
+    for name in llvm-symbolizer-19 llvm-symbolizer; do
+        if command -v "$name" >/dev/null; then export ASAN_SYMBOLIZER_PATH=$(command -v "$name"); break; fi
+    done
+fi
 seconds=${1:-12}
 shift || true
 readers=("$@")
@@ -29,6 +35,7 @@ for reader in "${readers[@]}"; do
             -artifact_prefix="build/fuzz/artifacts/$reader-" \
             "build/fuzz/corpus/$reader" "fuzz/corpus/$reader" >"$log" 2>&1; then
         tail -n 40 "$log"
+        grep -E -m 4 "terminate called|what\(\)|ERROR: |SUMMARY: " "$log" || true
         input=$(grep -o 'Test unit written to .*' "$log" | tail -n 1 | sed 's/^Test unit written to //')
         echo "${reader}_fuzz: failed; the input: ${input:-(none written, see $log)}"
         exit 1
