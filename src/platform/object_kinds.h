@@ -16,7 +16,9 @@
 //                          creation see them). A handler that destroys it ends the row.
 //   SceneSwitchDestructor  destroys its parent at the next scene change (a destructor
 //                          under the tree's own roots only destroys itself).
-//   ParticleEmitter        switched on and off (`emitting`)                particles.h
+//   Particle, ParticleSystem, ParticleSpace, ParticleEmitter
+//                          effects on the simulated clock (particles.h; the platform
+//                          registers them again with its particle files)
 //   InventoryPane          the inventory's items in pages (registered by the platform,
 //                          inventory_pane.h)
 // Plain objects that keep their properties as given (behaviour comes with later work):
@@ -24,7 +26,7 @@
 //   (`text`, `text_key`, `font`, colour markup kept in the text), ScrollArea, ScrollBarV,
 //   ScrollBarH, LineObject, ProgressBar, ProgressCircle (`progress`), VideoObject
 //   (`video_clip_name`, `looping`), LoopSound (`sound`, `fadeInTime`, `fadeOutTime`,
-//   `pausable`, `loopDelay`), Particle, ParticleSystem, ParticleSpace, ParticleEmitter.
+//   `pausable`, `loopDelay`).
 
 #include <string_view>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "platform/hidden_object.h"
 #include "platform/inventory_pane.h"
 #include "platform/object_kinds.h"
+#include "platform/particles.h"
 #include "platform/video_object.h"
 
 namespace platform {
@@ -15,6 +16,7 @@ Platform::Platform(const PlatformConfig& config)
     : profiles(config.save_dir, variables, settings, log),
       data(config.data_dir),
       texts(data),
+      particles(data, log),
       inventory(variables),
       scenes(tree, variables, log, entry_),
       pointer(tree, entry_),
@@ -48,6 +50,7 @@ Platform::Platform(const PlatformConfig& config)
     registerInventoryPaneKind(tree, inventory, variables);
     registerObjectKinds(tree);
     registerAnimatorKinds(tree);
+    registerParticleKinds(tree, &particles);
     pointer.setSceneInputBlocked([this] { return scenes.isLocked() || scenes.inTransition(); });
     pointer.setCallBoundary(
         [this](const char* what, const std::function<void()>& fn) { scenes.guarded(what, fn); });

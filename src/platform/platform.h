@@ -29,6 +29,7 @@
 #include "platform/media.h"
 #include "platform/network_time.h"
 #include "platform/object_tree.h"
+#include "platform/particle_library.h"
 #include "platform/pointer.h"
 #include "platform/profiles.h"
 #include "platform/random.h"
@@ -80,6 +81,7 @@ public:
     DataFolder data;
     Texts texts;
     MediaManifest media;
+    ParticleLibrary particles;  // the particle files of the effects
     Images images;
     Inventory inventory;
     SceneManager scenes;

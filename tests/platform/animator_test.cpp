@@ -9,6 +9,7 @@
 
 #include "platform/error.h"
 #include "platform/platform.h"
+#include "support/platform_config.h"
 #include "support/temp_dir.h"
 
 namespace platform {
@@ -344,9 +345,7 @@ private:
 
 TEST(AnimatorPlatformTest, ResetHandsTheRetainedAnimatorBackRunningAndRebuildsTheOthers) {
     testing_support::TempDir data, saves;
-    PlatformConfig config;
-    config.data_dir = data.path();
-    config.save_dir = saves.path();
+    PlatformConfig config = testing_support::configOf(data, saves);
     Platform platform(config);
     platform.log.setQuiet(true);
     platform.scenes.registerScene("ch1.Lamp",
@@ -373,9 +372,7 @@ TEST(AnimatorPlatformTest, ResetHandsTheRetainedAnimatorBackRunningAndRebuildsTh
 
 TEST(AnimatorPlatformTest, StepAdvancesAnimatorsBeforeTheFrameCallAlsoWhilePaused) {
     testing_support::TempDir data, saves;
-    PlatformConfig config;
-    config.data_dir = data.path();
-    config.save_dir = saves.path();
+    PlatformConfig config = testing_support::configOf(data, saves);
     Platform platform(config);
     platform.log.setQuiet(true);
     Object& box = platform.tree.create("Container", platform.tree.root(), Table{{"name", "box"}});

@@ -12,6 +12,7 @@
 #include "platform/layout.h"
 #include "platform/object_tree.h"
 #include "platform/platform.h"
+#include "support/platform_config.h"
 #include "support/temp_dir.h"
 
 namespace platform {
@@ -56,9 +57,7 @@ protected:
         int& builds_;
     };
     EdgePlatform() {
-        PlatformConfig config;
-        config.data_dir = data.path();
-        config.save_dir = saves.path();
+        PlatformConfig config = testing_support::configOf(data, saves);
         platform = std::make_unique<Platform>(config);
         platform->log.setQuiet(true);
         for (const char* name : {"ch.A", "ch.B"})

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/particles.h"
 #include "platform/platform.h"
+#include "support/platform_config.h"
 #include "support/temp_dir.h"
 
 namespace platform {
@@ -18,9 +19,7 @@ namespace {
 class InventoryPaneTest : public ::testing::Test {
 protected:
     InventoryPaneTest() {
-        PlatformConfig config;
-        config.data_dir = data.path();
-        config.save_dir = saves.path();
+        PlatformConfig config = testing_support::configOf(data, saves);
         platform = std::make_unique<Platform>(config);
         platform->log.setQuiet(true);
         platform->start();

@@ -14,23 +14,22 @@
 #include "platform/platform.h"
 #include "platform/polygon_object.h"
 #include "platform/tweens.h"
+#include "support/platform_config.h"
+#include "support/scenes.h"
+#include "support/sim_clock.h"
 #include "support/temp_dir.h"
 
 namespace platform {
 namespace {
 
-class EmptyScene : public Scene {
-public:
-    void activate(const std::string&, const std::string&) override {}
-};
+using testing_support::EmptyScene;
+using testing_support::frames;
 
 class ObjectKindsTest : public ::testing::Test {
 protected:
     ObjectKindsTest() {
         data.write("images.json", R"({ "ui.btn": [120, 40] })");
-        PlatformConfig config;
-        config.data_dir = data.path();
-        config.save_dir = saves.path();
+        PlatformConfig config = testing_support::configOf(data, saves);
         platform = std::make_unique<Platform>(config);
         platform->log.setQuiet(true);
         platform->start();
@@ -39,9 +38,6 @@ protected:
         return tree().create(kind, parent ? *parent : tree().root(), properties);
     }
     ObjectTree& tree() { return platform->tree; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) platform->step(0.25);
-    }
 
     testing_support::TempDir data, saves;
     std::unique_ptr<Platform> platform;
@@ -132,7 +128,7 @@ TEST_F(ObjectKindsTest, PausableObjectHoldsItsSubtreeStillButNotItself) {
             platform->scenes.pause();
         else
             platform->scenes.unpause();
-        frames(1);
+        frames(*platform, 1, 0.25);
         EXPECT_DOUBLE_EQ(pausable.x(), c.pausable);
         EXPECT_DOUBLE_EQ(inside.x(), c.inside);
         EXPECT_DOUBLE_EQ(deeper.x(), c.deeper);
@@ -148,7 +144,7 @@ TEST_F(ObjectKindsTest, PreloadContainerRaisesItsEventsInOrderAtTheNextFrame) {
     for (const char* name : {"LoadingStarted", "ResourcesReady", "ResourcesLoaded"})
         preload.bind(name, [&events, name](Object&, const Args&) { events.push_back(name); });
     EXPECT_TRUE(events.empty());
-    frames(2);
+    frames(*platform, 2, 0.25);
     EXPECT_EQ(events,
               (std::vector<std::string>{"LoadingStarted", "ResourcesReady", "ResourcesLoaded"}));
 
@@ -159,7 +155,7 @@ TEST_F(ObjectKindsTest, PreloadContainerRaisesItsEventsInOrderAtTheNextFrame) {
         o.destroy();
     });
     gone.bind("ResourcesReady", [&](Object&, const Args&) { events.push_back("ready"); });
-    frames(1);
+    frames(*platform, 1, 0.25);
     EXPECT_EQ(events, (std::vector<std::string>{"started"}));
 }
 
@@ -170,7 +166,7 @@ TEST_F(ObjectKindsTest, SceneSwitchDestructorDestroysItsParentAtTheNextSceneChan
     make("SceneSwitchDestructor", {}, bar.get());
     ObjectRef on_root = make("SceneSwitchDestructor").ref();  // only itself goes
     platform->scenes.switchTo("ch.A", "none");
-    frames(1);
+    frames(*platform, 1, 0.25);
     EXPECT_FALSE(bar.exists());
     EXPECT_FALSE(on_root.exists());
 
@@ -179,7 +175,7 @@ TEST_F(ObjectKindsTest, SceneSwitchDestructorDestroysItsParentAtTheNextSceneChan
     platform->scenes.reset();
     EXPECT_TRUE(toast.exists());  // a reset is no scene change
     platform->scenes.switchTo("ch.B", "none");
-    frames(1);
+    frames(*platform, 1, 0.25);
     EXPECT_FALSE(toast.exists());
 }
 

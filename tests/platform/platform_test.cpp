@@ -9,6 +9,7 @@
 
 #include "platform/action_map.h"
 #include "platform/error.h"
+#include "support/platform_config.h"
 #include "support/temp_dir.h"
 
 namespace platform {
@@ -39,9 +40,7 @@ private:
 class PlatformTest : public ::testing::Test {
 protected:
     std::unique_ptr<Platform> make(double w = 1820, double h = 1024) {
-        PlatformConfig config;
-        config.data_dir = data.path();
-        config.save_dir = saves.path();
+        PlatformConfig config = testing_support::configOf(data, saves);
         config.window_w = w;
         config.window_h = h;
         auto made = std::make_unique<Platform>(config);
@@ -117,9 +116,7 @@ TEST_F(PlatformTest, SettingsComeFromTheSaveFolderAndABadFileLeavesTheDefaults) 
 }
 
 TEST_F(PlatformTest, RandomIsSeededFromTheConfig) {
-    PlatformConfig config;
-    config.data_dir = data.path();
-    config.save_dir = saves.path();
+    PlatformConfig config = testing_support::configOf(data, saves);
     config.seed = 42;
     Platform a(config), b(config);
     Random expected;

@@ -5,6 +5,8 @@
 #include "platform/error.h"
 #include "platform/object_tree.h"
 #include "platform/platform.h"
+#include "support/platform_config.h"
+#include "support/scenes.h"
 #include "support/temp_dir.h"
 
 namespace platform {
@@ -41,9 +43,7 @@ TEST(ProbeEdge, HandlerDestroysGrandparentAndCreatesUnderItself) {
 
 TEST(ProbeEdge, ResetFromHotspotThatDestroysTheMapThenSwitch) {
     testing_support::TempDir data, saves;
-    PlatformConfig config;
-    config.data_dir = data.path();
-    config.save_dir = saves.path();
+    PlatformConfig config = testing_support::configOf(data, saves);
     Platform p(config);
     p.log.setQuiet(true);
     struct S : Scene {
@@ -77,17 +77,13 @@ TEST(ProbeEdge, ResetFromHotspotThatDestroysTheMapThenSwitch) {
 
 TEST(ProbeEdge, DelayedCallsAcrossPauseResetAndSwitch) {
     testing_support::TempDir data, saves;
-    PlatformConfig config;
-    config.data_dir = data.path();
-    config.save_dir = saves.path();
+    PlatformConfig config = testing_support::configOf(data, saves);
     Platform p(config);
     p.log.setQuiet(true);
     std::vector<std::string> ran;
-    struct S : Scene {
-        void activate(const std::string&, const std::string&) override {}
-    };
-    p.scenes.registerScene("c.A", [] { return std::make_unique<S>(); });
-    p.scenes.registerScene("c.B", [] { return std::make_unique<S>(); });
+    using testing_support::EmptyScene;
+    p.scenes.registerScene("c.A", [] { return std::make_unique<EmptyScene>(); });
+    p.scenes.registerScene("c.B", [] { return std::make_unique<EmptyScene>(); });
     p.start();
     p.scenes.switchTo("c.A", "none");
     p.step(0.1);

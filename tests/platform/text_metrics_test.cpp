@@ -7,6 +7,7 @@
 
 #include "platform/error.h"
 #include "platform/platform.h"
+#include "support/platform_config.h"
 #include "support/temp_dir.h"
 
 namespace platform {
@@ -90,9 +91,7 @@ TEST(TextMetrics, FontsDefinedLaterMeasureWithTheirFace) {
 
 TEST(TextMetrics, ThePlatformMeasuresHeadlessUntilGivenOther) {
     testing_support::TempDir data, saves;
-    PlatformConfig config;
-    config.data_dir = data.path();
-    config.save_dir = saves.path();
+    PlatformConfig config = testing_support::configOf(data, saves);
     Platform platform(config);
     EXPECT_DOUBLE_EQ(platform.textMetrics().width("ab", {}), 21);
     auto wider = std::make_shared<HeadlessTextMetrics>();
@@ -155,9 +154,7 @@ TEST(TextMetrics, FontServiceMakesFacesAliasesAndTheDefault) {
 
 TEST(TextMetrics, CreatedFontsCarryOverToMetricsHandedOver) {
     testing_support::TempDir data, saves;
-    PlatformConfig config;
-    config.data_dir = data.path();
-    config.save_dir = saves.path();
+    PlatformConfig config = testing_support::configOf(data, saves);
     Platform platform(config);
     platform.textMetrics().createFont("title", "PTSans-Regular.ttf",
                                       {.height = 60, .scale = 0.5, .line_height = 72});

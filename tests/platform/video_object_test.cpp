@@ -4,11 +4,13 @@
 
 #include "platform/platform.h"
 #include "platform/sounds.h"
+#include "support/sim_clock.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using platform::Table;
+using testing_support::advance;
 
 // A platform over a data folder with a manifest: the clip "chapters/c/video/walk" (2 s),
 // the shared "chapters/common/video/fire" (1 s), the sound "voice_hi" (1.5 s); an empty
@@ -34,9 +36,6 @@ protected:
         platform::Object& o = platform_.tree.create(
             "VideoObject", parent ? *parent : platform_.tree.sceneRoot(), props);
         return dynamic_cast<platform::VideoObject&>(o);
-    }
-    void advance(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.1) platform_.step(0.1);
     }
 
     testing_support::TempDir dir_;
@@ -66,17 +65,17 @@ TEST_F(VideoTest, AClipPlaysOnTheClockAndRaisesPlaybackDoneOnce) {
     v.bind("PlaybackDone", [&](platform::Object&, const platform::Args&) { ++done; });
     ASSERT_TRUE(v.loaded());
     EXPECT_EQ(v.get("duration").asNumber(), 2);
-    advance(1);
+    advance(platform_, 1, 0.1);
     EXPECT_NEAR(v.position(), 1, 1e-9);
     EXPECT_EQ(v.text("playback_state"), "playing");
     v.set("paused", true);
-    advance(5);
+    advance(platform_, 5, 0.1);
     EXPECT_EQ(done, 0) << "a paused clip stands still";
     v.play();
-    advance(1.5);
+    advance(platform_, 1.5, 0.1);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(v.text("playback_state"), "done");
-    advance(3);
+    advance(platform_, 3, 0.1);
     EXPECT_EQ(done, 1);
 }
 
@@ -88,10 +87,10 @@ TEST_F(VideoTest, LoopingAndSpeedAndThePlatformPause) {
     platform::Object& holder = platform_.tree.create("PausableObject", platform_.tree.sceneRoot());
     platform::VideoObject& held = video(Table{{"video_clip_name", "walk"}}, &holder);
     holder.set("paused", true);
-    advance(0.5);
+    advance(platform_, 0.5, 0.1);
     EXPECT_NEAR(fast.position(), 1, 1e-9);
     EXPECT_EQ(held.position(), 0) << "inside a paused pausable object";
-    advance(2);
+    advance(platform_, 2, 0.1);
     EXPECT_NEAR(loop.position(), 0.5, 1e-9);
     EXPECT_EQ(done, 0);
     EXPECT_TRUE(fast.done());
@@ -113,7 +112,7 @@ TEST_F(VideoTest, TheSoundTrackPlaysWithTheClipAndStopsWithIt) {
         video(Table{{"video_clip_name", "walk"}, {"sound_name", "voice_hi"}});
     EXPECT_TRUE(platform_.sounds.isPlaying("voice_hi"));
     v.pause();
-    advance(3);
+    advance(platform_, 3, 0.1);
     EXPECT_TRUE(platform_.sounds.isPlaying("voice_hi")) << "paused with the clip";
     v.destroy();
     platform_.step(0);
@@ -126,13 +125,13 @@ TEST_F(VideoTest, SoundsPlayForTheirDurationAndLoopSoundsOncePerDelay) {
     EXPECT_FALSE(s.exists("voice_nobody"));
     EXPECT_EQ(s.duration("voice_hi"), 1.5);
     platform::Sounds::Channel c = s.play("voice_hi");
-    advance(1.4);
+    advance(platform_, 1.4, 0.1);
     EXPECT_TRUE(s.isPlaying(c));
-    advance(0.2);
+    advance(platform_, 0.2, 0.1);
     EXPECT_FALSE(s.isPlaying(c));
     platform_.tree.create("LoopSound", platform_.tree.sceneRoot(),
                           Table{{"sound", "voice_hi"}, {"loopDelay", 4294967295.0}});
-    advance(10);
+    advance(platform_, 10, 0.1);
     EXPECT_EQ(s.count("voice_hi"), 2u) << "the loop sound played once";
 }
 

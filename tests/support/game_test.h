@@ -1,14 +1,15 @@
 #pragma once
 // A fresh Game over a temporary data and save folder, with a quiet log, for the
-// game's tests; and the message of a call's ScriptError.
+// game's tests, with the helpers they share: errors, stand-in scenes, simulated time.
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "game/core/game.h"
-#include "platform/error.h"
+#include "support/errors.h"
+#include "support/scenes.h"
+#include "support/sim_clock.h"
 #include "support/temp_dir.h"
 
 namespace testing_support {
@@ -28,42 +29,17 @@ inline platform::PlatformConfig fixtureConfig(const TempDir& saves) {
     return c;
 }
 
-// The message of the ScriptError the call raises, or "(no error)".
-inline std::string errorOf(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const platform::ScriptError& e) {
-        return e.what();
-    }
-    return "(no error)";
+// Switches the running game to the scene at once and runs one frame.
+inline void enter(const std::string& scene) {
+    game::platform().scenes.switchTo(scene, "none");
+    game::platform().step(0);
 }
-
-// A scene with nothing in it.
-class EmptyScene : public platform::Scene {
-public:
-    void activate(const std::string&, const std::string&) override {}
-};
-
-// A scene that counts its builds: a reset builds it again.
-class CountingScene : public platform::Scene {
-public:
-    explicit CountingScene(int& builds) : builds_(builds) {}
-    void activate(const std::string&, const std::string&) override { ++builds_; }
-
-private:
-    int& builds_;
-};
 
 class GameTest : public ::testing::Test {
 protected:
     GameTest() : game_(configIn(dir_)) { game_.platform().log.setQuiet(true); }
 
-    // Switches to the scene at once and runs one frame.
-    void enter(const std::string& scene) {
-        platform().scenes.switchTo(scene, "none");
-        platform().step(0);
-    }
-
+    void enter(const std::string& scene) { testing_support::enter(scene); }
     platform::Platform& platform() { return game_.platform(); }
     platform::Variables& variables() { return game_.platform().variables; }
     bool logged(const std::string& text) const { return game_.platform().log.contains(text); }

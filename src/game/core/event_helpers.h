@@ -7,6 +7,11 @@
 // Unique names kept by these operations: "safe_lock", "lock_object_" + the object's name,
 // "lock_ui_event".
 //
+// The motion, input and sound helpers have files of their own: swipe_events.h,
+// object_rotator.h, harmonic_animator.h, concurrent_sound.h ("concurrent_fx_" + the sound's
+// name) and particle_system.h here; object_tracker.h and chained_animation.h in
+// foundation/objects, as they measure with the object helpers.
+//
 // Decisions:
 // - The extra arguments of a delayed, periodic or animation callback are the captures of
 //   the C++ callback. A builder's function gets the event's params.

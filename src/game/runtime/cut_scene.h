@@ -8,7 +8,7 @@
 // button "cut_scene_background", the video "cut_scene_player" inside the background, the
 // label "cut_scene_subtitles" inside the video, and "ui.cut_scene_skip_btn".
 //
-// Decisions (mends):
+// Decisions:
 // - The scene's own `OnEsc` and `OnKeyUp` hooks are put back when the cut scene ends: play
 //   and setup remember what they replace, and the end restores each hook that still holds
 //   the cut scene's own function (a hook the scene changed meanwhile is left alone).

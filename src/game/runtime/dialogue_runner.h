@@ -15,7 +15,7 @@
 // (k: K lower-cased) with the audio "../video/dlg/audio_" + k + ".ogg", the idle video
 // "../video/dlg/video_" + (k up to its last "_") + "_idle", the voice "voice_" + k.
 //
-// Decisions (mends):
+// Decisions:
 // - A wait's timer, an item's box watch, the Next lock and the pending auto-advance
 //   belong to the running dialogue: they are cancelled when it ends in any way (its end,
 //   forceDestroy, the pane going with the scene), so none resumes a dialogue that is gone.

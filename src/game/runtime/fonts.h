@@ -26,7 +26,8 @@ struct FontFileMetrics {
     double border_offset, shadow_x, shadow_y;
 };
 
-// The file and its metrics for a locale and window height (steps 1 to 3 of createFont).
+// The file and its metrics for a locale and window height, which createFont makes its
+// fonts from.
 struct ChosenFont {
     std::string file;
     platform::FontMetrics metrics;

@@ -7,9 +7,10 @@
 // location where the player last chose "later".
 //
 // Decisions:
-// - The in-game box is built from the record the trigger queued: its title "RATEME_TITLE"
-//   and text "wrenfold.WrenfoldRateMeText" replace the chosen keys, as the box has always
-//   shown them; the system variant shows the store-specific keys it chose.
+// - The in-game box is built from the record the trigger queued, with the game's own
+//   title "RATEME_TITLE" and text "wrenfold.WrenfoldRateMeText" in place of the keys the
+//   trigger chose: the box reads the same whatever the store; the system variant shows
+//   the store-specific keys it chose.
 // - The settings are saved when the platform knows the save folder; without one (a run
 //   with no settings loaded) the rating is only held for the run.
 

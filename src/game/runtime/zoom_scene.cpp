@@ -104,7 +104,7 @@ void closeFinishedZoom(const ZoomSceneParams& params) {
 std::shared_ptr<SceneAction> genZoomSceneOpen(const ZoomSceneParams& params,
                                               BodyCallback body_callback, double origin_x,
                                               double origin_y, const ZoomSceneExtra& extra) {
-    const bool active = !params.image.empty() && state()._ACTIVE_ZOOM_SCENE == params.image;
+    const bool active = !params.image.empty() && state().ACTIVE_ZOOM_SCENE == params.image;
     // A rebuild shows the open zoom in its new state, whatever the condition says.
     if (active) _zoomSceneOpen(params.image, body_callback, false, origin_x, origin_y, extra);
     if (params.condition.value_or(true)) {
@@ -124,7 +124,7 @@ std::shared_ptr<SceneAction> genZoomSceneOpen(const ZoomSceneParams& params,
 
 bool isZoomActive() {
     const State& s = state();
-    return !s._ACTIVE_ZOOM_SCENE.empty() && s.zoomContainer;
+    return !s.ACTIVE_ZOOM_SCENE.empty() && s.zoomContainer;
 }
 
 bool isZoomSceneAnimating() {
@@ -136,7 +136,7 @@ bool isZoomSceneAnimating() {
 
 bool isCloseSuspended() {
     platform::Scene* scene = game::platform().scenes.current();
-    return !state()._ACTIVE_ZOOM_SCENE.empty() && !(scene && scene->hotspot(kCloseColor));
+    return !state().ACTIVE_ZOOM_SCENE.empty() && !(scene && scene->hotspot(kCloseColor));
 }
 
 bool canCloseZoomScene() {
@@ -158,7 +158,7 @@ platform::ObjectRef getActiveZoomContainer() {
 }
 
 const std::string& activeZoomScene() {
-    return state()._ACTIVE_ZOOM_SCENE;
+    return state().ACTIVE_ZOOM_SCENE;
 }
 
 void close() {
@@ -166,28 +166,28 @@ void close() {
 }
 
 void clearActiveZoomScene() {
-    state()._ACTIVE_ZOOM_SCENE.clear();
+    state().ACTIVE_ZOOM_SCENE.clear();
 }
 
 void setActiveZoomScene(const std::string& image) {
-    state()._ACTIVE_ZOOM_SCENE = image;
+    state().ACTIVE_ZOOM_SCENE = image;
 }
 
 void rememberZoomAndPanBeforeZoomSceneOpen() {
     platform::Object& view = sceneParentRoot();
     State& s = state();
-    s.__beforezoom_x = view.x();
-    s.__beforezoom_y = view.y();
-    s.__beforezoom_scaleX = view.scaleX();
-    s.__beforezoom_scaleY = view.scaleY();
+    s.beforezoom_x = view.x();
+    s.beforezoom_y = view.y();
+    s.beforezoom_scaleX = view.scaleX();
+    s.beforezoom_scaleY = view.scaleY();
 }
 
 void resetZoomOutParams() {
     State& s = state();
-    s.__beforezoom_x = 0;
-    s.__beforezoom_y = 0;
-    s.__beforezoom_scaleX = 1;
-    s.__beforezoom_scaleY = 1;
+    s.beforezoom_x = 0;
+    s.beforezoom_y = 0;
+    s.beforezoom_scaleX = 1;
+    s.beforezoom_scaleY = 1;
 }
 
 void initZoomSceneConfig() {

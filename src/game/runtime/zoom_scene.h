@@ -10,7 +10,7 @@
 // `is_interactive_item_zoom` an interactive-item zoom; any other a large zoom.
 //
 // Decisions:
-// - `_ACTIVE_ZOOM_SCENE` is a text, "" for none. It outlives the container: it survives
+// - `ACTIVE_ZOOM_SCENE` is a text, "" for none. It outlives the container: it survives
 //   resets and switches within the chapters, so a scene built again while its zoom was
 //   open shows it again at once.
 // - A close that a closing callback holds back runs again through a scene delayed call
@@ -110,11 +110,11 @@ struct Geometry {
 // Module state (held by the Game).
 struct State {
     Config config;
-    std::string _ACTIVE_ZOOM_SCENE;
+    std::string ACTIVE_ZOOM_SCENE;
     platform::ObjectRef zoomContainer;
     platform::ObjectRef zoomFader;
     platform::ObjectRef closeButton;
-    std::optional<double> __beforezoom_x, __beforezoom_y, __beforezoom_scaleX, __beforezoom_scaleY;
+    std::optional<double> beforezoom_x, beforezoom_y, beforezoom_scaleX, beforezoom_scaleY;
     double origin_x = 0, origin_y = 0;
     Geometry geometry;
 };

@@ -30,7 +30,7 @@ void destroyAfterFade(const ObjectRef& object, const std::string& name = "") {
 }
 
 bool allRemembered(const State& s) {
-    return s.__beforezoom_x && s.__beforezoom_y && s.__beforezoom_scaleX && s.__beforezoom_scaleY;
+    return s.beforezoom_x && s.beforezoom_y && s.beforezoom_scaleX && s.beforezoom_scaleY;
 }
 
 void restoreSceneView() {
@@ -42,14 +42,14 @@ void restoreSceneView() {
         Object& view = sceneParentRoot();
         platform::stopTweens(view);
         platform::destroyAnimators(view);
-        sinMoveX(view, *s.__beforezoom_x, c.restore_scene_zoom_speed);
-        sinMoveY(view, *s.__beforezoom_y, c.restore_scene_zoom_speed);
-        sinScaleX(view, *s.__beforezoom_scaleX, c.restore_scene_zoom_speed);
-        sinScaleY(view, *s.__beforezoom_scaleY, c.restore_scene_zoom_speed);
-        s.__beforezoom_x.reset();
-        s.__beforezoom_y.reset();
-        s.__beforezoom_scaleX.reset();
-        s.__beforezoom_scaleY.reset();
+        sinMoveX(view, *s.beforezoom_x, c.restore_scene_zoom_speed);
+        sinMoveY(view, *s.beforezoom_y, c.restore_scene_zoom_speed);
+        sinScaleX(view, *s.beforezoom_scaleX, c.restore_scene_zoom_speed);
+        sinScaleY(view, *s.beforezoom_scaleY, c.restore_scene_zoom_speed);
+        s.beforezoom_x.reset();
+        s.beforezoom_y.reset();
+        s.beforezoom_scaleX.reset();
+        s.beforezoom_scaleY.reset();
     }
     if (Object* primary = sceneRoot("root_object")) {
         sinScaleX(*primary, 1, c.root_zoom_speed);
@@ -112,7 +112,7 @@ void _zoomSceneClose(const ZoomSceneExtra& extra) {
     if (extra.close_callback) extra.close_callback(extra.close_params);
     restoreSceneView();
     if (platform::Scene* scene = p.scenes.current()) scene->bindHotspot(kCloseColor, nullptr);
-    s._ACTIVE_ZOOM_SCENE.clear();
+    s.ACTIVE_ZOOM_SCENE.clear();
     zoomManager::set();
     if (event::exists(kDestructorName)) event::destroy(kDestructorName);
     // The container stays known until it is gone: a new open waits for its fade to end.

@@ -273,7 +273,7 @@ void animateZoomScene(Object& zoom_background, Object& container, bool animate, 
     const double scale_x = extra.scale_x.value_or(g.scale_x);
     const double scale_y = extra.scale_y.value_or(g.scale_y);
     const bool root_zooms =
-        !isMinizoom && s.__beforezoom_scaleX && *s.__beforezoom_scaleX < c.root_zoom;
+        !isMinizoom && s.beforezoom_scaleX && *s.beforezoom_scaleX < c.root_zoom;
     if (!animate) {
         container.setAlpha(255);
         if (primary && root_zooms) primary->setScale(c.root_zoom, c.root_zoom);
@@ -318,7 +318,7 @@ bool _zoomSceneOpen(const std::string& zoom_image, const BodyCallback& body_call
     animateZoomScene(*picture, *container, animate, origin_x, origin_y, isMinizoom(zoom_image),
                      extra);
     bindCloseAction(extra);
-    s._ACTIVE_ZOOM_SCENE = zoom_image;
+    s.ACTIVE_ZOOM_SCENE = zoom_image;
     zoomManager::set();
     bindClicks(extra);
     return true;

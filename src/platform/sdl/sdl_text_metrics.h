@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/text_metrics.h"
+#include <SDL_ttf.h>
 
-typedef struct _TTF_Font TTF_Font;
+#include "platform/text_metrics.h"
 
 namespace platform {
 class DataFolder;

@@ -25,13 +25,14 @@
 #include <string>
 #include <tuple>
 
+#include <SDL_ttf.h>
+
 #include "platform/images.h"
 #include "platform/sdl/canvas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 class DataFolder;

@@ -12,18 +12,10 @@
 namespace {
 
 using namespace event;
+using testing_support::errorOf;
 
 class EventHelpersTest : public testing_support::GameTest {
 protected:
-    static std::string message(const std::function<void()>& fn) {
-        try {
-            fn();
-        } catch (const platform::ScriptError& e) {
-            return e.what();
-        }
-        return "no error";
-    }
-
     std::function<void()> note(const std::string& text) {
         return [this, text] { log_.push_back(text); };
     }
@@ -77,7 +69,7 @@ TEST_F(EventHelpersTest, ADelayedCallMadeWhileASceneActivatesKeepsThroughResetsO
 
 TEST_F(EventHelpersTest, ANamedDelayedCallKeepsItsNameUnique) {
     namedDelayedEvent(note("a"), 1, "door");
-    EXPECT_EQ(message([&] { namedDelayedEvent(note("b"), 1, "door"); }),
+    EXPECT_EQ(errorOf([&] { namedDelayedEvent(note("b"), 1, "door"); }),
               "Event with the name door already exists!");
     EXPECT_TRUE(exists("door"));
 }
@@ -142,7 +134,7 @@ TEST_F(EventHelpersTest, TheSafeLockLengthensNeverShortensAndKeepsALockHeldBefor
     frames(3, 1);
     EXPECT_FALSE(exists("safe_lock"));
     EXPECT_TRUE(scenes().isLocked());
-    EXPECT_EQ(message([] { genSafeLock({}); }), "Parameter 'delay' must be defined!");
+    EXPECT_EQ(errorOf([] { genSafeLock({}); }), "Parameter 'delay' must be defined!");
 }
 
 TEST_F(EventHelpersTest, AnObjectLockSwitchesItsHitTestingOffForAWhile) {
@@ -160,7 +152,7 @@ TEST_F(EventHelpersTest, AnObjectLockSwitchesItsHitTestingOffForAWhile) {
     door->destroy();
     frames(2, 1);  // the object went: nothing to put back, the lock still ends
     EXPECT_FALSE(exists("lock_object_door"));
-    EXPECT_EQ(message([&] { lockObject(door, 1); }), "lockObject 'victim' must exist!");
+    EXPECT_EQ(errorOf([&] { lockObject(door, 1); }), "lockObject 'victim' must exist!");
 }
 
 TEST_F(EventHelpersTest, AnInterfaceLockReTimedShorterEndsSooner) {
@@ -262,7 +254,7 @@ TEST_F(EventHelpersTest, BuildersNameWhatTheyMiss) {
          },
          "'parent' param in not set for 'killOnObjectDestroy' kill_condition!"},
     };
-    for (const Case& c : cases) EXPECT_EQ(message(c.ask), c.message);
+    for (const Case& c : cases) EXPECT_EQ(errorOf(c.ask), c.message);
     EXPECT_EQ(getNumEvents(), 0u);
 
     Params p;

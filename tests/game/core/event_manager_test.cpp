@@ -10,10 +10,12 @@
 #include "game/runtime/entry_points.h"
 #include "platform/error.h"
 #include "support/game_test.h"
+#include "support/scenes.h"
 
 namespace {
 
 using namespace event;
+using testing_support::errorOf;
 
 class EventManagerTest : public testing_support::GameTest {
 protected:
@@ -24,15 +26,6 @@ protected:
         e->destructor = [this, name](Params&) { log_.push_back("~" + name); };
         e->type = type;
         return e;
-    }
-
-    static std::string message(const std::function<void()>& fn) {
-        try {
-            fn();
-        } catch (const platform::ScriptError& e) {
-            return e.what();
-        }
-        return "no error";
     }
 
     platform::SceneManager& scenes() { return game_.platform().scenes; }
@@ -183,14 +176,14 @@ TEST_F(EventManagerTest, AddingAndDestroyingReportBadAsks) {
     EventPtr twin = noting("twin");
     twin->name = "unique";
     twin->constructor = [&](Params&) { ++constructed; };
-    EXPECT_EQ(message([&] { addUpdateEvent(twin); }), "Event with the name unique already exists!");
-    EXPECT_EQ(message([&] { addUpdateEvent(EventRecord{}); }), "Parameters 'f' must be defined!");
+    EXPECT_EQ(errorOf([&] { addUpdateEvent(twin); }), "Event with the name unique already exists!");
+    EXPECT_EQ(errorOf([&] { addUpdateEvent(EventRecord{}); }), "Parameters 'f' must be defined!");
     EXPECT_EQ(constructed, 0);
-    EXPECT_EQ(message([&] { addUpdateEvent(named); }),
+    EXPECT_EQ(errorOf([&] { addUpdateEvent(named); }),
               "Event with the name unique already exists!");
     EventPtr listed = addUpdateEvent(noting("listed"));
-    EXPECT_EQ(message([&] { addResetEvent(listed); }), "Event is already added!");
-    EXPECT_EQ(message([] { destroy("ghost"); }),
+    EXPECT_EQ(errorOf([&] { addResetEvent(listed); }), "Event is already added!");
+    EXPECT_EQ(errorOf([] { destroy("ghost"); }),
               "Can't delete event 'ghost'. Event does not exist!");
 
     EXPECT_EQ(get("unique"), named);
@@ -201,7 +194,7 @@ TEST_F(EventManagerTest, AddingAndDestroyingReportBadAsks) {
     EXPECT_FALSE(exists("unique"));
 
     listed->type = EventType::none;
-    EXPECT_EQ(message([] { update(0.1); }), "events nil type undefined!");
+    EXPECT_EQ(errorOf([] { update(0.1); }), "events nil type undefined!");
 }
 
 TEST_F(EventManagerTest, ConstructorRunsOnAddAndUpdateEventsWithoutKillConditionAreReported) {
@@ -230,10 +223,7 @@ private:
     std::vector<EventPtr>& made_;
 };
 
-class EmptyScene : public platform::Scene {
-public:
-    void activate(const std::string&, const std::string&) override {}
-};
+using testing_support::EmptyScene;
 
 TEST_F(EventManagerTest, AnEntryPointRunForAResetMakesSystemEvents) {
     std::vector<EventPtr> made;

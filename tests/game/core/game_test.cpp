@@ -8,25 +8,14 @@
 
 #include "game/core/module_manager.h"
 #include "platform/error.h"
+#include "support/errors.h"
+#include "support/game_test.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-platform::PlatformConfig configIn(const testing_support::TempDir& dir) {
-    platform::PlatformConfig c;
-    c.data_dir = dir.path() / "data";
-    c.save_dir = dir.path() / "saves";
-    return c;
-}
-
-std::string errorOf(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const platform::ScriptError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using testing_support::configIn;
+using testing_support::errorOf;
 
 TEST(Game, OneCurrentGameAtATime) {
     testing_support::TempDir dir;

@@ -9,6 +9,7 @@
 
 #include "game/core/game.h"
 #include "platform/error.h"
+#include "support/errors.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 using mmng::ModulePtr;
 using mmng::ModuleRecord;
 using platform::Value;
+using testing_support::errorOf;
 
 class ModuleManager : public ::testing::Test {
 protected:
@@ -43,14 +45,6 @@ protected:
         std::vector<std::string> out;
         for (const ModulePtr& m : mmng::state().modules) out.push_back(m->name);
         return out;
-    }
-    static std::string errorOf(const std::function<void()>& fn) {
-        try {
-            fn();
-        } catch (const platform::ScriptError& e) {
-            return e.what();
-        }
-        return "(no error)";
     }
 
     testing_support::TempDir dir_;

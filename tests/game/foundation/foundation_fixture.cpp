@@ -1,17 +1,15 @@
 #include "game/foundation/foundation_fixture.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
+#include "support/game_test.h"
 
 namespace foundation_test {
 
 namespace {
 
-platform::PlatformConfig configIn(const testing_support::TempDir& dir) {
+platform::PlatformConfig withImages(const testing_support::TempDir& dir) {
     dir.write("data/images.json", R"({ "ui.lamp": [80, 40], "ui.items/cup": [30, 20] })");
-    platform::PlatformConfig c;
-    c.data_dir = dir.path() / "data";
-    c.save_dir = dir.path() / "saves";
-    return c;
+    return testing_support::configIn(dir);
 }
 
 }  // namespace
@@ -28,7 +26,7 @@ void RoomScene::activate(const std::string&, const std::string&) {
     if (build_) build_(*this);
 }
 
-FoundationTest::FoundationTest() : game_(configIn(dir_)) {
+FoundationTest::FoundationTest() : game_(withImages(dir_)) {
     platform().log.setQuiet(true);
     game::installEntryPoints();
     game_.registerScene("test.Room", [this] { return std::make_unique<RoomScene>(build); });
@@ -44,19 +42,6 @@ void FoundationTest::enterRoom() {
 platform::Object* FoundationTest::roomRoot() {
     platform::Scene* scene = platform().scenes.current();
     return scene ? scene->ns().get("root_object").asObject().get() : nullptr;
-}
-
-void FoundationTest::advance(double seconds, double dt) {
-    for (double t = 0; t < seconds - 1e-9; t += dt) platform().step(dt);
-}
-
-std::string errorOf(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const platform::ScriptError& e) {
-        return e.what();
-    }
-    return "(no error)";
 }
 
 std::string reported(const std::string& who, const std::string& what) {

@@ -11,9 +11,14 @@
 
 #include "game/core/game.h"
 #include "platform/error.h"
+#include "support/errors.h"
+#include "support/sim_clock.h"
 #include "support/temp_dir.h"
 
 namespace foundation_test {
+
+using testing_support::advance;
+using testing_support::errorOf;
 
 class RoomScene : public platform::Scene {
 public:
@@ -34,16 +39,12 @@ protected:
     void enterRoom();
     // The room's root object (its "root_object"); null before enterRoom().
     platform::Object* roomRoot();
-    // Simulated time in frames of `dt`.
-    void advance(double seconds, double dt = 1.0 / 60);
 
     testing_support::TempDir dir_;
     Game game_;
     std::function<void(RoomScene&)> build;
 };
 
-// The message of the ScriptError that fn raises; "(no error)" when it raises none.
-std::string errorOf(const std::function<void()>& fn);
 // The message functionError gives.
 std::string reported(const std::string& who, const std::string& what);
 

@@ -79,25 +79,23 @@ public:
 
 class Cursor : public ::testing::Test {
 protected:
-    Cursor() : game_(config()) {
-        p().log.setQuiet(true);
+    Cursor() : game_(testing_support::fixtureConfig(saves_)) {
+        game::platform().log.setQuiet(true);
         fixture::registerChapter(game_);
-        p().variables.declare("ho_probe_taken", 0);
+        game::platform().variables.declare("ho_probe_taken", 0);
         game_.registerScene("zoom.CursorProbe", [] { return std::make_unique<Probe>(); });
         game::installEntryPoints();
-        p().start();
-        p().scenes.switchTo("zoom.CursorProbe", "none", 0);
-        p().step(0);
+        game::platform().start();
+        game::platform().scenes.switchTo("zoom.CursorProbe", "none", 0);
+        game::platform().step(0);
     }
-    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
-    platform::Platform& p() { return game_.platform(); }
     // The pointer at a point of the scene's own space.
     platform::Point at(double x, double y) {
-        return p().scenes.current()->ns().get("root_object").asObject()->toTop({x, y});
+        return game::platform().scenes.current()->ns().get("root_object").asObject()->toTop({x, y});
     }
     void pointAt(double x, double y) {
         platform::Point top = at(x, y);
-        p().pointer.setPosition(top.x, top.y);
+        game::platform().pointer.setPosition(top.x, top.y);
     }
 
     testing_support::TempDir saves_;
@@ -124,25 +122,25 @@ TEST_F(Cursor, TheKeyFollowsWhatLiesUnderThePointer) {
         {"locked scene", 50, false, false, true, "game_noninteractable"},
         {"locked scene, item selected", 50, false, true, true, "grabbed_item"},
     };
-    p().inventory.add("coin");
+    game::platform().inventory.add("coin");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pointAt(c.x, 50);
-        if (c.pressed) p().pointer.press(at(c.x, 50).x, at(c.x, 50).y);
-        if (c.item) p().inventory.select("coin");
-        if (c.locked) p().scenes.lock();
+        if (c.pressed) game::platform().pointer.press(at(c.x, 50).x, at(c.x, 50).y);
+        if (c.item) game::platform().inventory.select("coin");
+        if (c.locked) game::platform().scenes.lock();
         EXPECT_EQ(cursor::getCursorKey(), c.key);
-        if (c.pressed) p().pointer.release(at(1500, 500).x, at(1500, 500).y);
-        p().inventory.selectNone();
-        p().scenes.unlock();
+        if (c.pressed) game::platform().pointer.release(at(1500, 500).x, at(1500, 500).y);
+        game::platform().inventory.selectNone();
+        game::platform().scenes.unlock();
     }
 }
 
 TEST_F(Cursor, AWalkHotspotShowsTheNextSceneOnlyWithTheOptionAndAMoveHidesIt) {
-    platform::Object* label = p().tree.find("zoom.switch_scene_label_Landing");
+    platform::Object* label = game::platform().tree.find("zoom.switch_scene_label_Landing");
     ASSERT_TRUE(label);
     for (int option : {0, 1}) {
-        p().variables.set("gameplay_locations_enabled", option);
+        game::platform().variables.set("gameplay_locations_enabled", option);
         pointAt(250, 50);
         cursor::getCursorKey();
         EXPECT_EQ(label->visible(), option == 1);
@@ -152,62 +150,63 @@ TEST_F(Cursor, AWalkHotspotShowsTheNextSceneOnlyWithTheOptionAndAMoveHidesIt) {
 }
 
 TEST_F(Cursor, TheGameCursorReportsANewSelectionOnceThenTheKey) {
-    p().inventory.add("coin");
+    game::platform().inventory.add("coin");
     pointAt(50, 50);
     using Mode = std::pair<std::string, std::string>;
     EXPECT_EQ(cursor::getCursorMode(), (Mode{"", "look"}));
-    p().settings.set("game_cursor", 1);
-    p().inventory.select("coin");
+    game::platform().settings.set("game_cursor", 1);
+    game::platform().inventory.select("coin");
     EXPECT_EQ(cursor::getCursorMode(), (Mode{"coin", ""}));
     EXPECT_EQ(cursor::getCursorMode(), (Mode{"grabbed_item", ""}));
-    p().inventory.selectNone();
+    game::platform().inventory.selectNone();
     EXPECT_EQ(cursor::getCursorMode(), (Mode{"", ""}));
     EXPECT_EQ(cursor::getCursorMode(), (Mode{"look", ""}));
-    p().device.setIdiom("tablet");
+    game::platform().device.setIdiom("tablet");
     EXPECT_EQ(cursor::getCursorMode(), (Mode{"", "default"}));
 }
 
 TEST_F(Cursor, ThePlatformRebuildsThePictureWhenTheItemCursorChanges) {
-    p().inventory.add("coin");
-    p().settings.set("game_cursor", 1);
+    game::platform().inventory.add("coin");
+    game::platform().settings.set("game_cursor", 1);
     pointAt(50, 50);
-    p().step(0);
-    const std::uint64_t before = p().cursor.rebuilds();
-    p().inventory.select("coin");
-    p().step(0);  // "coin": the item picture and the custom cursor of the key
-    EXPECT_EQ(p().cursor.rebuilds(), before + 1);
-    EXPECT_EQ(p().cursor.itemCursor(), "coin");
-    platform::Object& layer = *p().cursor.layer();
+    game::platform().step(0);
+    const std::uint64_t before = game::platform().cursor.rebuilds();
+    game::platform().inventory.select("coin");
+    game::platform().step(0);  // "coin": the item picture and the custom cursor of the key
+    EXPECT_EQ(game::platform().cursor.rebuilds(), before + 1);
+    EXPECT_EQ(game::platform().cursor.itemCursor(), "coin");
+    platform::Object& layer = *game::platform().cursor.layer();
     ASSERT_EQ(layer.children().size(), 2u);
     EXPECT_EQ(layer.children()[0]->text("image"), "ui.items/coin");
     EXPECT_DOUBLE_EQ(layer.children()[0]->x(), -32);
     EXPECT_EQ(layer.children()[1]->text("image"), "ui.customcursors/cursor_use_down");
     EXPECT_DOUBLE_EQ(layer.children()[1]->x(), -5);
-    p().step(0);  // "grabbed_item": built again
-    p().step(0);  // unchanged
-    EXPECT_EQ(p().cursor.rebuilds(), before + 2);
+    game::platform().step(0);  // "grabbed_item": built again
+    game::platform().step(0);  // unchanged
+    EXPECT_EQ(game::platform().cursor.rebuilds(), before + 2);
 }
 
 TEST_F(Cursor, ADraggedItemGlowsOverAColourAndGoesWhenTheDragEnds) {
-    p().images.defineLerp("items/coin", "0xFFFFFFFF", {255, 255, 255, 255});
+    game::platform().images.defineLerp("items/coin", "0xFFFFFFFF", {255, 255, 255, 255});
     Table pane_props{{"name", "invpane"}, {"drag_and_drop_active", true}};
-    platform::Object& pane = p().tree.create("Container", p().tree.root(), pane_props);
-    p().inventory.add("coin");
-    p().inventory.select("coin");
-    platform::Object& layer = *p().cursor.layer();
+    platform::Object& pane =
+        game::platform().tree.create("Container", game::platform().tree.root(), pane_props);
+    game::platform().inventory.add("coin");
+    game::platform().inventory.select("coin");
+    platform::Object& layer = *game::platform().cursor.layer();
     cursor::createCursor("coin", layer);
     platform::ObjectRef dragged = cursor::state().dragged_item;
     ASSERT_TRUE(dragged);
     EXPECT_DOUBLE_EQ(dragged->y(), -64);
     platform::Point over = at(50, 50), off = at(1500, 500);
     cursor::updateCursorPosition(over.x, over.y);
-    EXPECT_DOUBLE_EQ(p().pointer.position().y, over.y - 70);
+    EXPECT_DOUBLE_EQ(game::platform().pointer.position().y, over.y - 70);
     ASSERT_TRUE(cursor::state().glow);
     EXPECT_EQ(cursor::state().glow->name(), "dragAndDropAmpOverlay");
     cursor::updateCursorPosition(off.x, off.y);
     EXPECT_FALSE(cursor::state().glow);
     pane.set("drag_and_drop_active", false);
-    p().step(0);
+    game::platform().step(0);
     EXPECT_FALSE(dragged);
 }
 
@@ -222,14 +221,15 @@ TEST_F(Cursor, ClicksAreCountedOnlyWhileTheGameIsPlayed) {
     for (const Case& c : cases) {
         if (c.bar) ui::hopaUI::create();
         ui::minigameUI::state().active = c.minigame_frame;
-        if (c.paused) p().scenes.pause();
-        if (c.locked) p().scenes.lock();
-        const double before = p().variables.getNumber("clicks_count");
+        if (c.paused) game::platform().scenes.pause();
+        if (c.locked) game::platform().scenes.lock();
+        const double before = game::platform().variables.getNumber("clicks_count");
         cursor::onPointerReleased();
-        EXPECT_EQ(p().variables.getNumber("clicks_count"), before + (c.counted ? 1 : 0));
+        EXPECT_EQ(game::platform().variables.getNumber("clicks_count"),
+                  before + (c.counted ? 1 : 0));
         ui::hopaUI::destroy();
-        p().scenes.unpause();
-        p().scenes.unlock();
+        game::platform().scenes.unpause();
+        game::platform().scenes.unlock();
     }
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 using platform::Value;
 using story_test::StoryTest;
+using testing_support::advance;
 
 class CutSceneTest : public StoryTest {
 protected:

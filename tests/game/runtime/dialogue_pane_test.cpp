@@ -7,6 +7,7 @@
 namespace {
 
 namespace pane = ui::dialogueUI;
+using testing_support::advance;
 
 class DialoguePane : public story_test::StoryTest {
 protected:

@@ -8,6 +8,7 @@
 namespace {
 
 using story_test::StoryTest;
+using testing_support::advance;
 using testing_support::errorOf;
 
 std::string lines(const std::vector<std::string>& commands) {

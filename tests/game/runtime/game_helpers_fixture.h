@@ -25,10 +25,6 @@ protected:
         return platform().scenes.current()->ns().get("root_object").asObject().get();
     }
     platform::Object* find(const std::string& full_name) { return platform().tree.find(full_name); }
-    // Frames of `dt` seconds for `seconds` in all.
-    void run(double seconds, double dt = 0.1) {
-        for (double t = 0; t < seconds - 1e-9; t += dt) platform().step(dt);
-    }
 };
 
 }  // namespace testing_support

@@ -82,7 +82,7 @@ TEST_F(InventoryItems, TheZoomOpenerOpensPressesCancelOrRefuses) {
          [this] { platform().scenes.current()->bindHotspot("00FF00", nullptr); }, false, 0, 0},
         {"open already", "cellar.Vault",
          [this, &presses] {
-             zoom_scene::state()._ACTIVE_ZOOM_SCENE = "zoomChest";
+             zoom_scene::state().ACTIVE_ZOOM_SCENE = "zoomChest";
              platform::Object& cancel = platform().tree.create(
                  "ImageButton", platform().tree.root(), {{"name", "zoom_cancel_button"}});
              cancel.bind("Click",
@@ -104,7 +104,7 @@ TEST_F(InventoryItems, TheZoomOpenerOpensPressesCancelOrRefuses) {
         EXPECT_EQ(platform().sounds.count("ui.unavailable") - refusals, c.acted ? 0u : 1u);
         platform().scenes.unlock();
         zoomManager::state().forceSceneZoomDisable = false;
-        zoom_scene::state()._ACTIVE_ZOOM_SCENE.clear();
+        zoom_scene::state().ACTIVE_ZOOM_SCENE.clear();
         if (platform::Object* cancel = platform().tree.find("ui.zoom_cancel_button"))
             cancel->destroy();
     }

@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing_support::advance;
 using testing_support::errorOf;
 
 class Overlay : public testing_support::HelpersGame {};
@@ -43,21 +44,21 @@ TEST_F(Overlay, TheCurtainFadesInWithItsCaptionThenCallsBackAfterTheReturnDelay)
     EXPECT_EQ(label->text("effect"), "border");
     EXPECT_DOUBLE_EQ(label->h(), overlay->h());
 
-    run(2.9);
+    advance(2.9, 0.1);
     EXPECT_EQ(platform().tree.find(ui::kSayBarName), nullptr) << "the comment goes";
     EXPECT_GT(overlay->alpha(), 0);
     EXPECT_DOUBLE_EQ(label->alpha(), 0) << "the caption waits 3 s";
     EXPECT_DOUBLE_EQ(view.scaleX(), 1) << "the view zooms out at speed 0.5";
     EXPECT_DOUBLE_EQ(view.x(), 0);
-    run(1.8);  // the caption is full at 3 + sqrt(2) s (acceleration 1)
+    advance(1.8, 0.1);  // the caption is full at 3 + sqrt(2) s (acceleration 1)
     EXPECT_DOUBLE_EQ(label->alpha(), 255);
     EXPECT_DOUBLE_EQ(overlay->alpha(), 255);
-    run(1.5);
+    advance(1.5, 0.1);
     EXPECT_EQ(calls, 0);
-    run(0.6);
+    advance(0.6, 0.1);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(platform().scenes.currentName(), "test.Room") << "a callback replaces the switch";
-    run(3);
+    advance(3, 0.1);
     EXPECT_EQ(calls, 1);
 }
 
@@ -70,11 +71,11 @@ TEST_F(Overlay, WithoutACallbackItSwitchesToTheDestinationWithItsFade) {
     params.fade_time = 1;
     platform::ObjectRef overlay = game::createSceneTransitionOverlay(params);
     EXPECT_EQ(overlay->text("image"), "0x102030");
-    run(1.8);
+    advance(1.8, 0.1);
     EXPECT_FALSE(platform().scenes.inTransition());
-    run(0.3);
+    advance(0.3, 0.1);
     EXPECT_TRUE(platform().scenes.inTransition());
-    run(1.2);
+    advance(1.2, 0.1);
     EXPECT_EQ(platform().scenes.currentName(), "test.Hall");
 }
 
@@ -87,7 +88,7 @@ TEST_F(Overlay, ByDefaultItRebuildsTheCurrentSceneAndABadColourIsRefused) {
               "createSceneTransitionOverlay: overlay_color 'black' is not six hexadecimal digits");
     game::createSceneTransitionOverlay({});
     const std::string prev = platform().variables.get("prev_scene").toString();
-    run(9);
+    advance(9, 0.1);
     EXPECT_EQ(platform().scenes.currentName(), "test.Room");
     EXPECT_EQ(platform().variables.get("prev_scene").toString(), "test.Room")
         << "switched to itself";

@@ -9,16 +9,14 @@
 #include "game/core/game.h"
 #include "game/runtime/entry_points.h"
 #include "support/game_test.h"
+#include "support/scenes.h"
 
 namespace {
 
 using platform::Value;
 using testing_support::errorOf;
 
-class EmptyScene : public platform::Scene {
-public:
-    void activate(const std::string&, const std::string&) override {}
-};
+using testing_support::EmptyScene;
 
 constexpr const char* kRoomLayout = R"({ "name": "Room", "objects": [
   { "type": "Container", "name": "shelf", "x": 100, "y": 100, "w": 400, "h": 300, "children": [
@@ -48,10 +46,6 @@ protected:
         enter("test.Room");
     }
 
-    void enter(const std::string& scene) {
-        platform().scenes.switchTo(scene, "none");
-        platform().step(0);
-    }
     platform::Object* root() {
         return platform().scenes.current()->ns().get("root_object").asObject().get();
     }

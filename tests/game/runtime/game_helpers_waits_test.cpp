@@ -9,6 +9,7 @@
 
 namespace {
 
+using testing_support::advance;
 using testing_support::errorOf;
 
 class Waits : public testing_support::HelpersGame {
@@ -58,7 +59,7 @@ TEST_F(Waits, TheDismissedWaitCallsBackInTheFirstFrameWithoutThatBox) {
     EXPECT_EQ(calls_, 2);
     ui::cancelActiveMessageBox();
     game::callbackOnMessageBoxDismissed("hopaItem", resume);
-    run(1);
+    advance(1, 0.1);
     EXPECT_EQ(calls_, 2) << "the item box is still active";
     platform().scenes.pause();
     enter("test.Hall");  // outlives a scene change, and runs while paused
@@ -66,20 +67,20 @@ TEST_F(Waits, TheDismissedWaitCallsBackInTheFirstFrameWithoutThatBox) {
     platform().scenes.pause();
     platform().step(0.1);
     EXPECT_EQ(calls_, 3);
-    run(1);
+    advance(1, 0.1);
     EXPECT_EQ(calls_, 3) << "called once";
 }
 
 TEST_F(Waits, TheAppearedWaitCallsBackAQuarterSecondAfterTheBoxShows) {
     event::EventPtr wait = game::callbackOnMessageBoxAppeared("hopaItem", [this] { ++calls_; });
-    run(0.5);
+    advance(0.5, 0.1);
     EXPECT_TRUE(event::exists(wait));
     box("hopaItem");
     platform().step(0.1);
     EXPECT_FALSE(event::exists(wait));
-    run(0.1);
+    advance(0.1, 0.1);
     EXPECT_EQ(calls_, 0);
-    run(0.3);
+    advance(0.3, 0.1);
     EXPECT_EQ(calls_, 1);
 }
 

@@ -46,11 +46,11 @@ private:
 class Window {
 public:
     Window() : game_(testing_support::configIn(dir_)) {
-        p().log.setQuiet(true);
+        game::platform().log.setQuiet(true);
         game_.registerScene("test.Hall", [this] { return std::make_unique<Hall>(log_); });
         game_.registerScene("test.Other", [this] { return std::make_unique<Hall>(log_); });
         game::installEntryPoints();
-        p().start();
+        game::platform().start();
         for (const char* list : {"onFocusChanged", "onWindowSizeChanged", "onWindowClose"})
             listener::register_(listener::eventLists(), list, [this, list](const Value& v) {
                 std::string entry = std::string(list);
@@ -63,12 +63,7 @@ public:
             });
     }
 
-    platform::Platform& p() { return game_.platform(); }
     Game& game() { return game_; }
-    void enter(const std::string& scene) {
-        p().scenes.switchTo(scene, "none", 0);
-        p().step(0);
-    }
     // The pause-menu openings so far: "at once" or "animated".
     std::vector<std::string> openings() {
         std::vector<std::string> out;
@@ -96,7 +91,9 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
         {"inventory bar up", [](Window&) { ui::hopaUI::state().active = true; }, {"at once"}},
         {"minigame frame up", [](Window&) { ui::minigameUI::state().active = true; }, {"at once"}},
         {"main menu or video scene", [](Window&) {}, {}},
-        {"locked by an animation, no bar", [](Window& w) { w.p().scenes.lock(); }, {"at once"}},
+        {"locked by an animation, no bar",
+         [](Window&) { game::platform().scenes.lock(); },
+         {"at once"}},
         {"message box up",
          [](Window&) {
              ui::hopaUI::state().active = true;
@@ -110,44 +107,44 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
          },
          {}},
         {"in transition",
-         [](Window& w) {
+         [](Window&) {
              ui::hopaUI::state().active = true;
-             w.p().scenes.switchTo("test.Other", "fade", 0.5);
+             game::platform().scenes.switchTo("test.Other", "fade", 0.5);
          },
          {}},
         {"pause menu disabled by the scene",
-         [](Window& w) {
+         [](Window&) {
              ui::hopaUI::state().active = true;
-             w.p().scenes.current()->ns().set("__disable_pause_menu", 1);
+             game::platform().scenes.current()->ns().set("__disable_pause_menu", 1);
          },
          {}},
         {"journal open",
-         [](Window& w) {
+         [](Window&) {
              ui::journal::state().opened = true;
-             w.p().scenes.lock();
+             game::platform().scenes.lock();
          },
          {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Window w;
-        w.enter("test.Hall");
+        testing_support::enter("test.Hall");
         c.arrange(w);
         w.log_.clear();
-        w.p().setFocus(false);
+        game::platform().setFocus(false);
         EXPECT_EQ(w.openings(), c.openings);
         EXPECT_EQ(w.log_, (Texts{"onFocusChanged focused=false", "hook focus false"}));
         EXPECT_FALSE(ui::isFocused());
-        EXPECT_EQ(w.p().scenes.isPaused(), !c.openings.empty());
+        EXPECT_EQ(game::platform().scenes.isPaused(), !c.openings.empty());
     }
 }
 
 TEST(InputCallbacks, RegainedFocusLeavesThePauseMenuOpen) {
     Window w;
-    w.enter("test.Hall");
+    testing_support::enter("test.Hall");
     ui::hopaUI::state().active = true;
-    w.p().setFocus(false);
-    w.p().setFocus(true);
+    game::platform().setFocus(false);
+    game::platform().setFocus(true);
     EXPECT_TRUE(ui::isFocused());
     EXPECT_TRUE(ui::gameUI::isPauseMenuVisible());
     EXPECT_EQ(w.openings(), (Texts{"at once"}));
@@ -155,28 +152,29 @@ TEST(InputCallbacks, RegainedFocusLeavesThePauseMenuOpen) {
 
 TEST(InputCallbacks, FocusAndSizeBeforeAnySceneTouchNoScene) {
     Window w;
-    w.p().setFocus(false);
-    w.p().resizeWindow(1366, 768);
+    game::platform().setFocus(false);
+    game::platform().resizeWindow(1366, 768);
     EXPECT_TRUE(w.openings().empty());
     EXPECT_EQ(w.log_, (Texts{"onFocusChanged focused=false", "onWindowSizeChanged w=1366 h=768"}));
     // The root is 1024 high, at most 16/9 as wide, and scaled to the window.
-    EXPECT_DOUBLE_EQ(w.p().tree.root().h(), 1024);
-    EXPECT_DOUBLE_EQ(w.p().tree.root().w(), 16.0 / 9 * 1024);
+    EXPECT_DOUBLE_EQ(game::platform().tree.root().h(), 1024);
+    EXPECT_DOUBLE_EQ(game::platform().tree.root().w(), 16.0 / 9 * 1024);
 }
 
 TEST(InputCallbacks, WindowSizeReachesTheSceneHookThenTheList) {
     Window w;
-    w.enter("test.Hall");
+    testing_support::enter("test.Hall");
     w.log_.clear();
-    w.p().resizeWindow(1024, 768);
+    game::platform().resizeWindow(1024, 768);
     EXPECT_EQ(w.log_, (Texts{"hook size 1024x768", "onWindowSizeChanged w=1024 h=768"}));
-    EXPECT_DOUBLE_EQ(w.p().tree.root().w(), 4.0 / 3 * 1024);
+    EXPECT_DOUBLE_EQ(game::platform().tree.root().w(), 4.0 / 3 * 1024);
     // A minimised window keeps the layout and tells nobody.
     w.log_.clear();
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {1024.0, 0.0}, {0.0, 768.0}}) w.p().resizeWindow(x, y);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1024.0, 0.0}, {0.0, 768.0}})
+        game::platform().resizeWindow(x, y);
     EXPECT_TRUE(w.log_.empty());
-    EXPECT_DOUBLE_EQ(w.p().tree.root().h(), 1024);
-    EXPECT_DOUBLE_EQ(w.p().tree.root().get("scale_y").asNumber(), 768.0 / 1023);
+    EXPECT_DOUBLE_EQ(game::platform().tree.root().h(), 1024);
+    EXPECT_DOUBLE_EQ(game::platform().tree.root().get("scale_y").asNumber(), 768.0 / 1023);
 }
 
 TEST(InputCallbacks, WindowCloseSavesThenAsksOnAComputerAndEndsOnAPhone) {
@@ -200,23 +198,23 @@ TEST(InputCallbacks, WindowCloseSavesThenAsksOnAComputerAndEndsOnAPhone) {
         SCOPED_TRACE(std::string(c.idiom) + (c.locked ? " locked" : "") +
                      (c.box_over_bar ? " box" : ""));
         Window w;
-        w.p().device.setIdiom(c.idiom);
-        w.p().profiles.create("Ada");
-        w.enter("test.Hall");
-        w.p().variables.declare("progress", 0);
-        w.p().variables.set("progress", 7);
-        if (c.locked) w.p().scenes.lock();
+        game::platform().device.setIdiom(c.idiom);
+        game::platform().profiles.create("Ada");
+        testing_support::enter("test.Hall");
+        game::platform().variables.declare("progress", 0);
+        game::platform().variables.set("progress", 7);
+        if (c.locked) game::platform().scenes.lock();
         if (c.box_over_bar) {
             ui::hopaUI::state().active = true;
             ui::hopaUI::state().visible = true;
             ui::messageBoxState().open.push_back({.type = "hopaItem"});
         }
         w.log_.clear();
-        w.p().requestClose();
-        EXPECT_EQ(w.p().variables.dirty(), !c.saved);
+        game::platform().requestClose();
+        EXPECT_EQ(game::platform().variables.dirty(), !c.saved);
         EXPECT_EQ(w.log_, c.lists);
         EXPECT_EQ(ui::gameUI::state().exit_questions, c.questions);
-        EXPECT_EQ(w.p().exitRequested(), c.ended);
+        EXPECT_EQ(game::platform().exitRequested(), c.ended);
     }
 }
 
@@ -231,21 +229,21 @@ TEST(InputCallbacks, PointerEventsReachTheModulesThenTheIdleTimers) {
         w.log_.push_back("module released, idle " + ui::gameUI::state().last_idle_trigger);
     };
     mmng::register_(module);
-    w.p().pointer.clickAt(10, 10);
+    game::platform().pointer.clickAt(10, 10);
     EXPECT_EQ(w.log_, (Texts{"module pressed, idle ", "module released, idle OnPointerPressed"}));
     EXPECT_EQ(ui::gameUI::state().last_idle_trigger, "OnPointerReleased");
     // The frame tells a moved pointer to the idle timers.
-    w.p().pointer.move(300, 200);
-    w.p().step(0);
+    game::platform().pointer.move(300, 200);
+    game::platform().step(0);
     EXPECT_EQ(ui::gameUI::state().last_idle_trigger, "OnPointerMoved_manual");
 }
 
 TEST(InputCallbacks, TheInputModeIsKeptAsReported) {
     Window w;
     EXPECT_EQ(ui::inputState().INPUT_DEVICE, "");
-    w.p().pointer.setInputMode("touch");
+    game::platform().pointer.setInputMode("touch");
     EXPECT_EQ(ui::inputState().INPUT_DEVICE, "touch");
-    w.p().pointer.setInputMode("mouse");
+    game::platform().pointer.setInputMode("mouse");
     EXPECT_EQ(ui::inputState().INPUT_DEVICE, "mouse");
 }
 

@@ -27,31 +27,27 @@ using namespace itemPickupAnimation;
 using platform::Object;
 using platform::Value;
 using platform::Vec2;
+using testing_support::frames;
 
 class PickupFlightTest : public ::testing::Test {
 protected:
-    PickupFlightTest() : game_(config()) {
-        p().log.setQuiet(true);
+    PickupFlightTest() : game_(testing_support::fixtureConfig(saves_)) {
+        game::platform().log.setQuiet(true);
         fixture::registerChapter(game_);
         game::installEntryPoints();
-        runner_ = std::make_unique<app::ScriptRunner>(p(), out_);
-        p().start();
+        runner_ = std::make_unique<app::ScriptRunner>(game::platform(), out_);
+        game::platform().start();
     }
 
-    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
-    platform::Platform& p() { return game_.platform(); }
     State& flights() { return itemPickupAnimation::state(); }
-    Object* find(const std::string& name) { return p().tree.find(name); }
+    Object* find(const std::string& name) { return game::platform().tree.find(name); }
     int play(const std::string& script) {
         return runner_->run(app::parseScript(script, "test.script"));
     }
     void enterAttic() { ASSERT_EQ(play("goto fixture.Attic\n"), 0) << out_.str(); }
-    void frames(int n, double dt = 1.0 / 60) {
-        for (int i = 0; i < n; ++i) p().step(dt);
-    }
     // Frames until no flight runs (at most five seconds).
     void land() {
-        for (int i = 0; i < 300 && !flights().flights.empty(); ++i) p().step(1.0 / 60);
+        for (int i = 0; i < 300 && !flights().flights.empty(); ++i) game::platform().step(1.0 / 60);
     }
     Object& slot(const std::string& item) {
         Object* object = find(find("ui.invpane")->text("itemObject:" + item));
@@ -60,9 +56,9 @@ protected:
     }
     Vec2 slotInRoot(const std::string& item) {
         Object& s = slot(item);
-        return Vec2(s.parent()->transformPoint({s.x(), s.y()}, p().tree.root()));
+        return Vec2(s.parent()->transformPoint({s.x(), s.y()}, game::platform().tree.root()));
     }
-    double rootW() { return p().tree.root().w(); }
+    double rootW() { return game::platform().tree.root().w(); }
 
     testing_support::TempDir saves_;
     Game game_;
@@ -98,21 +94,21 @@ TEST_F(PickupFlightTest, AScriptedFindLandsTheLampInItsSlotWithItsCount) {
 
 TEST_F(PickupFlightTest, AHiddenObjectMadeByItsConstructorStartsTheFlightWhenFound) {
     enterAttic();
-    p().variables.declare("ho_rope_taken", 0);
+    game::platform().variables.declare("ho_rope_taken", 0);
     platform::Table rope{{"name", "ho_rope"}, {"var", "ho_rope_taken"},
                          {"item", "rope"},    {"image", "ui.items/rope"},
                          {"x", 40},           {"y", 50},
                          {"w", 60},           {"h", 60}};
     platform::ObjectRef found = HiddenObject(rope);
     ASSERT_TRUE(found);
-    Vec2 at(found->parent()->transformPoint({40, 50}, p().tree.root()));
+    Vec2 at(found->parent()->transformPoint({40, 50}, game::platform().tree.root()));
     found->click();
-    EXPECT_EQ(p().variables.getNumber("ho_rope_taken"), 1);
-    EXPECT_EQ(p().inventory.count("rope"), 1) << "in the inventory from the find on";
+    EXPECT_EQ(game::platform().variables.getNumber("ho_rope_taken"), 1);
+    EXPECT_EQ(game::platform().inventory.count("rope"), 1) << "in the inventory from the find on";
     ASSERT_EQ(flights().flights.size(), 1u);
     EXPECT_EQ(flights().flights[0]->spline.start(), at + Vec2(30 - 40, 30 - 40));
     EXPECT_EQ(flights().flights[0]->spline.end(), slotInRoot("rope"));
-    EXPECT_EQ(p().sounds.count("ui.hidden_object_found"), 1u);
+    EXPECT_EQ(game::platform().sounds.count("ui.hidden_object_found"), 1u);
 }
 
 TEST_F(PickupFlightTest, AFoundObjectLeavesTheSceneAndItsSpotGivesNothingMore) {
@@ -120,23 +116,23 @@ TEST_F(PickupFlightTest, AFoundObjectLeavesTheSceneAndItsSpotGivesNothingMore) {
     Object* lamp = find("fixture.ho_lamp");
     ASSERT_NE(lamp, nullptr);
     platform::Point spot = lamp->toTop({lamp->w() / 2, lamp->h() / 2});
-    p().pointer.clickAt(spot.x, spot.y);
+    game::platform().pointer.clickAt(spot.x, spot.y);
     EXPECT_EQ(find("fixture.ho_lamp"), nullptr) << "taken away at once; a copy flies";
     ASSERT_EQ(flights().flights.size(), 1u);
     ASSERT_NE(flights().flights[0]->object, nullptr);
     EXPECT_EQ(flights().flights[0]->object->text("image"), "ui.items/lamp");
 
-    p().pointer.clickAt(spot.x, spot.y);
+    game::platform().pointer.clickAt(spot.x, spot.y);
     frames(2);
-    p().pointer.clickAt(spot.x, spot.y);
-    EXPECT_EQ(p().inventory.count("lamp"), 1);
+    game::platform().pointer.clickAt(spot.x, spot.y);
+    EXPECT_EQ(game::platform().inventory.count("lamp"), 1);
     EXPECT_EQ(flights().flights.size(), 1u);
-    EXPECT_EQ(p().sounds.count("ui.hidden_object_found"), 1u);
+    EXPECT_EQ(game::platform().sounds.count("ui.hidden_object_found"), 1u);
 }
 
 TEST_F(PickupFlightTest, AManualFindKeepsTheObjectButItGivesNothingMore) {
     enterAttic();
-    p().variables.declare("ho_rope_taken", 0);
+    game::platform().variables.declare("ho_rope_taken", 0);
     platform::Table rope{{"name", "ho_rope"},
                          {"var", "ho_rope_taken"},
                          {"item", "rope"},
@@ -147,8 +143,8 @@ TEST_F(PickupFlightTest, AManualFindKeepsTheObjectButItGivesNothingMore) {
     found->click();
     found->click();
     EXPECT_TRUE(found.exists()) << "the scene animates a manual find itself";
-    EXPECT_EQ(p().sounds.count("ui.hidden_object_found"), 1u);
-    EXPECT_FALSE(p().inventory.has("rope"));
+    EXPECT_EQ(game::platform().sounds.count("ui.hidden_object_found"), 1u);
+    EXPECT_FALSE(game::platform().inventory.has("rope"));
 }
 
 TEST_F(PickupFlightTest, ASlotStaysShownOnlyWhenItsCountIsNotExactlyOne) {
@@ -159,9 +155,9 @@ TEST_F(PickupFlightTest, ASlotStaysShownOnlyWhenItsCountIsNotExactlyOne) {
     };
     for (Case c : {Case{0, 0}, Case{1, 255}, Case{9, 255}, Case{10, 255}}) {
         SCOPED_TRACE(c.held_before);
-        p().inventory.remove("lamp", 100);
-        if (c.held_before) p().inventory.add("lamp", c.held_before);
-        p().inventory.add("lamp");
+        game::platform().inventory.remove("lamp", 100);
+        if (c.held_before) game::platform().inventory.add("lamp", c.held_before);
+        game::platform().inventory.add("lamp");
         slot("lamp").setAlpha(255);
         hideItemInInventory("lamp");
         EXPECT_EQ(slot("lamp").alpha(), c.alpha);
@@ -170,7 +166,7 @@ TEST_F(PickupFlightTest, ASlotStaysShownOnlyWhenItsCountIsNotExactlyOne) {
 
 TEST_F(PickupFlightTest, TheCountLabelFadesBackInAfterEveryFlightOfItsItem) {
     enterAttic();
-    p().inventory.add("lamp");
+    game::platform().inventory.add("lamp");
     Object& count = *find("ui." + slot("lamp").name() + "_cnt");
     for (int flight = 1; flight <= 2; ++flight) {
         SCOPED_TRACE(flight);
@@ -210,7 +206,8 @@ TEST_F(PickupFlightTest, TheStartIsKeptOnScreenAndThePathBendsUpwards) {
 
 TEST_F(PickupFlightTest, ALabelNearTheRightEdgeMovesLeftToFit) {
     enterAttic();
-    double text_w = p().textMetrics().width("ui.obj_lamp", platform::parseFontRef("default:1.2"));
+    double text_w =
+        game::platform().textMetrics().width("ui.obj_lamp", platform::parseFontRef("default:1.2"));
     platform::ObjectRef label = createPickupLabel(rootW() - 100, 300, "ui.obj_lamp");
     EXPECT_DOUBLE_EQ(label->x(), rootW() - 10 - (text_w + 10));
     EXPECT_DOUBLE_EQ(createPickupLabel(-40, 300, "ui.obj_lamp")->x(), 10);
@@ -218,7 +215,7 @@ TEST_F(PickupFlightTest, ALabelNearTheRightEdgeMovesLeftToFit) {
 
 TEST_F(PickupFlightTest, FlightsEndingTogetherLeaveAndAThirdGoesOnToItsOwnSlot) {
     enterAttic();
-    for (const char* item : {"rope", "coin", "key"}) p().inventory.add(item);
+    for (const char* item : {"rope", "coin", "key"}) game::platform().inventory.add(item);
     FlightPtr a = createHOPickupAnimation(100, 100, "ui.items/rope", "rope");
     FlightPtr b = createHOPickupAnimation(200, 100, "ui.items/coin", "coin");
     frames(30);
@@ -241,7 +238,7 @@ TEST_F(PickupFlightTest, AMessageBoxEndsFlightsAtOnceAndKeepsTheItems) {
     EXPECT_FALSE(flight->object);
     EXPECT_FALSE(flight->label);
     EXPECT_FALSE(flight->particle_system);
-    EXPECT_EQ(p().inventory.count("lamp"), 1);
+    EXPECT_EQ(game::platform().inventory.count("lamp"), 1);
 }
 
 TEST_F(PickupFlightTest, FlightsStandStillWhilePausedOrWithoutThePane) {
@@ -250,26 +247,23 @@ TEST_F(PickupFlightTest, FlightsStandStillWhilePausedOrWithoutThePane) {
     frames(3);
     Vec2 at(f->object->x(), f->object->y());
     double left = f->time;
-    p().scenes.pause();
+    game::platform().scenes.pause();
     frames(3);
     EXPECT_EQ(f->time, left);
-    p().scenes.unpause();
+    game::platform().scenes.unpause();
     ui::hopaUI::destroy();
     frames(3);
     EXPECT_EQ(Vec2(f->object->x(), f->object->y()), at);
 }
 
 TEST_F(PickupFlightTest, OnlyTheMainMenuEndsTheFlights) {
-    struct Blank : platform::Scene {
-        void activate(const std::string&, const std::string&) override {}
-    };
     for (const char* name : {"menu.Options", "menu.MainMenu"})
-        game_.registerScene(name, [] { return std::make_unique<Blank>(); });
+        game_.registerScene(name, [] { return std::make_unique<testing_support::EmptyScene>(); });
     enterAttic();
     createHOPickupAnimation(100, 100, "ui.items/lamp", "", Vec2(900, 900));
     for (const char* scene : {"menu.Options", "menu.MainMenu"}) {
-        p().scenes.switchTo(scene, "none");
-        p().step(0);
+        game::platform().scenes.switchTo(scene, "none");
+        game::platform().step(0);
         EXPECT_EQ(flights().flights.empty(), scene == std::string("menu.MainMenu")) << scene;
     }
 }
@@ -282,20 +276,20 @@ TEST_F(PickupFlightTest, WithoutThePaneAFindFallsBackToTheNewItemBox) {
     EXPECT_TRUE(flights().flights.empty());
     ui::hopaUI::destroy();
     onHiddenObjectFound(Value(platform::tbl({{"x", 10}, {"y", 10}, {"item", "rope"}})), "normal");
-    EXPECT_TRUE(p().log.contains("fallback NIR dialog will be used instead."));
+    EXPECT_TRUE(game::platform().log.contains("fallback NIR dialog will be used instead."));
     EXPECT_EQ(ui::hopaUI::state().offered_items, std::vector<std::string>{"rope"});
-    EXPECT_FALSE(p().inventory.has("rope"));
+    EXPECT_FALSE(game::platform().inventory.has("rope"));
     EXPECT_TRUE(flights().flights.empty());
     EXPECT_THROW(getDestination("rope"), platform::ScriptError);
 }
 
 TEST_F(PickupFlightTest, AManualFindShowsOnlyTheNameLabel) {
     enterAttic();
-    std::size_t before = p().tree.objectCount();
+    std::size_t before = game::platform().tree.objectCount();
     onHiddenObjectFound(Value(platform::tbl({{"x", 10}, {"y", 10}, {"item", "rope"}})), "manual");
-    EXPECT_FALSE(p().inventory.has("rope"));
+    EXPECT_FALSE(game::platform().inventory.has("rope"));
     EXPECT_TRUE(flights().flights.empty());
-    EXPECT_GT(p().tree.objectCount(), before);
+    EXPECT_GT(game::platform().tree.objectCount(), before);
 }
 
 TEST_F(PickupFlightTest, AnItemWithoutASlotLandsAtTheBarsCentreAtTheLandingHeight) {
@@ -309,7 +303,7 @@ TEST_F(PickupFlightTest, AnItemWithoutASlotLandsAtTheBarsCentreAtTheLandingHeigh
 
 TEST_F(PickupFlightTest, AnItemOnALaterPageLandsOnItsPageAndTurnsThePane) {
     enterAttic();
-    for (int i = 0; i < 9; ++i) p().inventory.add("thing" + std::to_string(i));
+    for (int i = 0; i < 9; ++i) game::platform().inventory.add("thing" + std::to_string(i));
     Object& pane = *find("ui.invpane");
     Destination first = getDestination("thing0");
     Destination ninth = getDestination("thing8");
@@ -321,7 +315,8 @@ TEST_F(PickupFlightTest, AnItemOnALaterPageLandsOnItsPageAndTurnsThePane) {
 TEST_F(PickupFlightTest, ANoteFliesToTheJournalAndOpensItOnTheNewEntry) {
     enterAttic();
     platform::Table note{{"name", "note"}, {"image", "ui.items/note"}, {"x", 50}, {"y", 60}};
-    platform::Object& scene_note = p().tree.create("ImageBox", p().tree.root(), note);
+    platform::Object& scene_note =
+        game::platform().tree.create("ImageBox", game::platform().tree.root(), note);
     bool final_called = false;
     collectDiaryEntryItem(scene_note, "letter_from_home", [&final_called] { final_called = true; });
     ASSERT_EQ(flights().flights.size(), 1u);
@@ -332,7 +327,8 @@ TEST_F(PickupFlightTest, ANoteFliesToTheJournalAndOpensItOnTheNewEntry) {
     ASSERT_EQ(ui::journal::state().opens.size(), 1u);
     EXPECT_EQ(ui::journal::state().opens[0].category, "diary");
     EXPECT_EQ(ui::journal::state().opens[0].page, 2) << "the default entry and the new one";
-    std::optional<Value> entries = table_text::read(p().variables.getText("diaryUnlockedEntries"));
+    std::optional<Value> entries =
+        table_text::read(game::platform().variables.getText("diaryUnlockedEntries"));
     ASSERT_TRUE(entries && entries->isTable());
     Value added = entries->asTable()->get(Value(2));
     ASSERT_TRUE(added.isTable());

@@ -25,6 +25,7 @@
 namespace {
 
 using platform::Value;
+using testing_support::enter;
 
 // A scene whose Esc hook writes to a log when it has one.
 class Room : public platform::Scene {
@@ -63,25 +64,19 @@ struct Front {
 class Desk {
 public:
     Desk() : game_(testing_support::configIn(dir_)) {
-        platform().log.setQuiet(true);
+        game::platform().log.setQuiet(true);
         game_.registerScene("test.Room", [this] { return std::make_unique<Room>(log_, true); });
         game_.registerScene("test.Bare", [this] { return std::make_unique<Room>(log_, false); });
         game_.registerScene("test.Next", [this] { return std::make_unique<Room>(log_, false); });
         game::installEntryPoints();
-        platform().start();
+        game::platform().start();
     }
 
-    platform::Platform& platform() { return game_.platform(); }
     Game& game() { return game_; }
-
-    void enter(const std::string& scene) {
-        platform().scenes.switchTo(scene, "none", 0);
-        platform().step(0);
-    }
 
     void arrange(const Front& f) {
         enter(f.on_esc ? "test.Room" : "test.Bare");
-        platform::Platform& p = platform();
+        platform::Platform& p = game::platform();
         if (f.pause_menu) ui::gameUI::openPauseMenu(p.tree.root(), true);
         if (f.modal_tutorial) {
             hopaTutorial::state().running = true;
@@ -101,7 +96,7 @@ public:
 
     // What one release did, in a fixed order of kinds.
     std::vector<std::string> releaseAndSee(int key) {
-        platform::Platform& p = platform();
+        platform::Platform& p = game::platform();
         const Counts before = counts();
         const bool was_locked = p.scenes.isLocked();
         const bool had_stopwatch = p.tree.find(ui::kDebugStopwatch) != nullptr;
@@ -209,9 +204,9 @@ TEST(KeyCallbacks, EscInAMinigameOpensThePauseMenuAndThenClosesIt) {
     Desk desk;
     desk.arrange({.minigame = true});
     EXPECT_EQ(desk.releaseAndSee(27), (Seen{"pause opened"}));
-    EXPECT_TRUE(desk.platform().scenes.isPaused());
+    EXPECT_TRUE(game::platform().scenes.isPaused());
     EXPECT_EQ(desk.releaseAndSee(27), (Seen{"pause closed"}));
-    EXPECT_FALSE(desk.platform().scenes.isPaused());
+    EXPECT_FALSE(game::platform().scenes.isPaused());
 }
 
 TEST(KeyCallbacks, DebugKeysWorkOnlyInDebugMode) {
@@ -245,7 +240,7 @@ TEST(KeyCallbacks, DebugKeysWorkOnlyInDebugMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Desk desk;
-        if (!c.debug_mode.isNil()) desk.platform().settings.set("debug_mode", c.debug_mode);
+        if (!c.debug_mode.isNil()) game::platform().settings.set("debug_mode", c.debug_mode);
         desk.arrange(c.front);
         if (c.key == 118 && c.front.inventory_bar) ui::hopaUI::state().visible = true;
         EXPECT_EQ(desk.releaseAndSee(c.key), c.expected);
@@ -254,25 +249,25 @@ TEST(KeyCallbacks, DebugKeysWorkOnlyInDebugMode) {
 
 TEST(KeyCallbacks, F9TwiceLocksAndUnlocksAndF11TwiceClosesTheStopwatch) {
     Desk desk;
-    desk.platform().settings.set("debug_mode", 1);
+    game::platform().settings.set("debug_mode", 1);
     desk.arrange({});
     EXPECT_EQ(desk.releaseAndSee(120), (Seen{"locked", "Scene locked."}));
     EXPECT_EQ(desk.releaseAndSee(120), (Seen{"unlocked", "Scene unlocked."}));
-    EXPECT_FALSE(desk.platform().scenes.isLocked());
-    desk.platform().keyUp(122);
-    ASSERT_NE(desk.platform().tree.find(ui::kDebugStopwatch), nullptr);
-    desk.platform().keyUp(122);
-    EXPECT_EQ(desk.platform().tree.find(ui::kDebugStopwatch), nullptr);
+    EXPECT_FALSE(game::platform().scenes.isLocked());
+    game::platform().keyUp(122);
+    ASSERT_NE(game::platform().tree.find(ui::kDebugStopwatch), nullptr);
+    game::platform().keyUp(122);
+    EXPECT_EQ(game::platform().tree.find(ui::kDebugStopwatch), nullptr);
 }
 
 TEST(KeyCallbacks, EveryReleasedKeyReachesTheListAfterTheCascadeAndTheDebugKeys) {
     {
         Desk desk;
-        desk.platform().settings.set("debug_mode", 1);
+        game::platform().settings.set("debug_mode", 1);
         desk.arrange({});
         listener::register_(listener::uiLists(), "onKeyUp", [&desk](const Value& key) {
             desk.log_.push_back("onKeyUp " + key.toString() +
-                                (desk.platform().scenes.isLocked() ? " locked" : ""));
+                                (game::platform().scenes.isLocked() ? " locked" : ""));
             return Value();
         });
         EXPECT_EQ(desk.releaseAndSee(27), (Seen{"OnEsc", "onKeyUp 27"}));
@@ -288,7 +283,7 @@ TEST(KeyCallbacks, EveryReleasedKeyReachesTheListAfterTheCascadeAndTheDebugKeys)
     EXPECT_EQ(modal.releaseAndSee(27), (Seen{"onKeyUp 27"}));
     // A press does nothing.
     modal.log_.clear();
-    modal.platform().keyDown(27);
+    game::platform().keyDown(27);
     EXPECT_TRUE(modal.log_.empty());
 }
 

@@ -16,6 +16,7 @@ using namespace ui::notifications;
 using platform::Object;
 using platform::tbl;
 using platform::Value;
+using testing_support::advance;
 
 constexpr const char* kToast = R"({"name": "toast", "objects": [
   {"type": "Container", "name": "container", "w": 400, "h": 100, "children": [
@@ -46,9 +47,6 @@ protected:
     void achievement(const char* id = "mystery_novice") {
         raise("onAchievementUnlocked", tbl({{"id", id}}));
     }
-    void frames(double seconds, double dt = 0.05) {
-        for (double t = 0; t < seconds; t += dt) platform().step(dt);
-    }
     Object& label(const Toast& toast) { return *toast.container->child("label"); }
 };
 
@@ -65,14 +63,14 @@ TEST_F(NotificationsTest, FourToastsStackInTheBandAndAFifthWaitsForTheFirstFreeR
     EXPECT_EQ(platform().sounds.count("ui.notification"), 4u);
     platform::ObjectRef waiting = toasts().queued[0].container;
     EXPECT_EQ(waiting->alpha(), 0);
-    frames(6.2);
+    advance(6.2, 0.05);
     EXPECT_EQ(toasts().queued.size(), 1u) << "the rows are still held while the toasts vanish";
-    frames(0.6);
+    advance(0.6, 0.05);
     EXPECT_TRUE(toasts().queued.empty()) << "shown within half a second of a free row";
     ASSERT_EQ(toasts().active.size(), 1u);
     EXPECT_EQ(toasts().active[0].container, waiting);
     EXPECT_EQ(waiting->y(), 300);
-    frames(0.5);
+    advance(0.5, 0.05);
     EXPECT_EQ(waiting->alpha(), 255);
     EXPECT_EQ(waiting->x(), 0) << "slid in to the left edge";
 }
@@ -82,7 +80,7 @@ TEST_F(NotificationsTest, AToastSlidesInToTheLeftScreenInset) {
     platform().device.setScreenInsets({40, 0, 0, 0});
     platform().resizeWindow(2048 * 4 / 3, 2048);  // 40 pixels are 20 interface units
     achievement();
-    frames(2);
+    advance(2, 0.05);
     EXPECT_NEAR(toasts().active[0].container->x(), 20, 1e-9);
 }
 

@@ -12,16 +12,15 @@
 #include "game/runtime/ui.h"
 #include "platform/animator.h"
 #include "support/game_test.h"
+#include "support/scenes.h"
 
 namespace {
 
 using platform::tbl;
 using platform::Value;
+using testing_support::advance;
 
-class EmptyScene : public platform::Scene {
-public:
-    void activate(const std::string&, const std::string&) override {}
-};
+using testing_support::EmptyScene;
 
 // Headless metrics: the comment font ":1.4" is "default" at 1.4, a line 30.8 high; the bar
 // is the interface root's width (16:9 at 1024 high), so short texts stay on one line.
@@ -43,9 +42,6 @@ protected:
         platform().start();
         platform().scenes.switchTo("test.Room", "none");
         platform().step(0);
-    }
-    void advance(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += kFrame) platform().step(kFrame);
     }
     platform::Object* bar() { return platform().tree.find(ui::kSayBarName); }
     platform::Object* label() { return platform().tree.find(ui::kSayLabelName); }

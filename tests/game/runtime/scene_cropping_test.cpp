@@ -10,28 +10,28 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/zoom_manager.h"
+#include "support/game_test.h"
+#include "support/scenes.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using platform::Value;
+using testing_support::enter;
 
-class EmptyScene : public platform::Scene {
-public:
-    void activate(const std::string&, const std::string&) override {}
-};
+using testing_support::EmptyScene;
 
 class Cropping : public ::testing::Test {
 protected:
     explicit Cropping(double window_w = 1024, double window_h = 768)
         : game_(config(window_w, window_h)) {
-        p().log.setQuiet(true);
+        game::platform().log.setQuiet(true);
         for (const char* name :
              {"chapter1.Riverside", "chapter1.MurderSceneGetawayCinematic", "prologue.IntroVideo",
               "menu.Credits", "menu.LogoScreen", "menu.MainMenu", "minigame_match3.Board"})
             game_.registerScene(name, [] { return std::make_unique<EmptyScene>(); });
         game::installEntryPoints();
-        p().start();
+        game::platform().start();
     }
 
     platform::PlatformConfig config(double w, double h) const {
@@ -43,14 +43,9 @@ protected:
         return c;
     }
 
-    platform::Platform& p() { return game_.platform(); }
-    platform::Object& viewport() { return p().tree.viewport(); }
-    void enter(const std::string& scene) {
-        p().scenes.switchTo(scene, "none");
-        p().step(0);
-    }
+    platform::Object& viewport() { return game::platform().tree.viewport(); }
     std::optional<double> limit() {
-        Value v = p().scenes.current()->ns().get("__maxZoomScale");
+        Value v = game::platform().scenes.current()->ns().get("__maxZoomScale");
         if (v.isNil()) return std::nullopt;
         return v.asNumber();
     }
@@ -63,17 +58,17 @@ constexpr double kRoot43 = 4.0 / 3.0 * 1024;
 
 TEST_F(Cropping, LandscapeCentresTheSceneAndCutsItsSidesAt4To3AndNotAt16To9) {
     enter("chapter1.Riverside");
-    ASSERT_DOUBLE_EQ(p().tree.root().w(), kRoot43);
+    ASSERT_DOUBLE_EQ(game::platform().tree.root().w(), kRoot43);
     EXPECT_DOUBLE_EQ(viewport().x(), -(1820 - kRoot43) / 2);
     EXPECT_DOUBLE_EQ(viewport().y(), 0);
     EXPECT_DOUBLE_EQ(viewport().w(), 1820);
     EXPECT_DOUBLE_EQ(viewport().h(), 1024);
 
     // The window turns 16:9: the whole scene shows (the root is a little wider than it).
-    p().resizeWindow(1920, 1080);
+    game::platform().resizeWindow(1920, 1080);
     EXPECT_DOUBLE_EQ(viewport().x(), (16.0 / 9.0 * 1024 - 1820) / 2);
     EXPECT_DOUBLE_EQ(viewport().w(), 1820);
-    p().resizeWindow(1024, 768);
+    game::platform().resizeWindow(1024, 768);
     EXPECT_DOUBLE_EQ(viewport().x(), -(1820 - kRoot43) / 2);
 }
 
@@ -127,15 +122,15 @@ TEST_F(Cropping, ZoomLimitByIdiomAndSituation) {
         {"tablet", "chapter1.Riverside", false, false, std::nullopt, true},
     };
     for (const Case& c : cases) {
-        p().device.setIdiom(c.idiom);
-        p().settings.set("low_end_device", c.low_end ? 1 : 0);
+        game::platform().device.setIdiom(c.idiom);
+        game::platform().settings.set("low_end_device", c.low_end ? 1 : 0);
         zoomManager::state().forceSceneZoomDisable = c.forced_off;
         ui::minigameUI::state().active = c.minigame_frame;
         enter(c.scene);
         EXPECT_EQ(limit(), c.expected) << c.idiom << " " << c.scene;
         // Whatever else wrote it, a reset renews it.
-        p().scenes.current()->ns().set("__maxZoomScale", 9);
-        p().scenes.reset();
+        game::platform().scenes.current()->ns().set("__maxZoomScale", 9);
+        game::platform().scenes.reset();
         EXPECT_EQ(limit(), c.expected) << c.idiom << " " << c.scene << " after a reset";
     }
 }

@@ -17,20 +17,17 @@ using platform::Object;
 
 class SparklesTest : public ::testing::Test {
 protected:
-    SparklesTest() : game_(config()) {
-        p().log.setQuiet(true);
+    SparklesTest() : game_(testing_support::fixtureConfig(saves_)) {
+        game::platform().log.setQuiet(true);
         fixture::registerChapter(game_);
         game::installEntryPoints();
-        p().start();
+        game::platform().start();
     }
-    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
-    platform::Platform& p() { return game_.platform(); }
     void enter(const std::string& scene, bool sparkles = true) {
-        p().variables.set("sparkles_enabled", sparkles ? 1 : 0);
-        p().scenes.switchTo(scene, "none", 0);
-        p().step(0);
+        game::platform().variables.set("sparkles_enabled", sparkles ? 1 : 0);
+        testing_support::enter(scene);
     }
-    Object* find(const std::string& name) { return p().tree.find(name); }
+    Object* find(const std::string& name) { return game::platform().tree.find(name); }
     // Children of an object whose name begins so.
     int childrenNamed(const std::string& object, const std::string& prefix) {
         int n = 0;
@@ -41,7 +38,7 @@ protected:
     double peakAlpha(const std::string& name, double seconds) {
         double peak = 0;
         for (double t = 0; t < seconds; t += 0.1) {
-            p().step(0.1);
+            game::platform().step(0.1);
             if (Object* o = find(name)) peak = std::max(peak, o->alpha());
         }
         return peak;
@@ -96,9 +93,9 @@ TEST_F(SparklesTest, ASparkleTwinklesUnlessTheSceneIsLockedWhenItsFirstTwinkleIs
     enter("fixture.Attic");
     EXPECT_GT(peakAlpha(kSparkle, 7), 200);
     enter("fixture.Attic");
-    p().scenes.lock();
+    game::platform().scenes.lock();
     EXPECT_EQ(peakAlpha(kSparkle, 7), 0);
-    p().scenes.unlock();
+    game::platform().scenes.unlock();
     EXPECT_EQ(peakAlpha(kSparkle, 12), 0) << "its chain never started";
 }
 
@@ -121,18 +118,18 @@ TEST_F(SparklesTest, WalkIconsMarkOnlyExitsOfVisibleOpaqueRectangularMaps) {
     platform::ObjectRef left = icons()[0];
     whint::destroyWalkHints(false);
     EXPECT_TRUE(icons().empty());
-    for (int i = 0; i < 10; ++i) p().step(0.1);
+    for (int i = 0; i < 10; ++i) game::platform().step(0.1);
     EXPECT_FALSE(left) << "gone once its shrink ended";
 }
 
 TEST_F(SparklesTest, TheBarMakesWalkIconsAtEveryEntryAndResetWhileTheOptionIsOn) {
     enter("fixture.Attic");
     EXPECT_TRUE(icons().empty()) << "the option is off by default";
-    p().variables.set("walk_hints_enabled", 1);
+    game::platform().variables.set("walk_hints_enabled", 1);
     enter("fixture.Attic");
     ASSERT_EQ(icons().size(), 1u);
-    p().scenes.reset();
-    p().step(0);
+    game::platform().scenes.reset();
+    game::platform().step(0);
     ASSERT_EQ(icons().size(), 1u);
     EXPECT_TRUE(icons()[0]) << "made again in the rebuilt container";
 }

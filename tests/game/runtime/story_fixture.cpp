@@ -23,7 +23,7 @@ private:
     std::function<void(platform::Scene&)>& build_;
 };
 
-platform::PlatformConfig configIn(const testing_support::TempDir& dir) {
+platform::PlatformConfig withStoryData(const testing_support::TempDir& dir) {
     std::ifstream layout(std::string(HOPA_DATA_DIR) + "/ui/layout/ui/dialogueUI.layout");
     std::stringstream text;
     text << layout.rdbuf();
@@ -33,15 +33,12 @@ platform::PlatformConfig configIn(const testing_support::TempDir& dir) {
                                "chapters/test/video/dlg/video_baker_greet": 2,
                                "chapters/test/video/dlg/video_baker_idle": 1 },
                    "sounds": { "voice_greet": 2 } })");
-    platform::PlatformConfig c;
-    c.data_dir = dir.path() / "data";
-    c.save_dir = dir.path() / "saves";
-    return c;
+    return testing_support::configIn(dir);
 }
 
 }  // namespace
 
-StoryTest::StoryTest() : game_(configIn(dir_)) {
+StoryTest::StoryTest() : game_(withStoryData(dir_)) {
     platform().log.setQuiet(true);
     game::installEntryPoints();
     for (const char* name : {"test.Hall", "test.Porch"})
@@ -51,16 +48,6 @@ StoryTest::StoryTest() : game_(configIn(dir_)) {
 
 void StoryTest::writeDialogue(const std::string& id, const std::string& text) {
     dir_.write("data/chapters/test/dialogs/" + id + ".dlg", text);
-}
-
-void StoryTest::enter(const std::string& scene) {
-    platform().scenes.switchTo(scene, "none");
-    platform().step(0);
-}
-
-void StoryTest::advance(double seconds) {
-    const double dt = 1.0 / 60;
-    for (double t = 0; t < seconds - 1e-9; t += dt) platform().step(dt);
 }
 
 void StoryTest::click(const std::string& full_name) {

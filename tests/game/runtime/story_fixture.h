@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/core/game.h"
+#include "support/game_test.h"
 #include "support/temp_dir.h"
 
 namespace story_test {
@@ -26,8 +27,7 @@ protected:
     // Writes data/chapters/test/dialogs/<id>.dlg.
     void writeDialogue(const std::string& id, const std::string& text);
     // Switches to test.Hall (or another registered scene) without a transition.
-    void enter(const std::string& scene = "test.Hall");
-    void advance(double seconds);
+    void enter(const std::string& scene = "test.Hall") { testing_support::enter(scene); }
     // Clicks an object at its centre, as the pointer does.
     void click(const std::string& full_name);
 

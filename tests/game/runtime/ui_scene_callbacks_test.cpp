@@ -19,26 +19,24 @@
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
 #include "support/game_test.h"
+#include "support/scenes.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using platform::Value;
 
-class EmptyScene : public platform::Scene {
-public:
-    void activate(const std::string&, const std::string&) override {}
-};
+using testing_support::EmptyScene;
 
 class SceneLifecycle : public ::testing::Test {
 protected:
-    SceneLifecycle() : game_(config()) {
-        p().log.setQuiet(true);
+    SceneLifecycle() : game_(testing_support::fixtureConfig(saves_)) {
+        game::platform().log.setQuiet(true);
         fixture::registerChapter(game_);
         for (const char* name : kExtraScenes)
             game_.registerScene(name, [] { return std::make_unique<EmptyScene>(); });
         game::installEntryPoints();
-        p().start();
+        game::platform().start();
     }
 
     static constexpr const char* kExtraScenes[] = {
@@ -46,24 +44,22 @@ protected:
         "introStory.Opening",    "chapter1.ParkHOG",           "chapter1.Fennock",
         "minigame_match3.Board", "chapter1.Riverside"};
 
-    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
-
-    platform::Platform& p() { return game_.platform(); }
-
     // Switches at once and runs one frame.
     void enter(const std::string& scene, bool debug = false) {
-        p().scenes.switchTo(scene, "none", 0, debug);
-        p().step(0);
+        game::platform().scenes.switchTo(scene, "none", 0, debug);
+        game::platform().step(0);
     }
     // Frames of a tenth of a second until nothing moves any more (at most ten seconds).
     void settle() {
-        for (int i = 0; i < 100 && (p().scenes.inTransition() || p().scenes.isLocked()); ++i)
-            p().step(0.1);
-        p().step(0.1);
+        for (int i = 0; i < 100 && (game::platform().scenes.inTransition() ||
+                                    game::platform().scenes.isLocked());
+             ++i)
+            game::platform().step(0.1);
+        game::platform().step(0.1);
     }
 
-    Value ns(const char* field) { return p().scenes.current()->ns().get(field); }
-    std::string var(const char* name) { return p().variables.get(name).toString(); }
+    Value ns(const char* field) { return game::platform().scenes.current()->ns().get(field); }
+    std::string var(const char* name) { return game::platform().variables.get(name).toString(); }
     const std::vector<ui::MessageBoxParams>& boxes() { return ui::messageBoxState().asked; }
 
     void recordList(const char* list) {
@@ -101,9 +97,9 @@ TEST_F(SceneLifecycle, ListsFollowTheModulesInOrderWithTheirPayloads) {
                              "onSceneTransitionEnded", "onSceneResetting", "onSceneReset"})
         recordList(list);
 
-    p().scenes.switchTo("lifecycle.Garden", "fade", 0.5);
+    game::platform().scenes.switchTo("lifecycle.Garden", "fade", 0.5);
     settle();
-    p().scenes.reset();
+    game::platform().scenes.reset();
     EXPECT_EQ(log_, (std::vector<std::string>{
                         "onSceneTransitionBegan {lifecycle.Garden <lifecycle.Shed>}",
                         "module changing",
@@ -121,7 +117,7 @@ TEST_F(SceneLifecycle, ListsFollowTheModulesInOrderWithTheirPayloads) {
 
 TEST_F(SceneLifecycle, SceneRootsAreMadeOncePerEntryAndStayThroughResets) {
     enter("lifecycle.Garden");
-    platform::Object& scene_root = p().tree.sceneRoot();
+    platform::Object& scene_root = game::platform().tree.sceneRoot();
     platform::ObjectRef primary = ns("root_object").asObject();
     platform::ObjectRef secondary = ns("secondary_root_object").asObject();
     ASSERT_TRUE(primary && secondary);
@@ -138,13 +134,13 @@ TEST_F(SceneLifecycle, SceneRootsAreMadeOncePerEntryAndStayThroughResets) {
     // The garden has no picture in its chapter's images: the primary root shows none.
     EXPECT_EQ(primary->text("image"), "");
     // What the scene builds lands in the primary root.
-    EXPECT_EQ(p().tree.find("lifecycle.Garden")->parent(), primary.get());
+    EXPECT_EQ(game::platform().tree.find("lifecycle.Garden")->parent(), primary.get());
 
-    p().scenes.reset();
+    game::platform().scenes.reset();
     EXPECT_EQ(ns("root_object").asObject(), primary);
     EXPECT_EQ(ns("secondary_root_object").asObject(), secondary);
     EXPECT_EQ(scene_root.children().size(), 2u) << "a reset made the roots again";
-    EXPECT_EQ(p().tree.find("lifecycle.Garden")->parent(), primary.get());
+    EXPECT_EQ(game::platform().tree.find("lifecycle.Garden")->parent(), primary.get());
 
     enter("lifecycle.Shed");
     EXPECT_FALSE(primary) << "the garden's roots outlived the garden";
@@ -164,7 +160,7 @@ TEST_F(SceneLifecycle, ResumeSceneAndRootsFollowTheSceneNames) {
         {"chapter1.Fennock", true, false},   {"minigame_match3.Board", true, false},
     };
     for (const Case& c : cases) {
-        p().variables.set("resume_scene", "before");
+        game::platform().variables.set("resume_scene", "before");
         enter(c.scene);
         EXPECT_EQ(var("resume_scene"), c.resumes ? c.scene : "before") << c.scene;
         EXPECT_EQ(ns("secondary_root_object").isNil(), !c.roots) << c.scene;
@@ -172,15 +168,15 @@ TEST_F(SceneLifecycle, ResumeSceneAndRootsFollowTheSceneNames) {
     }
     // Nor while the minigame frame is up, whatever the scene's name.
     ui::minigameUI::state().active = true;
-    p().variables.set("resume_scene", "before");
+    game::platform().variables.set("resume_scene", "before");
     enter("chapter1.Riverside");
     EXPECT_EQ(var("resume_scene"), "before");
     ui::minigameUI::state().active = false;
     // A switch by the debug scene switcher leaves the place to resume as it was.
-    p().variables.set("resume_scene", "before");
+    game::platform().variables.set("resume_scene", "before");
     enter("lifecycle.Shed", true);
     EXPECT_EQ(var("resume_scene"), "before");
-    EXPECT_EQ(p().scenes.currentName(), "lifecycle.Shed");
+    EXPECT_EQ(game::platform().scenes.currentName(), "lifecycle.Shed");
 }
 
 TEST_F(SceneLifecycle, EveryEnteredSceneIsVisitedOnce) {
@@ -191,24 +187,26 @@ TEST_F(SceneLifecycle, EveryEnteredSceneIsVisitedOnce) {
 }
 
 TEST_F(SceneLifecycle, TutorialIsOfferedOnceTheSceneHasSettledAndOnlyOnce) {
-    p().variables.set("tutorial_enabled", 1);
-    p().scenes.lock();
-    p().scenes.switchTo("lifecycle.Shed", "fade", 0.5);
-    for (int i = 0; i < 20 && p().scenes.currentName() != "lifecycle.Shed"; ++i) p().step(0.1);
-    ASSERT_TRUE(p().scenes.inTransition());
+    game::platform().variables.set("tutorial_enabled", 1);
+    game::platform().scenes.lock();
+    game::platform().scenes.switchTo("lifecycle.Shed", "fade", 0.5);
+    for (int i = 0; i < 20 && game::platform().scenes.currentName() != "lifecycle.Shed"; ++i)
+        game::platform().step(0.1);
+    ASSERT_TRUE(game::platform().scenes.inTransition());
     EXPECT_TRUE(event::exists(ui::kTutorialQuestionEvent));
-    for (int i = 0; i < 20 && p().scenes.inTransition(); ++i) p().step(0.1);
+    for (int i = 0; i < 20 && game::platform().scenes.inTransition(); ++i)
+        game::platform().step(0.1);
     // Still locked; a second change while the offer waits adds no second offer. The
     // garden unlocks the scene after its one-second opening.
     enter("lifecycle.Garden");
-    p().step(0.5);
+    game::platform().step(0.5);
     EXPECT_TRUE(boxes().empty()) << "asked while the scene was in transition or locked";
 
     settle();
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text_key, "ui.TUTORIAL_QUESTION");
     EXPECT_FALSE(event::exists(ui::kTutorialQuestionEvent));
-    p().step(0.1);
+    game::platform().step(0.1);
     EXPECT_EQ(boxes().size(), 1u);
 
     // Yes starts the tutorial; from then on every chapter scene starts a fresh one.
@@ -225,7 +223,7 @@ TEST_F(SceneLifecycle, TutorialIsOfferedOnceTheSceneHasSettledAndOnlyOnce) {
 }
 
 TEST_F(SceneLifecycle, DecliningTheTutorialEndsTheOffers) {
-    p().variables.set("tutorial_enabled", 1);
+    game::platform().variables.set("tutorial_enabled", 1);
     enter("prologue.IntroVideo");
     EXPECT_FALSE(event::exists(ui::kTutorialQuestionEvent)) << "offered over the intro video";
     enter("lifecycle.Shed");
@@ -240,7 +238,7 @@ TEST_F(SceneLifecycle, DecliningTheTutorialEndsTheOffers) {
 }
 
 TEST_F(SceneLifecycle, TheDiaryBubbleCountsUnreadEntriesOverTheBar) {
-    p().variables.set("diaryUnlockedEntries", "{}");
+    game::platform().variables.set("diaryUnlockedEntries", "{}");
     ui::journal::addDiaryEntry("letter");
     ui::journal::addDiaryEntry("map", true);  // silent: counted as seen
     ui::journal::addDiaryEntry("ticket");
@@ -253,10 +251,10 @@ TEST_F(SceneLifecycle, TheDiaryBubbleCountsUnreadEntriesOverTheBar) {
 
 TEST_F(SceneLifecycle, SceneChangeWhilePausedUnpauses) {
     for (bool focused : {true, false}) {
-        p().setFocus(focused);
-        p().scenes.pause();
+        game::platform().setFocus(focused);
+        game::platform().scenes.pause();
         enter(focused ? "lifecycle.Shed" : "lifecycle.Garden");
-        EXPECT_FALSE(p().scenes.isPaused()) << focused;
+        EXPECT_FALSE(game::platform().scenes.isPaused()) << focused;
     }
 }
 
@@ -301,15 +299,15 @@ TEST_F(SceneLifecycle, FrameDuplicationFollowsTheChapterWhenTheSettingAsksForIt)
                           {"minigame_match3.Board", 0}, {"minigame_match3.Board", 0},
                           {"chapter1.Riverside", 1}};
     enter("menu.MainMenu");
-    EXPECT_EQ(p().frameDuplication(), 0) << "the setting is off";
-    p().settings.set("frameDuplicates", "1");
+    EXPECT_EQ(game::platform().frameDuplication(), 0) << "the setting is off";
+    game::platform().settings.set("frameDuplicates", "1");
     for (const Case& c : cases) {
         enter(c.scene);
-        EXPECT_EQ(p().frameDuplication(), c.duplication) << c.scene;
+        EXPECT_EQ(game::platform().frameDuplication(), c.duplication) << c.scene;
     }
-    p().settings.set("frameDuplicates", "0");
+    game::platform().settings.set("frameDuplicates", "0");
     enter("minigame_match3.Board");
-    EXPECT_EQ(p().frameDuplication(), 1) << "left as it was with the setting off";
+    EXPECT_EQ(game::platform().frameDuplication(), 1) << "left as it was with the setting off";
 }
 
 }  // namespace

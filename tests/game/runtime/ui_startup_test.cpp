@@ -19,12 +19,14 @@
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
 #include "platform/settings.h"
+#include "support/game_test.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::Value;
+using testing_support::enter;
 
 // A scene whose frame hook notes "scene".
 class NotingScene : public platform::Scene {
@@ -59,15 +61,10 @@ protected:
             game_->registerScene(name, [this] { return std::make_unique<NotingScene>(&log_); });
         return *game_;
     }
-    platform::Platform& platform() { return game_->platform(); }
     Game& started() {
         Game& game = makeGame();
-        platform().start();
+        game::platform().start();
         return game;
-    }
-    void enter(const std::string& scene) {
-        platform().scenes.switchTo(scene, "none");
-        platform().step(0);
     }
     listener::Callback noting(const std::string& text) {
         return [this, text](const Value&) {
@@ -75,7 +72,7 @@ protected:
             return Value();
         };
     }
-    double playTime() { return platform().variables.getNumber("play_time"); }
+    double playTime() { return game::platform().variables.getNumber("play_time"); }
     std::vector<std::string> moduleNames() {
         std::vector<std::string> names;
         for (const mmng::ModulePtr& m : mmng::state().modules) names.push_back(m->name);
@@ -92,21 +89,22 @@ TEST_F(UiStartup, StartRegistersTheModulesInOrderAndEveryFrameRunsItsStepsInOrde
     EXPECT_EQ(moduleNames(),
               (std::vector<std::string>{"listener", "cursor", "event_modul", "itemPickupAnimation",
                                         "zoomManager", "hopaHintSystem", "sparkles_modul"}));
-    EXPECT_EQ(platform().tree.viewport().w(), 1820);
-    EXPECT_EQ(platform().tree.viewport().h(), 1024);
-    EXPECT_EQ(platform().device.textureVariants().front().extension, ".hd.webp");
+    EXPECT_EQ(game::platform().tree.viewport().w(), 1820);
+    EXPECT_EQ(game::platform().tree.viewport().h(), 1024);
+    EXPECT_EQ(game::platform().device.textureVariants().front().extension, ".hd.webp");
     ASSERT_TRUE(event::exists("scene_locked_unlocked_observer"));
     EXPECT_EQ(event::get("scene_locked_unlocked_observer")->type, event::EventType::system);
     // The observer's leak warning, once (beside the warnings of a data folder without
     // declaration files).
-    EXPECT_EQ(std::count_if(platform().log.recent().begin(), platform().log.recent().end(),
-                            [](const platform::Log::Line& line) {
-                                return line.text.find("Possible leak") != std::string::npos;
-                            }),
-              1);
+    EXPECT_EQ(
+        std::count_if(game::platform().log.recent().begin(), game::platform().log.recent().end(),
+                      [](const platform::Log::Line& line) {
+                          return line.text.find("Possible leak") != std::string::npos;
+                      }),
+        1);
     EXPECT_TRUE(listener::isRegistered(listener::eventLists().find("onMinigameSolved"),
                                        "gameAchievements.onMinigameSolved"));
-    platform().inventory.add("key");
+    game::platform().inventory.add("key");
     EXPECT_TRUE(ui::hopaUI::state().refresh_pane);
 
     enter("chapter1.Room");
@@ -115,14 +113,14 @@ TEST_F(UiStartup, StartRegistersTheModulesInOrderAndEveryFrameRunsItsStepsInOrde
                            .kill_condition = [](event::Params&) { return false; }});
     listener::register_(listener::uiLists(), "onUpdate", noting("onUpdate"));
     listener::register_(listener::uiLists(), "onUpdateGlobalTime", noting("globalTime"));
-    platform().network.set(1000);  // runs on with the frames: a positive delta each frame
+    game::platform().network.set(1000);  // runs on with the frames: a positive delta each frame
     int frame = 0;
     ui::state().diagnostics_update = [&](double) {
         log_.push_back("diagnostics");
-        platform().pointer.setPosition(frame, 0);  // seen by the pointer-moved test after it
+        game::platform().pointer.setPosition(frame, 0);  // seen by the pointer-moved test after it
     };
     log_.clear();
-    for (frame = 1; frame <= 200; ++frame) platform().step(1.0 / 64);
+    for (frame = 1; frame <= 200; ++frame) game::platform().step(1.0 / 64);
     // The first frame found no network time stored: nothing passed on then.
     std::vector<std::string> expected;
     for (frame = 1; frame <= 200; ++frame)
@@ -147,8 +145,8 @@ TEST_F(UiStartup, TheRootIsSizedToTheWindowWithinFourThirdsToSixteenNinths) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.w);
         makeGame(c.w, c.h);
-        platform().start();  // setup sizes the root from the window's size
-        const platform::Object& root = platform().tree.root();
+        game::platform().start();  // setup sizes the root from the window's size
+        const platform::Object& root = game::platform().tree.root();
         EXPECT_DOUBLE_EQ(root.w(), c.root_w);
         EXPECT_DOUBLE_EQ(root.h(), 1024);
         EXPECT_DOUBLE_EQ(root.scaleX(), c.scale_x);
@@ -161,7 +159,7 @@ TEST_F(UiStartup, PlayTimeCountsWholeSecondsOfFocusedPlayInAChapter) {
     enter("chapter1.Room");
     std::vector<double> seen;
     for (int i = 0; i < 3; ++i) {
-        platform().step(0.5);
+        game::platform().step(0.5);
         seen.push_back(playTime());
     }
     EXPECT_EQ(seen, (std::vector<double>{0, 0, 1}));
@@ -171,22 +169,22 @@ TEST_F(UiStartup, PlayTimeCountsWholeSecondsOfFocusedPlayInAChapter) {
     // focus or the chapter, the last second waits for more time.
     enter("menu.MainMenu");
     ui::state().time_counter = 0;
-    platform().variables.set("play_time", 0);
+    game::platform().variables.set("play_time", 0);
     enter("chapter1.Room");
-    platform().step(3);
+    game::platform().step(3);
     EXPECT_EQ(playTime(), 1);
-    platform().setFocus(false);
+    game::platform().setFocus(false);
     enter("menu.MainMenu");
     EXPECT_EQ(playTime(), 2);
-    platform().step(0.5);
+    game::platform().step(0.5);
     EXPECT_EQ(playTime(), 2);
     EXPECT_DOUBLE_EQ(ui::state().time_counter, 1.0);
 
     // Paused in a chapter: nothing counts.
-    platform().setFocus(true);
+    game::platform().setFocus(true);
     enter("chapter1.Room");
-    platform().scenes.pause();
-    platform().step(5);
+    game::platform().scenes.pause();
+    game::platform().step(5);
     EXPECT_DOUBLE_EQ(ui::state().time_counter, 1.0);
 }
 
@@ -197,30 +195,30 @@ TEST_F(UiStartup, NetworkTimeJumpsAreLoggedAndOnlyForwardOnesPassedOn) {
         deltas.push_back(arg.asTable()->get("timeDelta").asNumber());
         return Value();
     });
-    platform::Variables& vars = platform().variables;
+    platform::Variables& vars = game::platform().variables;
     EXPECT_EQ(vars.get("lastGlobalTime"), Value(-1));
-    platform().network.set(5000);
+    game::platform().network.set(5000);
     ui::updateGlobalTime();  // nothing stored yet: nothing raised, the time stored
     EXPECT_TRUE(deltas.empty());
     EXPECT_EQ(vars.get("lastGlobalTime"), Value(5000));
 
-    platform().network.set(5020);
+    game::platform().network.set(5020);
     ui::updateGlobalTime();
     EXPECT_EQ(deltas, std::vector<double>{20});
     EXPECT_TRUE(
-        platform().log.contains("Calling ui.onUpdateGlobalTime() with large time-delta: 20"));
+        game::platform().log.contains("Calling ui.onUpdateGlobalTime() with large time-delta: 20"));
 
-    platform().network.set(5000);
+    game::platform().network.set(5000);
     ui::updateGlobalTime();
     EXPECT_EQ(deltas.size(), 1u);
-    EXPECT_TRUE(platform().log.contains("with large time-delta: -20"));
+    EXPECT_TRUE(game::platform().log.contains("with large time-delta: -20"));
     EXPECT_EQ(vars.get("lastGlobalTime"), Value(5000));
 
-    platform().network.set(5010);
-    platform().log.clearRecent();
+    game::platform().network.set(5010);
+    game::platform().log.clearRecent();
     ui::updateGlobalTime();
     EXPECT_EQ(deltas, (std::vector<double>{20, 10}));
-    EXPECT_FALSE(platform().log.contains("large time-delta"));
+    EXPECT_FALSE(game::platform().log.contains("large time-delta"));
 }
 
 TEST_F(UiStartup, TheLockObserverRaisesOncePerChangeBetweenFrames) {
@@ -230,7 +228,7 @@ TEST_F(UiStartup, TheLockObserverRaisesOncePerChangeBetweenFrames) {
     recorder->onSceneLocked = [this] { log_.push_back("module locked"); };
     recorder->onSceneUnlocked = [this] { log_.push_back("module unlocked"); };
     mmng::register_(recorder);
-    platform().start();
+    game::platform().start();
     enter("chapter1.Room");  // the scene was unlocked: nothing
     listener::register_(listener::uiLists(), "onSceneLocked", noting("ui locked"));
     listener::register_(listener::uiLists(), "onSceneUnlocked", noting("ui unlocked"));
@@ -238,38 +236,38 @@ TEST_F(UiStartup, TheLockObserverRaisesOncePerChangeBetweenFrames) {
     log_.clear();
     (void)game;
 
-    platform().scenes.lock();
-    platform().step(0.1);
+    game::platform().scenes.lock();
+    game::platform().step(0.1);
     EXPECT_EQ(log_,
               (std::vector<std::string>{"module locked", "ui locked", "scene locked", "scene"}));
     log_.clear();
-    platform().scenes.pause();  // the observer keeps working while paused
-    platform().scenes.unlock();
-    platform().step(0.1);
+    game::platform().scenes.pause();  // the observer keeps working while paused
+    game::platform().scenes.unlock();
+    game::platform().step(0.1);
     EXPECT_EQ(log_, (std::vector<std::string>{"module unlocked", "ui unlocked", "scene"}));
-    platform().scenes.unpause();
+    game::platform().scenes.unpause();
 
     log_.clear();
-    platform().scenes.lock();  // a lock and an unlock within one frame: nothing
-    platform().scenes.unlock();
-    platform().step(0.1);
+    game::platform().scenes.lock();  // a lock and an unlock within one frame: nothing
+    game::platform().scenes.unlock();
+    game::platform().step(0.1);
     EXPECT_EQ(log_, std::vector<std::string>{"scene"});
 
     // A new scene's own lists start empty.
     enter("menu.MainMenu");
     log_.clear();
-    platform().scenes.lock();
-    platform().step(0.1);
+    game::platform().scenes.lock();
+    game::platform().step(0.1);
     EXPECT_EQ(log_, (std::vector<std::string>{"module locked", "ui locked", "scene"}));
 }
 
 TEST_F(UiStartup, ASceneLockedBeforeTheFirstFrameIsReportedOnce) {
     makeGame();
-    platform().start();
+    game::platform().start();
     listener::register_(listener::uiLists(), "onSceneLocked", noting("locked"));
-    platform().scenes.lock();
-    platform().step(0.1);
-    platform().step(0.1);
+    game::platform().scenes.lock();
+    game::platform().step(0.1);
+    game::platform().step(0.1);
     EXPECT_EQ(log_, std::vector<std::string>{"locked"});
 }
 
@@ -282,22 +280,23 @@ TEST_F(UiStartup, TheNotchOverlaysNeedTheDevelopmentPlayerTheSettingAndTheMobile
     for (const Case& c :
          {Case{true, "mobile", true}, Case{false, "mobile", false}, Case{true, "tablet", false}}) {
         makeGame();
-        platform().device.setDevelopmentPlayer(c.player);
-        platform().device.setIdiom(c.idiom);
-        platform().settings.set("iphonex", 1);
-        platform().start();
+        game::platform().device.setDevelopmentPlayer(c.player);
+        game::platform().device.setIdiom(c.idiom);
+        game::platform().settings.set("iphonex", 1);
+        game::platform().start();
         for (const char* name :
              {"ui.__debug_iphonex_overlay_left", "ui.__debug_iphonex_overlay_right",
               "ui.__debug_iphonex_overlay_home"})
-            EXPECT_EQ(platform().tree.find(name) != nullptr, c.shown) << name << " " << c.idiom;
+            EXPECT_EQ(game::platform().tree.find(name) != nullptr, c.shown)
+                << name << " " << c.idiom;
     }
-    EXPECT_EQ(platform().tree.find("ui.__debug_iphonex_overlay_home"), nullptr);
+    EXPECT_EQ(game::platform().tree.find("ui.__debug_iphonex_overlay_home"), nullptr);
     makeGame();
-    platform().device.setDevelopmentPlayer(true);
-    platform().device.setIdiom("mobile");
-    platform().settings.set("iphonex", 1);
-    platform().start();
-    const platform::Object* home = platform().tree.find("ui.__debug_iphonex_overlay_home");
+    game::platform().device.setDevelopmentPlayer(true);
+    game::platform().device.setIdiom("mobile");
+    game::platform().settings.set("iphonex", 1);
+    game::platform().start();
+    const platform::Object* home = game::platform().tree.find("ui.__debug_iphonex_overlay_home");
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->y(), 997);
     EXPECT_EQ(home->zOrder(), 100000);
@@ -306,9 +305,9 @@ TEST_F(UiStartup, TheNotchOverlaysNeedTheDevelopmentPlayerTheSettingAndTheMobile
 
 TEST_F(UiStartup, ALowEndDeviceGetsTheLowDefinitionTextures) {
     makeGame();
-    platform().settings.set("low_end_device", 1);
-    platform().start();
-    EXPECT_EQ(platform().device.textureVariants().front(),
+    game::platform().settings.set("low_end_device", 1);
+    game::platform().start();
+    EXPECT_EQ(game::platform().device.textureVariants().front(),
               (platform::TextureVariant{".ld.webp", 2}));
 }
 
@@ -340,18 +339,18 @@ TEST_F(UiProfileStart, AnUnreadableProfileIsMovedAsideAndThePlayerToldOnTheNextF
     savedProfile(0);
     corrupt();
     makeGame();
-    platform().start();
+    game::platform().start();
     // Out of use, but kept whole aside.
     EXPECT_FALSE(fs::exists(profiles() / "p1"));
     EXPECT_EQ(dir_.read("saves/profiles/p1.retired/profile.json"), "{ not a profile");
-    EXPECT_TRUE(platform().profiles.list().empty());
-    EXPECT_EQ(platform().profiles.current(), "");
-    EXPECT_EQ(platform().settings.get("first_run"), Value(1));
-    EXPECT_FALSE(platform().settings.has("profile"));
+    EXPECT_TRUE(game::platform().profiles.list().empty());
+    EXPECT_EQ(game::platform().profiles.current(), "");
+    EXPECT_EQ(game::platform().settings.get("first_run"), Value(1));
+    EXPECT_FALSE(game::platform().settings.has("profile"));
     EXPECT_TRUE(boxes().empty());  // not yet: on the next frame
-    platform().step(1.0 / 60);
+    game::platform().step(1.0 / 60);
     EXPECT_EQ(boxes(), std::vector<std::string>{"ui.PROFILE_CORRUPTED_TEXT"});
-    platform().step(1.0 / 60);
+    game::platform().step(1.0 / 60);
     EXPECT_EQ(boxes().size(), 1u);
 
     // The next start counts as a first run, and the settings say so on disk.
@@ -360,8 +359,8 @@ TEST_F(UiProfileStart, AnUnreadableProfileIsMovedAsideAndThePlayerToldOnTheNextF
     EXPECT_EQ(saved.get("first_run"), Value(1));
     EXPECT_FALSE(saved.has("profile"));
     makeGame();
-    platform().start();
-    platform().step(1.0 / 60);
+    game::platform().start();
+    game::platform().step(1.0 / 60);
     EXPECT_TRUE(boxes().empty());
     EXPECT_TRUE(fs::exists(profiles() / "p1.retired" / "profile.json"));
 }
@@ -387,14 +386,14 @@ TEST_F(UiProfileStart, OtherStartsLeaveTheProfileAlone) {
         if (c.corrupt) corrupt();
         makeGame();
         if (!c.debug_use_profile.isNil())
-            platform().settings.set("debug_use_profile", c.debug_use_profile);
-        platform().start();
-        platform().step(1.0 / 60);
+            game::platform().settings.set("debug_use_profile", c.debug_use_profile);
+        game::platform().start();
+        game::platform().step(1.0 / 60);
         EXPECT_TRUE(fs::exists(profiles() / "p1" / "profile.json"));
         EXPECT_FALSE(fs::exists(profiles() / "p1.retired"));
         EXPECT_TRUE(boxes().empty());
-        EXPECT_EQ(platform().profiles.current(), c.loaded ? "p1" : "");
-        EXPECT_EQ(platform().settings.get("first_run"), c.first_run);
+        EXPECT_EQ(game::platform().profiles.current(), c.loaded ? "p1" : "");
+        EXPECT_EQ(game::platform().settings.get("first_run"), c.first_run);
     }
 }
 

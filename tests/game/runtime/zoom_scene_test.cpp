@@ -21,6 +21,8 @@
 namespace {
 
 using platform::Value;
+using testing_support::advance;
+using testing_support::enter;
 
 class ProbeScene : public platform::Scene {
 public:
@@ -35,27 +37,18 @@ private:
 
 class ZoomScenes : public ::testing::Test {
 protected:
-    ZoomScenes() : game_(config()) {
-        p().log.setQuiet(true);
+    ZoomScenes() : game_(testing_support::fixtureConfig(saves_)) {
+        game::platform().log.setQuiet(true);
         fixture::registerChapter(game_);
         game_.registerScene("zoom.Probe", [this] { return std::make_unique<ProbeScene>(build_); });
         game_.registerScene("menu.MainMenu",
                             [this] { return std::make_unique<ProbeScene>(empty_); });
         game::installEntryPoints();
-        p().start();
+        game::platform().start();
     }
 
-    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
-    platform::Platform& p() { return game_.platform(); }
     zoom_scene::State& state() { return zoom_scene::state(); }
 
-    void enter(const std::string& scene) {
-        p().scenes.switchTo(scene, "none", 0);
-        p().step(0);
-    }
-    void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.05) p().step(0.05);
-    }
     // The probe scene with one zoom bound to "AA0000"; its body counts its runs.
     void probe(zoom_scene::ZoomSceneParams params, zoom_scene::ZoomSceneExtra extra = {}) {
         build_ = [this, params, extra] {
@@ -66,9 +59,9 @@ protected:
         enter("zoom.Probe");
     }
     platform::Object& view() {
-        return *p().scenes.current()->ns().get("parent_root_object").asObject();
+        return *game::platform().scenes.current()->ns().get("parent_root_object").asObject();
     }
-    bool closeBound() { return p().scenes.current()->hotspot("666666") != nullptr; }
+    bool closeBound() { return game::platform().scenes.current()->hotspot("666666") != nullptr; }
 
     testing_support::TempDir saves_;
     Game game_;
@@ -79,10 +72,10 @@ protected:
 
 TEST_F(ZoomScenes, AClickOpensWithTheAppearAnimationAndKeepsTheSelectedItem) {
     enter("zoom.Attic");
-    p().inventory.add("coin");
-    p().inventory.select("coin");
-    ASSERT_TRUE(p().runHotspot("AA0000"));
-    EXPECT_EQ(p().inventory.selected(), "coin");
+    game::platform().inventory.add("coin");
+    game::platform().inventory.select("coin");
+    ASSERT_TRUE(game::platform().runHotspot("AA0000"));
+    EXPECT_EQ(game::platform().inventory.selected(), "coin");
     EXPECT_TRUE(zoom_scene::isZoomActive());
     EXPECT_TRUE(zoom_scene::isZoomSceneAnimating());
     platform::ObjectRef picture = zoom_scene::getActiveZoomBackground();
@@ -91,9 +84,9 @@ TEST_F(ZoomScenes, AClickOpensWithTheAppearAnimationAndKeepsTheSelectedItem) {
     EXPECT_EQ(picture->fullName(), "zoom.zoom_background");
     // A second open is refused while the first one appears.
     platform::ObjectRef container = zoom_scene::getActiveZoomContainer();
-    p().runHotspot("AA0000");
+    game::platform().runHotspot("AA0000");
     EXPECT_EQ(zoom_scene::getActiveZoomContainer().get(), container.get());
-    run(1);
+    advance(1, 0.05);
     EXPECT_FALSE(zoom_scene::isZoomSceneAnimating());
     // A large picture of 100 x 100 is centred, 40 above the middle.
     EXPECT_DOUBLE_EQ(picture->x(), 860);
@@ -101,7 +94,7 @@ TEST_F(ZoomScenes, AClickOpensWithTheAppearAnimationAndKeepsTheSelectedItem) {
     EXPECT_DOUBLE_EQ(picture->scaleX(), 1);
     EXPECT_EQ(zoom_scene::activeZoomScene(), "zoomwindow/attic_desk");
     EXPECT_TRUE(closeBound());
-    EXPECT_TRUE(p().tree.find("zoom.zoom_cancel_button"));
+    EXPECT_TRUE(game::platform().tree.find("zoom.zoom_cancel_button"));
 }
 
 TEST_F(ZoomScenes, ASmallZoomKeepsItsMarginsOnTheScaledPicture) {
@@ -121,7 +114,7 @@ TEST_F(ZoomScenes, ASmallZoomKeepsItsMarginsOnTheScaledPicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.idiom) + " " + std::to_string(c.origin_x) + "," +
                      std::to_string(c.origin_y));
-        p().device.setIdiom(c.idiom);
+        game::platform().device.setIdiom(c.idiom);
         state().origin_x = c.origin_x;
         state().origin_y = c.origin_y;
         zoom_scene::setupZoomParams("minizoom_probe", {.offset_x = c.offset_x});
@@ -132,12 +125,12 @@ TEST_F(ZoomScenes, ASmallZoomKeepsItsMarginsOnTheScaledPicture) {
 
 TEST_F(ZoomScenes, ARebuildWhileOpenShowsTheZoomAtOnceWithItsBodyRunAgain) {
     probe({.image = "zoomwindow/probe"});
-    p().runHotspot("AA0000");
-    run(1);
+    game::platform().runHotspot("AA0000");
+    advance(1, 0.05);
     platform::ObjectRef first = zoom_scene::getActiveZoomContainer();
     EXPECT_EQ(bodies_, 1);
-    p().scenes.reset();
-    p().step(0);
+    game::platform().scenes.reset();
+    game::platform().step(0);
     EXPECT_FALSE(first);
     EXPECT_TRUE(zoom_scene::isZoomActive());
     EXPECT_FALSE(zoom_scene::isZoomSceneAnimating());
@@ -163,20 +156,20 @@ TEST_F(ZoomScenes, AFinishedZoomLocksTheSceneAndClosesItselfAfterItsDelay) {
                                            params, [](platform::Object&) {}, 300, 400));
         };
         enter("zoom.Probe");
-        p().runHotspot("AA0000");
-        run(1);
+        game::platform().runHotspot("AA0000");
+        advance(1, 0.05);
         finished = true;
-        p().scenes.reset();
+        game::platform().scenes.reset();
         EXPECT_TRUE(zoom_scene::isZoomActive());
-        EXPECT_TRUE(p().scenes.isLocked());
-        EXPECT_FALSE(p().scenes.current()->hotspot("AA0000"));
-        run(c.still_open_at);
+        EXPECT_TRUE(game::platform().scenes.isLocked());
+        EXPECT_FALSE(game::platform().scenes.current()->hotspot("AA0000"));
+        advance(c.still_open_at, 0.05);
         EXPECT_TRUE(zoom_scene::isZoomActive());
-        run(c.closed_at - c.still_open_at);
+        advance(c.closed_at - c.still_open_at, 0.05);
         EXPECT_FALSE(zoom_scene::isZoomActive());
         EXPECT_EQ(zoom_scene::activeZoomScene(), "");
-        run(2);
-        EXPECT_FALSE(p().scenes.isLocked());
+        advance(2, 0.05);
+        EXPECT_FALSE(game::platform().scenes.isLocked());
         enter("zoom.Landing");
     }
 }
@@ -187,15 +180,15 @@ TEST_F(ZoomScenes, AHeldBackCloseWaitsSuspendedThenClosesWithoutAskingAgain) {
           {.close_callback = [&closed](const Value&) { ++closed; },
            .closing_callback = [&asked](const Value&) { return ++asked > 0; },
            .force_close_delay = 2});
-    p().runHotspot("AA0000");
-    run(1);
+    game::platform().runHotspot("AA0000");
+    advance(1, 0.05);
     zoom_scene::close();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(zoom_scene::isCloseSuspended());
     EXPECT_TRUE(zoom_scene::isZoomActive());
     zoom_scene::close();  // suspended: only logs
-    EXPECT_TRUE(p().log.contains("attempt to close an inactive zoom scene"));
-    run(2.1);
+    EXPECT_TRUE(game::platform().log.contains("attempt to close an inactive zoom scene"));
+    advance(2.1, 0.05);
     EXPECT_FALSE(zoom_scene::isZoomActive());
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(closed, 1);
@@ -206,12 +199,12 @@ TEST_F(ZoomScenes, AHeldBackCloseDiesWithItsScene) {
     probe({.image = "zoomwindow/probe"}, {.close_callback = [&closed](const Value&) { ++closed; },
                                           .closing_callback = [](const Value&) { return true; },
                                           .force_close_delay = 2});
-    p().runHotspot("AA0000");
-    run(1);
+    game::platform().runHotspot("AA0000");
+    advance(1, 0.05);
     zoom_scene::close();
     enter("zoom.Attic");
-    p().runHotspot("00AA00");
-    run(3);
+    game::platform().runHotspot("00AA00");
+    advance(3, 0.05);
     // The attic's own zoom is not closed by the probe's late close.
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(zoom_scene::activeZoomScene(), "minizoom_attic_box");
@@ -225,13 +218,13 @@ TEST_F(ZoomScenes, TheCloseButtonDecidesWhetherTheZoomMayBeClosed) {
     const Case cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
     for (const Case& c : cases) {
         probe({.image = "zoomwindow/probe"}, {.hide_close_button = c.hidden});
-        p().runHotspot("AA0000");
-        run(1);
-        if (c.locked) p().scenes.lock();
+        game::platform().runHotspot("AA0000");
+        advance(1, 0.05);
+        if (c.locked) game::platform().scenes.lock();
         EXPECT_EQ(zoom_scene::canCloseZoomScene(), c.can_close);
-        p().scenes.unlock();
+        game::platform().scenes.unlock();
         zoom_scene::close();
-        run(1);
+        advance(1, 0.05);
         EXPECT_FALSE(zoom_scene::isZoomActive());
     }
     EXPECT_FALSE(zoom_scene::canCloseZoomScene());
@@ -241,39 +234,39 @@ TEST_F(ZoomScenes, TheDarkenedAreaAndTheCloseButtonCloseOnlyWithoutAnItem) {
     for (const char* clicked : {"container", "button"}) {
         SCOPED_TRACE(clicked);
         probe({.image = "zoomwindow/probe"});
-        p().runHotspot("AA0000");
-        run(1);
+        game::platform().runHotspot("AA0000");
+        advance(1, 0.05);
         auto click = [&] {
             if (std::string(clicked) == "button")
-                p().tree.find("zoom.zoom_cancel_button")->click();
+                game::platform().tree.find("zoom.zoom_cancel_button")->click();
             else
                 zoom_scene::getActiveZoomContainer()->click();
         };
-        p().inventory.add("coin");
-        p().inventory.select("coin");
+        game::platform().inventory.add("coin");
+        game::platform().inventory.select("coin");
         click();
         EXPECT_TRUE(zoom_scene::isZoomActive());
-        p().inventory.selectNone();
+        game::platform().inventory.selectNone();
         click();
         EXPECT_FALSE(zoom_scene::isZoomActive());
         EXPECT_FALSE(closeBound());
-        EXPECT_GT(p().sounds.count("ui.zoomClose"), 0u);
-        run(2);
-        EXPECT_FALSE(p().tree.find("zoom.zoomContainer"));
+        EXPECT_GT(game::platform().sounds.count("ui.zoomClose"), 0u);
+        advance(2, 0.05);
+        EXPECT_FALSE(game::platform().tree.find("zoom.zoomContainer"));
     }
 }
 
 TEST_F(ZoomScenes, AClickOnThePicturesEmptyPartsNeitherActsNorCloses) {
     enter("zoom.Attic");
-    p().runHotspot("00AA00");
-    run(1);
+    game::platform().runHotspot("00AA00");
+    advance(1, 0.05);
     platform::Object& picture = *zoom_scene::getActiveZoomBackground();
     platform::Point centre = picture.toTop({picture.w() / 2, picture.h() / 2});
-    p().pointer.clickAt(centre.x, centre.y);
-    p().step(0);
+    game::platform().pointer.clickAt(centre.x, centre.y);
+    game::platform().step(0);
     EXPECT_TRUE(zoom_scene::isZoomActive());
     platform::Point outside = picture.toTop({-40, picture.h() / 2});
-    p().pointer.clickAt(outside.x, outside.y);
+    game::platform().pointer.clickAt(outside.x, outside.y);
     EXPECT_FALSE(zoom_scene::isZoomActive());
 }
 
@@ -282,23 +275,23 @@ TEST_F(ZoomScenes, TheCloseBringsBackTheViewItFoundUnlessTheSceneIsLocked) {
         probe({.image = "zoomwindow/probe"});
         view().setPosition(-100, -50);
         view().setScale(1.2, 1.2);
-        p().runHotspot("AA0000");
-        run(1);
-        if (locked) p().scenes.lock();
+        game::platform().runHotspot("AA0000");
+        advance(1, 0.05);
+        if (locked) game::platform().scenes.lock();
         zoom_scene::getActiveZoomContainer()->click();
-        p().scenes.unlock();
+        game::platform().scenes.unlock();
         zoom_scene::close();  // the close button ran already when locked: nothing to do
-        run(2);
+        advance(2, 0.05);
         EXPECT_DOUBLE_EQ(view().x(), locked ? 0 : -100);
         EXPECT_DOUBLE_EQ(view().scaleX(), locked ? 1 : 1.2);
-        EXPECT_EQ(state().__beforezoom_x.has_value(), locked);
+        EXPECT_EQ(state().beforezoom_x.has_value(), locked);
     }
 }
 
 TEST_F(ZoomScenes, AZoomLeftOpenReturnsWithItsSceneAndTheMenuForgetsIt) {
     enter("zoom.Attic");
-    p().runHotspot("00AA00");
-    run(1);
+    game::platform().runHotspot("00AA00");
+    advance(1, 0.05);
     enter("zoom.Landing");
     EXPECT_EQ(zoom_scene::activeZoomScene(), "minizoom_attic_box");
     EXPECT_FALSE(zoom_scene::isZoomActive());
@@ -317,9 +310,9 @@ TEST_F(ZoomScenes, AZoomWithoutABodyIsAnErrorAndACloseWithoutAZoomOnlyLogs) {
                   [] { zoom_scene::_zoomSceneOpen("zoomwindow/probe", {}, false, 0, 0, {}); }),
               "zoom scene 'zoomwindow/probe': the body callback is missing; was the zoom "
               "scene's script file included?");
-    p().scenes.current()->bindHotspot("666666", nullptr);
+    game::platform().scenes.current()->bindHotspot("666666", nullptr);
     zoom_scene::close();
-    EXPECT_TRUE(p().log.contains("attempt to close an inactive zoom scene"));
+    EXPECT_TRUE(game::platform().log.contains("attempt to close an inactive zoom scene"));
 }
 
 }  // namespace

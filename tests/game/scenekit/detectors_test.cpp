@@ -14,9 +14,10 @@
 
 namespace {
 
-using foundation_test::errorOf;
 using platform::tbl;
 using platform::Value;
+using testing_support::advance;
+using testing_support::errorOf;
 
 class DetectorsTest : public foundation_test::FoundationTest {
 protected:
@@ -210,6 +211,18 @@ TEST_F(DetectorsTest, SmallAids) {
     EXPECT_EQ(getDecodedTable(5), "number");
     EXPECT_EQ(getDecodedTable(tbl()), "{}");
     EXPECT_EQ(getDecodedTable(tbl({{"a", 1}, {"b", "x"}})), "{a = 1, b = \"x\"}");
+}
+
+TEST_F(DetectorsTest, ASpacedParticleFeedsItsSpaceUntilItsEmitterIsOff) {
+    dir_.write("data/particles/fog.particle",
+               R"({ "spaces": { "s": { "emitters": { "e": { "rate": 20, "life": 0.5 } } } } })");
+    SpacedParticle fog = createSpacedParticle(*roomRoot(), *roomRoot(), "fog.particle", "s", "e");
+    advance(0.3, 0.1);
+    EXPECT_EQ(fog.pSpace->number("particle_count"), 6);
+    EXPECT_EQ(fog.pEmmiter->number("particle_count"), 6);
+    fog.pEmmiter->set("emitting", 0);
+    advance(0.6, 0.1);
+    EXPECT_EQ(fog.pSpace->number("particle_count"), 0);
 }
 
 }  // namespace

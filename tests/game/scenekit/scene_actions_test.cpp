@@ -12,10 +12,11 @@
 
 namespace {
 
-using foundation_test::errorOf;
 using platform::Table;
 using platform::tbl;
 using platform::Value;
+using testing_support::advance;
+using testing_support::errorOf;
 
 class SceneActionsTest : public foundation_test::FoundationTest {
 protected:

@@ -15,9 +15,10 @@
 
 namespace {
 
-using foundation_test::errorOf;
 using platform::tbl;
 using platform::Value;
+using testing_support::advance;
+using testing_support::errorOf;
 
 class SceneHelpersTest : public foundation_test::FoundationTest {
 protected:

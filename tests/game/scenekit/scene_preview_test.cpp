@@ -10,6 +10,8 @@
 
 namespace {
 
+using testing_support::advance;
+
 class ScenePreviewTest : public foundation_test::FoundationTest {
 protected:
     ScenePreviewTest() {

@@ -10,6 +10,7 @@ namespace {
 
 using platform::Table;
 using platform::Value;
+using testing_support::advance;
 
 // Clips of the chapter "test": "Hall/film" and "Hall/both" (with a low-resolution
 // variant), "Hall/low" (only the variant), "Hall/broken" (an empty file); the shared "fire".

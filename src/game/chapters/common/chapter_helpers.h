@@ -4,17 +4,17 @@
 // uses are done, and a watcher that makes a dog bark when its idle video passes a moment.
 //
 // Decisions:
-// - floatingText's fade delay is 1 / speed - 0.5, at least 0 (the written form divided
-//   amplitude by itself, NaN for an amplitude of 0); a speed of 0 raises ScriptError
-//   "floatingText: speed must not be 0".
+// - floatingText's fade delay is 1 / speed - 0.5, at least 0: it depends on the drift's
+//   speed alone, so any amplitude (0 included) fades at the same time; a speed of 0
+//   raises ScriptError "floatingText: speed must not be 0".
 // - The fade-outs are linear alpha animators with an explicit start: the floating text's
 //   from 255 (a preset would start from the 0 the label has while it fades in), the
 //   drop-out's from the object's alpha at the call.
 // - The headless video object has no clock of its own: the barker reads the video's
 //   `time_position` (seconds) and `playback_state` ("playing", ...) properties.
 // - The flashlight overlay has a file of its own (flashlight_overlay.h); `dn` is the debug
-//   banner's short name (frontend/debug_notification.h). Not built: the debug query
-//   getState (no chapter defines its table or variable).
+//   banner's short name (frontend/debug_notification.h). There is no debug query
+//   getState: no chapter defines its table or variable.
 
 #include <optional>
 #include <string>

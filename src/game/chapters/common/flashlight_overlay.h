@@ -7,7 +7,7 @@
 //   light stays where it is while the pointer is over an inventory control of the
 //   interface (the pane "invpane" or "invpane/container", a name ending in "paneImage" or
 //   "inventory_container", a child of a "ScrollArea", or a button or scroll area), found by
-//   the interface's own hit test. The debug banner naming other objects is left out.
+//   the interface's own hit test. Other objects under the pointer are not reported.
 // - The pointer is carried into the overlay's own space before the light is placed.
 
 #include <string>

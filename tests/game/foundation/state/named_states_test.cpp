@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/log.h"
 #include "support/game_test.h"
+#include "support/scenes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -124,10 +125,7 @@ TEST_F(NamedStatesInGame, StepsAreLookedUpByTableAndName) {
               "unknown named state namedState_x.done");
 }
 
-class EmptyScene : public platform::Scene {
-public:
-    void activate(const std::string&, const std::string&) override {}
-};
+using testing_support::EmptyScene;
 
 TEST_F(NamedStatesInGame, TheDebugQueryNamesTheStepAfterTheCurrentOne) {
     EXPECT_EQ(named_states::getState(), "") << "no scene";

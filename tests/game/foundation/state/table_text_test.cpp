@@ -9,20 +9,13 @@
 
 #include "game/foundation/util/numbers.h"
 #include "platform/error.h"
+#include "support/errors.h"
 
 namespace {
 
 using platform::tbl;
 using platform::Value;
-
-std::string errorOf(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const platform::ScriptError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
+using testing_support::errorOf;
 
 // The canonical text of what a text reads as, or "FAIL".
 std::string reread(const std::string& text) {

@@ -21,10 +21,10 @@ using platform::sdl::SdlDisplay;
 
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest() : game_(config()) {
+    WindowTest() : game_(testing_support::fixtureConfig(saves_)) {
         fixture::registerChapter(game_);
         game::installEntryPoints();
-        platform::EntryPoints& e = platform().entryPoints();
+        platform::EntryPoints& e = game::platform().entryPoints();
         e.onKeyDown = [this](int key) { keys_.push_back(key); };
         e.onKeyUp = [this](int key) { keys_.push_back(-key); };
         e.onWindowSizeChanged = [this](double w, double h) { sizes_.push_back({w, h}); };
@@ -34,19 +34,17 @@ protected:
         options.software = true;
         options.pixel_w = 910;  // half the painting: one unit is half a pixel
         options.pixel_h = 512;
-        display_ = SdlDisplay::openWindow(platform(), options);
-        platform().start();
+        display_ = SdlDisplay::openWindow(game::platform(), options);
+        game::platform().start();
     }
 
-    platform::PlatformConfig config() const { return testing_support::fixtureConfig(saves_); }
-    platform::Platform& platform() { return game_.platform(); }
     SDL_Window* window() const { return SDL_GetWindowFromID(display_->windowId()); }
 
     // Runs the window loop on a clock that moves one frame a pass.
     std::uint64_t loop(std::uint64_t frames) {
         double t = 0;
         app::WindowLoopClock clock{[&t] { return t += app::FrameClock::kStep; }, [](double) {}};
-        return app::runWindowLoop(platform(), *display_, clock, frames);
+        return app::runWindowLoop(game::platform(), *display_, clock, frames);
     }
 
     void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
@@ -78,7 +76,8 @@ protected:
     }
     // The pixel of a hotspot's centre.
     platform::Point hotspotPixel(const std::string& color) {
-        auto* map = dynamic_cast<platform::ActionMap*>(platform().tree.find("fixture.amp_main"));
+        auto* map =
+            dynamic_cast<platform::ActionMap*>(game::platform().tree.find("fixture.amp_main"));
         EXPECT_NE(map, nullptr);
         if (!map) return {};
         return display_->toPixel(map->toTop(map->firstRegion(color)->box.center()));
@@ -95,9 +94,9 @@ protected:
 
 TEST_F(WindowTest, AMouseClickOnAHotspotWalksToTheNextScene) {
     ASSERT_NE(display_, nullptr) << "no window: is a display there?";
-    platform().scenes.switchTo("fixture.Shop", "none", 0);
+    game::platform().scenes.switchTo("fixture.Shop", "none", 0);
     loop(2);
-    ASSERT_EQ(platform().scenes.currentName(), "fixture.Shop");
+    ASSERT_EQ(game::platform().scenes.currentName(), "fixture.Shop");
 
     platform::Point door = hotspotPixel("FFFF00");
     EXPECT_NEAR(door.x, 455, 1);  // the painting is scaled to half into the window
@@ -106,14 +105,14 @@ TEST_F(WindowTest, AMouseClickOnAHotspotWalksToTheNextScene) {
     pushButton(SDL_MOUSEBUTTONDOWN, door);
     pushButton(SDL_MOUSEBUTTONUP, door);
     loop(60);  // the fade of half a second, and some
-    EXPECT_EQ(platform().scenes.currentName(), "fixture.Street");
+    EXPECT_EQ(game::platform().scenes.currentName(), "fixture.Street");
 
     // A press outside every region walks nowhere; a press and a release far apart is no click.
     platform::Point way_back = hotspotPixel("FE4848");
     pushButton(SDL_MOUSEBUTTONDOWN, way_back);
     pushButton(SDL_MOUSEBUTTONUP, {way_back.x - 100, way_back.y});
     loop(60);
-    EXPECT_EQ(platform().scenes.currentName(), "fixture.Street");
+    EXPECT_EQ(game::platform().scenes.currentName(), "fixture.Street");
 }
 
 TEST_F(WindowTest, KeysFocusSizeAndCloseReachTheGame) {
