@@ -27,6 +27,8 @@ Json parseJson(const std::string& text, const std::string& file) {
         auto line =
             1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n');
         throw DataError(file, static_cast<int>(line), "invalid JSON: " + parseDetail(e.what()));
+    } catch (const Json::out_of_range& e) {  // a number beyond a double: no position is given
+        throw DataError(file, 0, "invalid JSON: " + parseDetail(e.what()));
     }
 }
 
