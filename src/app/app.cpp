@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/option_paths.h"
 #include "app/options.h"
 #include "app/script.h"
 #include "app/script_runner.h"
@@ -42,6 +43,13 @@ std::unique_ptr<platform::Display> openDisplay(const Options& options, platform:
     return displays(platform, display_options);
 }
 
+// The end of a run is the player's closing of the game: the game's close callback saves
+// the profile when it may be saved now, as for a closed window. A game that ended the
+// program itself did so after its own goodbye.
+void closeGame(platform::Platform& platform) {
+    if (!platform.exitRequested()) platform.requestClose();
+}
+
 bool enterScene(const Options& options, platform::Platform& platform, ScriptRunner& runner) {
     if (options.scene.empty()) return true;
     platform.scenes.switchTo(options.scene, "none", 0);
@@ -53,6 +61,7 @@ bool enterScene(const Options& options, platform::Platform& platform, ScriptRunn
 
 int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
          const platform::DisplayFactory& displays) {
+    checkOptionPaths(options);
     std::vector<ScriptCommand> script;
     if (!options.script.empty()) script = loadScript(options.script);
 
@@ -66,7 +75,10 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
     platform.start();
     if (!enterScene(options, platform, runner)) return kExitBadInput;
     if (display && display->isWindow() && options.screenshot.empty()) {
-        runWindowLoop(platform, *display, realClock(), options.frames);
+        const std::uint64_t ran = runWindowLoop(platform, *display, realClock(), options.frames);
+        // A closed window and a game that ended the program have told the game; when the
+        // frames ran out, the player's close is told as below.
+        if (options.frames && ran >= *options.frames) closeGame(platform);
         return kExitOk;
     }
     int failures = runner.run(script);
@@ -75,6 +87,7 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
         runner.advance(kFrameSeconds);
         if (display) display->draw();
     }
+    closeGame(platform);
     if (display) display->saveScreenshot(options.screenshot);
     if (!options.script.empty())
         std::cout << (failures == 0 ? "script passed"

@@ -11,6 +11,9 @@
 //   drawn, in a window when one opens (not with --headless) or else on an off-screen
 //   surface of the window's size; the last frame is written as a PNG.
 // Scripts always run on the simulated clock, so a walkthrough plays the same everywhere.
+// Every normal end (the script's end, the frames run out, the window closed) is a close of
+// the game as by the window's close button, whose game callback saves the profile.
+// Options, folders and a script that cannot be used end the program before the game starts.
 
 #include <functional>
 #include <vector>

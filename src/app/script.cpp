@@ -175,6 +175,10 @@ platform::Value readArg(const ArgRule& rule, std::string& text, bool quoted) {
             if (!readNumber(text, n) || n < 0)
                 throw LineError(what + "must be a number of seconds (0 or more), not '" + text +
                                 "'");
+            if (n > kMaxCommandSeconds)
+                throw LineError(what + "must be at most " +
+                                platform::Value(kMaxCommandSeconds).toString() +
+                                " (a day of simulated time), not '" + text + "'");
             return n;
         case ArgKind::Number:
             if (!readNumber(text, n))
@@ -273,7 +277,8 @@ ScriptCommand parseWords(const std::vector<Word>& words) {
 }
 
 std::string quoteIfNeeded(const std::string& text, bool force) {
-    bool plain = !text.empty() && text.find_first_of(" \t#\"") == std::string::npos;
+    // The blanks are those splitWords splits at.
+    bool plain = !text.empty() && text.find_first_of(" \t\r#\"") == std::string::npos;
     return plain && !force ? text : "\"" + text + "\"";
 }
 
@@ -322,6 +327,13 @@ std::vector<ScriptCommand> parseScript(std::string_view text, const std::string&
 }
 
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& path) {
+    // A folder opens as a stream and reads as nothing: it would pass as an empty script.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status))
+        throw platform::DataError(path.string(), 0, "no such script file");
+    if (std::filesystem::is_directory(status))
+        throw platform::DataError(path.string(), 0, "a folder, not a script file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw platform::DataError(path.string(), 0, "cannot read the script");
     std::ostringstream buffer;

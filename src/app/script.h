@@ -18,7 +18,9 @@
 // the pointer there, `drag` presses on the centre of the named object, moves to the point
 // in kDragFrames frames and releases there. KEY is a key code or ESC, ENTER, F7, F9, F10, F11 (any
 // case). VALUE is a number, or else a text; a quoted VALUE is always a text ("5" stays a text).
-// Seconds and counts are 0 or more; a count is whole.
+// Seconds and counts are 0 or more; a count is whole. A command's SECONDS are at most
+// kMaxCommandSeconds (a day of simulated time): a larger wait is a typo, and would play for
+// hours.
 //
 // Adding a verb: a Verb below and a row in the verb table of script.cpp.
 
@@ -31,6 +33,8 @@
 #include "platform/value.h"
 
 namespace app {
+
+inline constexpr double kMaxCommandSeconds = 24 * 60 * 60;
 
 enum class Verb {
     Wait,            // seconds
@@ -74,7 +78,8 @@ struct ScriptCommand {
 // Parses a script's text; `file` names it in errors. A bad line raises
 // platform::DataError(file, line, what); nothing is returned then.
 std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& file);
-// Reads and parses a script file; a file that cannot be read raises DataError (line 0).
+// Reads and parses a script file; a file that is missing, a folder or unreadable raises
+// DataError (line 0).
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& path);
 
 }  // namespace app

@@ -20,13 +20,19 @@ Object& createNamedActionMap(ObjectTree& tree, const DataFolder& data, const std
     std::replace(path.begin(), path.end(), '.', '/');
     path = "actionmaps/" + path + ".json";
     Json json = readJsonFile(data, path);
+    const std::string file = data.resolve(path).string();
     auto regions = json.find("regions");
     if (!json.is_object() || regions == json.end() || !regions->is_array())
-        throw DataError(data.resolve(path).string(), 0,
-                        "expected an object with a \"regions\" list");
+        throw DataError(file, 0, "expected an object with a \"regions\" list");
     Table all = properties;
     all.set("regions", jsonToValue(*regions));
-    return tree.create("ActionMap", parent, all);
+    try {
+        return tree.create("ActionMap", parent, all);
+    } catch (const DataError&) {
+        throw;
+    } catch (const ScriptError& e) {
+        throw DataError(file, 0, e.what());  // a bad region: the file is where to mend it
+    }
 }
 
 }  // namespace platform

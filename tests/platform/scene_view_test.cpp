@@ -46,6 +46,20 @@ TEST_F(SceneViewTest, AMissingOrMisshapenDescriptionCreatesNothing) {
     EXPECT_EQ(tree_.objectCount(), before);
 }
 
+TEST_F(SceneViewTest, ABadRegionNamesTheFile) {
+    const std::string file =
+        dir_.write("actionmaps/region.json", R"({ "regions": [ { "color": 0, "h": 40 } ] })");
+    std::size_t before = tree_.objectCount();
+    try {
+        createNamedActionMap(tree_, data_, "region", tree_.sceneRoot());
+        ADD_FAILURE() << "no error";
+    } catch (const DataError& e) {
+        EXPECT_EQ(e.file(), file);
+        EXPECT_NE(std::string(e.what()).find("region 1"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(tree_.objectCount(), before);
+}
+
 TEST_F(SceneViewTest, TheBackgroundIsTheSceneRootsImage) {
     setSceneBackground(tree_, "chapter1.Riverside");
     EXPECT_EQ(tree_.sceneRoot().text("image"), "chapter1.Riverside");

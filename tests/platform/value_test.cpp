@@ -338,7 +338,8 @@ TEST(ValueCopies, EveryKindSurvivesCopiesMovesAndAssignments) {
             EXPECT_EQ(moved, from);
             Value built(std::move(moved));
             EXPECT_EQ(built, from);
-            built = built;
+            const Value& same = built;  // self-assignment, written so that it compiles quietly
+            built = same;
             EXPECT_EQ(built, from);
         }
         if (from.isNil()) continue;  // a list cannot hold nothing

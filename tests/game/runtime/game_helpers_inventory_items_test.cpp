@@ -76,7 +76,7 @@ TEST_F(InventoryItems, TheZoomOpenerOpensPressesCancelOrRefuses) {
         {"opens", "cellar.Vault", [] {}, true, 1, 0},
         {"another chapter", "attic.Vault", [] {}, false, 0, 0},
         {"locked", "cellar.Vault", [this] { platform().scenes.lock(); }, false, 0, 0},
-        {"zoom off", "cellar.Vault", [this] { zoomManager::state().forceSceneZoomDisable = true; },
+        {"zoom off", "cellar.Vault", [] { zoomManager::state().forceSceneZoomDisable = true; },
          false, 0, 0},
         {"no action", "cellar.Vault",
          [this] { platform().scenes.current()->bindHotspot("00FF00", nullptr); }, false, 0, 0},

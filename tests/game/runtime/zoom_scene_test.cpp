@@ -150,7 +150,7 @@ TEST_F(ZoomScenes, AFinishedZoomLocksTheSceneAndClosesItselfAfterItsDelay) {
         bool finished = false;
         zoom_scene::ZoomSceneParams params{.image = "zoomwindow/probe",
                                            .close_delay_override = c.override};
-        build_ = [this, &finished, params]() mutable {
+        build_ = [&finished, params]() mutable {
             params.condition = !finished;
             bindColorHotspot("AA0000", zoom_scene::genZoomSceneOpen(
                                            params, [](platform::Object&) {}, 300, 400));

@@ -137,7 +137,7 @@ TEST_F(AnimationPresets, DelayAndNameReachTheAnimator) {
 }
 
 TEST_F(AnimationPresets, RetainedAnimatorGoesOnWhenTheEntryPointAttachesItAgain) {
-    build = [this](RoomScene&) {
+    build = [](RoomScene&) {
         Table p{{"name", "lamp"}, {"x", 100}};
         sinMoveX(*Container(p), 300, 2, 0, "slide__retain");
     };
