@@ -13,7 +13,7 @@ std::optional<int> floorOf(const std::string& path) {
         const char* prefix;
         int floor;
     };
-    // Longest prefixes first: platform/sdl/ is the platform's floor too.
+    // platform/sdl/ is on the platform's floor too; only it may include SDL.
     static const Prefix kFloors[] = {
         {"platform/", 0},      {"game/core/", 1},      {"game/foundation/", 2},
         {"game/runtime/", 3},  {"game/frontend/", 3},  {"game/gameplay/", 3},
@@ -28,8 +28,9 @@ std::optional<int> floorOf(const std::string& path) {
 
 namespace {
 
+// SDL.h, SDL_ttf.h, SDL2/SDL.h, ...
 bool isSdlHeader(const std::string& included) {
-    return included.starts_with("SDL") || included.starts_with("SDL2/");
+    return included.starts_with("SDL");
 }
 
 void checkFile(const fs::path& src_root, const fs::path& file, std::vector<Violation>& out) {

@@ -41,7 +41,7 @@ void installEntryPoints() {
     e.onSceneTransitionEnded = ui::OnSceneTransitionEnded;
     e.onSceneResetting = ui::OnSceneResetting;
     e.onSceneReset = ui::OnSceneReset;
-    ui::installEntryPoints(platform());
+    ui::installInputCallbacks(platform());
 }
 
 }  // namespace game

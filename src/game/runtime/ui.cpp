@@ -10,7 +10,7 @@ void update(double timeDelta) {
     if (ui::state().frame_installed) _update(timeDelta);
 }
 
-void installEntryPoints(platform::Platform& platform) {
+void installInputCallbacks(platform::Platform& platform) {
     platform::EntryPoints& e = platform.entryPoints();
     e.onKeyDown = OnKeyDown;
     e.onKeyUp = OnKeyUp;

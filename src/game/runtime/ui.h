@@ -57,7 +57,7 @@ State& state();
 
 // Gives the platform the key, pointer, input-mode, window, focus and close callbacks
 // (key_callbacks.h, input_callbacks.h).
-void installEntryPoints(platform::Platform& platform);
+void installInputCallbacks(platform::Platform& platform);
 
 // --- Start and frame ---
 void setup();                    // once, before init
