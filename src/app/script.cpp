@@ -23,6 +23,7 @@ enum class ArgKind {
     Key,      // a key code or a key name
     Color,    // six hex digits
     Name,     // any word
+    Text,     // any word, "" included
     Value,    // a number, or else a text
 };
 
@@ -66,6 +67,7 @@ const std::vector<VerbRule>& verbTable() {
         {"expect dialogue", Verb::ExpectDialogue, {{ArgKind::Name, "ID"}}},
         {"expect zoom", Verb::ExpectZoom, {{ArgKind::Name, "NAME"}}},
         {"expect cursor", Verb::ExpectCursor, {{ArgKind::Name, "KEY"}}},
+        {"expect box", Verb::ExpectBox, {{ArgKind::Text, "TYPE"}}},
     };
     return table;
 }
@@ -196,6 +198,8 @@ platform::Value readArg(const ArgRule& rule, std::string& text, bool quoted) {
             return text;
         case ArgKind::Name:
             if (text.empty()) throw LineError(what + "must not be empty");
+            return text;
+        case ArgKind::Text:
             return text;
         case ArgKind::Value:
             if (!quoted && readNumber(text, n)) return n;

@@ -10,6 +10,7 @@
 //   expect item ITEM [COUNT]                        expect no-item ITEM
 //   expect says KEY         next                    skip
 //   expect dialogue ID      expect zoom NAME|none   expect cursor KEY
+//   expect box TYPE|none
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
@@ -17,10 +18,10 @@
 // object's full name. X Y are a point of the interface root (as for click-at); `move` moves
 // the pointer there, `drag` presses on the centre of the named object, moves to the point
 // in kDragFrames frames and releases there. KEY is a key code or ESC, ENTER, F7, F9, F10, F11 (any
-// case). VALUE is a number, or else a text; a quoted VALUE is always a text ("5" stays a text).
-// Seconds and counts are 0 or more; a count is whole. A command's SECONDS are at most
-// kMaxCommandSeconds (a day of simulated time): a larger wait is a typo, and would play for
-// hours.
+// case). TYPE is a message box's type, "" for the standard box. VALUE is a number, or else a text;
+// a quoted VALUE is always a text ("5" stays a text). Seconds and counts are 0 or more; a count is
+// whole. A command's SECONDS are at most kMaxCommandSeconds (a day of simulated time): a larger
+// wait is a typo, and would play for hours.
 //
 // Adding a verb: a Verb below and a row in the verb table of script.cpp.
 
@@ -58,6 +59,7 @@ enum class Verb {
     ExpectDialogue,  // dialogue id, or none
     ExpectZoom,      // image name of the open zoom scene, or none
     ExpectCursor,    // cursor key under the pointer
+    ExpectBox,       // the active message box's type ("" the standard box), or none
 };
 
 struct ScriptCommand {

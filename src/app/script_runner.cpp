@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game/core/game.h"
+#include "game/frontend/message_box.h"
 #include "game/runtime/cursor.h"
 #include "game/runtime/cut_scene.h"
 #include "game/runtime/dialogue_pane.h"
@@ -147,6 +148,13 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         }
         case Verb::ExpectZoom:
             return expectZoom(command.text(0));
+        case Verb::ExpectBox: {
+            const std::string box =
+                ui::isMessageBoxActive() ? "\"" + ui::activeMessageBoxType() + "\"" : "none";
+            const std::string expected =
+                command.text(0) == "none" ? "none" : "\"" + command.text(0) + "\"";
+            return box == expected ? "" : box == "none" ? "no box is up" : "the box is " + box;
+        }
         case Verb::ExpectCursor: {
             const std::string key = cursor::getCursorKey();
             return key == command.text(0) ? "" : "the cursor is \"" + key + "\"";

@@ -2,10 +2,13 @@
 // What the game gives the platform: its set-up, start and frame calls and the callbacks of
 // the scene lifecycle, keys, pointer and window. Each may be left empty.
 
+#include <any>
 #include <functional>
 #include <string>
 
 namespace platform {
+
+class Object;
 
 struct EntryPoints {
     std::function<void()> setup;            // once, before init; the root carries the window size
@@ -25,6 +28,10 @@ struct EntryPoints {
     std::function<void(double w, double h)> onWindowSizeChanged;
     std::function<void(bool focused)> onFocusChanged;
     std::function<void()> onWindowClose;
+
+    // Builds the active message box in the container the queue made for it.
+    std::function<void(Object& container, const std::string& type, const std::any& params)>
+        createMessageBox;
 };
 
 }  // namespace platform

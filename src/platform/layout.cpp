@@ -38,6 +38,7 @@ struct LayoutObject {
 struct ParsedLayout {
     std::string file;  // the absolute path, which errors name
     std::string name;
+    Table container;  // the container's own properties besides its name
     std::vector<LayoutObject> objects;
     mutable bool unknown_kinds_told = false;  // warned of once, not at every attach
 };
@@ -85,7 +86,19 @@ public:
         auto name = layout.find("name");
         if (name == layout.end() || !name->is_string() || name->get<std::string>().empty())
             fail(file_, "/name", "expected the layout's name");
-        ParsedLayout parsed{file_, name->get<std::string>(), {}};
+        ParsedLayout parsed{file_, name->get<std::string>(), {}, {}};
+        for (const char* key : {"x", "y", "w", "h"}) {
+            auto value = layout.find(key);
+            if (value == layout.end()) continue;
+            if (!value->is_number() || !std::isfinite(value->get<double>()) ||
+                std::fabs(value->get<double>()) > kMaxLayoutNumber)
+                fail(file_, std::string("/") + key, "expected a number within -1e9 to 1e9");
+            parsed.container.set(key, Value(value->get<double>()));
+        }
+        if (auto tag = layout.find("tag"); tag != layout.end()) {
+            if (!tag->is_string()) fail(file_, "/tag", "expected a text");
+            parsed.container.set("tag", Value(tag->get<std::string>()));
+        }
         auto objects = layout.find("objects");
         if (objects != layout.end()) parsed.objects = readObjects(*objects, "/objects");
         return parsed;
@@ -225,7 +238,7 @@ AttachedLayout attachLayout(ObjectTree& tree, const DataFolder& data,
             return LayoutReader(file).read(parseJson(text, file));
         });
 
-    Table container_properties;
+    Table container_properties = layout->container;
     container_properties.set("name", Value(layout->name));
     ObjectRef container = tree.create("Container", parent, container_properties).ref();
     try {

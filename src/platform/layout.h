@@ -4,7 +4,8 @@
 //   { "name": "Riverside", "objects": [
 //       { "type": "ImageBox", "name": "lamp", "x": 10, "children": [ ... ] }, ... ] }
 //
-// The layout becomes a "Container" named by its "name", created under the parent; its
+// The layout becomes a "Container" named by its "name", created under the parent, with
+// the file's optional "x", "y", "w", "h" (numbers) and "tag" (a text) as its own; its
 // objects and their children are created inside it in file order through
 // ObjectTree::create(type, parent, properties). Every key of an object but "type" and
 // "children" is a property of the same name (numbers, texts, booleans; arrays and objects

@@ -334,7 +334,10 @@ void Object::set(std::string_view name, const Value& value) {
     if (name == "name" || name == "type")
         throw ScriptError("property " + quoted(name) + " of " + quoted(fullName()) +
                           " cannot be set");
+    const bool text_changed = (name == "text" || name == "text_key") && hasHandler("TextChanged") &&
+                              !(properties_.get(name) == value);
     properties_.set(name, value);
+    if (text_changed) raise("TextChanged", {value});
 }
 
 void Object::setAll(const Table& properties) {
@@ -378,11 +381,17 @@ void Object::setSize(double w, double h) {
     double dw = w - w_, dh = h - h_;
     w_ = w;
     h_ = h;
-    if (dw != 0 || dh != 0) followAnchors(dw, dh);
+    if (dw == 0 && dh == 0) return;
+    followAnchors(dw, dh);
+    if (hasHandler("SizeChanged")) raise("SizeChanged");
 }
 
 void Object::followAnchors(double dw, double dh) {
-    for (const std::shared_ptr<Object>& child : children_) {
+    if (children_.empty()) return;
+    // A copy: a child's "SizeChanged" handler may change this object's children.
+    const std::vector<std::shared_ptr<Object>> children = children_;
+    for (const std::shared_ptr<Object>& child : children) {
+        if (child->destroyed()) continue;
         Value anchors = child->properties_.get(std::string_view("anchors"));
         if (!anchors.isText() || anchors.asText().empty()) continue;
         const std::string& a = anchors.asText();

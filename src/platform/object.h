@@ -18,6 +18,10 @@
 //
 // Kinds: the type names and behaviours of the kinds are in object_kinds.h.
 //
+// Changes an object tells of, to a handler bound for them: "SizeChanged" once its size
+// changed (after its anchored children followed), "TextChanged" (the new value) when its
+// `text` or `text_key` property takes another value.
+//
 // Hit testing ("hit_test"): "enabled" (the object and its children take the pointer),
 // "disabled" and "children_only" (the object itself is passed over, its children are
 // not), "disabled_recursive" (the whole subtree is passed over). Invisible objects and

@@ -18,9 +18,11 @@ Platform::Platform(const PlatformConfig& config)
       texts(data),
       particles(data, log),
       inventory(variables),
+      boxes(tree),
       scenes(tree, variables, log, entry_),
       pointer(tree, entry_),
       cursor(tree, pointer),
+      unitTests(tree, scenes, log),
       window_w_(config.window_w),
       window_h_(config.window_h),
       headless_metrics_(std::make_shared<HeadlessTextMetrics>()),
@@ -52,6 +54,9 @@ Platform::Platform(const PlatformConfig& config)
     registerObjectKinds(tree);
     registerAnimatorKinds(tree);
     registerParticleKinds(tree, &particles);
+    boxes.setBuilder([this](Object& container, const std::string& type, const std::any& params) {
+        if (entry_.createMessageBox) entry_.createMessageBox(container, type, params);
+    });
     pointer.setSceneInputBlocked([this] { return scenes.isLocked() || scenes.inTransition(); });
     pointer.setCallBoundary(
         [this](const char* what, const std::function<void()>& fn) { scenes.guarded(what, fn); });
@@ -73,6 +78,8 @@ void Platform::step(double dt) {
     scenes.guarded("animators", [&] { tree.advance(dt, scenes.isPaused()); });
     scenes.step(dt);
     sounds.advance(dt);
+    scenes.guarded("message box", [&] { boxes.update(); });
+    if (unitTests.running()) scenes.guarded("unit tests", [&] { unitTests.update(); });
     if (entry_.update) scenes.guarded("update", [&] { entry_.update(dt); });
     scenes.guarded("cursor", [&] { cursor.frame(); });
     ++frame_;

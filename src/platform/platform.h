@@ -27,6 +27,7 @@
 #include "platform/log.h"
 #include "platform/maker_service.h"
 #include "platform/media.h"
+#include "platform/message_box_queue.h"
 #include "platform/network_time.h"
 #include "platform/object_tree.h"
 #include "platform/particle_library.h"
@@ -39,6 +40,7 @@
 #include "platform/system_message_box.h"
 #include "platform/text_metrics.h"
 #include "platform/texts.h"
+#include "platform/unit_test_runner.h"
 #include "platform/variables.h"
 
 namespace platform {
@@ -65,9 +67,9 @@ public:
     // Sizes the root to the window, then runs set-up and init once each.
     void start();
     // One frame: animators and tweens (ObjectTree::advance), delayed calls, scene
-    // transition, deferred resets, then the game's frame call, also while paused, and the
-    // cursor. Errors thrown by game code are logged and the frame goes on with its next
-    // part.
+    // transition, deferred resets, the message boxes, the unit tests, then the game's frame call,
+    // also while paused, and the cursor. Errors thrown by game code are logged and the frame goes
+    // on with its next part.
     void step(double dt);
     std::uint64_t frame() const { return frame_; }
 
@@ -84,6 +86,7 @@ public:
     ParticleLibrary particles;  // the particle files of the effects
     Images images;
     Inventory inventory;
+    MessageBoxQueue boxes;  // builds the active box through createMessageBox
     SceneManager scenes;
     Pointer pointer;
     Cursor cursor;  // asked for its mode after the game's frame call
@@ -95,6 +98,7 @@ public:
     DialogueService dialogues;
     SystemMessageBox systemBox;  // the operating system's message box
     MakerService wrenfold;       // the maker's service (may be absent)
+    UnitTestRunner unitTests;    // the in-game unit tests, played once a frame
 
     // --- Text measuring ---
     // The headless metrics until a window hands over its own (and again after null); the

@@ -1,95 +1,221 @@
 #include "game/frontend/message_box.h"
 
-#include <algorithm>
+#include <any>
+#include <memory>
 
 #include "game/core/game.h"
+#include "game/core/listener.h"
+#include "game/core/messages.h"
+#include "game/frontend/box_shade.h"
+#include "game/frontend/dialog_base.h"
+#include "game/frontend/msgbox_util.h"
+#include "platform/object.h"
 
 namespace ui {
 
 namespace {
 
-constexpr const char* kCloseButton = "message_box_close";
+using platform::Object;
+using platform::Table;
 
-// The place in `open` of the active box; open.size() when none.
-std::size_t activeSlot(const MessageBoxState& state) {
-    std::size_t best = state.open.size();
-    for (std::size_t i = 0; i < state.open.size(); ++i)
-        if (best == state.open.size() || *state.open[i].priority > *state.open[best].priority)
-            best = i;
-    return best;
+constexpr double kRootScaleFrom = 0.95;  // the box grows from this to 1 as it fades in
+constexpr double kNativeWidth = 1024;
+constexpr const char* kUnknownTypeText = "[c:FF7F00]ERROR: Unknown MessageBox type [/c]'";
+
+struct BoxFrame {
+    Object& root;     // the object the opening animation scales
+    Object& content;  // handed to the builder
+};
+
+// The animated root, the preload container and the animated container of one build.
+BoxFrame createBoxFrame(Object& parent, bool variant) {
+    platform::ObjectTree& tree = game::platform().tree;
+    const double w = parent.w(), h = parent.h();
+    const std::string n = std::to_string(msgboxUtil::boxInstanceOf(parent));
+    const std::string anchors = "left,top,right,bottom";
+    Object& root = tree.create("ImageBox", parent,
+                               variant ? Table{{"name", "msgbox_animated_root_" + n},
+                                               {"w", kNativeWidth},
+                                               {"h", h},
+                                               {"anchors", anchors},
+                                               {"hit_test", "children_only"}}
+                                       : Table{{"name", "msgbox_animated_root_" + n},
+                                               {"x", -w},
+                                               {"y", -h},
+                                               {"w", 3 * w},
+                                               {"h", 3 * h},
+                                               {"anchors", anchors},
+                                               {"hit_test", "children_only"}});
+    Object& preload = tree.create(
+        "PreloadContainer", root,
+        Table{
+            {"w", root.w()}, {"h", root.h()}, {"anchors", anchors}, {"hit_test", "children_only"}});
+    messageBoxState().resources_loaded = false;
+    for (const char* ready : {"ResourcesReady", "ResourcesLoaded"})
+        preload.bind(ready, [](Object&, const platform::Args&) {
+            messageBoxState().resources_loaded = true;
+        });
+    preload.bind("LoadingStarted", [](Object&, const platform::Args&) {});
+    Object& content = tree.create("ImageBox", preload,
+                                  Table{{"name", "msgbox_animated_container_" + n},
+                                        {"tag", "msgboxContainer"},
+                                        {"x", variant ? 0 : w},
+                                        {"y", variant ? 0 : h},
+                                        {"w", w},
+                                        {"h", h},
+                                        {"anchors", anchors}});
+    return {root, content};
 }
 
-const MessageBoxParams* activeBox() {
-    const MessageBoxState& state = ui::messageBoxState();
-    const std::size_t slot = activeSlot(state);
-    return slot == state.open.size() ? nullptr : &state.open[slot];
+// Each frame: the root's scale follows the box container's alpha once the box's resources
+// are in; the entry goes when the root does.
+void registerOpeningAnimation(Object& root, double scale_from) {
+    platform::ObjectRef root_ref = root.ref();
+    listener::register_(listener::uiLists(), "onUpdate",
+                        [root_ref, scale_from](const platform::Value&) -> platform::Value {
+                            if (!messageBoxState().resources_loaded) return {};
+                            if (!root_ref) return false;
+                            Object& r = *root_ref;
+                            const double alpha = r.parent() ? r.parent()->alpha() : 255;
+                            const double scale = scale_from + alpha * (1 - scale_from) / 255;
+                            if (r.scaleX() != scale || r.scaleY() != scale)
+                                r.setScale(scale, scale);
+                            if (scale == 1) {
+                                r.set("pivot_x", r.w() / 2);
+                                r.set("pivot_y", r.h() / 2);
+                            }
+                            return {};
+                        },
+                        {.functionName = "messageBox.update"});
 }
 
-// The stand-in's face of the active box: one button on the interface root.
-void showActive() {
-    platform::Platform& p = game::platform();
-    if (platform::Object* old = p.tree.find(std::string("ui.") + kCloseButton)) old->destroy();
-    const MessageBoxParams* active = activeBox();
-    if (!active) return;
-    platform::Object& root = p.tree.root();
-    platform::Object& button = p.tree.create("TextImageButton", root,
-                                             platform::Table{{"name", kCloseButton},
-                                                             {"text_key", active->text_key},
-                                                             {"w", 300},
-                                                             {"h", 80},
-                                                             {"x", (root.w() - 300) / 2},
-                                                             {"y", (root.h() - 80) / 2},
-                                                             {"z_order", 5000}});
-    button.bind("Click", [](platform::Object&, const platform::Args&) { closeActiveMessageBox(); });
+MessageBoxParams unknownTypeBox(const std::string& type) {
+    MessageBoxParams box;
+    box.text = kUnknownTypeText + type + "'";
+    return box;
+}
+
+Object* firstChild(Object& object) {
+    return object.children().empty() ? nullptr : object.children().front().get();
+}
+
+// Builds a class box; true when a class is registered under the type.
+bool buildClassBox(Object& content, const std::string& type, const MessageBoxParams& params) {
+    const dialogs::DialogClass* cls = dialogs::getClass(type);
+    if (!cls) return false;
+    std::shared_ptr<dialogs::DialogBase> dialog = cls->make(params);
+    dialog->createDialog(content, type);
+    if (dialog->msgBoxFrame) {
+        if (Object* frame = game::platform().tree.find("ui." + dialog->msgBoxFrame->name()))
+            msgboxUtil::createFrameShadow(*frame, true);
+    }
+    return true;
+}
+
+// The standard box, its shade with or without the frame's hole.
+void buildStandardBox(Object& content, const MessageBoxParams& params, bool hole) {
+    game::LayoutFile layout = createMessageBox_Standard(content, params);
+    Object* container = firstChild(content);
+    if (!container) return;
+    if (!hole) return msgboxUtil::createFrameShadow(*container, false);
+    if (Object* frame = firstChild(*container)) msgboxUtil::createFrameShadow(*frame, true);
+}
+
+void dispatch(Object& content, const std::string& type, const MessageBoxParams& params,
+              bool variant) {
+    if (type.empty() || (!variant && type == "genericDismissable"))
+        return buildStandardBox(content, params, variant);
+    if (buildClassBox(content, type, params)) return;
+    if (const MessageBoxBuilder* builder = findMessageBoxBuilder(type)) {
+        (*builder)(content, params);
+        return msgboxUtil::createJournalShadow(content);
+    }
+    if (type == "hoveringMessageBox") {
+        createMessageBox_Standard(content, params);
+        return msgboxUtil::createHooverMsgBoxShadow(content);
+    }
+    createMessageBox_Standard(content, unknownTypeBox(type));
+}
+
+void playOpenSound(const MessageBoxParams& params) {
+    game::platform().sounds.play(params.sound.empty() ? "ui.msgBoxOpen" : params.sound);
 }
 
 }  // namespace
 
+MessageBoxState& messageBoxState() {
+    return game::current().state<MessageBoxState>();
+}
+
+// --- The queue ---
+
 void messageBox(MessageBoxParams params) {
-    MessageBoxState& state = ui::messageBoxState();
-    if (!params.priority) {
-        double top = 0;
-        for (const MessageBoxParams& asked : state.asked) top = std::max(top, *asked.priority);
-        params.priority = top + 1;
-    }
-    state.asked.push_back(params);
-    state.open.push_back(std::move(params));
-    showActive();
+    if (!params.priority) params.priority = msgboxUtil::getTopPriority() + 1;
+    std::string type = params.type;
+    const double priority = *params.priority;
+    platform::ObjectRef parent = params.parent;
+    game::platform().boxes.queue(std::move(type), priority, std::any(std::move(params)),
+                                 std::move(parent));
 }
 
 bool isMessageBoxActive() {
-    return !ui::messageBoxState().open.empty();
+    return game::platform().boxes.isActive();
 }
 
 std::string activeMessageBoxType() {
-    const MessageBoxParams* active = activeBox();
-    return active ? active->type : std::string();
+    return game::platform().boxes.activeType();
 }
 
-void closeActiveMessageBox() {
-    MessageBoxState& state = ui::messageBoxState();
-    const std::size_t slot = activeSlot(state);
-    if (slot == state.open.size()) return;
-    MessageBoxParams closed = std::move(state.open[slot]);
-    state.open.erase(state.open.begin() + static_cast<std::ptrdiff_t>(slot));
-    showActive();
-    if (closed.close_callback) closed.close_callback();
+int countQueuedMessageBoxes(std::string_view type) {
+    return game::platform().boxes.count(type);
 }
 
 void cancelActiveMessageBox() {
-    MessageBoxState& state = ui::messageBoxState();
-    if (state.open.empty()) return;
     game::platform().sounds.play("ui.defaultMsgBoxButton");
-    ++state.cancelled;
-    closeActiveMessageBox();
+    game::platform().boxes.cancelActive();
 }
 
-}  // namespace ui
+// --- Building ---
 
-namespace ui {
+void createMessageBox(Object& parent, const std::string& type, const MessageBoxParams& params) {
+    parent.set("image", "");
+    BoxFrame frame = createBoxFrame(parent, false);
+    playOpenSound(params);
+    dispatch(frame.content, type, params, false);
+    registerOpeningAnimation(frame.root, kRootScaleFrom);
+}
 
-MessageBoxState& messageBoxState() {
-    return game::current().state<MessageBoxState>();
+void createMessageBoxEx(Object& parent, const std::string& type, const MessageBoxParams& params) {
+    platform::Platform& p = game::platform();
+    const Object& viewport = p.tree.root();
+    p.tree.create("FilledRect", parent,
+                  Table{{"color", "0x0000007F"},
+                        {"w", viewport.w()},
+                        {"h", viewport.h()},
+                        {"z_order", -1},
+                        {"hit_test", "disabled_recursive"}});
+    parent.set("image", "");
+    BoxFrame frame = createBoxFrame(parent, true);
+    playOpenSound(params);
+    dispatch(frame.content, type, params, true);
+    frame.root.setSize(parent.w(), frame.root.h());
+    registerOpeningAnimation(frame.root, 1);
+}
+
+bool shouldSwapMessageButtons() {
+    return true;
+}
+
+void registerMessageBoxBuilder(const std::string& type, MessageBoxBuilder builder) {
+    registerMessageBoxTypes();
+    messageBoxState().builders[type] = std::move(builder);
+}
+
+const MessageBoxBuilder* findMessageBoxBuilder(std::string_view type) {
+    registerMessageBoxTypes();
+    const auto& builders = messageBoxState().builders;
+    auto it = builders.find(type);
+    return it == builders.end() ? nullptr : &it->second;
 }
 
 }  // namespace ui

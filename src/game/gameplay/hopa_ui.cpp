@@ -96,8 +96,7 @@ void addItem(const std::string& item) {
     ui::hopaUI::state().offered_items.push_back(item);
     ui::MessageBoxParams box;
     box.type = "hopaItem";
-    box.text_key = "ui.obj_" + item;
-    box.close_callback = [item] { game::platform().inventory.add(item); };
+    box.item = item;
     ui::messageBox(std::move(box));
 }
 

@@ -1,11 +1,14 @@
 #include "game/runtime/entry_points.h"
 
+#include <any>
 #include <exception>
+#include <string>
 
 #include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/state/named_states.h"
 #include "game/foundation/state/vars.h"
+#include "game/frontend/message_box.h"
 #include "game/runtime/ui.h"
 #include "platform/error.h"
 
@@ -41,6 +44,10 @@ void installEntryPoints() {
     e.onSceneTransitionEnded = ui::OnSceneTransitionEnded;
     e.onSceneResetting = ui::OnSceneResetting;
     e.onSceneReset = ui::OnSceneReset;
+    e.createMessageBox = [](platform::Object& container, const std::string& type,
+                            const std::any& params) {
+        ui::createMessageBox(container, type, std::any_cast<const ui::MessageBoxParams&>(params));
+    };
     ui::installInputCallbacks(platform());
 }
 

@@ -157,13 +157,13 @@ void OnRateMeBoxRate() {
     p.scenes.reset();
 }
 
-MessageBoxParams createMessageBox_RateMeBox(platform::Object&, MessageBoxParams params) {
-    params.type = "";  // built as the standard box
-    params.title_text_key = "RATEME_TITLE";
-    params.text_key = "wrenfold.WrenfoldRateMeText";
-    params.rate_button = action(OnRateMeBoxRate);
-    params.later_button = action([] { game::platform().scenes.reset(); });
-    return params;
+void createMessageBox_RateMeBox(platform::Object& container, const MessageBoxParams& params) {
+    MessageBoxParams box = params;
+    box.title_text_key = "RATEME_TITLE";
+    box.text_key = "wrenfold.WrenfoldRateMeText";
+    box.rate_button = action(OnRateMeBoxRate);
+    box.later_button = action([] { game::platform().scenes.reset(); });
+    createMessageBox(container, "", box);
 }
 
 }  // namespace ui

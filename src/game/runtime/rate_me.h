@@ -41,7 +41,8 @@ SceneActionPtr ratemeboxAction();
 void triggerRateMeBox(const std::string& query_location);
 // The player chose to rate: `app_rated` 1, the store's rating, saves, a scene reset.
 void OnRateMeBoxRate();
-// The in-game box's record: its title and text, rate and later buttons.
-MessageBoxParams createMessageBox_RateMeBox(platform::Object& parent, MessageBoxParams params);
+// The in-game box: a standard box built in the container with its title and text and the
+// rate and later buttons.
+void createMessageBox_RateMeBox(platform::Object& container, const MessageBoxParams& params);
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include "game/frontend/message_box.h"
 #include "game/runtime/dialogue_pane.h"
 #include "game/runtime/story_fixture.h"
+#include "support/boxes.h"
 #include "support/game_test.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(DialogueTest, AnItemStepWaitsForTheNewItemBoxToClose) {
     EXPECT_EQ(dlg::getProgress().current, 1);
     EXPECT_TRUE(ui::dialogueUI::isVisible()) << "keep_ui keeps the pane up";
     EXPECT_EQ(platform().inventory.count("bread"), 0);
-    click("ui.message_box_close");
+    click(testing_support::boxObjectName("default_dismiss_button"));
     advance(0.1);
     EXPECT_EQ(platform().inventory.count("bread"), 1);
     EXPECT_EQ(textKey(), "test.L2");
@@ -171,7 +172,7 @@ TEST_F(DialogueTest, ContinuationsOfADialogueThatWentWithItsSceneAreCancelled) {
         enter("test.Porch");
         ASSERT_EQ(dlg::activeId(), "later");
         advance(0.5);
-        while (ui::isMessageBoxActive()) ui::closeActiveMessageBox();
+        testing_support::clearBoxes();
         advance(3);
         EXPECT_EQ(dlg::getProgress().current, 1) << "the old continuation advanced the new one";
         dlg::forceDestroy();

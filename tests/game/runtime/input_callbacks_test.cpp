@@ -17,6 +17,7 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
+#include "support/boxes.h"
 #include "support/game_test.h"
 
 namespace {
@@ -97,13 +98,13 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
         {"message box up",
          [](Window&) {
              ui::hopaUI::state().active = true;
-             ui::messageBoxState().open.push_back({.type = "hopaItem"});
+             ui::messageBox({.type = "hopaItem"});
          },
          {}},
         {"standard message box up",
          [](Window&) {
              ui::hopaUI::state().active = true;
-             ui::messageBoxState().open.push_back({});
+             ui::messageBox({});
          },
          {}},
         {"in transition",
@@ -207,7 +208,7 @@ TEST(InputCallbacks, WindowCloseSavesThenAsksOnAComputerAndEndsOnAPhone) {
         if (c.box_over_bar) {
             ui::hopaUI::state().active = true;
             ui::hopaUI::state().visible = true;
-            ui::messageBoxState().open.push_back({.type = "hopaItem"});
+            ui::messageBox({.type = "hopaItem"});
         }
         w.log_.clear();
         game::platform().requestClose();

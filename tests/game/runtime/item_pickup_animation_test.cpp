@@ -18,6 +18,7 @@
 #include "game/gameplay/journal.h"
 #include "game/runtime/entry_points.h"
 #include "platform/error.h"
+#include "support/boxes.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 
@@ -232,7 +233,7 @@ TEST_F(PickupFlightTest, AMessageBoxEndsFlightsAtOnceAndKeepsTheItems) {
     ASSERT_EQ(play("click fixture.ho_lamp\n"), 0) << out_.str();
     FlightPtr flight = flights().flights.front();
     frames(5);
-    ui::messageBoxState().open.push_back({.type = "hopaItem"});
+    ui::messageBox({.type = "hopaItem"});
     frames(1);
     EXPECT_TRUE(flights().flights.empty());
     EXPECT_FALSE(flight->object);

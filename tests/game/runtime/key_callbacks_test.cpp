@@ -20,6 +20,7 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
+#include "support/boxes.h"
 #include "support/game_test.h"
 
 namespace {
@@ -84,7 +85,7 @@ public:
         }
         ui::journal::state().opened = f.journal;
         ui::map::state().opened = f.map;
-        if (!f.box.empty()) ui::messageBoxState().open.push_back({.type = f.box});
+        if (!f.box.empty()) ui::messageBox({.type = f.box});
         ui::minigameUI::state().active = f.minigame;
         ui::hopaUI::state().active = f.inventory_bar;
         combiner::state().opened = f.combiner;
@@ -141,10 +142,14 @@ private:
         int pause_closes, journal_closes, map_closes, cancelled, combiner_closes, hints, shows;
     };
     Counts counts() {
-        return {ui::gameUI::state().opened.size(), ui::gameUI::state().closes,
-                ui::journal::state().closes,       ui::map::state().closes,
-                ui::messageBoxState().cancelled,   combiner::state().closes,
-                ui::hopaUI::state().hints,         ui::hopaUI::state().shows};
+        return {ui::gameUI::state().opened.size(),
+                ui::gameUI::state().closes,
+                ui::journal::state().closes,
+                ui::map::state().closes,
+                static_cast<int>(game::platform().sounds.count("ui.defaultMsgBoxButton")),
+                combiner::state().closes,
+                ui::hopaUI::state().hints,
+                ui::hopaUI::state().shows};
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "support/boxes.h"
 #include "support/game_test.h"
 
 namespace {
@@ -23,6 +24,7 @@ protected:
                        "ui.RATEME_REVIEW": "Review", "ui.RATEME_LATER": "Later",
                        "ui.RATEME_TITLE_IPHONE": "Rate on iPhone",
                        "ui.RATEME_TEXT_FULL": "Please, in full"})");
+        testing_support::copyGameData(dir_, "ui/layout/dialogs/genericMessagebox.layout");
         for (const char* name : {"test.Room", "test.Hall"})
             game_.registerScene(name, [this] { return std::make_unique<CountingScene>(builds_); });
         game::installEntryPoints();
@@ -30,7 +32,7 @@ protected:
         enter("test.Room");
     }
     void setType(const char* type) { platform().settings.set("rate_me_type", type); }
-    std::size_t gameBoxes() { return ui::messageBoxState().asked.size(); }
+    std::size_t gameBoxes() { return testing_support::queuedBoxes().size(); }
     int builds_ = 0;
 };
 
@@ -57,7 +59,7 @@ TEST_F(RateMeTest, TriggerShowsTheChosenVariantOrExplainsWhyNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ui::rateMeState() = {};
-        ui::messageBoxState().asked.clear();
+        testing_support::clearBoxes();
         platform().systemBox.pressCancel();
         platform().log.clearRecent();
         setType(c.type);
@@ -103,28 +105,34 @@ TEST_F(RateMeTest, LaterInTheGameBoxResetsAndKeepsTheLocation) {
     EXPECT_TRUE(ui::canShowRateMeBox());
     ui::ratemeboxAction()->handler();
     ASSERT_EQ(gameBoxes(), 1u);
-    ui::MessageBoxParams queued = ui::messageBoxState().asked.back();
+    ui::MessageBoxParams queued = testing_support::queuedBoxes().back();
     EXPECT_EQ(queued.type, "RateMeBox");
     EXPECT_EQ(queued.priority, 1);
     EXPECT_EQ(queued.ok_button, Value("ui.RATEME_REVIEW"));
     EXPECT_EQ(queued.title_text_key, "ui.RATEME_TITLE");
     EXPECT_EQ(queued.text_key, "ui.RATEME_TEXT_FULL");
 
-    ui::MessageBoxParams box = ui::createMessageBox_RateMeBox(platform().tree.root(), queued);
-    EXPECT_EQ(box.title_text_key, "RATEME_TITLE");
-    EXPECT_EQ(box.text_key, "wrenfold.WrenfoldRateMeText");
+    // The box is built as the standard box with the game's own title and text.
+    platform().step(0);
+    ASSERT_NE(testing_support::boxObject("label_text"), nullptr);
+    EXPECT_EQ(testing_support::boxObject("label_text")->text("text_key"),
+              "wrenfold.WrenfoldRateMeText");
+    EXPECT_EQ(testing_support::boxObject("label_title")->text("text_key"), "RATEME_TITLE");
     int before = builds_;
-    box.later_button.call();
+    testing_support::boxObject("later_button")->click();
     platform().step(0);
     EXPECT_EQ(builds_, before + 1);
+    EXPECT_FALSE(ui::isMessageBoxActive());
     EXPECT_FALSE(platform().settings.has("app_rated"));
     ui::triggerRateMeBox("test.Room");
     EXPECT_TRUE(
         logged("Aborting RateMe box, trying to show it on the same location(test.Room) "
                "that the user previously chose to review later."));
-    EXPECT_EQ(gameBoxes(), 1u);
+    EXPECT_EQ(gameBoxes(), 0u);
 
-    box.rate_button.call();
+    ui::triggerRateMeBox("test.Hall");
+    platform().step(0);
+    testing_support::boxObject("rate_button")->click();
     EXPECT_EQ(platform().settings.get("app_rated"), Value(1));
     EXPECT_EQ(platform().wrenfold.ratingsStarted(), 0) << "no maker's service";
 }

@@ -11,6 +11,7 @@
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
 #include "platform/animator.h"
+#include "support/boxes.h"
 #include "support/game_test.h"
 #include "support/scenes.h"
 
@@ -175,7 +176,7 @@ TEST_F(SayTest, MessageBoxOpensTheBarFully) {
     ui::say("ui.A");
     platform().step(kFrame);
     ASSERT_LT(bar()->scaleY(), 1);
-    ui::messageBoxState().open.push_back({});
+    ui::messageBox({});
     platform().step(kFrame);
     EXPECT_DOUBLE_EQ(bar()->scaleY(), 1);
     EXPECT_TRUE(platform::animatorsOf(*bar()).empty());

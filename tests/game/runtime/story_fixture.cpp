@@ -1,6 +1,7 @@
 #include "game/runtime/story_fixture.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
+#include "support/boxes.h"
 
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,7 @@ platform::PlatformConfig withStoryData(const testing_support::TempDir& dir) {
     std::stringstream text;
     text << layout.rdbuf();
     dir.write("data/ui/layout/ui/dialogueUI.layout", text.str());
+    testing_support::copyGameData(dir, "ui/layout/dialogs/genericMessagebox.layout");
     dir.write("data/media.json",
               R"({ "videos": { "chapters/test/video/Hall/film": 10,
                                "chapters/test/video/dlg/video_baker_greet": 2,

@@ -7,6 +7,7 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
+#include "support/boxes.h"
 #include "support/game_test.h"
 
 namespace {
@@ -86,8 +87,8 @@ TEST_F(UiPredicatesTest, ProfileMaySyncOnlyWhenNothingIsUnderWay) {
         SCOPED_TRACE(c.what);
         ui::hopaUI::state().root = c.bar ? bar_root.ref() : platform::ObjectRef();
         ui::hopaUI::state().visible = c.fully_visible;
-        ui::messageBoxState().open.clear();
-        if (c.box) ui::messageBoxState().open.push_back({});
+        testing_support::clearBoxes();
+        if (c.box) ui::messageBox({});
         c.locked ? platform().scenes.lock() : platform().scenes.unlock();
         if (c.transition) platform().scenes.switchTo("test.Room", "fade", 1);
         platform().scenes.current()->ns().set("__disable_profile_sync", c.disabled);

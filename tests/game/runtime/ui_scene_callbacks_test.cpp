@@ -18,6 +18,7 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
+#include "support/boxes.h"
 #include "support/game_test.h"
 #include "support/scenes.h"
 #include "support/temp_dir.h"
@@ -60,7 +61,7 @@ protected:
 
     Value ns(const char* field) { return game::platform().scenes.current()->ns().get(field); }
     std::string var(const char* name) { return game::platform().variables.get(name).toString(); }
-    const std::vector<ui::MessageBoxParams>& boxes() { return ui::messageBoxState().asked; }
+    std::vector<ui::MessageBoxParams> boxes() { return testing_support::queuedBoxes(); }
 
     void recordList(const char* list) {
         listener::register_(listener::uiLists(), list, [this, list](const Value& param) {

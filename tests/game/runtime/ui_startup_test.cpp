@@ -19,6 +19,7 @@
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
 #include "platform/settings.h"
+#include "support/boxes.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 
@@ -333,8 +334,8 @@ protected:
     }
     std::vector<std::string> boxes() {
         std::vector<std::string> keys;
-        for (const ui::MessageBoxParams& box : ui::messageBoxState().asked)
-            keys.push_back(box.text_key);
+        for (const ui::MessageBoxParams& box : testing_support::queuedBoxes())
+            keys.push_back(box.text_key.value_or(""));
         return keys;
     }
 };

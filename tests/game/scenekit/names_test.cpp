@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/boxes/boxes.h"
 #include "fixtures/fixture/fixture.h"
 #include "fixtures/lifecycle/lifecycle.h"
 #include "fixtures/night/night.h"
@@ -23,7 +24,8 @@ using testing_support::namesMissingFromData;
 TEST(ChapterNames, EveryNameOfTheFixtureChaptersIsInTheirData) {
     platform::DataFolder data(std::string(HOPA_TEST_DIR) + "/fixtures/data");
     for (const scenekit::ChapterNames& names :
-         {fixture::names(), lifecycle::names(), story::names(), night::names(), zoom::names()}) {
+         {fixture::names(), lifecycle::names(), story::names(), night::names(), zoom::names(),
+          boxes::names()}) {
         EXPECT_FALSE(names.vars.empty() && names.colors.empty()) << names.chapter;
         for (const std::string& missing : namesMissingFromData(data, names))
             ADD_FAILURE() << names.chapter << ": " << missing;

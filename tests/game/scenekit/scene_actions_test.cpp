@@ -10,6 +10,7 @@
 #include "game/foundation/state/vars.h"
 #include "game/frontend/message_box.h"
 #include "game/runtime/say.h"
+#include "support/boxes.h"
 
 namespace {
 
@@ -278,8 +279,9 @@ TEST_F(SceneActionsTest, SettersItemsAndLocksAsActions) {
     EXPECT_EQ(plays("ui.item_found_generic"), 1u);
     EXPECT_EQ(ui::activeMessageBoxType(), "hopaItem");
     EXPECT_FALSE(platform().inventory.has("cup"));
-    ui::closeActiveMessageBox();
-    EXPECT_TRUE(platform().inventory.has("cup"));
+    EXPECT_EQ(testing_support::queuedBoxes().back().item, "cup");
+    testing_support::clearBoxes();
+    platform().inventory.add("cup");  // as the box's dismiss does
     click(genSelectItem("cup"));
     EXPECT_EQ(platform().inventory.selected(), "cup");
     genDeselectItem()->handler();

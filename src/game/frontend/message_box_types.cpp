@@ -1,0 +1,17 @@
+// The game's own box types: the dialog classes and builder functions by type.
+#include "game/frontend/dialog_base.h"
+#include "game/frontend/hopa_item_box.h"
+#include "game/frontend/message_box.h"
+#include "game/runtime/rate_me.h"
+
+namespace ui {
+
+void registerMessageBoxTypes() {
+    MessageBoxState& state = messageBoxState();
+    if (state.types_registered) return;
+    state.types_registered = true;
+    dialogs::dialogClass<dialogs::HopaItem>("hopaItem");
+    registerMessageBoxBuilder("RateMeBox", createMessageBox_RateMeBox);
+}
+
+}  // namespace ui
