@@ -507,6 +507,20 @@ Point Object::transformPoint(Point local, const Object& to) const {
     return to.fromTop(toTop(local));
 }
 
+Rect Object::transformRect(Rect local, const Object& to) const {
+    const Point corners[4] = {{local.x, local.y},
+                              {local.x + local.w, local.y},
+                              {local.x, local.y + local.h},
+                              {local.x + local.w, local.y + local.h}};
+    Point lo = transformPoint(corners[0], to), hi = lo;
+    for (const Point& corner : corners) {
+        const Point p = transformPoint(corner, to);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 bool Object::containsLocal(Point local) const {
     return Rect{0, 0, w_, h_}.contains(local);
 }

@@ -138,6 +138,9 @@ public:
     Point fromTop(Point top) const { return localToTop().inverse().apply(top); }
     // A point of this object's space in another object's space.
     Point transformPoint(Point local, const Object& to) const;
+    // The rectangle in the other object's space that bounds this one's local rectangle
+    // (its corners, once scales and turns of either are applied).
+    Rect transformRect(Rect local, const Object& to) const;
     // Whether a point of the object's own space lies on it (its 0,0,w,h box by default).
     virtual bool containsLocal(Point local) const;
     // The topmost object of this subtree that takes the pointer at a point of the top space.

@@ -315,6 +315,14 @@ TEST_F(ObjectTreeTest, TransformsComposeThroughTheTree) {
     EXPECT_NEAR(back.y, p.y, 1e-9);
     EXPECT_NEAR(inner.toTop({0, 0}).x, 120, 1e-9);
     EXPECT_NEAR(inner.toTop({0, 0}).y, 10, 1e-9);
+
+    // A rectangle turned a quarter lands as the box around its turned corners.
+    Object& turned = make(tree.root(), "turned", props({{"x", 50}, {"angle", 90}}));
+    Rect r = turned.transformRect({0, 0, 20, 10}, tree.root());
+    EXPECT_NEAR(r.x, 50, 1e-9);
+    EXPECT_NEAR(r.y, -20, 1e-9);
+    EXPECT_NEAR(r.w, 10, 1e-9);
+    EXPECT_NEAR(r.h, 20, 1e-9);
 }
 
 TEST_F(ObjectTreeTest, DerivedAlphaAndVisibilityMultiplyDownTheTree) {
