@@ -22,4 +22,8 @@ platform::ObjectRef getGuidedHintArrow() {
     return {};
 }
 
+platform::ObjectRef getGuidedHintItemArrow() {
+    return {};
+}
+
 }  // namespace hint

@@ -13,8 +13,10 @@ void init();
 void stopAutoShowGuidedHint();
 // Shows the guided hint again when the hint system was auto-guiding; nothing guides yet.
 void autoShowGuidedHint();
-// The guided-hint walk arrow, else the item arrow, else nothing; no arrow is shown yet.
+// The guided-hint walk arrow, else nothing; no arrow is shown yet.
 platform::ObjectRef getGuidedHintArrow();
+// The item-use hint arrow, else nothing; no arrow is shown yet.
+platform::ObjectRef getGuidedHintItemArrow();
 // Stops the sparkle trail of a running hint; no hint animates yet.
 void cancelHintAnimation();
 

@@ -34,6 +34,7 @@ double closeScale() {
 // Stops what the hint system shows over the scene before the zoom covers it.
 void quietHints() {
     hint::cancelHintAnimation();
+    if (ObjectRef arrow = hint::getGuidedHintItemArrow()) sinFader(*arrow, 0, 4);
     if (ObjectRef arrow = hint::getGuidedHintArrow()) sinFader(*arrow, 0, 4);
 }
 
