@@ -39,7 +39,8 @@ protected:
 TEST_F(LayoutTagsTest, TheMobileIdiomTakesTheMobileVariantWhereItExists) {
     writeObjects("menu.layout", R"({"type": "Container", "name": "common"})");
     writeObjects("menu.mobile.layout", R"({"type": "Container", "name": "mobile"})");
-    writeObjects("only.layout", R"({"type": "Container", "name": "only_common"})");
+    writeObjects("only.layout", R"({"type": "Container", "name": "only_common"})",
+                 R"("w": 600, "h": 400, "tag": "mobileScale:0.8")");
     struct Case {
         const char* idiom;
         const char* file;
@@ -52,6 +53,7 @@ TEST_F(LayoutTagsTest, TheMobileIdiomTakesTheMobileVariantWhereItExists) {
         platform().device.setIdiom(c.idiom);
         game::LayoutFile layout = attach(c.file);
         EXPECT_TRUE(layout.get(c.found, true));
+        if (std::string(c.file) == "only.layout") EXPECT_EQ(layout.container->scaleX(), 0.8);
         layout.container->destroy();
     }
     EXPECT_FALSE(ui::msgboxUtil::attachLayoutFile(nullptr, "test/menu.layout").container);

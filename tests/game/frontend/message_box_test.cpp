@@ -225,4 +225,54 @@ TEST_F(MessageBoxTest, TheBoxGrowsWithItsContainersAlphaOnceItsResourcesAreIn) {
     EXPECT_EQ(updates(), before) << "the entry went with its root";
 }
 
+TEST_F(MessageBoxTest, TheVariantBuildShadesItselfAndKeepsItsScale) {
+    Object& container = platform().tree.create(
+        "ImageBox", platform().tree.root(),
+        platform::Table{{"name", "holder"}, {"w", 1820}, {"h", 1024}, {"alpha", 0}});
+    ui::createMessageBoxEx(container, "genericDismissable", {.text = "t"});
+    Object& shade = *container.children().front();
+    EXPECT_EQ(shade.kind(), "FilledRect");
+    EXPECT_EQ(shade.zOrder(), -1);
+    EXPECT_EQ(shade.hitTest(), platform::HitTest::DisabledRecursive);
+    Object& root = *platform().tree.find("ui.msgbox_animated_root_0");
+    EXPECT_EQ(root.x(), 0);
+    EXPECT_EQ(root.w(), 1820) << "widened to the container after the build";
+    EXPECT_EQ(box("label_text"), nullptr);
+    EXPECT_EQ(platform().tree.find("ui.label_text")->text("text"),
+              "[c:FF7F00]ERROR: Unknown MessageBox type [/c]'genericDismissable'")
+        << "only the empty type is the standard box here";
+    platform().step(0);
+    EXPECT_EQ(root.scaleX(), 1) << "never scaled";
+}
+
+TEST_F(MessageBoxTest, ButtonsMadeByCodeStandInARowAndCloseTheBox) {
+    ui::messageBox({.type = "coded"});
+    ui::registerMessageBoxBuilder("coded", [](Object& parent, const ui::MessageBoxParams&) {
+        Object& panel = game::platform().tree.create(
+            "Container", parent, platform::Table{{"name", "panel"}, {"w", 1000}, {"h", 300}});
+        ui::msgboxUtil::createButton(panel, std::nullopt, "ui.MSGBOX_OK", false, nullptr);
+        ui::msgboxUtil::createButton(panel, std::nullopt, "ui.MSGBOX_CANCEL", false,
+                                     [] { game::platform().variables.set("coded_cancel", 1); });
+    });
+    variables().declare("coded_cancel", 0);
+    settle();
+    std::vector<Object*> buttons;
+    for (const auto& child : platform().tree.find("ui.panel")->children())
+        buttons.push_back(child.get());
+    ASSERT_EQ(buttons.size(), 2u);
+    auto width = [](const char* key) {
+        return std::max(ui::msgboxUtil::getButtonWidth(key), ui::msgboxUtil::kMinButtonWidth);
+    };
+    const double w0 = width("ui.MSGBOX_OK"), w1 = width("ui.MSGBOX_CANCEL");
+    EXPECT_EQ(buttons[0]->w(), w0);
+    EXPECT_EQ(buttons[0]->x(), (1000 - (w0 + 10 + w1)) / 2) << "the row is centred";
+    EXPECT_EQ(buttons[1]->x(), buttons[0]->x() + w0 + 10);
+    EXPECT_EQ(buttons[0]->y(), 300 - 8);
+    buttons[1]->click();
+    EXPECT_EQ(variables().getNumber("coded_cancel"), 1);
+    EXPECT_TRUE(ui::isMessageBoxActive()) << "a button with a callback leaves the closing to it";
+    buttons[0]->click();
+    EXPECT_FALSE(ui::isMessageBoxActive());
+}
+
 }  // namespace
