@@ -10,7 +10,12 @@ void registerMessageBoxTypes() {
     MessageBoxState& state = messageBoxState();
     if (state.types_registered) return;
     state.types_registered = true;
-    dialogs::dialogClass<dialogs::HopaItem>("hopaItem");
+    dialogs::dialogClass<dialogs::HopaItem>("hopaItem").setupTestEnvironment =
+        dialogs::HopaItem::setupTestEnvironment;
+    registerMessageBoxBuilder("tutorialStepMessage",
+                              [](platform::Object& parent, const MessageBoxParams& params) {
+                                  createMessageBox_tutorialStepMessage(parent, params);
+                              });
     registerMessageBoxBuilder("RateMeBox", createMessageBox_RateMeBox);
 }
 

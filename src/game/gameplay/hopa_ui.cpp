@@ -95,6 +95,8 @@ void addItem(const std::string& item) {
     game::platform().sounds.play("ui.item_found_generic");
     ui::hopaUI::state().offered_items.push_back(item);
     ui::MessageBoxParams box;
+    // In the inventory at once: a program ending while the box is up loses nothing.
+    game::platform().inventory.add(item);
     box.type = "hopaItem";
     box.item = item;
     ui::messageBox(std::move(box));

@@ -10,8 +10,8 @@
 //   90) sits centred along its bottom edge and the journal button at its right end.
 // - While the bar stands, each scene change and reset makes the walk icons again (without
 //   their appear animation) when `walk_hints_enabled` is 1.
-// - `addItem` plays "ui.item_found_generic", keeps the item in `offered_items` and queues the
-//   new-item box ("hopaItem"); the item reaches the inventory when that box is closed.
+// - `addItem` plays "ui.item_found_generic", keeps the item in `offered_items`, puts the item
+//   into the inventory and queues the new-item box ("hopaItem"), whose click flies it in.
 
 #include <cstdint>
 #include <string>

@@ -12,6 +12,10 @@ platform::Object* getRoot() {
     return nullptr;
 }
 
+platform::ObjectRef pane() {
+    return {};
+}
+
 }  // namespace ui::minigameUI
 
 namespace ui::minigameUI {

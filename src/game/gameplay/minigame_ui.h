@@ -3,6 +3,8 @@
 // The frame comes with the gameplay systems; until then whether it stands is set in its
 // State.
 
+#include "platform/object_ref.h"
+
 namespace platform {
 class Object;
 }
@@ -20,5 +22,7 @@ State& state();
 bool isActive();
 // The frame's root; null while it is not built (the stand-in builds none).
 platform::Object* getRoot();
+// The frame's pane along the bottom; empty while it is not built (the stand-in builds none).
+platform::ObjectRef pane();
 
 }  // namespace ui::minigameUI

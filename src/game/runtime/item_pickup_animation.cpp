@@ -180,6 +180,8 @@ void onHiddenObjectFound(const Value& obj, const std::string& anim_type) {
         createPickupLabel(at.x, at.y, "ui.obj_" + item);
         return;
     }
+    const bool given = anim_type == "given";
+    if (given && !pane()) return;
     // The item leaves the scene at once; what flies is a picture of its own.
     if (found && found->kind() == "HiddenObject") found->destroy();
     if (!pane()) {
@@ -189,7 +191,7 @@ void onHiddenObjectFound(const Value& obj, const std::string& anim_type) {
         ui::hopaUI::addItem(item);
         return;
     }
-    game::platform().inventory.add(item);
+    if (!given) game::platform().inventory.add(item);
     FlightPtr flight = createHOPickupAnimation(at.x + w / 2 - ITEM_W / 2, at.y + h / 2 - ITEM_H / 2,
                                                "ui.items/" + item, item);
     flight->label = createPickupLabel(at.x, at.y, "ui.obj_" + item);

@@ -81,7 +81,9 @@ void updatePickupAnimations(double timeDelta);
 
 // --- Finds and flights ---
 // `obj`: a found hidden object, or a table with x, y, item, parent (optionally w, h);
-// `anim_type`: "normal" (into the inventory and fly) or "manual" (the name label only). One
+// `anim_type`: "normal" (into the inventory and fly), "given" (the item is in the inventory
+// already: the flight only, and nothing without the inventory pane) or "manual" (the name
+// label only). One
 // that names no item raises ScriptError "onHiddenObjectFound: the found object names no item".
 void onHiddenObjectFound(const platform::Value& obj, const std::string& anim_type);
 // The rising name label at (x, y) of the interface root; returns its container.

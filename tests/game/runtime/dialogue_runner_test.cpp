@@ -152,8 +152,8 @@ TEST_F(DialogueTest, AnItemStepWaitsForTheNewItemBoxToClose) {
     advance(2);
     EXPECT_EQ(dlg::getProgress().current, 1);
     EXPECT_TRUE(ui::dialogueUI::isVisible()) << "keep_ui keeps the pane up";
-    EXPECT_EQ(platform().inventory.count("bread"), 0);
-    click(testing_support::boxObjectName("default_dismiss_button"));
+    EXPECT_EQ(platform().inventory.count("bread"), 1) << "in the inventory while the box is up";
+    click(testing_support::boxObjectName("mainContainer"));
     advance(0.1);
     EXPECT_EQ(platform().inventory.count("bread"), 1);
     EXPECT_EQ(textKey(), "test.L2");

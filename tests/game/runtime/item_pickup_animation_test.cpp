@@ -279,7 +279,7 @@ TEST_F(PickupFlightTest, WithoutThePaneAFindFallsBackToTheNewItemBox) {
     onHiddenObjectFound(Value(platform::tbl({{"x", 10}, {"y", 10}, {"item", "rope"}})), "normal");
     EXPECT_TRUE(game::platform().log.contains("fallback NIR dialog will be used instead."));
     EXPECT_EQ(ui::hopaUI::state().offered_items, std::vector<std::string>{"rope"});
-    EXPECT_FALSE(game::platform().inventory.has("rope"));
+    EXPECT_EQ(game::platform().inventory.count("rope"), 1) << "in through the new-item box";
     EXPECT_TRUE(flights().flights.empty());
     EXPECT_THROW(getDestination("rope"), platform::ScriptError);
 }

@@ -274,14 +274,13 @@ TEST_F(SceneActionsTest, SettersItemsAndLocksAsActions) {
     click(genIncVarValueSilent("door", 3));
     EXPECT_EQ(variables().getNumber("door"), 5);
     EXPECT_EQ(builds, 1);
-    // The bar gives the item: its sound and new-item box first, the item when it closes.
+    // The bar gives the item: its sound, the item and its new-item box.
     click(genAddItem("cup"));
     EXPECT_EQ(plays("ui.item_found_generic"), 1u);
     EXPECT_EQ(ui::activeMessageBoxType(), "hopaItem");
-    EXPECT_FALSE(platform().inventory.has("cup"));
+    EXPECT_TRUE(platform().inventory.has("cup"));
     EXPECT_EQ(testing_support::queuedBoxes().back().item, "cup");
     testing_support::clearBoxes();
-    platform().inventory.add("cup");  // as the box's dismiss does
     click(genSelectItem("cup"));
     EXPECT_EQ(platform().inventory.selected(), "cup");
     genDeselectItem()->handler();
