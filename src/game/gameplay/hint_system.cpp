@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/core/game.h"
 #include "game/core/module_manager.h"
 
 namespace hint {
@@ -17,6 +18,13 @@ void stopAutoShowGuidedHint() {}
 void autoShowGuidedHint() {}
 
 void cancelHintAnimation() {}
+
+bool isCheatProfile() {
+    platform::Platform& p = game::platform();
+    const platform::Value name = p.settings.get("chtr_profile");
+    return !name.isNil() && !p.profiles.currentName().empty() &&
+           name.toString() == p.profiles.currentName();
+}
 
 platform::ObjectRef getGuidedHintArrow() {
     return {};

@@ -19,5 +19,8 @@ platform::ObjectRef getGuidedHintArrow();
 platform::ObjectRef getGuidedHintItemArrow();
 // Stops the sparkle trail of a running hint; no hint animates yet.
 void cancelHintAnimation();
+// The active profile is a cheat profile: its name is the setting `chtr_profile` (an absent
+// setting matches none). The build's own list of cheat names comes with the hints.
+bool isCheatProfile();
 
 }  // namespace hint

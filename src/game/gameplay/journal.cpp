@@ -93,6 +93,10 @@ int getAchievementPage(const std::string& id) {
 
 namespace ui::map {
 
+void open(platform::Object&) {
+    ui::map::state().opened = true;
+}
+
 bool isOpened() {
     return ui::map::state().opened;
 }

@@ -76,6 +76,8 @@ struct State {
 // The chapter map of the running game.
 State& state();
 
+// Counts the map as open (it is built by the gameplay systems).
+void open(platform::Object& parent);
 bool isOpened();
 // Closes the open map; nothing when it is closed.
 void close();

@@ -31,12 +31,13 @@
 // - The scene's per-frame and pointer hooks are its own, as for any scene.
 //
 // The frame stands a floor below the puzzles and never includes this header: a puzzle
-// hands its hooks to the frame when it creates the frame at entry. The puzzles register
-// their scenes, like any chapter scene, through a registration table.
+// hands its hooks (frameHooks) to the frame when it creates the frame at entry. The puzzles
+// register their scenes, like any chapter scene, through a registration table.
 
 #include <optional>
 #include <string>
 
+#include "game/gameplay/minigame_ui.h"
 #include "platform/value.h"
 
 namespace minigames {
@@ -79,5 +80,9 @@ protected:
     Minigame(const Minigame&) = default;
     Minigame& operator=(const Minigame&) = default;
 };
+
+// The frame hooks of a puzzle, for ui::minigameUI::create; the puzzle outlives them, since
+// its scene change ends the frame.
+ui::minigameUI::MinigameSceneHooks frameHooks(Minigame& puzzle);
 
 }  // namespace minigames

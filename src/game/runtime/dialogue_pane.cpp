@@ -45,18 +45,6 @@ void attach() {
     }
 }
 
-void bounceWhenSettled(int motion) {
-    State& s = state();
-    event::animationCallback(s.pane, [motion] {
-        State& now = state();
-        if (now.motion != motion || !now.pane) return;
-        Table bounce{{1, Value(now.pane)},         {"func", "sine"}, {"periods", 1},
-                     {"amplitude", -10},           {"speed", 4},     {"multiplier", -1},
-                     {"offset", now.pane_normal_y}};
-        attachMoverY(bounce);
-    });
-}
-
 }  // namespace
 
 void create() {
@@ -88,7 +76,7 @@ void create() {
         image->setSize(image->w(), image->h() + inset);
         s.pane->setPosition(s.pane->x(), s.pane->y() - inset);
     }
-    s.pane_normal_y = s.pane->y();
+    s.slide.normal_y = s.pane->y();
     obj("button_next")->bind("Click", [](platform::Object&, const platform::Args&) {
         game::platform().sounds.play(DIALOGUE_BUTTON_NEXT_SOUND);
         dlg::triggerNext();
@@ -105,33 +93,12 @@ bool isVisible() {
 
 void show() {
     State& s = state();
-    if (!s.pane) return;
-    int motion = ++s.motion;
-    destroyObjectAnimators(*s.pane);
-    bool resting = s.pane->y() == s.pane_normal_y;
-    sinFader(*s.pane, 255, 4);
-    sinMoveY(*s.pane, s.pane_normal_y, 4);
-    if (!resting) bounceWhenSettled(motion);
+    if (s.pane) slidePaneIn(*s.pane, s.slide);
 }
 
 void hide(bool immediate) {
     State& s = state();
-    if (!s.pane) return;
-    ++s.motion;
-    destroyObjectAnimators(*s.pane);
-    if (immediate) {
-        s.pane->setAlpha(0);
-        s.pane->setPosition(s.pane->x(), s.root->h());
-    } else {
-        if (s.pane->alpha() == 255) s.pane->setAlpha(254);  // not visible from now on
-        Table drop{{1, Value(s.pane)},
-                   {"offset", s.pane_normal_y},
-                   {"amplitude", s.root->h() - s.root->y()},
-                   {"speed", 0},
-                   {"acceleration", 4}};
-        attachMoverY(drop);
-    }
-    sinFader(*s.pane, 0, 4);
+    if (s.pane) slidePaneOut(*s.pane, s.slide, immediate, s.root->h(), s.root->h() - s.root->y());
 }
 
 void destroy() {

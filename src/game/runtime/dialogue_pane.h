@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/foundation/objects/sliding_pane.h"
 #include "platform/layout.h"
 #include "platform/object_ref.h"
 
@@ -29,9 +30,8 @@ inline constexpr const char* kLayout = "ui/layout/ui/dialogueUI.layout";
 struct State {
     platform::ObjectRef root;  // the layout's container; empty when there is no pane
     platform::ObjectRef pane;  // the sliding panel
-    double pane_normal_y = 0;  // its resting y
+    SlidingPane slide;         // its resting y
     platform::AttachedLayout layout;
-    int motion = 0;  // counts shows and hides, so a stale slide end does not bounce
 };
 // The dialogue pane of the running game.
 State& state();

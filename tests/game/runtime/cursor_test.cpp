@@ -16,6 +16,7 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/scenekit/scene_actions.h"
+#include "support/frames.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 
@@ -231,7 +232,7 @@ TEST_F(Cursor, ClicksAreCountedOnlyWhileTheGameIsPlayed) {
                           {false, false, false, true, true}, {false, true, false, false, true}};
     for (const Case& c : cases) {
         if (c.bar) ui::hopaUI::create();
-        ui::minigameUI::state().active = c.minigame_frame;
+        testing_support::standInMinigameFrame(c.minigame_frame);
         if (c.paused) game::platform().scenes.pause();
         if (c.locked) game::platform().scenes.lock();
         const double before = game::platform().variables.getNumber("clicks_count");

@@ -32,7 +32,7 @@ TEST_F(DialoguePane, ThereIsNeverASecondPane) {
 
 TEST_F(DialoguePane, ShowFromBelowEndsWithOneBounceAndShowAtRestOnlyFades) {
     pane::create();
-    double rest = ui::dialogueUI::state().pane_normal_y;
+    double rest = ui::dialogueUI::state().slide.normal_y;
     pane::hide(true);
     EXPECT_EQ(panel().y(), platform().tree.root().h());
     pane::show();
@@ -48,7 +48,7 @@ TEST_F(DialoguePane, ShowFromBelowEndsWithOneBounceAndShowAtRestOnlyFades) {
 
 TEST_F(DialoguePane, OnAPhoneThePanelRestsAboveTheBottomInsetOnATallerPicture) {
     pane::create();
-    const double rest = ui::dialogueUI::state().pane_normal_y;
+    const double rest = ui::dialogueUI::state().slide.normal_y;
     const double picture_h = pane::obj("paneImage")->h();
     pane::destroy();
     platform().device.setIdiom("mobile");
@@ -56,7 +56,7 @@ TEST_F(DialoguePane, OnAPhoneThePanelRestsAboveTheBottomInsetOnATallerPicture) {
     platform().device.setScreenInsets({0, 0, 0, 45});
     platform().resizeWindow(1024 * 4 / 3, 1024);
     pane::create();
-    EXPECT_DOUBLE_EQ(ui::dialogueUI::state().pane_normal_y, rest - 45);
+    EXPECT_DOUBLE_EQ(ui::dialogueUI::state().slide.normal_y, rest - 45);
     EXPECT_DOUBLE_EQ(panel().y(), rest - 45);
     EXPECT_DOUBLE_EQ(pane::obj("paneImage")->h(), picture_h + 45);
 }
@@ -69,7 +69,7 @@ TEST_F(DialoguePane, AnAnimatedHideIsNotVisibleFromItsFirstMoment) {
     EXPECT_FALSE(pane::isVisible());
     advance(1);
     EXPECT_EQ(panel().alpha(), 0);
-    EXPECT_GT(panel().y(), ui::dialogueUI::state().pane_normal_y);
+    EXPECT_GT(panel().y(), ui::dialogueUI::state().slide.normal_y);
 }
 
 TEST_F(DialoguePane, RemovingThePaneEndsTheDialogue) {

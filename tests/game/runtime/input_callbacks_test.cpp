@@ -17,6 +17,7 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
+#include "support/frames.h"
 #include "support/boxes.h"
 #include "support/game_test.h"
 
@@ -90,7 +91,7 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
     };
     const std::vector<Case> cases = {
         {"inventory bar up", [](Window&) { ui::hopaUI::state().active = true; }, {"at once"}},
-        {"minigame frame up", [](Window&) { ui::minigameUI::state().active = true; }, {"at once"}},
+        {"minigame frame up", [](Window&) { testing_support::standInMinigameFrame(true); }, {"at once"}},
         {"main menu or video scene", [](Window&) {}, {}},
         {"locked by an animation, no bar",
          [](Window&) { game::platform().scenes.lock(); },

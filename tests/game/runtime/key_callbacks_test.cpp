@@ -20,6 +20,7 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
+#include "support/frames.h"
 #include "support/boxes.h"
 #include "support/game_test.h"
 
@@ -86,7 +87,7 @@ public:
         ui::journal::state().opened = f.journal;
         ui::map::state().opened = f.map;
         if (!f.box.empty()) ui::messageBox({.type = f.box});
-        ui::minigameUI::state().active = f.minigame;
+        testing_support::standInMinigameFrame(f.minigame);
         ui::hopaUI::state().active = f.inventory_bar;
         combiner::state().opened = f.combiner;
         if (f.disable_pause_menu) p.scenes.current()->ns().set("__disable_pause_menu", true);

@@ -10,6 +10,7 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/zoom_manager.h"
+#include "support/frames.h"
 #include "support/game_test.h"
 #include "support/scenes.h"
 #include "support/temp_dir.h"
@@ -125,7 +126,7 @@ TEST_F(Cropping, ZoomLimitByIdiomAndSituation) {
         game::platform().device.setIdiom(c.idiom);
         game::platform().settings.set("low_end_device", c.low_end ? 1 : 0);
         zoomManager::state().forceSceneZoomDisable = c.forced_off;
-        ui::minigameUI::state().active = c.minigame_frame;
+        testing_support::standInMinigameFrame(c.minigame_frame);
         enter(c.scene);
         EXPECT_EQ(limit(), c.expected) << c.idiom << " " << c.scene;
         // Whatever else wrote it, a reset renews it.

@@ -18,6 +18,7 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
+#include "support/frames.h"
 #include "support/boxes.h"
 #include "support/game_test.h"
 #include "support/scenes.h"
@@ -168,11 +169,11 @@ TEST_F(SceneLifecycle, ResumeSceneAndRootsFollowTheSceneNames) {
         EXPECT_EQ(ns("root_object").asObject()->name() == "primary_scene_root", c.roots) << c.scene;
     }
     // Nor while the minigame frame is up, whatever the scene's name.
-    ui::minigameUI::state().active = true;
+    testing_support::standInMinigameFrame(true);
     game::platform().variables.set("resume_scene", "before");
     enter("chapter1.Riverside");
     EXPECT_EQ(var("resume_scene"), "before");
-    ui::minigameUI::state().active = false;
+    testing_support::standInMinigameFrame(false);
     // A switch by the debug scene switcher leaves the place to resume as it was.
     game::platform().variables.set("resume_scene", "before");
     enter("lifecycle.Shed", true);
