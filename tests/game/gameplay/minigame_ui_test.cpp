@@ -100,6 +100,10 @@ TEST_F(MinigameFrameTest, TheFrameShowsTheDescriptionAndEasesTheProgressBetweenP
     EXPECT_GT(shown, 0.4);
     EXPECT_LT(shown, 0.6) << "half a bar a second";
     EXPECT_LE(polls, first + 11);
+
+    control("btn_menu").click();
+    EXPECT_TRUE(platform().scenes.isPaused()) << "the pause menu opened";
+    EXPECT_EQ(platform().sounds.count("ui.pauseMenu_button"), 1u);
 }
 
 TEST_F(MinigameFrameTest, TheSkipChargesByTheHintSpeedAndHoldsStillWhilePaused) {
