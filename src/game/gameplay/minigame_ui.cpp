@@ -67,15 +67,20 @@ void registerSceneHandlers(State& s) {
         {.functionName = kUpdateName});
 }
 
-void buildHorizontal(State& s) {
-    platform::Platform& p = game::platform();
-    game::LayoutFile layout = msgboxUtil::attachLayoutFile(&p.tree.root(), kLayout);
+// Attaches the frame's layout to the interface root: its container, getter, root and pane.
+void attachFrame(State& s, const char* file) {
+    game::LayoutFile layout = msgboxUtil::attachLayoutFile(&game::platform().tree.root(), file);
     s.wnd = layout.container;
     s.obj = layout.get;
     s.root = s.obj("minigameUI_layout_container", true);
     if (!s.root) s.root = s.wnd;
-    s.root->setSize(p.tree.root().w(), p.tree.root().h());
     s.pane = s.obj("pane", false);
+}
+
+void buildHorizontal(State& s) {
+    platform::Platform& p = game::platform();
+    attachFrame(s, kLayout);
+    s.root->setSize(p.tree.root().w(), p.tree.root().h());
     const Object& image = *s.obj("paneImage", false);
     const double h = p.images.size(getMinigameUiTexturePrefix() + "invframe").h;
     s.pane->setSize(image.w(), h > 0 ? h : s.pane->h());
@@ -85,12 +90,7 @@ void buildHorizontal(State& s) {
 
 void buildVertical(State& s) {
     platform::Platform& p = game::platform();
-    game::LayoutFile layout = msgboxUtil::attachLayoutFile(&p.tree.root(), kVerticalLayout);
-    s.wnd = layout.container;
-    s.obj = layout.get;
-    s.root = s.obj("minigameUI_layout_container", true);
-    if (!s.root) s.root = s.wnd;
-    s.pane = s.obj("pane", false);
+    attachFrame(s, kVerticalLayout);
     s.pane->setPosition(getVerticalPlateX(*s.pane, p.tree.root()), s.pane->y());
     s.pane_normal_y = s.pane->y();
     const double inset = getScreenUIOffsets().right;
