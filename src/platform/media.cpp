@@ -67,7 +67,16 @@ void MediaManifest::load(const DataFolder& data) {
 }
 
 std::optional<double> MediaManifest::soundDuration(const std::string& name) const {
-    return duration(sounds_, name, data_, soundFile(name), default_sound_);
+    std::string found = soundFileFound(name);
+    return duration(sounds_, name, data_, found.empty() ? soundFile(name) : found, default_sound_);
+}
+
+std::string MediaManifest::soundFileFound(const std::string& name) const {
+    if (!data_ || name.empty()) return "";
+    std::string ogg = soundFile(name);
+    if (data_->exists(ogg)) return ogg;
+    std::string wav = ogg.substr(0, ogg.size() - 4) + ".wav";
+    return data_->exists(wav) ? wav : "";
 }
 
 std::optional<double> MediaManifest::videoDuration(const std::string& name) const {
