@@ -16,6 +16,9 @@
 // Invisible objects and objects transparent on screen are passed over with their subtree;
 // animators draw nothing.
 //
+// A `VideoObject` shows the picture of its position, stretched to its box (tinted as a
+// picture is); particle spaces and effects their particles (media_drawing.cpp).
+//
 // Action maps are invisible; with show_hotspots each region is drawn translucent in its
 // colour (ellipses as ellipses) with its colour code written in it.
 // The scene transition: the scene viewport's subtree fades with the scene's transition
@@ -38,6 +41,7 @@ class Canvas;
 class Textures;
 class SdlTextMetrics;
 class LabelPainter;
+class VideoTextures;
 
 // Top-space units onto pixels: a uniform scale and an offset.
 struct Presentation {
@@ -74,6 +78,7 @@ private:
     void drawPlaceholderName(const std::string& name, double w, double h, const Affine& m,
                              Color flat, double alpha);
     void drawHotspots(Object& map, const Affine& m);
+    void drawVideoFrame(Object& video, const Affine& m, Color tint, bool additive);
     std::string imageShown(Object& object) const;
 
     Platform& platform_;
@@ -81,6 +86,7 @@ private:
     Textures& textures_;
     const SdlTextMetrics& metrics_;
     std::unique_ptr<LabelPainter> labels_;
+    std::unique_ptr<VideoTextures> videos_;
     RenderOptions options_;
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+// Writes Ogg Theora clips for the tests with libtheora's encoder: each frame one flat
+// colour, so that a decoder's pictures can be checked by their colour.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+// The bytes of an .ogv file: `frames` pictures of w x h (multiples of 16) at `fps`.
+std::string theoraClip(const std::vector<Rgb>& frames, int w, int h, int fps);
+
+}  // namespace testing_support
