@@ -105,6 +105,8 @@ void Renderer::drawSelf(Object& object, const Affine& m, double alpha) {
         canvas_.quad(m, {0, 0, object.w(), object.h()}, {nullptr, multiply(color, tint), additive});
     } else if (kind == "VideoObject") {
         drawVideoFrame(object, m, tint, additive);
+    } else if (kind == "ParticleSpace" || kind == "Particle") {
+        drawParticles(object, m, tint, additive);
     } else if (std::string image = imageShown(object); !image.empty()) {
         drawPicture(object, image, m, tint, additive);
     }

@@ -17,7 +17,8 @@
 // animators draw nothing.
 //
 // A `VideoObject` shows the picture of its position, stretched to its box (tinted as a
-// picture is); particle spaces and effects their particles (media_drawing.cpp).
+// picture is); a `ParticleSpace` or a `Particle` effect its particles, as their emitters'
+// definitions say (particle_library.h), in its own space (media_drawing.cpp).
 //
 // Action maps are invisible; with show_hotspots each region is drawn translucent in its
 // colour (ellipses as ellipses) with its colour code written in it.
@@ -79,6 +80,7 @@ private:
                              Color flat, double alpha);
     void drawHotspots(Object& map, const Affine& m);
     void drawVideoFrame(Object& video, const Affine& m, Color tint, bool additive);
+    void drawParticles(Object& particles, const Affine& m, Color tint, bool additive);
     std::string imageShown(Object& object) const;
 
     Platform& platform_;

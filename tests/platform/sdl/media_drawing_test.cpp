@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/particles.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/video_object.h"
@@ -95,6 +97,84 @@ TEST_F(MediaDrawingTest, AVideoShowsThePictureOfItsPositionInItsBox) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(video.text("playback_state"), "done");
     EXPECT_TRUE(near(display_->capture().at(90, 50), blue, 10)) << "the last picture stays";
+}
+
+// Particles fade towards the black behind them as they age: their hue is what is seen.
+bool orangeish(Color c) {
+    return c.r > 24 && c.b * 4 < c.r && c.g * 4 > c.r && c.g * 4 < c.r * 3;
+}
+bool skyish(Color c) {
+    return c.b > 24 && c.r * 4 < c.b && c.g * 4 > c.b * 2;
+}
+
+// How many pixels of a capture are of a hue, inside and outside a box.
+struct Count {
+    int inside = 0, outside = 0;
+};
+Count countOf(const Capture& shot, bool (*hue)(Color), Rect box) {
+    Count count;
+    for (int y = 0; y < shot.h; ++y)
+        for (int x = 0; x < shot.w; ++x) {
+            if (!hue(shot.at(x, y))) continue;
+            bool in = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+            ++(in ? count.inside : count.outside);
+        }
+    return count;
+}
+
+// Particles of still emitters (speed 0) stay where they were born, inside their box, as
+// squares of their colour; a moving one leaves the box; switched off they die away.
+TEST_F(MediaDrawingTest, ParticlesAreDrawnInTheirBoxUntilTheyDie) {
+    write("particles/sparks.particle", R"({ "spaces": { "sparks_space": { "emitters": {
+        "still": { "rate": 60, "life": 1, "speed": 0, "size": 4, "color": "FF8000" },
+        "drifting": { "rate": 60, "life": 1, "speed": 200, "size": 4, "color": "00C0FF" } } } } })");
+    const Rect box{50, 30, 100, 40};
+    const Rect grown{box.x - 2, box.y - 2, box.w + 4, box.h + 4};  // half a particle more
+    struct Case {
+        const char* what;
+        std::function<Object&(MediaDrawingTest&)> build;
+    };
+    const Case cases[] = {
+        {"an effect",
+         [&](MediaDrawingTest& t) -> Object& {
+             return t.add("Particle", Table{{"filename", "sparks.particle"},
+                                            {"x", box.x},
+                                            {"y", box.y},
+                                            {"w", box.w},
+                                            {"h", box.h}});
+         }},
+        {"a system, its space and emitters",
+         [&](MediaDrawingTest& t) -> Object& {
+             Object& system = t.add("ParticleSystem",
+                                    Table{{"name", "sparks"}, {"filename", "sparks.particle"}});
+             Object& space = t.platform_->tree.create("ParticleSpace", system,
+                                                      Table{{"space", "sparks_space"},
+                                                            {"system", "sparks"},
+                                                            {"x", box.x},
+                                                            {"y", box.y},
+                                                            {"w", box.w},
+                                                            {"h", box.h}});
+             for (const char* e : {"still", "drifting"})
+                 t.platform_->tree.create("ParticleEmitter", space,
+                                          Table{{"emitter", e}, {"space", space.ref()}});
+             return space;
+         }},
+    };
+    for (const Case& c : cases) {
+        platform_->tree.root().destroyChildren();
+        Object& particles = c.build(*this);
+        testing_support::advance(*platform_, 0.5);
+        Capture shot = display_->capture();
+        Count still = countOf(shot, orangeish, grown), drifting = countOf(shot, skyish, grown);
+        EXPECT_GT(still.inside, 100) << c.what;
+        EXPECT_EQ(still.outside, 0) << c.what;
+        EXPECT_GT(drifting.outside, 0) << c.what;
+        for (Object* o : particles.childrenInDrawOrder()) setEmitterEnabled(*o, false);
+        setEmitterEnabled(particles, false);
+        testing_support::advance(*platform_, 1.1);
+        shot = display_->capture();
+        EXPECT_EQ(countOf(shot, orangeish, grown).inside, 0) << c.what << ": died away";
+    }
 }
 
 }  // namespace
