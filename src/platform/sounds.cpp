@@ -13,12 +13,24 @@ Sounds::Channel Sounds::play(const std::string& name, ObjectRef owner, PlayOptio
     if (name.empty()) throw ScriptError("a sound needs a name");
     played_.push_back(name);
     if (played_.size() > kKept) played_.pop_front();
+    return open(name, duration(name).value_or(0), std::move(owner), options);
+}
+
+Sounds::Channel Sounds::playTrack(const std::string& name, std::shared_ptr<const SoundTrack> track,
+                                  double seconds, ObjectRef owner) {
+    Channel id = open(name, seconds, std::move(owner), {});
+    playing_.back().track = std::move(track);
+    return id;
+}
+
+Sounds::Channel Sounds::open(const std::string& name, double seconds, ObjectRef owner,
+                             PlayOptions options) {
     Playing p;
     p.id = ++next_;
     p.name = name;
     p.category = categoryOf(name);
-    p.duration = duration(name).value_or(0);
-    p.remaining = p.duration;
+    p.duration = seconds;
+    p.remaining = seconds;
     p.fades = options;
     p.owned = owner.exists();
     p.owner = std::move(owner);
@@ -117,7 +129,7 @@ double Sounds::loudness(const Playing& p) const {
 std::vector<Sounds::ChannelState> Sounds::channels() const {
     std::vector<ChannelState> out;
     for (const Playing& p : playing_)
-        if (!ended(p)) out.push_back({p.id, p.name, p.category, loudness(p), p.paused});
+        if (!ended(p)) out.push_back({p.id, p.name, p.category, loudness(p), p.paused, p.track});
     return out;
 }
 

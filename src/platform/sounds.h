@@ -32,7 +32,10 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "platform/object_ref.h"
+#include "platform/sound_track.h"
 
 namespace platform {
 
@@ -51,6 +54,7 @@ struct SoundChannelState {
     std::string category;
     double volume = 1;  // 0..1: master x category x fades
     bool paused = false;
+    std::shared_ptr<const SoundTrack> track;  // what it plays; null: the file of its name
 };
 
 class Sounds {
@@ -71,6 +75,10 @@ public:
 
     // Plays a sound once; an empty name raises ScriptError.
     Channel play(const std::string& name, ObjectRef owner = {}, PlayOptions options = {});
+    // Plays a track that a file carries (a video's own sound) for `seconds`, in the
+    // category of `name`; not recorded among the names played.
+    Channel playTrack(const std::string& name, std::shared_ptr<const SoundTrack> track,
+                      double seconds, ObjectRef owner = {});
     // The names played, oldest first.
     const std::deque<std::string>& played() const { return played_; }
     // How many times a name was played among those kept.
@@ -116,7 +124,9 @@ private:
         bool paused = false;
         bool owned = false;
         ObjectRef owner;
+        std::shared_ptr<const SoundTrack> track;
     };
+    Channel open(const std::string& name, double seconds, ObjectRef owner, PlayOptions options);
     const Playing* find(Channel channel) const;
     // Past its duration (a time that is no number too), or its owner is gone.
     static bool ended(const Playing& p);

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/media.h"
 #include "platform/object_tree.h"
+#include "platform/vorbis_track.h"
 
 namespace platform {
 
@@ -44,11 +45,25 @@ void VideoObject::openPictures(const std::string& path) {
     pictures_ = TheoraClip::open(file_, error);
     if (pictures_) {
         duration_ = pictures_->duration();
+        if (VorbisTrack::present(file_))
+            own_sound_ = std::make_shared<VorbisTrack>(file_, tree().log());
+        startOwnSound();
         return;
     }
     duration_ = 0;
     if (Log* log = tree().log())
         log->error(file_ + ": the video cannot be decoded (" + error + "); it ends at once");
+}
+
+void VideoObject::startOwnSound() {
+    if (own_sound_)
+        own_track_ = sounds_.playTrack(clipPath(treeNamespace(), text("video_clip_name")),
+                                       own_sound_, duration_, ref());
+}
+
+void VideoObject::setSoundPaused(bool paused) {
+    sounds_.setPaused(track_, paused);
+    sounds_.setPaused(own_track_, paused);
 }
 
 const VideoFrame* VideoObject::frame() {
@@ -66,25 +81,27 @@ const VideoFrame* VideoObject::frame() {
 void VideoObject::pause() {
     if (!loaded_ || state_ != State::Playing) return;
     state_ = State::Paused;
-    sounds_.setPaused(track_, true);
+    setSoundPaused(true);
 }
 
 void VideoObject::play() {
     if (!loaded_ || state_ != State::Paused) return;
     state_ = State::Playing;
-    sounds_.setPaused(track_, false);
+    setSoundPaused(false);
 }
 
 void VideoObject::tick(const Tick& t) {
     Object::tick(t);
     if (state_ != State::Playing) return;
     bool held = t.holders_present && heldByPause(t.program_paused);
-    sounds_.setPaused(track_, held);
+    setSoundPaused(held);
     if (held) return;
     position_ += t.dt * number("speed", 1);
     if (position_ < duration_) return;
     if (number("looping", 0) == 1 && duration_ > 0) {
         while (position_ >= duration_) position_ -= duration_;
+        sounds_.stop(own_track_);  // the clip's own sound starts again with it
+        startOwnSound();
         return;
     }
     position_ = duration_;

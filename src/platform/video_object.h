@@ -25,6 +25,10 @@
 // decode is logged, naming it, and the clip ends at once: loaded, of duration 0, it raises
 // "PlaybackDone" at its first frame, so nothing waits for it.
 //
+// A clip's file may carry its own Vorbis sound: it plays on a sound channel of its own
+// (in the fx category), paused, held and started again with the pictures. `sound_name`
+// plays beside it.
+//
 // A clip that is not looping stops at its end and raises "PlaybackDone" once; a looping
 // one never raises it. It stands still while paused, while held by a pausable object or
 // the platform's pause (pausable_object.h), and so does its sound track.
@@ -70,11 +74,15 @@ protected:
 private:
     enum class State { Playing, Paused, Done };
     void openPictures(const std::string& path);
+    void startOwnSound();
+    void setSoundPaused(bool paused);
 
     const MediaManifest& media_;
     Sounds& sounds_;
     const DataFolder& data_;
     std::unique_ptr<TheoraClip> pictures_;
+    std::shared_ptr<const SoundTrack> own_sound_;  // the file's Vorbis track, if it has one
+    Sounds::Channel own_track_ = 0;
     std::string file_;  // the decoded file, for the log
     bool failure_logged_ = false;
     Sounds::Channel track_ = 0;

@@ -2,8 +2,11 @@
 
 #include <ogg/ogg.h>
 #include <theora/theoraenc.h>
+#include <vorbis/vorbisenc.h>
 
 #include <cmath>
+#include <memory>
+#include <numbers>
 #include <stdexcept>
 
 namespace testing_support {
@@ -22,9 +25,67 @@ void writePages(ogg_stream_state& stream, std::string& out, bool flush) {
     }
 }
 
+constexpr int kToneRate = 44100;
+
+// A mono Vorbis stream of a tone: its first page (to go among the first pages of the file),
+// then the rest.
+struct VorbisTone {
+    VorbisTone(double hz, double seconds) {
+        vorbis_info_init(&info);
+        if (vorbis_encode_init_vbr(&info, 1, kToneRate, 0.5f) != 0)
+            throw std::runtime_error("the Vorbis encoder does not start");
+        vorbis_comment_init(&comment);
+        vorbis_analysis_init(&dsp, &info);
+        vorbis_block_init(&dsp, &block);
+        ogg_stream_init(&stream, 5678);
+        ogg_packet id, comments, codebooks;
+        vorbis_analysis_headerout(&dsp, &comment, &id, &comments, &codebooks);
+        ogg_stream_packetin(&stream, &id);
+        writePages(stream, first, true);
+        ogg_stream_packetin(&stream, &comments);
+        ogg_stream_packetin(&stream, &codebooks);
+        writePages(stream, rest, true);
+        const int frames = static_cast<int>(seconds * kToneRate);
+        float** buffer = vorbis_analysis_buffer(&dsp, frames);
+        for (int i = 0; i < frames; ++i)
+            buffer[0][i] =
+                static_cast<float>(0.25 * std::sin(2 * std::numbers::pi * hz * i / kToneRate));
+        vorbis_analysis_wrote(&dsp, frames);
+        flush();
+        vorbis_analysis_wrote(&dsp, 0);
+        flush();
+        writePages(stream, rest, true);
+    }
+    ~VorbisTone() {
+        ogg_stream_clear(&stream);
+        vorbis_block_clear(&block);
+        vorbis_dsp_clear(&dsp);
+        vorbis_comment_clear(&comment);
+        vorbis_info_clear(&info);
+    }
+    void flush() {
+        ogg_packet packet;
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+                ogg_stream_packetin(&stream, &packet);
+                writePages(stream, rest, false);
+            }
+        }
+    }
+
+    vorbis_info info;
+    vorbis_comment comment;
+    vorbis_dsp_state dsp;
+    vorbis_block block;
+    ogg_stream_state stream;
+    std::string first, rest;
+};
+
 }  // namespace
 
-std::string theoraClip(const std::vector<Rgb>& frames, int w, int h, int fps) {
+std::string theoraClip(const std::vector<Rgb>& frames, int w, int h, int fps, double tone_hz) {
     th_info info;
     th_info_init(&info);
     info.frame_width = info.pic_width = static_cast<ogg_uint32_t>(w);
@@ -50,6 +111,12 @@ std::string theoraClip(const std::vector<Rgb>& frames, int w, int h, int fps) {
         if (first) writePages(stream, out, true);  // the identification header stands alone
         first = false;
     }
+    // Every stream's first page comes before any other page.
+    std::unique_ptr<VorbisTone> tone;
+    if (tone_hz > 0) {
+        tone = std::make_unique<VorbisTone>(tone_hz, static_cast<double>(frames.size()) / fps);
+        out += tone->first;
+    }
     writePages(stream, out, true);
     std::vector<unsigned char> y(static_cast<std::size_t>(w) * h), cb(y.size() / 4),
         cr(y.size() / 4);
@@ -69,6 +136,7 @@ std::string theoraClip(const std::vector<Rgb>& frames, int w, int h, int fps) {
         writePages(stream, out, false);
     }
     writePages(stream, out, true);
+    if (tone) out += tone->rest;
     ogg_stream_clear(&stream);
     th_comment_clear(&comment);
     th_encode_free(encoder);

@@ -12,7 +12,8 @@ struct Rgb {
     std::uint8_t r, g, b;
 };
 
-// The bytes of an .ogv file: `frames` pictures of w x h (multiples of 16) at `fps`.
-std::string theoraClip(const std::vector<Rgb>& frames, int w, int h, int fps);
+// The bytes of an .ogv file: `frames` pictures of w x h (multiples of 16) at `fps`; with
+// `tone_hz` above 0, a Vorbis track of a sine tone of that pitch as long as the pictures.
+std::string theoraClip(const std::vector<Rgb>& frames, int w, int h, int fps, double tone_hz = 0);
 
 }  // namespace testing_support

@@ -18,6 +18,33 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kFirstMixChannels = 16;
 
+void put(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// Decoded sound as the mixer takes it: a WAV in memory, which it converts to the device's
+// rate and channels as it does files.
+Mix_Chunk* chunkOf(const Pcm& pcm) {
+    if (pcm.rate <= 0 || pcm.channels <= 0 || pcm.samples.size() > (1u << 30)) return nullptr;
+    const auto data = static_cast<std::uint32_t>(pcm.samples.size() * 2);
+    const auto rate = static_cast<std::uint32_t>(pcm.rate);
+    const auto channels = static_cast<std::uint32_t>(pcm.channels);
+    std::string wav = "RIFF";
+    put(wav, 36 + data, 4);
+    wav += "WAVEfmt ";
+    put(wav, 16, 4);
+    put(wav, 1, 2);  // PCM
+    put(wav, channels, 2);
+    put(wav, rate, 4);
+    put(wav, rate * channels * 2, 4);
+    put(wav, channels * 2, 2);
+    put(wav, 16, 2);
+    wav += "data";
+    put(wav, data, 4);
+    for (std::int16_t s : pcm.samples) put(wav, static_cast<std::uint16_t>(s), 2);
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioMixer> AudioMixer::open(Platform& platform) {
@@ -38,7 +65,7 @@ std::unique_ptr<AudioMixer> AudioMixer::open(Platform& platform) {
 }
 
 AudioMixer::~AudioMixer() {
-    Mix_HaltChannel(-1);
+    for (auto& [id, voice] : voices_) end(voice);
     for (auto& [file, decoded] : decoded_)
         if (decoded.chunk) Mix_FreeChunk(decoded.chunk);
     Mix_CloseAudio();
@@ -56,7 +83,7 @@ void AudioMixer::update() {
             ++it;
             continue;
         }
-        if (it->second.mix_channel >= 0) Mix_HaltChannel(it->second.mix_channel);
+        end(it->second);
         it = voices_.erase(it);
     }
     for (const SoundChannelState& c : channels) {
@@ -83,11 +110,21 @@ int AudioMixer::playing() const {
     return Mix_Playing(-1);
 }
 
+void AudioMixer::end(Voice& voice) {
+    if (voice.mix_channel >= 0) Mix_HaltChannel(voice.mix_channel);
+    if (voice.own_chunk && voice.chunk) Mix_FreeChunk(voice.chunk);
+    voice = {};
+}
+
 AudioMixer::Voice AudioMixer::start(const SoundChannelState& channel) {
     Voice voice;
-    std::string file = platform_.media.soundFileFound(channel.name);
-    if (file.empty()) return voice;
-    voice.chunk = chunkFor(file);
+    if (channel.track) {
+        const Pcm* pcm = channel.track->pcm();
+        voice.chunk = pcm ? chunkOf(*pcm) : nullptr;
+        voice.own_chunk = true;
+    } else if (std::string file = platform_.media.soundFileFound(channel.name); !file.empty()) {
+        voice.chunk = chunkFor(file);
+    }
     if (!voice.chunk) return voice;
     int mix_channel = freeMixChannel();
     // The volume first: the first samples mixed are already at the channel's loudness.

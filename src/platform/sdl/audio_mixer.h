@@ -4,7 +4,8 @@
 // tree. The channels' clock stays the platform's; the mixer only plays what they say.
 //
 // - A channel that opens plays its file (the sound's .ogg or .wav, media.h) from its
-//   start on a mixer channel of its own; a sound without a file stays silent.
+//   start on a mixer channel of its own; a sound without a file stays silent. A channel
+//   of a track (a video's own sound) plays the track, decoded for it alone.
 // - Its loudness (master x category x fades) and pause are applied at every update; a
 //   channel that the service ended is halted.
 // - A file that does not decode is logged once, naming it, and stays silent.
@@ -47,6 +48,7 @@ private:
     struct Voice {
         int mix_channel = -1;  // -1: silent (no file, or it did not decode)
         Mix_Chunk* chunk = nullptr;
+        bool own_chunk = false;  // a track's, freed with the voice
         bool paused = false;
     };
     struct Decoded {
@@ -55,6 +57,7 @@ private:
     };
     Voice start(const SoundChannelState& channel);
     Mix_Chunk* chunkFor(const std::string& file);
+    void end(Voice& voice);
     int freeMixChannel();
     void forgetUnused();
 

@@ -20,6 +20,7 @@
 
 #include "platform/platform.h"
 #include "support/temp_dir.h"
+#include "support/theora_writer.h"
 
 namespace platform::sdl {
 namespace {
@@ -65,6 +66,20 @@ double strength(const std::vector<std::int16_t>& stereo, int rate, double hz) {
         im += stereo[i] * std::sin(phase);
     }
     return std::hypot(re, im);
+}
+
+std::vector<std::int16_t> readOutput(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+// Lets the driver's thread write until the mixer has nothing left to play.
+void playOut(AudioMixer& mixer) {
+    for (int i = 0; i < 5000 && mixer.playing() > 0; ++i) SDL_Delay(1);
+    ASSERT_EQ(mixer.playing(), 0);
 }
 
 // SDL's audio driver for the test, restored afterwards.
@@ -124,20 +139,47 @@ TEST(AudioMixerTest, CategoriesSoundInTheRatioOfTheirVolumesAndAMutedOneIsSilent
         sounds.play("fx.nothing_here");  // no file: silent
         mixer->update();
         EXPECT_EQ(mixer->playing(), 3);
-        // The driver writes on its own thread; the tones last 0.5 s of its output.
-        for (int i = 0; i < 5000 && mixer->playing() > 0; ++i) SDL_Delay(1);
-        ASSERT_EQ(mixer->playing(), 0);
+        playOut(*mixer);  // the tones last 0.5 s of the driver's output
     }
-    std::ifstream in(output, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    std::vector<std::int16_t> samples = readOutput(output);
     ASSERT_GT(samples.size(), static_cast<std::size_t>(rate)) << "half a second of stereo at least";
     double loud = strength(samples, rate, fx.hz), half = strength(samples, rate, music.hz),
            muted = strength(samples, rate, voice.hz);
     EXPECT_GT(loud, 0);
     EXPECT_NEAR(half / loud, 0.5, 0.02);
     EXPECT_LT(muted / loud, 0.005);
+}
+
+// A video's own Vorbis track is heard with its pictures, as loud as it was recorded.
+TEST(AudioMixerTest, AVideosOwnTrackIsHeard) {
+    testing_support::TempDir dir;
+    std::vector<testing_support::Rgb> frames(4, {200, 40, 40});
+    dir.write("data/ui/video/tone.ogv", testing_support::theoraClip(frames, 32, 32, 8, 440));
+    PlatformConfig config;
+    config.data_dir = dir.path() / "data";
+    config.save_dir = dir.path() / "saves";
+    Platform platform(config);
+    platform.log.setQuiet(true);
+    platform.tree.root().setNamespace("ui");
+    const std::filesystem::path output = dir.path() / "out.raw";
+    DiskAudio driver(output);
+    int rate = 0;
+    {
+        std::unique_ptr<AudioMixer> mixer = AudioMixer::open(platform);
+        ASSERT_TRUE(mixer) << "no disk audio";
+        Mix_QuerySpec(&rate, nullptr, nullptr);
+        platform.tree.create("VideoObject", platform.tree.root(),
+                             Table{{"video_clip_name", "tone"}});
+        mixer->update();
+        EXPECT_EQ(mixer->playing(), 1);
+        playOut(*mixer);
+    }
+    std::vector<std::int16_t> samples = readOutput(output);
+    // A quarter of full scale for half a second: 8192 x the frames / 2 for a pure tone.
+    const double expected = 8192.0 * (rate / 2.0) / 2;
+    EXPECT_NEAR(strength(samples, rate, 440) / expected, 1, 0.15);
+    EXPECT_LT(strength(samples, rate, 1013) / expected, 0.01);
+    EXPECT_FALSE(platform.log.contains("does not decode"));
 }
 
 }  // namespace
