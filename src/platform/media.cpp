@@ -5,6 +5,7 @@
 #include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/json_file.h"
+#include "platform/sound_file_length.h"
 
 namespace platform {
 
@@ -64,11 +65,17 @@ void MediaManifest::load(const DataFolder& data) {
     default_video_ = default_video;
     sounds_ = std::move(sounds);
     videos_ = std::move(videos);
+    measured_.clear();
 }
 
 std::optional<double> MediaManifest::soundDuration(const std::string& name) const {
+    if (auto it = sounds_.find(name); it != sounds_.end()) return it->second;
     std::string found = soundFileFound(name);
-    return duration(sounds_, name, data_, found.empty() ? soundFile(name) : found, default_sound_);
+    if (found.empty()) return std::nullopt;
+    auto measured = measured_.find(found);
+    if (measured == measured_.end())
+        measured = measured_.emplace(found, soundFileSeconds(data_->resolve(found))).first;
+    return measured->second.value_or(default_sound_);
 }
 
 std::string MediaManifest::soundFileFound(const std::string& name) const {

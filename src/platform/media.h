@@ -6,7 +6,8 @@
 //     "sounds": { "ui.generic_take": 0.6 }, "videos": { "chapter1/Riverside/intro": 12.0 } }
 //
 // A listed name exists with its duration. A name not listed exists when its file does,
-// and then has the default duration:
+// and then has the file's own duration when the file is a sound that decodes (Ogg Vorbis
+// or WAV, measured once), else the default duration:
 // - a sound "<set>.<rest>" is the file sounds/<set>/<rest>.ogg (the first dot becomes a
 //   folder; a name without a dot is sounds/<name>.ogg), or the .wav of that name when
 //   there is no .ogg;
@@ -54,6 +55,7 @@ private:
     double default_video_ = 2.0;
     std::map<std::string, double> sounds_;
     std::map<std::string, double> videos_;
+    mutable std::map<std::string, std::optional<double>> measured_;  // by sound file
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/media.h"
 #include "platform/variables.h"
 #include "support/temp_dir.h"
+#include "support/theora_writer.h"
 
 namespace {
 
@@ -54,6 +55,34 @@ TEST_F(SoundChannels, CategoriesByName) {
     EXPECT_EQ(media_.soundFileFound("fx.hit"), "sounds/fx/hit.wav") << "a .wav without an .ogg";
     EXPECT_EQ(media_.soundDuration("fx.hit"), 2.0);
     EXPECT_EQ(media_.soundFileFound("fx.none"), "");
+}
+
+// A sound the manifest does not list plays for as long as its file does; a file that does
+// not decode gets the default.
+TEST_F(SoundChannels, UnlistedSoundsLastAsLongAsTheirFiles) {
+    std::string wav = "RIFF....WAVEfmt ";
+    const unsigned char format[] = {16, 0, 0,    0,    1, 0, 1, 0, 0x40, 0x1f,
+                                    0,  0, 0x40, 0x1f, 0, 0, 1, 0, 8,    0};  // 8000 bytes a second
+    wav.append(reinterpret_cast<const char*>(format), sizeof format);
+    wav += "LIST";
+    wav.append("\x03\0\0\0abc\0", 8);  // an odd chunk, padded
+    wav += "data";
+    wav.append("\x70\x17\0\0", 4);  // 6000 bytes
+    wav.append(6000, '\x80');
+    dir_.write("sounds/fx/beep.wav", wav);
+    dir_.write("sounds/music/tune.ogg", testing_support::vorbisTone(440, 0.6));
+    dir_.write("sounds/music/broken.ogg", "OggS and nothing more");
+    media_.load(data_);
+    struct Case {
+        const char* name;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"fx.beep", 0.75}, {"music.tune", 0.6}, {"music.broken", 2}, {"fx.hit", 2}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(sounds_.duration(c.name)) << c.name;
+        EXPECT_NEAR(*sounds_.duration(c.name), c.seconds, 1e-3) << c.name;
+    }
 }
 
 // The loudness of a channel over its life: volumes multiply, fades ramp, a stop with a

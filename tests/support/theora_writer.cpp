@@ -144,4 +144,9 @@ std::string theoraClip(const std::vector<Rgb>& frames, int w, int h, int fps, do
     return out;
 }
 
+std::string vorbisTone(double hz, double seconds) {
+    VorbisTone tone(hz, seconds);
+    return tone.first + tone.rest;
+}
+
 }  // namespace testing_support

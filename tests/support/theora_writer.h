@@ -16,4 +16,7 @@ struct Rgb {
 // `tone_hz` above 0, a Vorbis track of a sine tone of that pitch as long as the pictures.
 std::string theoraClip(const std::vector<Rgb>& frames, int w, int h, int fps, double tone_hz = 0);
 
+// The bytes of an .ogg file: a mono Vorbis tone at a quarter of full scale.
+std::string vorbisTone(double hz, double seconds);
+
 }  // namespace testing_support

@@ -100,8 +100,8 @@ void AudioMixer::update() {
                 Mix_Resume(voice.mix_channel);
             voice.paused = c.paused;
         }
-        for (auto& [file, decoded] : decoded_)
-            if (decoded.chunk == voice.chunk) decoded.used = update_;
+        if (auto decoded = decoded_.find(voice.file); decoded != decoded_.end())
+            decoded->second.used = update_;
     }
     forgetUnused();
 }
@@ -124,6 +124,7 @@ AudioMixer::Voice AudioMixer::start(const SoundChannelState& channel) {
         voice.own_chunk = true;
     } else if (std::string file = platform_.media.soundFileFound(channel.name); !file.empty()) {
         voice.chunk = chunkFor(file);
+        voice.file = file;
     }
     if (!voice.chunk) return voice;
     int mix_channel = freeMixChannel();

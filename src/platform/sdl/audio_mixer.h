@@ -48,6 +48,7 @@ private:
     struct Voice {
         int mix_channel = -1;  // -1: silent (no file, or it did not decode)
         Mix_Chunk* chunk = nullptr;
+        std::string file;        // the decoded file it plays ("" for a track)
         bool own_chunk = false;  // a track's, freed with the voice
         bool paused = false;
     };
