@@ -79,6 +79,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(Platform& platform,
     display->setUp(renderer);
     display->refit(false);
     display->mixer_ = AudioMixer::open(platform);
+    // The machine's own figures, by which the game picks low-resolution clips on weak ones.
+    platform.device.setCores(SDL_GetCPUCount());
+    platform.device.setMemoryMB(SDL_GetSystemRAM());
     SDL_StartTextInput();
     return display;
 }

@@ -16,6 +16,8 @@
 //
 // A window is heard too: it opens the audio device (audio_mixer.h), which follows the sound
 // service at every draw; without a device the game goes on silent. A surface is silent.
+// A window also gives the platform's device the machine's processor cores and memory; a
+// surface keeps the headless figures.
 
 #include <cstdint>
 #include <memory>
