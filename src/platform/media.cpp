@@ -5,6 +5,7 @@
 #include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/json_file.h"
+#include "platform/sound_file_length.h"
 
 namespace platform {
 
@@ -64,10 +65,25 @@ void MediaManifest::load(const DataFolder& data) {
     default_video_ = default_video;
     sounds_ = std::move(sounds);
     videos_ = std::move(videos);
+    measured_.clear();
 }
 
 std::optional<double> MediaManifest::soundDuration(const std::string& name) const {
-    return duration(sounds_, name, data_, soundFile(name), default_sound_);
+    if (auto it = sounds_.find(name); it != sounds_.end()) return it->second;
+    std::string found = soundFileFound(name);
+    if (found.empty()) return std::nullopt;
+    auto measured = measured_.find(found);
+    if (measured == measured_.end())
+        measured = measured_.emplace(found, soundFileSeconds(data_->resolve(found))).first;
+    return measured->second.value_or(default_sound_);
+}
+
+std::string MediaManifest::soundFileFound(const std::string& name) const {
+    if (!data_ || name.empty()) return "";
+    std::string ogg = soundFile(name);
+    if (data_->exists(ogg)) return ogg;
+    std::string wav = ogg.substr(0, ogg.size() - 4) + ".wav";
+    return data_->exists(wav) ? wav : "";
 }
 
 std::optional<double> MediaManifest::videoDuration(const std::string& name) const {

@@ -6,9 +6,11 @@
 //     "sounds": { "ui.generic_take": 0.6 }, "videos": { "chapter1/Riverside/intro": 12.0 } }
 //
 // A listed name exists with its duration. A name not listed exists when its file does,
-// and then has the default duration:
+// and then has the file's own duration when the file is a sound that decodes (Ogg Vorbis
+// or WAV, measured once), else the default duration:
 // - a sound "<set>.<rest>" is the file sounds/<set>/<rest>.ogg (the first dot becomes a
-//   folder; a name without a dot is sounds/<name>.ogg);
+//   folder; a name without a dot is sounds/<name>.ogg), or the .wav of that name when
+//   there is no .ogg;
 // - a video "<path>" is the file <path>.ogv;
 // both under the data folder (a name that would leave it does not exist). Without a
 // manifest the defaults are 1.0 s and 2.0 s and nothing is listed. Every key is optional.
@@ -43,6 +45,8 @@ public:
 
     // The files a name maps to, relative to the data folder.
     static std::string soundFile(const std::string& name);
+    // The sound's file that is there (its .ogg, else its .wav); "" when neither is.
+    std::string soundFileFound(const std::string& name) const;
     static std::string videoFile(const std::string& name);
 
 private:
@@ -51,6 +55,7 @@ private:
     double default_video_ = 2.0;
     std::map<std::string, double> sounds_;
     std::map<std::string, double> videos_;
+    mutable std::map<std::string, std::optional<double>> measured_;  // by sound file
 };
 
 }  // namespace platform

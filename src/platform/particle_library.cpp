@@ -31,16 +31,34 @@ double numberAt(const Json& parent, const char* key, double fallback, const std:
     return it->get<double>();
 }
 
+std::string textAt(const Json& parent, const char* key, const std::string& file,
+                   const std::string& pointer) {
+    auto it = parent.find(key);
+    if (it == parent.end()) return "";
+    if (!it->is_string()) throw DataError(file, 0, pointer + "/" + key + ": expected a text");
+    return it->get<std::string>();
+}
+
 EmitterDefinition emitterOf(const Json& json, const std::string& file, const std::string& at) {
     if (!json.is_object()) throw DataError(file, 0, at + ": expected an emitter object");
     EmitterDefinition e;
     e.rate = numberAt(json, "rate", e.rate, file, at);
     e.life = numberAt(json, "life", e.life, file, at);
     e.duration = numberAt(json, "duration", e.duration, file, at);
+    e.speed = numberAt(json, "speed", e.speed, file, at);
+    e.size = numberAt(json, "size", e.size, file, at);
+    e.image = textAt(json, "image", file, at);
+    if (json.contains("color")) {
+        std::optional<Color> color = parseColorImage("0x" + textAt(json, "color", file, at));
+        if (!color) throw DataError(file, 0, at + "/color: expected RRGGBB or RRGGBBAA");
+        e.color = *color;
+    }
     if (e.rate < 0) throw DataError(file, 0, at + "/rate: expected particles a second >= 0");
     if (!(e.life > 0)) throw DataError(file, 0, at + "/life: expected seconds > 0");
     if (e.duration < 0 && e.duration != -1)
         throw DataError(file, 0, at + "/duration: expected seconds >= 0, or -1 for ever");
+    if (!(e.speed >= 0)) throw DataError(file, 0, at + "/speed: expected units a second >= 0");
+    if (!(e.size > 0)) throw DataError(file, 0, at + "/size: expected units > 0");
     return e;
 }
 

@@ -6,8 +6,12 @@
 //       "emitters": { "item_fog_emitter": { "rate": 40, "life": 0.8, "duration": -1 } } } } }
 //
 // An emitter gives off `rate` particles a second (default 10), each living `life` seconds
-// (default 1), for `duration` seconds of emitting (default -1: for ever). Every key is
-// optional; spaces and emitters keep the order of the file.
+// (default 1), for `duration` seconds of emitting (default -1: for ever). How they look
+// when drawn: each is born at a point of its space's (or effect's) box and moves off in a
+// direction of its own at `speed` units a second (default 40), a square of `size` units
+// (default 8) in `color` ("RRGGBB" or "RRGGBBAA", default "FFFFFF"), or the picture
+// `image` tinted by it, fading out over its life. Every key is optional; spaces and
+// emitters keep the order of the file.
 //
 // Decisions:
 // - A file that is absent gives the empty definition, and every space and emitter it is
@@ -20,9 +24,11 @@
 
 #include <memory>
 #include <set>
+
 #include <string>
 #include <utility>
 #include <vector>
+#include "platform/images.h"
 
 namespace platform {
 
@@ -33,6 +39,10 @@ struct EmitterDefinition {
     double rate = 10;      // particles a second
     double life = 1;       // seconds each particle lives
     double duration = -1;  // seconds of emitting; -1: for ever
+    double speed = 40;     // units a second
+    double size = 8;       // units
+    Color color{255, 255, 255, 255};
+    std::string image = "";  // "": a flat square
 };
 
 struct SpaceDefinition {

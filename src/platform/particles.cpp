@@ -45,7 +45,7 @@ std::string filenameOf(const Table& properties) {
 
 void ParticleFlow::advance(double dt, bool emitting) {
     clock_ += dt;
-    while (!births_.empty() && clock_ - births_.front() >= definition_.life - kEpsilon)
+    while (!births_.empty() && clock_ - births_.front().born >= definition_.life - kEpsilon)
         births_.pop_front();
     if (!emitting) return;
     double active = dt;
@@ -55,7 +55,7 @@ void ParticleFlow::advance(double dt, bool emitting) {
     owed_ += definition_.rate * active;
     const double born = std::floor(owed_ + kEpsilon);
     owed_ = std::max(0.0, owed_ - born);
-    for (double i = 0; i < born; ++i) births_.push_back(clock_);
+    for (double i = 0; i < born; ++i) births_.push_back({clock_, born_++});
 }
 
 bool ParticleFlow::spent() const {
@@ -90,6 +90,12 @@ std::size_t ParticleSpace::particleCount(const Object& emitter) const {
     for (const Feed& feed : feeds_)
         if (feed.emitter.get() == &emitter) return feed.flow.alive();
     return 0;
+}
+
+std::vector<const ParticleFlow*> ParticleSpace::flows() const {
+    std::vector<const ParticleFlow*> out;
+    for (const Feed& feed : feeds_) out.push_back(&feed.flow);
+    return out;
 }
 
 EmitterDefinition ParticleSpace::emitterDefinition(const std::string& emitter) const {

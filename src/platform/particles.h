@@ -7,9 +7,11 @@
 //                      (`space`: the space object) while it emits
 //   "Particle"         a whole effect in one object: every emitter of its file (`filename`)
 //                      feeding the effect itself
-// Headless the particles are counted, not drawn: each one is born, lives its `life` and
-// goes. What the game can see is which effect is where, whether it still emits and how
-// many particles are out (`particle_count`, read only).
+// Each particle is born, lives its `life` and goes; the renderer draws them as their
+// emitter's definition says (particle_library.h), from their age and their serial number
+// alone, so the same run draws the same particles. What the game can see is which effect is
+// where, whether it still emits and how many particles are out (`particle_count`, read
+// only).
 //
 // Time: the space (or the effect) moves its particles on once per frame, as a ticker of
 // the tree: first the particles out age and those past their life go, then each emitter
@@ -34,6 +36,7 @@
 // - The system keeps its other properties as given.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -49,6 +52,11 @@ class ObjectTree;
 // One emitter's particles.
 class ParticleFlow {
 public:
+    struct Particle {
+        double born = 0;           // on the flow's clock
+        std::uint64_t serial = 0;  // 0, 1, 2, ... in the order of birth
+    };
+
     explicit ParticleFlow(EmitterDefinition definition = {}) : definition_(definition) {}
 
     // One frame: ageing, then the births of the frame's emitting time when `emitting`.
@@ -57,13 +65,17 @@ public:
     // The emitter's duration is over (never for an endless one).
     bool spent() const;
     const EmitterDefinition& definition() const { return definition_; }
+    // The particles out, oldest first; a particle's age is clock() - born.
+    const std::deque<Particle>& particles() const { return births_; }
+    double clock() const { return clock_; }
 
 private:
     EmitterDefinition definition_;
-    double clock_ = 0;           // seconds this flow has run
-    double emitted_for_ = 0;     // seconds of emitting
-    double owed_ = 0;            // the fraction of a birth carried to the next frame
-    std::deque<double> births_;  // birth times, oldest first
+    double clock_ = 0;             // seconds this flow has run
+    double emitted_for_ = 0;       // seconds of emitting
+    double owed_ = 0;              // the fraction of a birth carried to the next frame
+    std::uint64_t born_ = 0;       // particles given off so far
+    std::deque<Particle> births_;  // oldest first
 };
 
 class ParticleSystem : public Object {
@@ -91,6 +103,8 @@ public:
     using Object::Object;
     std::size_t particleCount() const;
     std::size_t particleCount(const Object& emitter) const;
+    // The flows of its emitters, in the order they were attached.
+    std::vector<const ParticleFlow*> flows() const;
     // The emitter feeds this space from now on (again: its flow starts anew).
     void attach(ParticleEmitter& emitter);
     void detach(const Object& emitter);
@@ -144,6 +158,7 @@ public:
     bool emitting() const { return emitting_; }
     void setEmitting(bool on) { emitting_ = on; }
     std::size_t particleCount() const;
+    const std::vector<ParticleFlow>& flows() const { return flows_; }
     bool expired() const { return expired_; }
     std::vector<std::string> propertyNames() const override;
 

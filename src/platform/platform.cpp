@@ -49,7 +49,7 @@ Platform::Platform(const PlatformConfig& config)
     registerHiddenObjectKind(tree, variables);
     sounds.setMedia(&media);
     registerSoundKinds(tree, sounds);
-    registerVideoKind(tree, media, sounds);
+    registerVideoKind(tree, media, sounds, data);
     registerInventoryPaneKind(tree, inventory, variables);
     registerObjectKinds(tree);
     registerAnimatorKinds(tree);

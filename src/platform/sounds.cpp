@@ -9,14 +9,29 @@
 
 namespace platform {
 
-Sounds::Channel Sounds::play(const std::string& name, ObjectRef owner) {
+Sounds::Channel Sounds::play(const std::string& name, ObjectRef owner, PlayOptions options) {
     if (name.empty()) throw ScriptError("a sound needs a name");
     played_.push_back(name);
     if (played_.size() > kKept) played_.pop_front();
+    return open(name, duration(name).value_or(0), std::move(owner), options);
+}
+
+Sounds::Channel Sounds::playTrack(const std::string& name, std::shared_ptr<const SoundTrack> track,
+                                  double seconds, ObjectRef owner) {
+    Channel id = open(name, seconds, std::move(owner), {});
+    playing_.back().track = std::move(track);
+    return id;
+}
+
+Sounds::Channel Sounds::open(const std::string& name, double seconds, ObjectRef owner,
+                             PlayOptions options) {
     Playing p;
     p.id = ++next_;
     p.name = name;
-    p.remaining = duration(name).value_or(0);
+    p.category = categoryOf(name);
+    p.duration = seconds;
+    p.remaining = seconds;
+    p.fades = options;
     p.owned = owner.exists();
     p.owner = std::move(owner);
     playing_.push_back(std::move(p));
@@ -43,7 +58,7 @@ const Sounds::Playing* Sounds::find(Channel channel) const {
 }
 
 bool Sounds::ended(const Playing& p) {
-    return !(p.remaining > 0) || (p.owned && !p.owner.exists());
+    return !(p.remaining > 0) || (p.owned && !p.owner.exists()) || p.stop_in == 0;
 }
 
 bool Sounds::isPlaying(Channel channel) const {
@@ -60,14 +75,29 @@ void Sounds::stop(Channel channel) {
     std::erase_if(playing_, [channel](const Playing& p) { return p.id == channel; });
 }
 
+void Sounds::stop(Channel channel, double seconds) {
+    if (!(seconds > 0)) return stop(channel);
+    for (Playing& p : playing_) {
+        if (p.id != channel) continue;
+        // A second stop never lengthens the fade already under way.
+        if (p.stop_in >= 0 && p.stop_in <= seconds) return;
+        double now = p.stop_in >= 0 ? p.stop_in / p.stop_length : 1;
+        p.stop_length = seconds / now;
+        p.stop_in = seconds;
+    }
+}
+
 void Sounds::setPaused(Channel channel, bool paused) {
     for (Playing& p : playing_)
         if (p.id == channel) p.paused = paused;
 }
 
 void Sounds::advance(double dt) {
-    for (Playing& p : playing_)
-        if (!p.paused) p.remaining -= dt;
+    for (Playing& p : playing_) {
+        if (p.paused) continue;
+        p.remaining -= dt;
+        if (p.stop_in > 0) p.stop_in = std::max(0.0, p.stop_in - dt);
+    }
     std::erase_if(playing_, ended);
 }
 
@@ -78,6 +108,34 @@ double Sounds::categoryVolume(const std::string& category) const {
 
 void Sounds::setCategoryVolume(const std::string& category, double volume) {
     volumes_[category] = std::clamp(volume, 0.0, 1.0);
+}
+
+std::string Sounds::categoryOf(const std::string& name) {
+    std::string first = name.substr(0, name.find_first_of("._/"));
+    if (first == "music") return "music";
+    if (first == "voice" || first == "vo" || name.ends_with("_vo")) return "voice";
+    return "fx";
+}
+
+double Sounds::loudness(const Playing& p) const {
+    double gain = categoryVolume(kMaster) * categoryVolume(p.category);
+    double played = p.duration - p.remaining;
+    if (p.fades.fade_in > 0) gain *= std::clamp(played / p.fades.fade_in, 0.0, 1.0);
+    if (p.fades.fade_out > 0) gain *= std::clamp(p.remaining / p.fades.fade_out, 0.0, 1.0);
+    if (p.stop_in >= 0 && p.stop_length > 0) gain *= p.stop_in / p.stop_length;
+    return gain;
+}
+
+std::vector<Sounds::ChannelState> Sounds::channels() const {
+    std::vector<ChannelState> out;
+    for (const Playing& p : playing_)
+        if (!ended(p)) out.push_back({p.id, p.name, p.category, loudness(p), p.paused, p.track});
+    return out;
+}
+
+double Sounds::volume(Channel channel) const {
+    const Playing* p = find(channel);
+    return p && !ended(*p) ? loudness(*p) : 0;
 }
 
 namespace {
@@ -104,7 +162,9 @@ private:
     void start() {
         waited_ = 0;
         std::string name = text("sound");
-        channel_ = name.empty() ? 0 : sounds_.play(name, ref());
+        Sounds::PlayOptions fades{std::max(0.0, number("fadeInTime", 0)),
+                                  std::max(0.0, number("fadeOutTime", 0))};
+        channel_ = name.empty() ? 0 : sounds_.play(name, ref(), fades);
     }
 
     Sounds& sounds_;

@@ -2,15 +2,18 @@
 
 #include <filesystem>
 
+#include "platform/data_folder.h"
 #include "platform/error.h"
+#include "platform/log.h"
 #include "platform/media.h"
 #include "platform/object_tree.h"
+#include "platform/vorbis_track.h"
 
 namespace platform {
 
 VideoObject::VideoObject(ObjectTree& tree, std::string kind, const MediaManifest& media,
-                         Sounds& sounds)
-    : Object(tree, std::move(kind)), media_(media), sounds_(sounds) {}
+                         Sounds& sounds, const DataFolder& data)
+    : Object(tree, std::move(kind)), media_(media), sounds_(sounds), data_(data) {}
 
 std::string VideoObject::clipPath(const std::string& tree_namespace, const std::string& clip) {
     std::string folder =
@@ -28,33 +31,77 @@ void VideoObject::onCreated(const Table&) {
     if (path.empty() || !media_.videoLoads(path)) return;
     loaded_ = true;
     duration_ = media_.videoDuration(path).value_or(0);
+    openPictures(path);
     std::string track = text("sound_name");
     if (!track.empty()) track_ = sounds_.play(track, ref());
     startTicking();
 }
 
+void VideoObject::openPictures(const std::string& path) {
+    std::string file = MediaManifest::videoFile(path);
+    if (!data_.exists(file)) return;  // listed only: the manifest's time, no pictures
+    file_ = data_.resolve(file).string();
+    std::string error;
+    pictures_ = TheoraClip::open(file_, error);
+    if (pictures_) {
+        duration_ = pictures_->duration();
+        if (VorbisTrack::present(file_))
+            own_sound_ = std::make_shared<VorbisTrack>(file_, tree().log());
+        startOwnSound();
+        return;
+    }
+    duration_ = 0;
+    if (Log* log = tree().log())
+        log->error(file_ + ": the video cannot be decoded (" + error + "); it ends at once");
+}
+
+void VideoObject::startOwnSound() {
+    if (own_sound_)
+        own_track_ = sounds_.playTrack(clipPath(treeNamespace(), text("video_clip_name")),
+                                       own_sound_, duration_, ref());
+}
+
+void VideoObject::setSoundPaused(bool paused) {
+    sounds_.setPaused(track_, paused);
+    sounds_.setPaused(own_track_, paused);
+}
+
+const VideoFrame* VideoObject::frame() {
+    if (!pictures_) return nullptr;
+    const VideoFrame* shown = pictures_->frameAt(position_);
+    if (pictures_->failed() && !failure_logged_) {
+        failure_logged_ = true;
+        if (Log* log = tree().log())
+            log->error(file_ + ": the video stops decoding (" + pictures_->failure() +
+                       "); its last picture stays");
+    }
+    return shown;
+}
+
 void VideoObject::pause() {
     if (!loaded_ || state_ != State::Playing) return;
     state_ = State::Paused;
-    sounds_.setPaused(track_, true);
+    setSoundPaused(true);
 }
 
 void VideoObject::play() {
     if (!loaded_ || state_ != State::Paused) return;
     state_ = State::Playing;
-    sounds_.setPaused(track_, false);
+    setSoundPaused(false);
 }
 
 void VideoObject::tick(const Tick& t) {
     Object::tick(t);
     if (state_ != State::Playing) return;
     bool held = t.holders_present && heldByPause(t.program_paused);
-    sounds_.setPaused(track_, held);
+    setSoundPaused(held);
     if (held) return;
     position_ += t.dt * number("speed", 1);
     if (position_ < duration_) return;
     if (number("looping", 0) == 1 && duration_ > 0) {
         while (position_ >= duration_) position_ -= duration_;
+        sounds_.stop(own_track_);  // the clip's own sound starts again with it
+        startOwnSound();
         return;
     }
     position_ = duration_;
@@ -107,10 +154,12 @@ bool VideoObject::setOwn(std::string_view name, const Value& value) {
     return true;
 }
 
-void registerVideoKind(ObjectTree& tree, const MediaManifest& media, Sounds& sounds) {
-    tree.registerKind("VideoObject", [&media, &sounds](ObjectTree& t, const std::string& kind) {
-        return std::make_shared<VideoObject>(t, kind, media, sounds);
-    });
+void registerVideoKind(ObjectTree& tree, const MediaManifest& media, Sounds& sounds,
+                       const DataFolder& data) {
+    tree.registerKind("VideoObject",
+                      [&media, &sounds, &data](ObjectTree& t, const std::string& kind) {
+                          return std::make_shared<VideoObject>(t, kind, media, sounds, data);
+                      });
 }
 
 }  // namespace platform

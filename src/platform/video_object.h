@@ -18,22 +18,37 @@
 // stands still and raises nothing. Game code asks `loaded` and treats such a video as none
 // (smartVideoObject destroys it and reports the failed load).
 //
+// Pictures: a clip whose file holds an Ogg Theora video is decoded (theora_clip.h) and
+// plays for the file's own duration; `frame` gives the picture of its position, decoded
+// only when asked (so headless runs decode nothing). A clip listed in the manifest without
+// a file plays for the listed time and shows nothing. A file that holds data but does not
+// decode is logged, naming it, and the clip ends at once: loaded, of duration 0, it raises
+// "PlaybackDone" at its first frame, so nothing waits for it.
+//
+// A clip's file may carry its own Vorbis sound: it plays on a sound channel of its own
+// (in the fx category), paused, held and started again with the pictures. `sound_name`
+// plays beside it.
+//
 // A clip that is not looping stops at its end and raises "PlaybackDone" once; a looping
 // one never raises it. It stands still while paused, while held by a pausable object or
 // the platform's pause (pausable_object.h), and so does its sound track.
 
+#include <memory>
 #include <string>
 
 #include "platform/object.h"
 #include "platform/sounds.h"
+#include "platform/theora_clip.h"
 
 namespace platform {
 
+class DataFolder;
 class MediaManifest;
 
 class VideoObject : public Object {
 public:
-    VideoObject(ObjectTree& tree, std::string kind, const MediaManifest& media, Sounds& sounds);
+    VideoObject(ObjectTree& tree, std::string kind, const MediaManifest& media, Sounds& sounds,
+                const DataFolder& data);
 
     // The clip's file name relative to the data folder, without ".ogv"; "" when the name
     // leaves the data folder.
@@ -46,6 +61,8 @@ public:
     bool done() const { return state_ == State::Done; }
     void pause();
     void play();  // goes on from where it stands; a clip that is done stays done
+    // The picture at the clip's position; null for a clip without pictures.
+    const VideoFrame* frame();
     std::vector<std::string> propertyNames() const override;
 
 protected:
@@ -56,8 +73,18 @@ protected:
 
 private:
     enum class State { Playing, Paused, Done };
+    void openPictures(const std::string& path);
+    void startOwnSound();
+    void setSoundPaused(bool paused);
+
     const MediaManifest& media_;
     Sounds& sounds_;
+    const DataFolder& data_;
+    std::unique_ptr<TheoraClip> pictures_;
+    std::shared_ptr<const SoundTrack> own_sound_;  // the file's Vorbis track, if it has one
+    Sounds::Channel own_track_ = 0;
+    std::string file_;  // the decoded file, for the log
+    bool failure_logged_ = false;
     Sounds::Channel track_ = 0;
     State state_ = State::Playing;
     bool loaded_ = false;
@@ -65,7 +92,8 @@ private:
     double position_ = 0;
 };
 
-// Registers the "VideoObject" kind over the manifest and the sounds.
-void registerVideoKind(ObjectTree& tree, const MediaManifest& media, Sounds& sounds);
+// Registers the "VideoObject" kind over the manifest, the sounds and the data folder.
+void registerVideoKind(ObjectTree& tree, const MediaManifest& media, Sounds& sounds,
+                       const DataFolder& data);
 
 }  // namespace platform

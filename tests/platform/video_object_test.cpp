@@ -6,6 +6,7 @@
 #include "platform/sounds.h"
 #include "support/sim_clock.h"
 #include "support/temp_dir.h"
+#include "support/theora_writer.h"
 
 namespace {
 
@@ -105,6 +106,86 @@ TEST_F(VideoTest, AClipThatDoesNotLoadStaysAStillStandIn) {
         EXPECT_EQ(v.text("playback_state"), "playing");
     }
     EXPECT_TRUE(platform_.media.videoExists("chapters/c/video/broken")) << "the file is there";
+}
+
+// A clip of 10 frames a second: half a second of red, of green, then of blue.
+std::string colourClip() {
+    using testing_support::Rgb;
+    std::vector<Rgb> frames;
+    for (Rgb c : {Rgb{220, 30, 30}, Rgb{30, 200, 60}, Rgb{40, 60, 220}})
+        frames.insert(frames.end(), 5, c);
+    return testing_support::theoraClip(frames, 64, 48, 10);
+}
+
+::testing::AssertionResult shows(const platform::VideoFrame* frame, int r, int g, int b) {
+    if (!frame) return ::testing::AssertionFailure() << "no picture";
+    const std::uint8_t* p = &frame->rgba[(frame->h / 2 * frame->w + frame->w / 2) * 4];
+    if (std::abs(p[0] - r) > 8 || std::abs(p[1] - g) > 8 || std::abs(p[2] - b) > 8)
+        return ::testing::AssertionFailure()
+               << "shows " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(VideoTest, ATheoraClipShowsThePictureOfItsPositionForItsOwnDuration) {
+    dir_.write("data/chapters/c/video/colours.ogv", colourClip());
+    platform::VideoObject& v = video(Table{{"video_clip_name", "colours"}});
+    platform::VideoObject& loop = video(Table{{"video_clip_name", "colours"}, {"looping", 1}});
+    int done = 0;
+    v.bind("PlaybackDone", [&](platform::Object&, const platform::Args&) { ++done; });
+    ASSERT_TRUE(v.loaded());
+    EXPECT_NEAR(v.duration(), 1.5, 1e-9) << "the file's own, not the default";
+    EXPECT_EQ(v.frame()->w, 64);
+    EXPECT_EQ(v.frame()->h, 48);
+    struct Case {
+        double at;
+        int r, g, b;
+    };
+    const Case cases[] = {{0.05, 220, 30, 30},
+                          {0.45, 220, 30, 30},
+                          {0.65, 30, 200, 60},
+                          {1.25, 40, 60, 220},
+                          {1.45, 40, 60, 220}};
+    double now = 0;
+    for (const Case& c : cases) {
+        advance(platform_, c.at - now, 0.05);
+        now = c.at;
+        EXPECT_NEAR(v.position(), c.at, 1e-9);
+        EXPECT_TRUE(shows(v.frame(), c.r, c.g, c.b)) << c.at;
+        EXPECT_TRUE(shows(loop.frame(), c.r, c.g, c.b)) << c.at;
+    }
+    advance(platform_, 0.1, 0.05);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(shows(v.frame(), 40, 60, 220)) << "the last picture stays";
+    advance(platform_, 0.1, 0.05);
+    EXPECT_NEAR(loop.position(), 0.15, 1e-9);
+    EXPECT_TRUE(shows(loop.frame(), 220, 30, 30)) << "a looping clip starts its pictures again";
+}
+
+TEST_F(VideoTest, AFileThatDoesNotDecodeIsLoggedAndEndsAtOnce) {
+    std::string clip = colourClip();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {{"noise", std::string(3000, 'x')},
+                          {"cut", clip.substr(0, 120)},
+                          {"headless", clip.substr(0, 58) + std::string(400, '\0')}};
+    for (const Case& c : cases) {
+        std::filesystem::path file =
+            dir_.write("data/chapters/c/video/" + std::string(c.name) + ".ogv", c.bytes);
+        platform_.log.clearRecent();
+        platform::VideoObject& v = video(Table{{"video_clip_name", c.name}, {"looping", 1}});
+        int done = 0;
+        v.bind("PlaybackDone", [&](platform::Object&, const platform::Args&) { ++done; });
+        EXPECT_TRUE(platform_.log.contains(file.lexically_normal().string() +
+                                           ": the video cannot be decoded"))
+            << c.name;
+        EXPECT_TRUE(v.loaded()) << c.name;
+        EXPECT_EQ(v.frame(), nullptr) << c.name;
+        platform_.step(1.0 / 60);
+        EXPECT_EQ(done, 1) << c.name;
+        EXPECT_TRUE(v.done()) << c.name;
+    }
 }
 
 TEST_F(VideoTest, TheSoundTrackPlaysWithTheClipAndStopsWithIt) {

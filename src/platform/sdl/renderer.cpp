@@ -11,6 +11,7 @@
 #include "platform/sdl/label_drawing.h"
 #include "platform/sdl/sdl_text_metrics.h"
 #include "platform/sdl/textures.h"
+#include "platform/sdl/video_textures.h"
 
 namespace platform::sdl {
 
@@ -59,7 +60,8 @@ Renderer::Renderer(Platform& platform, Canvas& canvas, Textures& textures,
       canvas_(canvas),
       textures_(textures),
       metrics_(metrics),
-      labels_(std::make_unique<LabelPainter>(canvas, textures, metrics)) {}
+      labels_(std::make_unique<LabelPainter>(canvas, textures, metrics)),
+      videos_(std::make_unique<VideoTextures>(canvas.renderer())) {}
 
 Renderer::~Renderer() = default;
 
@@ -69,6 +71,7 @@ void Renderer::draw(const Presentation& presentation, const RenderOptions& optio
     drawObject(platform_.tree.top(), presentation.affine(), 1);
     textures_.endFrame();
     labels_->endFrame();
+    videos_->endFrame();
     canvas_.endFrame();
 }
 
@@ -100,6 +103,10 @@ void Renderer::drawSelf(Object& object, const Affine& m, double alpha) {
     } else if (kind == "FilledRect" || kind == "ColoredQuad") {
         Color color = parseColorText(object.text("color")).value_or(Color{255, 255, 255, 255});
         canvas_.quad(m, {0, 0, object.w(), object.h()}, {nullptr, multiply(color, tint), additive});
+    } else if (kind == "VideoObject") {
+        drawVideoFrame(object, m, tint, additive);
+    } else if (kind == "ParticleSpace" || kind == "Particle") {
+        drawParticles(object, m, tint, additive);
     } else if (std::string image = imageShown(object); !image.empty()) {
         drawPicture(object, image, m, tint, additive);
     }

@@ -16,6 +16,10 @@
 // Invisible objects and objects transparent on screen are passed over with their subtree;
 // animators draw nothing.
 //
+// A `VideoObject` shows the picture of its position, stretched to its box (tinted as a
+// picture is); a `ParticleSpace` or a `Particle` effect its particles, as their emitters'
+// definitions say (particle_library.h), in its own space (media_drawing.cpp).
+//
 // Action maps are invisible; with show_hotspots each region is drawn translucent in its
 // colour (ellipses as ellipses) with its colour code written in it.
 // The scene transition: the scene viewport's subtree fades with the scene's transition
@@ -38,6 +42,7 @@ class Canvas;
 class Textures;
 class SdlTextMetrics;
 class LabelPainter;
+class VideoTextures;
 
 // Top-space units onto pixels: a uniform scale and an offset.
 struct Presentation {
@@ -74,6 +79,8 @@ private:
     void drawPlaceholderName(const std::string& name, double w, double h, const Affine& m,
                              Color flat, double alpha);
     void drawHotspots(Object& map, const Affine& m);
+    void drawVideoFrame(Object& video, const Affine& m, Color tint, bool additive);
+    void drawParticles(Object& particles, const Affine& m, Color tint, bool additive);
     std::string imageShown(Object& object) const;
 
     Platform& platform_;
@@ -81,6 +88,7 @@ private:
     Textures& textures_;
     const SdlTextMetrics& metrics_;
     std::unique_ptr<LabelPainter> labels_;
+    std::unique_ptr<VideoTextures> videos_;
     RenderOptions options_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/edit_box.h"
 #include "platform/error.h"
 #include "platform/platform.h"
+#include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/key_codes.h"
 #include "platform/sdl/sdl_session.h"
@@ -77,6 +78,10 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(Platform& platform,
     display->window_ = window;
     display->setUp(renderer);
     display->refit(false);
+    display->mixer_ = AudioMixer::open(platform);
+    // The machine's own figures, by which the game picks low-resolution clips on weak ones.
+    platform.device.setCores(SDL_GetCPUCount());
+    platform.device.setMemoryMB(SDL_GetSystemRAM());
     SDL_StartTextInput();
     return display;
 }
@@ -113,6 +118,7 @@ void SdlDisplay::setUp(SDL_Renderer* renderer) {
 }
 
 SdlDisplay::~SdlDisplay() {
+    mixer_.reset();
     platform_.setTextMetrics(nullptr);
     painter_.reset();
     textures_.reset();
@@ -145,6 +151,7 @@ void SdlDisplay::render() {
 }
 
 void SdlDisplay::draw() {
+    if (mixer_) mixer_->update();
     render();
     SDL_RenderPresent(renderer_);
 }

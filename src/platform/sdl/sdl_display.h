@@ -13,6 +13,11 @@
 //
 // While it lives the platform measures text with its fonts (SdlTextMetrics); when it goes
 // the platform is given its headless metrics back.
+//
+// A window is heard too: it opens the audio device (audio_mixer.h), which follows the sound
+// service at every draw; without a device the game goes on silent. A surface is silent.
+// A window also gives the platform's device the machine's processor cores and memory; a
+// surface keeps the headless figures.
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +33,7 @@ union SDL_Event;
 
 namespace platform::sdl {
 
+class AudioMixer;
 class Session;
 class SdlTextMetrics;
 
@@ -89,6 +95,7 @@ private:
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<Textures> textures_;
     std::unique_ptr<Renderer> painter_;
+    std::unique_ptr<AudioMixer> mixer_;
     bool closed_ = false;
 };
 

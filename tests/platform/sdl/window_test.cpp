@@ -115,6 +115,13 @@ TEST_F(WindowTest, AMouseClickOnAHotspotWalksToTheNextScene) {
     EXPECT_EQ(game::platform().scenes.currentName(), "fixture.Street");
 }
 
+// The game picks low-resolution clips by the machine's figures, which a window reports.
+TEST_F(WindowTest, TheDeviceIsTheMachine) {
+    ASSERT_NE(display_, nullptr) << "no window: is a display there?";
+    EXPECT_EQ(game::platform().device.cores(), SDL_GetCPUCount());
+    EXPECT_EQ(game::platform().device.memoryMB(), SDL_GetSystemRAM());
+}
+
 TEST_F(WindowTest, KeysFocusSizeAndCloseReachTheGame) {
     ASSERT_NE(display_, nullptr) << "no window: is a display there?";
     loop(3);  // the X server's own events of a new window come first
