@@ -266,7 +266,11 @@ void addFocusCatcher(const BoxPtr& b, const game::LayoutFile& layout) {
 
 std::string getSuggestionEntryText(const Value& entry) {
     if (entry.isText()) return entry.asText();
-    if (const platform::TablePtr& t = entry.asTable()) return t->get("text").toString();
+    if (const platform::TablePtr& t = entry.asTable()) {
+        const Value text = t->get("text");
+        return text.isNil() ? std::string()
+                            : text.toString();  // a record without a text shows none
+    }
     functionError("getSuggestionEntryText",
                   std::string("Unknown entry format, expected string (simple entry) or table "
                               "(entry with metadata), but got: ") +

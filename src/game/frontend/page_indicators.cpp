@@ -34,6 +34,8 @@ std::optional<BulletPane> createBulletPane(double x, double y, double w, double 
                                            Object& containerRewards, Object& scrollarea,
                                            Object* parent) {
     if (scrollarea.w() <= containerRewards.w()) return std::nullopt;
+    // No window width to page by: no pages to show (and no endless row of bullets).
+    if (!scrollarea.parent() || scrollarea.parent()->w() <= 0) return std::nullopt;
     PageIndicatorState& s = pageIndicatorState();
     platform::ObjectTree& tree = game::platform().tree;
     Object* holder = parent ? parent : &containerRewards;

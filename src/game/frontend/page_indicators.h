@@ -6,6 +6,7 @@
 // once every HIGH_PRIORITY + 1 frames.
 //
 // Decisions:
+// - A scroll area whose window has no width gets no bullets: it has no pages.
 // - The bullets' gap is the message boxes' configured BULLET_SPACING (3).
 // - A scroll bar's page is its `grid_size`; the arrows step its `value` by one.
 

@@ -169,7 +169,19 @@ TEST_F(EntryBoxTest, OnlyListedEntriesAreAcceptedWhenAskedFor) {
     EXPECT_FALSE(ui::isMessageBoxActive());
 }
 
+TEST_F(EntryBoxTest, OnATouchDeviceTheBoxMakesRoomForTheKeyboard) {
+    platform().settings.set("debug_force_platform", "ios");
+    open(platform::tbl({"Alpha"}));
+    platform::Object& container = *box("frame_enterString")->parent();
+    const double H = 1024, L = 70;  // the root's height, the OK label's
+    EXPECT_DOUBLE_EQ(container.h(), H / 3 - (L + 6));
+    EXPECT_DOUBLE_EQ(container.y(), H / 3 - (container.h() - L));
+    EXPECT_EQ(box("editboxBg")->y(), 90 - 42);
+    EXPECT_EQ(box("suggestionsContainer")->y(), 160 - 42);
+}
+
 TEST_F(EntryBoxTest, AnEntryNeitherTextNorTableIsAnError) {
+    EXPECT_EQ(ui::getSuggestionEntryText(platform::tbl({{"id", 3}})), "") << "a record, no text";
     EXPECT_EQ(testing_support::errorOf([] { ui::getSuggestionEntryText(Value(5)); }),
               "\n\n*** Function getSuggestionEntryText error ***\nReason: Unknown entry format, "
               "expected string (simple entry) or table (entry with metadata), but got: number");

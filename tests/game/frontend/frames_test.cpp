@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/frontend/msgbox_util.h"
 #include "game/runtime/entry_points.h"
 #include "platform/polygon_object.h"
 #include "support/game_test.h"
@@ -88,6 +89,25 @@ TEST_F(FramesTest, TheStandardFrameSurroundsItsContentAndSitsLowerWithATitle) {
         EXPECT_EQ(shadow.x(), frame.x() - 20);
         EXPECT_EQ(shadow.w() * 2, 340 + 40);
     }
+}
+
+TEST_F(FramesTest, ALayoutInAStandardFrameKeepsItsSizeAndIsCentredLikeTheFrameItself) {
+    dir_.write("data/ui/layout/test/panel.layout",
+               R"({"name": "panel", "w": 600, "h": 300, "objects": []})");
+    Object& parent = holder();
+    game::LayoutFile layout = mu::createStandardLayoutFrame(parent, "test/panel.layout", "",
+                                                            nullptr, platform::Value(), {});
+    ASSERT_TRUE(layout.container);
+    Object& content = *layout.container->parent();
+    Object& frame = *content.parent();
+    EXPECT_EQ(layout.container->x(), 0);
+    EXPECT_EQ(layout.container->w(), 600);
+    EXPECT_EQ(content.w(), 600);
+    EXPECT_EQ(content.h(), 300);
+    EXPECT_EQ(frame.w(), 640);
+    EXPECT_EQ(frame.x(), (1000 - 640) / 2.0);
+    EXPECT_EQ(frame.y(), (800 - 340) / 2.0);
+    EXPECT_EQ(parent.children().size(), 2u) << "the shadow image and the frame";
 }
 
 TEST_F(FramesTest, TheBackgroundClosesOnlyOnceTheFrameIsDrawnAbove220) {

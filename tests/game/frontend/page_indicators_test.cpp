@@ -60,6 +60,9 @@ TEST_F(PageIndicatorsTest, BulletsLightTheCurrentPageAndJumpToTheirPage) {
 
     Object& exact = area(400);
     EXPECT_FALSE(mu::createBulletPane(0, 0, 400, 20, *exact.parent(), exact));
+    Object& rewards = platform().tree.create("Container", platform().tree.root());
+    Object& unsized = platform().tree.create("ScrollArea", rewards, platform::Table{{"w", 1000}});
+    EXPECT_FALSE(mu::createBulletPane(0, 0, 400, 20, rewards, unsized)) << "no page width";
 }
 
 TEST_F(PageIndicatorsTest, ARowWiderThanItsPaneIsScaledIntoItAboutItsCentre) {
