@@ -53,6 +53,7 @@ const std::vector<VerbRule>& verbTable() {
          {{ArgKind::Name, "NAME"}, {ArgKind::Number, "X"}, {ArgKind::Number, "Y"}}},
         {"select", Verb::Select, {{ArgKind::Name, "ITEM", true}}},
         {"key", Verb::Key, {{ArgKind::Key, "KEY"}}},
+        {"type", Verb::Type, {{ArgKind::Text, "TEXT"}}},
         {"goto", Verb::Goto, {{ArgKind::Name, "SCENE"}}},
         {"set", Verb::Set, {{ArgKind::Name, "VAR"}, {ArgKind::Value, "VALUE"}}},
         {"expect scene", Verb::ExpectScene, {{ArgKind::Name, "NAME"}}},

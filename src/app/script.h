@@ -6,6 +6,7 @@
 //   click RRGGBB            click NAME              click-at X Y
 //   move X Y                drag NAME X Y
 //   select ITEM             select                  key KEY
+//   type TEXT
 //   set VAR VALUE           expect scene NAME       expect var NAME VALUE
 //   expect item ITEM [COUNT]                        expect no-item ITEM
 //   expect says KEY         next                    skip
@@ -18,10 +19,11 @@
 // object's full name. X Y are a point of the interface root (as for click-at); `move` moves
 // the pointer there, `drag` presses on the centre of the named object, moves to the point
 // in kDragFrames frames and releases there. KEY is a key code or ESC, ENTER, F7, F9, F10, F11 (any
-// case). TYPE is a message box's type, "" for the standard box. VALUE is a number, or else a text;
-// a quoted VALUE is always a text ("5" stays a text). Seconds and counts are 0 or more; a count is
-// whole. A command's SECONDS are at most kMaxCommandSeconds (a day of simulated time): a larger
-// wait is a typo, and would play for hours.
+// case). `type` types the text into the edit box that has the focus. TYPE is a message box's type,
+// "" for the standard box. VALUE is a number, or else a text; a quoted VALUE is always a text ("5"
+// stays a text). Seconds and counts are 0 or more; a count is whole. A command's SECONDS are at
+// most kMaxCommandSeconds (a day of simulated time): a larger wait is a typo, and would play for
+// hours.
 //
 // Adding a verb: a Verb below and a row in the verb table of script.cpp.
 
@@ -47,6 +49,7 @@ enum class Verb {
     Drag,            // full name, x, y
     Select,          // [item]: none drops the selection
     Key,             // key code
+    Type,            // text typed into the focused edit box
     Goto,            // scene
     Set,             // variable, value
     ExpectScene,     // scene

@@ -120,6 +120,10 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             p.keyUp(static_cast<int>(command.number(0)));
             advance(kFrameSeconds);
             return "";
+        case Verb::Type:
+            p.typeText(command.text(0));
+            advance(kFrameSeconds);
+            return "";
         case Verb::Goto:
             p.scenes.switchTo(command.text(0), "none", 0);
             advance(kFrameSeconds);

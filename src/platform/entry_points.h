@@ -29,6 +29,10 @@ struct EntryPoints {
     std::function<void(bool focused)> onFocusChanged;
     std::function<void()> onWindowClose;
 
+    // The loading of a data set (loader.h): its name, then its progress 0..1, then its name.
+    std::function<void(const std::string&set)> onBeginLoading, onFinishLoading;
+    std::function<void(double progress)> onUpdateLoading;
+
     // Builds the active message box in the container the queue made for it.
     std::function<void(Object& container, const std::string& type, const std::any& params)>
         createMessageBox;

@@ -4,6 +4,7 @@
 
 #include "platform/action_map.h"
 #include "platform/animator.h"
+#include "platform/edit_box.h"
 #include "platform/hidden_object.h"
 #include "platform/inventory_pane.h"
 #include "platform/object_kinds.h"
@@ -20,6 +21,7 @@ Platform::Platform(const PlatformConfig& config)
       inventory(variables),
       boxes(tree),
       scenes(tree, variables, log, entry_),
+      loader(entry_, scenes),
       pointer(tree, entry_),
       cursor(tree, pointer),
       unitTests(tree, scenes, log),
@@ -57,6 +59,7 @@ Platform::Platform(const PlatformConfig& config)
     boxes.setBuilder([this](Object& container, const std::string& type, const std::any& params) {
         if (entry_.createMessageBox) entry_.createMessageBox(container, type, params);
     });
+    scenes.setChapterEntered([this](const std::string& chapter) { loader.enterChapter(chapter); });
     pointer.setSceneInputBlocked([this] { return scenes.isLocked() || scenes.inTransition(); });
     pointer.setCallBoundary(
         [this](const char* what, const std::function<void()>& fn) { scenes.guarded(what, fn); });
@@ -69,6 +72,7 @@ void Platform::start() {
     started_ = true;
     tree.root().setSize(window_w_, window_h_);
     if (entry_.setup) scenes.guarded("setup", entry_.setup);
+    loader.load("ui");
     if (entry_.init) scenes.guarded("init", entry_.init);
 }
 
@@ -114,7 +118,18 @@ void Platform::requestClose() {
 }
 
 void Platform::keyDown(int key) {
+    if (auto* box = dynamic_cast<EditBox*>(tree.focus())) {
+        scenes.guarded("text input", [&] {
+            if (key == 8) box->backspace();
+            if (key == 13) box->submit();
+        });
+    }
     if (entry_.onKeyDown) scenes.guarded("onKeyDown", [&] { entry_.onKeyDown(key); });
+}
+
+void Platform::typeText(const std::string& typed) {
+    if (auto* box = dynamic_cast<EditBox*>(tree.focus()))
+        scenes.guarded("text input", [&] { box->typeText(typed); });
 }
 
 void Platform::keyUp(int key) {

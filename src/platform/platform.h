@@ -24,6 +24,7 @@
 #include "platform/entry_points.h"
 #include "platform/images.h"
 #include "platform/inventory.h"
+#include "platform/loader.h"
 #include "platform/log.h"
 #include "platform/maker_service.h"
 #include "platform/media.h"
@@ -64,7 +65,8 @@ public:
 
     // The game registers its entry points before start().
     EntryPoints& entryPoints() { return entry_; }
-    // Sizes the root to the window, then runs set-up and init once each.
+    // Sizes the root to the window, then runs set-up, loads the "ui" set and runs init,
+    // once each.
     void start();
     // One frame: animators and tweens (ObjectTree::advance), delayed calls, scene
     // transition, deferred resets, the message boxes, the unit tests, then the game's frame call,
@@ -88,6 +90,7 @@ public:
     Inventory inventory;
     MessageBoxQueue boxes;  // builds the active box through createMessageBox
     SceneManager scenes;
+    Loader loader;  // the data sets: "ui" at start(), a chapter's as a switch enters it
     Pointer pointer;
     Cursor cursor;  // asked for its mode after the game's frame call
     // The object selected in the developer's object inspector (none headless).
@@ -117,9 +120,12 @@ public:
     // The game ends the program: the window loop stops before its next frame.
     void exit() { exit_requested_ = true; }
     bool exitRequested() const { return exit_requested_; }
-    // Keys by Windows virtual-key code.
+    // Keys by Windows virtual-key code. A key pressed while an edit box has the focus
+    // reaches the box first: Backspace (8) deletes before the caret, Enter (13) submits.
     void keyDown(int key);
     void keyUp(int key);
+    // Text typed on the keyboard: into the focused edit box; nothing without one.
+    void typeText(const std::string& typed);
 
     // --- Program ---
     // A restart of the game asked for; the program acts on it between frames (headless,

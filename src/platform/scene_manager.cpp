@@ -225,6 +225,7 @@ std::unique_ptr<Scene> SceneManager::makeScene(const std::string& full_name) {
 void SceneManager::performSwitch() {
     const std::string target = transition_.target;
     const std::string prev = currentName();
+    if (chapter_entered_) chapter_entered_(target.substr(0, target.find('.')));
     callEntry(*this, "onSceneChanging", entry_.onSceneChanging, target, prev);
 
     tree_.clearScene();

@@ -69,6 +69,11 @@ public:
     void reset();
     bool resetPending() const { return reset_pending_; }
     bool isDebugSwitch() const { return current_debug_switch_; }
+    // Called with the chapter of every switch's target before "changing" (the platform's
+    // loading of the chapter's data set, loader.h).
+    void setChapterEntered(std::function<void(const std::string& chapter)> fn) {
+        chapter_entered_ = std::move(fn);
+    }
 
     // --- Current scene ---
     Scene* current() { return current_.get(); }
@@ -121,6 +126,7 @@ private:
         CallKind kind;
         std::function<void()> fn;
     };
+    std::function<void(const std::string&)> chapter_entered_;
     void beginPendingSwitch();
     void advanceTransition(double dt);
     void performSwitch();

@@ -252,5 +252,42 @@ TEST_F(PlatformTest, WindowAndKeyEventsReachTheGame) {
     EXPECT_TRUE(platform->log.contains("no pause menu"));
 }
 
+TEST_F(PlatformTest, KeysAndTextReachTheFocusedEditBoxBeforeTheGame) {
+    std::vector<std::string> calls;
+    EntryPoints& entry = platform->entryPoints();
+    entry.onKeyDown = [&](int key) { calls.push_back("down " + std::to_string(key)); };
+    Object& box = platform->tree.create("EditBox", platform->tree.root());
+    box.bind("Submit",
+             [&](Object&, const Args& args) { calls.push_back("submit " + args.at(0).asText()); });
+    platform->typeText("lost");  // no focus: nowhere
+    platform->tree.setFocus(&box);
+    platform->typeText("abc");
+    platform->keyDown(8);
+    platform->keyDown(13);
+    EXPECT_EQ(calls, (std::vector<std::string>{"down 8", "submit ab", "down 13"}));
+    EXPECT_EQ(box.text("text"), "ab");
+}
+
+TEST_F(PlatformTest, TheInterfaceSetLoadsAtStartAndAChapterSetAtEachChapterEntered) {
+    std::vector<std::string> calls;
+    EntryPoints& entry = platform->entryPoints();
+    entry.init = [&] { calls.push_back("init"); };
+    entry.onBeginLoading = [&](const std::string& set) { calls.push_back("begin " + set); };
+    entry.onUpdateLoading = [&](double p) { calls.push_back(std::to_string(int(p * 100))); };
+    entry.onFinishLoading = [&](const std::string& set) { calls.push_back("end " + set); };
+    entry.onSceneChanging = [&](const std::string&, const std::string&) {
+        calls.push_back("changing");
+    };
+    enterRoom();
+    EXPECT_EQ(calls, (std::vector<std::string>{"begin ui", "25", "50", "75", "100", "end ui",
+                                               "init", "begin ch", "25", "50", "75", "100",
+                                               "end ch", "changing"}));
+    calls.clear();
+    platform->scenes.switchTo("ch.Room", "none");  // the chapter already loaded
+    platform->step(0.1);
+    EXPECT_EQ(calls, std::vector<std::string>{"changing"});
+    EXPECT_EQ(platform->loader.chapterSet(), "ch");
+}
+
 }  // namespace
 }  // namespace platform

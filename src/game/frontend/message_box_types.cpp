@@ -1,5 +1,6 @@
 // The game's own box types: the dialog classes and builder functions by type.
 #include "game/frontend/dialog_base.h"
+#include "game/frontend/entry_boxes.h"
 #include "game/frontend/hopa_item_box.h"
 #include "game/frontend/message_box.h"
 #include "game/runtime/rate_me.h"
@@ -17,6 +18,11 @@ void registerMessageBoxTypes() {
                                   createMessageBox_tutorialStepMessage(parent, params);
                               });
     registerMessageBoxBuilder("RateMeBox", createMessageBox_RateMeBox);
+    registerMessageBoxBuilder("dialog_enterString",
+                              [](platform::Object& parent, const MessageBoxParams& params) {
+                                  createMessageBox_dialog_enterString(parent, params);
+                              });
+    registerMessageBoxBuilder("debug_enterNumber", createMessageBox_debug_enterNumber);
 }
 
 }  // namespace ui

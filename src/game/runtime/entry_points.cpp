@@ -8,6 +8,7 @@
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/state/named_states.h"
 #include "game/foundation/state/vars.h"
+#include "game/frontend/loading_screen.h"
 #include "game/frontend/message_box.h"
 #include "game/runtime/ui.h"
 #include "platform/error.h"
@@ -44,6 +45,9 @@ void installEntryPoints() {
     e.onSceneTransitionEnded = ui::OnSceneTransitionEnded;
     e.onSceneResetting = ui::OnSceneResetting;
     e.onSceneReset = ui::OnSceneReset;
+    e.onBeginLoading = ui::OnBeginLoading;
+    e.onUpdateLoading = ui::OnUpdateLoading;
+    e.onFinishLoading = ui::OnFinishLoading;
     e.createMessageBox = [](platform::Object& container, const std::string& type,
                             const std::any& params) {
         ui::createMessageBox(container, type, std::any_cast<const ui::MessageBoxParams&>(params));

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/edit_box.h"
 #include "platform/error.h"
 #include "platform/platform.h"
 #include "platform/sdl/audio_mixer.h"
@@ -35,10 +34,6 @@ void defaultWindowSize(int& w, int& h) {
     double fit = std::min({1.0, usable.w * kScreenShare / w, usable.h * kScreenShare / h});
     h = std::max(kSmallestWindowH, static_cast<int>(h * fit));
     w = static_cast<int>(std::lround(h * kWidest));
-}
-
-EditBox* focusedEditBox(Platform& platform) {
-    return dynamic_cast<EditBox*>(platform.tree.focus());
 }
 
 }  // namespace
@@ -230,10 +225,7 @@ void SdlDisplay::handle(const SDL_Event& event) {
             handleKey(event, event.type == SDL_KEYDOWN);
             return;
         case SDL_TEXTINPUT:
-            if (EditBox* box = focusedEditBox(platform_)) {
-                std::string typed = event.text.text;
-                platform_.scenes.guarded("text input", [&] { box->typeText(typed); });
-            }
+            platform_.typeText(event.text.text);
             return;
         default:
             return;
@@ -271,15 +263,6 @@ void SdlDisplay::refit(bool tell) {
 void SdlDisplay::handleKey(const SDL_Event& event, bool down) {
     if (event.key.repeat) return;
     int key = virtualKeyOf(event.key.keysym.sym);
-    if (down) {
-        SDL_Keycode sym = event.key.keysym.sym;
-        if (EditBox* box = focusedEditBox(platform_)) {
-            platform_.scenes.guarded("text input", [&] {
-                if (sym == SDLK_BACKSPACE) box->backspace();
-                if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) box->submit();
-            });
-        }
-    }
     if (key == 0) return;
     if (down)
         platform_.keyDown(key);

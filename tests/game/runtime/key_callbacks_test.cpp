@@ -263,6 +263,7 @@ TEST(KeyCallbacks, F9TwiceLocksAndUnlocksAndF11TwiceClosesTheStopwatch) {
     game::platform().keyUp(122);
     ASSERT_NE(game::platform().tree.find(ui::kDebugStopwatch), nullptr);
     game::platform().keyUp(122);
+    for (int i = 0; i < 10; ++i) game::platform().step(0.05);  // it closes with its animation
     EXPECT_EQ(game::platform().tree.find(ui::kDebugStopwatch), nullptr);
 }
 

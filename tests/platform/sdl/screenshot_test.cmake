@@ -1,12 +1,13 @@
-# Draws a fixture scene with the program and compares it with the committed picture.
+# Draws a fixture scene with the program and compares it with the committed picture, once
+# the loading screen of the chapter has gone (a second of frames by default).
 # Variables: PROGRAM, COMPARE, DATA, SAVES, SHOT, REFERENCE; SCENE (fixture.Street), FRAMES
-# (2), HOTSPOTS (ON: the action-map regions shown) and SHARE (the compare's default: the
+# (60), HOTSPOTS (ON: the action-map regions shown) and SHARE (the compare's default: the
 # share of pixels that may differ).
 if(NOT DEFINED SCENE)
     set(SCENE fixture.Street)
 endif()
 if(NOT DEFINED FRAMES)
-    set(FRAMES 2)
+    set(FRAMES 60)
 endif()
 set(hotspots --show-hotspots)
 if(DEFINED HOTSPOTS AND NOT HOTSPOTS)
