@@ -36,6 +36,10 @@ void defaultWindowSize(int& w, int& h) {
     w = static_cast<int>(std::lround(h * kWidest));
 }
 
+bool isFullscreen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 EditBox* focusedEditBox(Platform& platform) {
     return dynamic_cast<EditBox*>(platform.tree.focus());
 }
@@ -77,6 +81,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(Platform& platform,
     display->window_ = window;
     display->setUp(renderer);
     display->refit(false);
+    platform.setWindowModeSwitch([window](bool on) {
+        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return isFullscreen(window);
+    });
+    platform.noteFullscreen(isFullscreen(window));
     SDL_StartTextInput();
     return display;
 }
@@ -114,6 +123,7 @@ void SdlDisplay::setUp(SDL_Renderer* renderer) {
 
 SdlDisplay::~SdlDisplay() {
     platform_.setTextMetrics(nullptr);
+    if (window_) platform_.setWindowModeSwitch(nullptr);
     painter_.reset();
     textures_.reset();
     canvas_.reset();
@@ -236,6 +246,7 @@ void SdlDisplay::handle(const SDL_Event& event) {
 void SdlDisplay::handleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            platform_.noteFullscreen(isFullscreen(window_));  // the system's own switch too
             refit(true);
             return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
