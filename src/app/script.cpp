@@ -68,6 +68,7 @@ const std::vector<VerbRule>& verbTable() {
         {"expect zoom", Verb::ExpectZoom, {{ArgKind::Name, "NAME"}}},
         {"expect cursor", Verb::ExpectCursor, {{ArgKind::Name, "KEY"}}},
         {"expect box", Verb::ExpectBox, {{ArgKind::Text, "TYPE"}}},
+        {"type", Verb::Type, {{ArgKind::Text, "TEXT"}}},
     };
     return table;
 }

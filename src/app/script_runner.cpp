@@ -11,6 +11,7 @@
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
+#include "platform/edit_box.h"
 #include "platform/error.h"
 #include "platform/object.h"
 #include "platform/platform.h"
@@ -155,6 +156,8 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
                 command.text(0) == "none" ? "none" : "\"" + command.text(0) + "\"";
             return box == expected ? "" : box == "none" ? "no box is up" : "the box is " + box;
         }
+        case Verb::Type:
+            return typeText(command.text(0));
         case Verb::ExpectCursor: {
             const std::string key = cursor::getCursorKey();
             return key == command.text(0) ? "" : "the cursor is \"" + key + "\"";
@@ -218,6 +221,14 @@ std::string ScriptRunner::skipCutScene() {
     }
     platform::Object* b = button();
     clickAtTop(centreOnTop(*b));
+    return "";
+}
+
+std::string ScriptRunner::typeText(const std::string& text) {
+    auto* box = dynamic_cast<platform::EditBox*>(platform_.tree.focus());
+    if (!box) return "no edit box has the focus";
+    platform_.scenes.guarded("text input", [&] { box->typeText(text); });
+    advance(kFrameSeconds);
     return "";
 }
 
