@@ -2,6 +2,9 @@
 #include "game/frontend/dialog_base.h"
 #include "game/frontend/hopa_item_box.h"
 #include "game/frontend/message_box.h"
+#include "game/frontend/player_name_box.h"
+#include "game/frontend/profile_manager_box.h"
+#include "game/frontend/settings_box.h"
 #include "game/runtime/rate_me.h"
 
 namespace ui {
@@ -12,6 +15,14 @@ void registerMessageBoxTypes() {
     state.types_registered = true;
     dialogs::dialogClass<dialogs::HopaItem>("hopaItem");
     registerMessageBoxBuilder("RateMeBox", createMessageBox_RateMeBox);
+    registerMessageBoxBuilder("enterPlayerName",
+                              [](platform::Object& c, const MessageBoxParams& p) {
+                                  createMessageBox_enterPlayerName(c, p);
+                              });
+    registerMessageBoxBuilder("profileManager", [](platform::Object& c, const MessageBoxParams& p) {
+        createMessageBox_profileManager(c, p);
+    });
+    dialogs::dialogClass<dialogs::Settings>("settings");
 }
 
 }  // namespace ui
