@@ -74,6 +74,9 @@ void submit(const Box& box) {
 }
 
 void registerKeyHandler(const Box& box) {
+    // A handler still registered belongs to a build of the box that went (an interrupted
+    // box is built again): the key would keep it and leave this build without one.
+    removeKeyHandler();
     std::weak_ptr<NameBox> weak = box;
     listener::register_(listener::uiLists(), "onKeyUp",
                         [weak](const platform::Value& key) -> platform::Value {

@@ -12,6 +12,8 @@
 
 namespace {
 
+using testing_support::clearBoxes;
+
 constexpr int kEsc = 27, kEnter = 13;
 
 class PlayerNameBoxTest : public box_test::ProfileBoxTest {
@@ -81,6 +83,16 @@ TEST_F(PlayerNameBoxTest, CancelStandsBesideOkAboutTheCentre) {
     EXPECT_EQ(cancel.x(), middle + 0.5 * ok.w());
 }
 
+TEST_F(PlayerNameBoxTest, OffThePcTheBoxStandsHigherForTheKeyboard) {
+    open(false);
+    const double pc_y = box("frame")->toTop({0, 0}).y;
+    clearBoxes();
+    platform().device.setIdiom("tablet");
+    open(false);
+    EXPECT_DOUBLE_EQ(box("frame")->toTop({0, 0}).y,
+                     pc_y - ui::kPlayerNameMobileLift * platform().tree.root().scaleY());
+}
+
 TEST_F(PlayerNameBoxTest, EnterClicksAnEnabledOkAndIsRefusedOtherwise) {
     open(false);
     typeName("");
@@ -106,6 +118,19 @@ TEST_F(PlayerNameBoxTest, KeysNeverReachABoxThatWent) {
     key(kEsc);
     EXPECT_FALSE(given);
     EXPECT_TRUE(ui::isMessageBoxActive()) << "Esc of the name box closed another box";
+}
+
+TEST_F(PlayerNameBoxTest, ABoxBuiltAgainAfterAnInterruptionStillAnswersItsKeys) {
+    open(false);
+    ui::messageBox({.priority = 100, .text = "Above the name box"});
+    settle();
+    ASSERT_EQ(ui::activeMessageBoxType(), "");
+    ui::cancelActiveMessageBox();
+    settle();
+    ASSERT_EQ(ui::activeMessageBoxType(), "enterPlayerName");
+    typeName("Eve");
+    key(kEnter);
+    EXPECT_EQ(given, "Eve");
 }
 
 TEST_F(PlayerNameBoxTest, TypedNamesAreCleanedAndCutAtTheBoxWidth) {

@@ -135,6 +135,17 @@ TEST_F(SettingsBoxTest, VideoAndGameplayTogglesWriteAtOnceAndOkSaves) {
     EXPECT_EQ(disk.get("game_cursor").asNumber(), 0);
 }
 
+TEST_F(SettingsBoxTest, OnMacTheToggleFollowsTheSystemsFullscreenWhileTheBoxStands) {
+    platform().settings.set("debug_force_platform", "mac");
+    platform().setFullscreen(true);
+    open();
+    EXPECT_TRUE(checked("toggle_video_fullscreen"));
+    EXPECT_EQ(platform().settings.get("fullscreen").asNumber(), 1) << "from the window";
+    platform().noteFullscreen(false);  // the system's window control
+    platform().step(1.0 / 60);
+    EXPECT_FALSE(checked("toggle_video_fullscreen"));
+}
+
 TEST_F(SettingsBoxTest, APhoneShowsTwoPagesFromTheAudioOne) {
     platform().device.setIdiom("mobile");
     open();
