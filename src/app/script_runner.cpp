@@ -11,6 +11,7 @@
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
+#include "platform/edit_box.h"
 #include "platform/error.h"
 #include "platform/object.h"
 #include "platform/platform.h"
@@ -121,9 +122,7 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             advance(kFrameSeconds);
             return "";
         case Verb::Type:
-            p.typeText(command.text(0));
-            advance(kFrameSeconds);
-            return "";
+            return typeText(command.text(0));
         case Verb::Goto:
             p.scenes.switchTo(command.text(0), "none", 0);
             advance(kFrameSeconds);
@@ -222,6 +221,14 @@ std::string ScriptRunner::skipCutScene() {
     }
     platform::Object* b = button();
     clickAtTop(centreOnTop(*b));
+    return "";
+}
+
+std::string ScriptRunner::typeText(const std::string& text) {
+    if (!dynamic_cast<platform::EditBox*>(platform_.tree.focus()))
+        return "no edit box has the focus";
+    platform_.typeText(text);
+    advance(kFrameSeconds);
     return "";
 }
 

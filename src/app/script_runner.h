@@ -50,6 +50,8 @@ private:
     std::string clickObject(const std::string& full_name);
     std::string clickDialogueNext();
     std::string skipCutScene();
+    // Types into the focused edit box as the keyboard does.
+    std::string typeText(const std::string& text);
     void clickAtTop(platform::Point top);
     void moveToTop(platform::Point top);
     std::string drag(const ScriptCommand& command);

@@ -22,6 +22,7 @@ bool EditBox::focused() const {
 
 void EditBox::typeText(const std::string& typed) {
     if (!enabled() || typed.empty()) return;
+    eraseSelection();
     text_.insert(byteOffset(caret_), typed);
     caret_ += static_cast<std::size_t>(
         std::count_if(typed.begin(), typed.end(), [](char c) { return !continuation(c); }));
@@ -29,11 +30,26 @@ void EditBox::typeText(const std::string& typed) {
 }
 
 void EditBox::backspace() {
-    if (!enabled() || caret_ == 0) return;
+    if (!enabled()) return;
+    if (eraseSelection()) {
+        raise("TextChanged", {text_});
+        return;
+    }
+    if (caret_ == 0) return;
     std::size_t end = byteOffset(caret_), begin = byteOffset(caret_ - 1);
     text_.erase(begin, end - begin);
     --caret_;
     raise("TextChanged", {text_});
+}
+
+bool EditBox::eraseSelection() {
+    if (selection_ == 0) return false;
+    const std::size_t from = caret_ - selection_;
+    const std::size_t begin = byteOffset(from), end = byteOffset(caret_);
+    text_.erase(begin, end - begin);
+    caret_ = from;
+    selection_ = 0;
+    return true;
 }
 
 void EditBox::submit() {
@@ -64,6 +80,7 @@ std::vector<std::string> EditBox::propertyNames() const {
     std::vector<std::string> names = Object::propertyNames();
     names.emplace_back("text");
     names.emplace_back("caret");
+    names.emplace_back("selection");
     return names;
 }
 
@@ -72,6 +89,8 @@ bool EditBox::getOwn(std::string_view name, Value& out) const {
         out = text_;
     else if (name == "caret")
         out = caret_;
+    else if (name == "selection")
+        out = selection_;
     else if (name == "focused")
         out = focused();
     else
@@ -83,12 +102,20 @@ bool EditBox::setOwn(std::string_view name, const Value& value) {
     if (name == "text") {
         text_ = value.isNil() ? std::string() : value.toString();
         caret_ = length();
+        selection_ = 0;
     } else if (name == "caret") {
         if (!value.isNumber())
             throw ScriptError(std::string("property 'caret' takes a number, not a ") +
                               value.typeName());
         double at = std::clamp(std::floor(value.asNumber()), 0.0, static_cast<double>(length()));
         caret_ = static_cast<std::size_t>(at);
+        selection_ = 0;
+    } else if (name == "selection") {
+        if (!value.isNumber())
+            throw ScriptError(std::string("property 'selection' takes a number, not a ") +
+                              value.typeName());
+        double back = std::clamp(std::floor(value.asNumber()), 0.0, static_cast<double>(caret_));
+        selection_ = static_cast<std::size_t>(back);
     } else if (name == "focused") {
         bool focus = value.truthy() && !(value.isNumber() && value.asNumber() == 0);
         if (focus)

@@ -9,6 +9,8 @@
 //   with the new text; nothing is raised when code sets `text` itself.
 // - submit() raises "Submit" with the text (the Enter key of the focused box).
 // - A disabled box takes no focus and no typing.
+// - `selection` counts the characters selected back from the caret (0: none); typing or a
+//   backspace replaces the selected text. Setting `text` or `caret` clears it.
 
 #include <cstddef>
 #include <string>
@@ -42,6 +44,9 @@ private:
 
     std::string text_;
     std::size_t caret_ = 0;
+    std::size_t selection_ = 0;  // characters before the caret
+    // Takes the selected text out; false when nothing was selected.
+    bool eraseSelection();
 };
 
 }  // namespace platform

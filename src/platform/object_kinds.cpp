@@ -9,6 +9,7 @@
 #include "platform/particles.h"
 #include "platform/pausable_object.h"
 #include "platform/polygon_object.h"
+#include "platform/slider.h"
 
 namespace platform {
 
@@ -42,7 +43,8 @@ const std::vector<std::string_view> kKindNames{"ImageBox",
                                                "ParticleSystem",
                                                "ParticleSpace",
                                                "ParticleEmitter",
-                                               "InventoryPane"};
+                                               "InventoryPane",
+                                               "Slider"};
 
 class PreloadContainer : public Object {
 public:
@@ -97,6 +99,7 @@ void registerObjectKinds(ObjectTree& tree) {
     registerAs<ToggleButton>(tree, "ToggleButton");
     registerAs<PausableObject>(tree, "PausableObject");
     registerAs<EditBox>(tree, "EditBox");
+    registerAs<Slider>(tree, "Slider");
     registerAs<PolygonObject>(tree, "PolygonObject");
     registerAs<PreloadContainer>(tree, "PreloadContainer");
     registerAs<SceneSwitchDestructor>(tree, "SceneSwitchDestructor");

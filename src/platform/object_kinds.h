@@ -8,6 +8,7 @@
 //   ImageBox, ImageButton, TextImageButton, ToggleButton   image_box.h
 //   PausableObject                                          pausable_object.h
 //   EditBox                                                 edit_box.h
+//   Slider                                                  slider.h
 //   PolygonObject                                           polygon_object.h
 //   HiddenObject, ActionMap        hidden_object.h, action_map.h (registered by the platform)
 //   PreloadContainer       raises "LoadingStarted", "ResourcesReady" and "ResourcesLoaded",

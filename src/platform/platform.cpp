@@ -113,6 +113,10 @@ void Platform::setFocus(bool focused) {
         scenes.guarded("onFocusChanged", [&] { entry_.onFocusChanged(focused); });
 }
 
+void Platform::setFullscreen(bool on) {
+    fullscreen_ = window_mode_switch_ ? window_mode_switch_(on) : on;
+}
+
 void Platform::requestClose() {
     if (entry_.onWindowClose) scenes.guarded("onWindowClose", entry_.onWindowClose);
 }

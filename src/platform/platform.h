@@ -12,8 +12,12 @@
 //   start goes on.
 // - A click through runHotspot is one game call: a reset its handler asks for runs after
 //   the selection rule was applied.
+// - Fullscreen is a state of the platform's window: headless it is only kept; a window
+//   hands over its mode switch (setWindowModeSwitch) and tells the state the system gave
+//   it (noteFullscreen).
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -117,6 +121,15 @@ public:
     bool focused() const { return focused_; }
     void setFocus(bool focused);  // calls onFocusChanged on a change
     void requestClose();          // calls onWindowClose
+    bool fullscreen() const { return fullscreen_; }
+    // Asks the window for fullscreen or a window; the state is what the window reached.
+    void setFullscreen(bool on);
+    // The window's mode switch, returning the state reached; null: none (headless).
+    void setWindowModeSwitch(std::function<bool(bool fullscreen)> fn) {
+        window_mode_switch_ = std::move(fn);
+    }
+    // The window's mode as the system changed it.
+    void noteFullscreen(bool on) { fullscreen_ = on; }
     // The game ends the program: the window loop stops before its next frame.
     void exit() { exit_requested_ = true; }
     bool exitRequested() const { return exit_requested_; }
@@ -150,6 +163,8 @@ private:
     double window_w_;
     double window_h_;
     bool focused_ = true;
+    bool fullscreen_ = false;
+    std::function<bool(bool)> window_mode_switch_;
     bool exit_requested_ = false;
     bool started_ = false;
     bool restart_requested_ = false;

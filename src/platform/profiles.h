@@ -34,6 +34,11 @@
 // - retire() keeps a profile's files: an unreadable profile may still be mended by hand.
 //   The backup folder's name has a dot, so neither the list nor a folder scan takes it for
 //   a profile, and its number may be given to a new profile.
+// - While no profile is current the game runs on the placeholder profile kPlaceholder: the
+//   variables at their defaults, kept by no save. Its name is no folder this store makes,
+//   so nothing can load, save or remove it.
+// - There is no separate sync before a save: the variables are the current profile's
+//   record, and save() writes them as they stand.
 
 #include <filesystem>
 #include <string>
@@ -58,6 +63,7 @@ public:
     static constexpr int kVersion = 1;
     static constexpr const char* kFileName = "profile.json";
     static constexpr const char* kSetting = "profile";
+    static constexpr const char* kPlaceholder = "DummyProfile";
 
     // Reads the index (failures are logged, see above); loads no profile.
     Profiles(std::filesystem::path save_dir, Variables& variables, Settings& settings, Log& log);
@@ -89,6 +95,8 @@ public:
     // The current profile's folder and player name; "" when none.
     const std::string& current() const { return current_; }
     std::string currentName() const;
+    // The current profile's folder, kPlaceholder while none is current.
+    std::string directory() const { return current_.empty() ? kPlaceholder : current_; }
     // Writes the current profile's values atomically and marks the variables clean.
     void save();
     // Where a profile's file is.

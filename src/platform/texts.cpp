@@ -1,5 +1,7 @@
 #include "platform/texts.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "platform/data_folder.h"
@@ -29,6 +31,17 @@ Texts::Texts(const DataFolder& data) : data_(data) {}
 void Texts::setLocale(const std::string& locale) {
     if (locale.empty()) throw ScriptError("locale is empty");
     locale_ = locale;
+}
+
+bool Texts::isLocalizationCode(const std::string& code) {
+    return code.size() <= 16 && std::all_of(code.begin(), code.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+           });
+}
+
+void Texts::setLocalization(const std::string& code) {
+    if (!isLocalizationCode(code)) throw ScriptError("no localisation '" + code + "'");
+    setLocale(code.empty() ? kBaseLocale : code);
 }
 
 std::string Texts::get(const std::string& key, const std::string& current_chapter) {

@@ -34,6 +34,13 @@ public:
 
     // The locale's folder name under texts/ ("en" until changed); ScriptError when empty.
     void setLocale(const std::string& locale);
+    // The platform's localisation by its code: "" is the base language (kBaseLocale);
+    // another code is its folder's name, and only letters, digits, '_' and '-' make one
+    // (ScriptError "no localisation '<code>'" otherwise: codes come from the settings).
+    void setLocalization(const std::string& code);
+    static constexpr const char* kBaseLocale = "en";
+    // Whether setLocalization takes the code.
+    static bool isLocalizationCode(const std::string& code);
     const std::string& locale() const { return locale_; }
 
     // The text of a key in the current locale (see the rules above).

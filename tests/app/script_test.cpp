@@ -90,6 +90,8 @@ TEST(Script, GoodLinesAndTheirParsedForm) {
         {"  \twait 2   # a comment after a command", Verb::Wait, "wait", {"2"}, {2}},
         {"wait 2#tight comment", Verb::Wait, "wait", {"2"}, {2}},
         {"wait 2\r", Verb::Wait, "wait", {"2"}, {2}},
+        {"type \"Ann Lee\"", Verb::Type, "type", {"Ann Lee"}, {"Ann Lee"}},
+        {"type 42", Verb::Type, "type", {"42"}, {"42"}},  // typed text, never a number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -205,6 +205,40 @@ TEST_F(ObjectKindsTest, EditBoxTypesAtTheCaretAndTakesFocusByClick) {
     EXPECT_EQ(events.back(), "lost");
 }
 
+TEST_F(ObjectKindsTest, EditBoxTypingReplacesTheSelection) {
+    auto& box =
+        dynamic_cast<EditBox&>(make("EditBox", {{"w", 100}, {"h", 20}, {"text", "Playér"}}));
+    std::vector<std::string> events;
+    box.bind("TextChanged", [&](Object&, const Args& a) { events.push_back(a[0].asText()); });
+    box.set("selection", 99);  // held within the characters before the caret
+    EXPECT_EQ(box.get("selection").asNumber(), 6);
+    box.typeText("Ann");
+    EXPECT_EQ(box.text(), "Ann");
+    EXPECT_EQ(box.get("selection").asNumber(), 0);
+    box.set("caret", 3);
+    box.set("selection", 2);
+    box.backspace();  // takes the selection, not one more
+    EXPECT_EQ(box.text(), "A");
+    box.set("selection", 1);
+    box.set("text", "Bo");  // a new text selects nothing
+    box.typeText("b");
+    EXPECT_EQ(events, (std::vector<std::string>{"Ann", "A", "Bob"}));
+}
+
+TEST_F(ObjectKindsTest, SliderTakesThePositionOfAClick) {
+    Object& slider = make("Slider", {{"x", 100}, {"w", 200}, {"h", 20}, {"progress", 0.5}});
+    std::vector<std::string> events;
+    slider.bind("Slide", [&](Object&, const Args& a) { events.push_back(a[0].toString()); });
+    slider.bind("Click", [&](Object&, const Args&) { events.push_back("click"); });
+    platform->pointer.clickAt(150, 10);
+    EXPECT_EQ(slider.get("progress").asNumber(), 0.25);
+    slider.set("progress", 0.9);  // code sets it without an event
+    slider.set("enabled", false);
+    platform->pointer.clickAt(250, 10);
+    EXPECT_EQ(slider.get("progress").asNumber(), 0.9);
+    EXPECT_EQ(events, (std::vector<std::string>{"0.25", "click"}));
+}
+
 TEST_F(ObjectKindsTest, PolygonTakesThePointerOnItsTrianglesOnly) {
     auto& poly = dynamic_cast<PolygonObject&>(
         make("PolygonObject",

@@ -97,6 +97,21 @@ TEST_F(PlatformTest, StartSizesTheRootThenRunsSetupAndInitOnce) {
     EXPECT_EQ(platform->frame(), 1u);
 }
 
+TEST_F(PlatformTest, FullscreenIsWhatTheWindowReached) {
+    platform->setFullscreen(true);  // headless: only kept
+    EXPECT_TRUE(platform->fullscreen());
+    std::vector<bool> asked;
+    platform->setWindowModeSwitch([&](bool on) {
+        asked.push_back(on);
+        return false;  // the window stayed a window
+    });
+    platform->setFullscreen(true);
+    EXPECT_FALSE(platform->fullscreen());
+    platform->noteFullscreen(true);  // the system's own control
+    EXPECT_TRUE(platform->fullscreen());
+    EXPECT_EQ(asked, (std::vector<bool>{true}));
+}
+
 TEST_F(PlatformTest, SettingsComeFromTheSaveFolderAndABadFileLeavesTheDefaults) {
     {
         Settings written;

@@ -77,6 +77,16 @@ TEST_F(ProfilesTest, CreateMakesItsOwnFoldersAndKeepsTheOrder) {
     EXPECT_EQ(next.profiles->current(), "");
 }
 
+TEST_F(ProfilesTest, ThePlaceholderStandsWhileNoProfileIsCurrent) {
+    EXPECT_EQ(profiles.directory(), Profiles::kPlaceholder);
+    const std::string folder = profiles.create("Ann");
+    EXPECT_EQ(profiles.directory(), folder);
+    profiles.remove(folder);
+    EXPECT_EQ(profiles.directory(), "DummyProfile");
+    EXPECT_FALSE(profiles.load(Profiles::kPlaceholder)) << "no folder of the store";
+    EXPECT_THROW(profiles.remove(Profiles::kPlaceholder), ScriptError);
+}
+
 TEST_F(ProfilesTest, SaveAndLoadRoundTripNumbersAndTexts) {
     profiles.create("Ann");
     // "later" and "big" are loaded before their declaration: they must be saved too.

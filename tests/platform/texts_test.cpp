@@ -83,6 +83,29 @@ TEST_F(TextsTest, LocaleChange) {
     EXPECT_EQ(texts_.locale(), "en");
 }
 
+TEST_F(TextsTest, LocalizationCodesNameOnlyFolders) {
+    struct Case {
+        const char* code;
+        const char* locale;  // nullptr: refused, the locale stays
+    };
+    const Case cases[] = {{"de", "de"},       {"", "en"},
+                          {"pt-BR", "pt-BR"}, {"zh_TW", "zh_TW"},
+                          {"../de", nullptr}, {"de/../../x", nullptr},
+                          {"d e", nullptr},   {"averyveryverylongcode", nullptr}};
+    for (const Case& c : cases) {
+        texts_.setLocale("fr");
+        if (c.locale) {
+            texts_.setLocalization(c.code);
+            EXPECT_EQ(texts_.locale(), c.locale) << c.code;
+        } else {
+            EXPECT_THROW(texts_.setLocalization(c.code), platform::ScriptError) << c.code;
+            EXPECT_EQ(texts_.locale(), "fr") << c.code;
+        }
+    }
+    texts_.setLocalization("");
+    EXPECT_EQ(texts_.get("ui.ok", ""), "OK") << "the base language is the English texts";
+}
+
 TEST_F(TextsTest, FilesAreReadOnce) {
     EXPECT_EQ(texts_.get("lamp", "chapter1"), "An old lamp");
     temp_.write("texts/en/chapter1.json", R"({ "lamp": "changed" })");

@@ -3,6 +3,9 @@
 #include "game/frontend/entry_boxes.h"
 #include "game/frontend/hopa_item_box.h"
 #include "game/frontend/message_box.h"
+#include "game/frontend/player_name_box.h"
+#include "game/frontend/profile_manager_box.h"
+#include "game/frontend/settings_box.h"
 #include "game/runtime/rate_me.h"
 
 namespace ui {
@@ -23,6 +26,14 @@ void registerMessageBoxTypes() {
                                   createMessageBox_dialog_enterString(parent, params);
                               });
     registerMessageBoxBuilder("debug_enterNumber", createMessageBox_debug_enterNumber);
+    registerMessageBoxBuilder("enterPlayerName",
+                              [](platform::Object& c, const MessageBoxParams& p) {
+                                  createMessageBox_enterPlayerName(c, p);
+                              });
+    registerMessageBoxBuilder("profileManager", [](platform::Object& c, const MessageBoxParams& p) {
+        createMessageBox_profileManager(c, p);
+    });
+    dialogs::dialogClass<dialogs::Settings>("settings");
 }
 
 }  // namespace ui

@@ -36,6 +36,10 @@ void defaultWindowSize(int& w, int& h) {
     w = static_cast<int>(std::lround(h * kWidest));
 }
 
+bool isFullscreen(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 }  // namespace
 
 Point interfaceSize(int pixel_w, int pixel_h) {
@@ -77,6 +81,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(Platform& platform,
     // The machine's own figures, by which the game picks low-resolution clips on weak ones.
     platform.device.setCores(SDL_GetCPUCount());
     platform.device.setMemoryMB(SDL_GetSystemRAM());
+    platform.setWindowModeSwitch([window](bool on) {
+        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return isFullscreen(window);
+    });
+    platform.noteFullscreen(isFullscreen(window));
     SDL_StartTextInput();
     return display;
 }
@@ -115,6 +124,7 @@ void SdlDisplay::setUp(SDL_Renderer* renderer) {
 SdlDisplay::~SdlDisplay() {
     mixer_.reset();
     platform_.setTextMetrics(nullptr);
+    if (window_) platform_.setWindowModeSwitch(nullptr);
     painter_.reset();
     textures_.reset();
     canvas_.reset();
@@ -235,6 +245,7 @@ void SdlDisplay::handle(const SDL_Event& event) {
 void SdlDisplay::handleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            platform_.noteFullscreen(isFullscreen(window_));  // the system's own switch too
             refit(true);
             return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

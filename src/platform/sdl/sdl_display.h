@@ -9,7 +9,9 @@
 // edit box, Backspace and Enter edit and submit it too. A size change tells the platform
 // its new interface size (resizeWindow) and refits the picture; focus gained and lost go to
 // setFocus; a close request goes to requestClose and ends pumpEvents with false. Text
-// input runs inside the platform's error boundary like the other input.
+// input runs inside the platform's error boundary like the other input. A window hands
+// the platform its fullscreen switch (desktop fullscreen) and tells it the mode at every
+// size change.
 //
 // While it lives the platform measures text with its fonts (SdlTextMetrics); when it goes
 // the platform is given its headless metrics back.
