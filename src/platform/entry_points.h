@@ -29,6 +29,9 @@ struct EntryPoints {
     std::function<void(bool focused)> onFocusChanged;
     std::function<void()> onWindowClose;
 
+    // Dresses each item object that an inventory pane creates.
+    std::function<void(Object& item_object)> onCreatedInventoryItemObject;
+
     // Builds the active message box in the container the queue made for it.
     std::function<void(Object& container, const std::string& type, const std::any& params)>
         createMessageBox;

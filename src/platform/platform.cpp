@@ -50,7 +50,7 @@ Platform::Platform(const PlatformConfig& config)
     sounds.setMedia(&media);
     registerSoundKinds(tree, sounds);
     registerVideoKind(tree, media, sounds);
-    registerInventoryPaneKind(tree, inventory, variables);
+    registerInventoryPaneKind(tree, inventory, variables, entry_);
     registerObjectKinds(tree);
     registerAnimatorKinds(tree);
     registerParticleKinds(tree, &particles);

@@ -28,6 +28,10 @@ void open(platform::Object&, Location location) {
     state.opened = true;
 }
 
+void open(platform::Object& parent) {
+    open(parent, {game::platform().variables.getText("lastOpenedLocation_category")});
+}
+
 bool isOpened() {
     return ui::journal::state().opened;
 }
@@ -92,6 +96,12 @@ int getAchievementPage(const std::string& id) {
 }  // namespace ui::journal
 
 namespace ui::map {
+
+void open(platform::Object&) {
+    State& state = ui::map::state();
+    ++state.opens;
+    state.opened = true;
+}
 
 bool isOpened() {
     return ui::map::state().opened;

@@ -8,6 +8,10 @@ bool isActive() {
     return ui::minigameUI::state().active;
 }
 
+void destroy() {
+    ui::minigameUI::state().active = false;
+}
+
 platform::Object* getRoot() {
     return nullptr;
 }

@@ -18,6 +18,8 @@ State& state();
 
 // The frame's root exists.
 bool isActive();
+// Takes the frame down; nothing when none stands.
+void destroy();
 // The frame's root; null while it is not built (the stand-in builds none).
 platform::Object* getRoot();
 

@@ -9,6 +9,7 @@
 #include "game/foundation/state/named_states.h"
 #include "game/foundation/state/vars.h"
 #include "game/frontend/message_box.h"
+#include "game/gameplay/hopa_ui.h"
 #include "game/runtime/ui.h"
 #include "platform/error.h"
 
@@ -48,6 +49,7 @@ void installEntryPoints() {
                             const std::any& params) {
         ui::createMessageBox(container, type, std::any_cast<const ui::MessageBoxParams&>(params));
     };
+    e.onCreatedInventoryItemObject = ui::onCreatedInventoryItemObject;
     ui::installInputCallbacks(platform());
 }
 
