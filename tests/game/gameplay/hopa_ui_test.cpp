@@ -7,10 +7,12 @@
 
 #include <string>
 
+#include "game/core/listener.h"
 #include "game/frontend/bar_fixture.h"
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/journal.h"
 #include "game/runtime/ui_predicates.h"
+#include "platform/error.h"
 
 namespace {
 
@@ -157,6 +159,23 @@ TEST_F(InventoryBar, AHiddenMapButtonDoesNothingAndTheOthersAskForAnInteractable
     EXPECT_EQ(platform().sounds.count("ui.pauseMenu_button"), 1);
 }
 
+TEST_F(InventoryBar, OnAVerticalInterfaceItStandsAtTheRightEdgeAndDimsWhenHidden) {
+    ui::predicatesState().is_vertical = true;
+    ui::predicatesState().is_vertical_known = true;
+    enter("bar.Porch");
+    EXPECT_EQ(hopaUI::state().HINT_IMAGE_NAME, "ui.hopaui_vertical/hintButton");
+    EXPECT_DOUBLE_EQ(pane().x() + pane().w(), platform().tree.root().w());
+    platform::Object& elements = button("paneElements_vertical");
+    hopaUI::hide(false);
+    EXPECT_FALSE(hopaUI::isVisible()) << "the pane takes no clicks";
+    advance(0.5);
+    EXPECT_EQ(elements.alpha(), hopaUI::kVerticalDimmedAlpha);
+    hopaUI::show();
+    advance(0.5);
+    EXPECT_TRUE(hopaUI::isVisible());
+    EXPECT_EQ(elements.alpha(), 255);
+}
+
 TEST_F(InventoryBar, ANotchWiderThanTheBarAllowsMovesTheInventoryLeft) {
     struct Case {
         double inset;
@@ -171,6 +190,22 @@ TEST_F(InventoryBar, ANotchWiderThanTheBarAllowsMovesTheInventoryLeft) {
         EXPECT_DOUBLE_EQ(button("inventory_container").x(), 210 - c.moved);
         hopaUI::destroy();
     }
+}
+
+TEST(InventoryBarLayout, ALayoutThatLacksAnObjectLeavesNoHalfBar) {
+    testing_support::TempDir data;
+    data.write("data/ui/layout/ui/hopaUI.layout",
+               R"({ "name": "hopaUI_layout_container", "objects": [
+                    { "type": "Container", "name": "pane", "w": 100, "h": 100 } ] })");
+    Game game(testing_support::configIn(data));
+    game.platform().log.setQuiet(true);
+    game::installEntryPoints();
+    game.platform().start();
+    EXPECT_THROW(hopaUI::create(), platform::ScriptError);
+    EXPECT_FALSE(hopaUI::isActive());
+    EXPECT_EQ(game.platform().tree.find("ui.hopaUI_layout_container"), nullptr);
+    EXPECT_FALSE(listener::isRegistered(listener::uiLists().find("onSceneChanged"),
+                                        "hopaUI.onSceneChanged"));
 }
 
 }  // namespace
