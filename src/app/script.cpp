@@ -25,6 +25,7 @@ enum class ArgKind {
     Name,     // any word
     Text,     // any word, "" included
     Value,    // a number, or else a text
+    Flag,     // 0 or 1
 };
 
 struct ArgRule {
@@ -69,6 +70,7 @@ const std::vector<VerbRule>& verbTable() {
         {"expect zoom", Verb::ExpectZoom, {{ArgKind::Name, "NAME"}}},
         {"expect cursor", Verb::ExpectCursor, {{ArgKind::Name, "KEY"}}},
         {"expect box", Verb::ExpectBox, {{ArgKind::Text, "TYPE"}}},
+        {"expect paused", Verb::ExpectPaused, {{ArgKind::Flag, "0|1"}}},
     };
     return table;
 }
@@ -205,6 +207,10 @@ platform::Value readArg(const ArgRule& rule, std::string& text, bool quoted) {
         case ArgKind::Value:
             if (!quoted && readNumber(text, n)) return n;
             return text;
+        case ArgKind::Flag:
+            if (text != "0" && text != "1")
+                throw LineError(what + "must be 0 or 1, not '" + text + "'");
+            return text == "1" ? 1 : 0;
     }
     return {};
 }

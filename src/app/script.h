@@ -11,7 +11,7 @@
 //   expect item ITEM [COUNT]                        expect no-item ITEM
 //   expect says KEY         next                    skip
 //   expect dialogue ID      expect zoom NAME|none   expect cursor KEY
-//   expect box TYPE|none
+//   expect box TYPE|none    expect paused 0|1
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
@@ -63,6 +63,7 @@ enum class Verb {
     ExpectZoom,      // image name of the open zoom scene, or none
     ExpectCursor,    // cursor key under the pointer
     ExpectBox,       // the active message box's type ("" the standard box), or none
+    ExpectPaused,    // whether the platform is paused: 0 or 1
 };
 
 struct ScriptCommand {

@@ -158,6 +158,11 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
                 command.text(0) == "none" ? "none" : "\"" + command.text(0) + "\"";
             return box == expected ? "" : box == "none" ? "no box is up" : "the box is " + box;
         }
+        case Verb::ExpectPaused: {
+            const bool paused = p.scenes.isPaused();
+            if (paused == (command.number(0) == 1)) return "";
+            return paused ? "the platform is paused" : "the platform is not paused";
+        }
         case Verb::ExpectCursor: {
             const std::string key = cursor::getCursorKey();
             return key == command.text(0) ? "" : "the cursor is \"" + key + "\"";

@@ -32,6 +32,8 @@ struct EntryPoints {
     // The loading of a data set (loader.h): its name, then its progress 0..1, then its name.
     std::function<void(const std::string&set)> onBeginLoading, onFinishLoading;
     std::function<void(double progress)> onUpdateLoading;
+    // Dresses each item object that an inventory pane creates.
+    std::function<void(Object& item_object)> onCreatedInventoryItemObject;
 
     // Builds the active message box in the container the queue made for it.
     std::function<void(Object& container, const std::string& type, const std::any& params)>

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/object_tree.h"
@@ -13,6 +15,9 @@ namespace {
 
 constexpr std::string_view kObjectPrefix = "itemObject:";
 constexpr std::string_view kPagePrefix = "itemPage:";
+constexpr double kBulletSize = 16;
+constexpr double kBulletStep = 24;
+constexpr double kOtherPageAlpha = 96;
 
 std::string countText(int count) {
     return std::to_string(count);
@@ -21,22 +26,57 @@ std::string countText(int count) {
 }  // namespace
 
 InventoryPane::InventoryPane(ObjectTree& tree, std::string kind, Inventory& inventory,
-                             Variables& variables)
-    : Object(tree, std::move(kind)), inventory_(inventory), variables_(variables) {}
+                             Variables& variables, const EntryPoints& entry)
+    : Object(tree, std::move(kind)), inventory_(inventory), variables_(variables), entry_(entry) {}
 
 void InventoryPane::onCreated(const Table& properties) {
     slot_w_ = properties.get("slot_w").asNumber(90);
     slot_h_ = properties.get("slot_h").asNumber(90);
     per_page_ = std::max(1, static_cast<int>(properties.get("items_per_page").asNumber(7)));
+    Table area{{"name", name() + "_scroll"},
+               {"w", w()},
+               {"h", h()},
+               {"drag_enabled", true},
+               {"anchors", "left top right bottom"}};
+    scroll_ = tree().create("ScrollArea", *this, area).ref();
     Table box{{"name", name() + "_items"}, {"w", slot_w_ * per_page_}, {"h", slot_h_}};
-    container_ = tree().create("Container", *this, box).ref();
+    container_ = tree().create("Container", *scroll_, box).ref();
     startTicking();
     sync();
 }
 
 void InventoryPane::tick(const Tick& t) {
     Object::tick(t);
+    if (!pressed_item_.empty() && !dragging_) {
+        pressed_for_ += t.dt;
+        if (pressed_for_ >= drag_delay_) dragging_ = true;
+    }
     syncIfStale();
+}
+
+void InventoryPane::bindItemInput(Object& object, const std::string& item) {
+    std::weak_ptr<Object> weak = weak_from_this();
+    auto pane = [weak]() { return std::static_pointer_cast<InventoryPane>(weak.lock()); };
+    object.bind("MouseDown", [pane, item](Object&, const Args&) {
+        if (auto self = pane()) {
+            self->pressed_item_ = item;
+            self->pressed_for_ = 0;
+            self->ended_drag_ = false;
+        }
+    });
+    object.bind("MouseUp", [pane](Object&, const Args&) {
+        if (auto self = pane()) {
+            self->pressed_item_.clear();
+            self->ended_drag_ = std::exchange(self->dragging_, false);
+        }
+    });
+    object.bind("Click", [pane, item](Object&, const Args&) {
+        auto self = pane();
+        if (!self) return;
+        // A drag ends on its release; only a short press picks the item.
+        if (std::exchange(self->ended_drag_, false)) return;
+        if (self->inventory_.has(item)) self->inventory_.select(item);
+    });
 }
 
 void InventoryPane::syncIfStale() const {
@@ -81,7 +121,7 @@ void InventoryPane::sync() {
     for (const std::string& item : created) {
         Object* object = itemObject(item);
         if (!object || destroyed()) break;
-        raise("ItemObjectCreated", {Value(object->ref()), Value(item)});
+        if (entry_.onCreatedInventoryItemObject) entry_.onCreatedInventoryItemObject(*object);
     }
 }
 
@@ -93,10 +133,13 @@ Object& InventoryPane::makeItemObject(const std::string& item) {
     Table label{{"name", object_name + "_cnt"}, {"x", slot_w_ * 0.6}, {"y", slot_h_ * 0.6},
                 {"w", slot_w_ * 0.4},           {"h", slot_h_ * 0.4}, {"hit_test", "disabled"}};
     tree().create("Label", object, label);
+    bindItemInput(object, item);
     return object;
 }
 
 void InventoryPane::place() {
+    // The container slides so that the page shown lies in the pane.
+    if (container_) container_->setPosition(-(page_ - 1) * slot_w_ * per_page_, container_->y());
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Object* object = slots_[i].second.get();
         if (!object) continue;
@@ -108,6 +151,63 @@ void InventoryPane::place() {
             label->set("visible", count > 1);
         }
     }
+    placeBullets();
+}
+
+void InventoryPane::placeBullets() {
+    if (!indicator_) return;
+    Object& indicator = *indicator_;
+    const int pages = pageCount();
+    const std::string prefix = indicator.name() + "_page_";
+    for (const auto& child : std::vector<std::shared_ptr<Object>>(indicator.children()))
+        if (child->name().starts_with(prefix) &&
+            std::atoi(child->name().c_str() + prefix.size()) > pages)
+            child->destroy();
+    const double left = (indicator.w() - (pages - 1) * kBulletStep - kBulletSize) / 2;
+    for (int n = 1; n <= pages; ++n) {
+        Object* bullet = indicator.child(prefix + std::to_string(n));
+        if (!bullet) {
+            Table props{
+                {"name", prefix + std::to_string(n)},
+                {"image", indicator.get("bullet_image").isNil() ? Value("0xFFFFFF")
+                                                                : indicator.get("bullet_image")},
+                {"w", kBulletSize},
+                {"h", kBulletSize}};
+            bullet = &tree().create("ImageButton", indicator, props);
+            std::weak_ptr<Object> weak = weak_from_this();
+            bullet->bind("Click", [weak, n](Object&, const Args&) {
+                if (auto self = weak.lock()) self->set("page", n);
+            });
+        }
+        bullet->setPosition(left + (n - 1) * kBulletStep, (indicator.h() - kBulletSize) / 2);
+        bullet->setAlpha(n == page_ ? 255 : kOtherPageAlpha);
+    }
+}
+
+void InventoryPane::setIndicator(const Value& value) {
+    if (!value.isText()) throw ScriptError("page_indicator of " + fullName() + " is not a name");
+    if (indicator_ && indicator_->name() != value.asText()) {
+        const std::string prefix = indicator_->name() + "_page_";
+        for (const auto& child : std::vector<std::shared_ptr<Object>>(indicator_->children()))
+            if (child->name().starts_with(prefix)) child->destroy();
+    }
+    indicator_ = {};
+    if (value.asText().empty()) return;
+    Object* indicator = tree().find(value.asText());
+    if (!indicator) throw ScriptError("no page indicator named " + value.asText());
+    if (indicator == this || indicator->isAncestorOf(*this))
+        throw ScriptError(value.asText() + " cannot be the page indicator of " + fullName());
+    if (indicator->parent() != this) {
+        // It keeps its place on the screen.
+        Point at = indicator->parent() ? indicator->parent()->transformPoint(
+                                             {indicator->x(), indicator->y()}, *this)
+                                       : Point{indicator->x(), indicator->y()};
+        indicator->reparent(*this);
+        indicator->setPosition(at.x, at.y);
+    }
+    indicator_ = indicator->ref();
+    syncIfStale();
+    placeBullets();
 }
 
 int InventoryPane::pageCount() const {
@@ -141,8 +241,21 @@ bool InventoryPane::getOwn(std::string_view name, Value& out) const {
         out = Value(page_);
         return true;
     }
-    if (name == "item_container") {
-        out = Value(container_ ? container_->fullName() : std::string());
+    if (name == "item_container" || name == "scroll_area") {
+        const ObjectRef& object = name == "item_container" ? container_ : scroll_;
+        out = Value(object ? object->fullName() : std::string());
+        return true;
+    }
+    if (name == "page_indicator") {
+        out = Value(indicator_ ? indicator_->fullName() : std::string());
+        return true;
+    }
+    if (name == "drag_and_drop_active") {
+        out = Value(dragging_);
+        return true;
+    }
+    if (name == "drag_and_drop_delay") {
+        out = Value(drag_delay_);
         return true;
     }
     return false;
@@ -150,8 +263,24 @@ bool InventoryPane::getOwn(std::string_view name, Value& out) const {
 
 bool InventoryPane::setOwn(std::string_view name, const Value& value) {
     if (name.starts_with(kObjectPrefix) || name.starts_with(kPagePrefix) ||
-        name == "item_container")
+        name == "item_container" || name == "scroll_area")
         throw ScriptError(std::string(name) + " of an inventory pane cannot be set");
+    if (name == "page_indicator") {
+        setIndicator(value);
+        return true;
+    }
+    if (name == "drag_and_drop_active") {
+        dragging_ = value.truthy();
+        if (!dragging_) pressed_item_.clear();
+        return true;
+    }
+    if (name == "drag_and_drop_delay") {
+        if (!value.isNumber() || !(value.asNumber() >= 0))
+            throw ScriptError("drag_and_drop_delay of " + fullName() +
+                              " is not a number of seconds");
+        drag_delay_ = value.asNumber();
+        return true;
+    }
     if (name != "page") return false;
     if (!value.isNumber()) throw ScriptError("page of " + fullName() + " is not a number");
     page_ = std::clamp(static_cast<int>(std::lround(value.asNumber())), 1, pageCount());
@@ -163,6 +292,10 @@ std::vector<std::string> InventoryPane::propertyNames() const {
     std::vector<std::string> names = Object::propertyNames();
     names.push_back("page");
     names.push_back("item_container");
+    names.push_back("scroll_area");
+    names.push_back("page_indicator");
+    names.push_back("drag_and_drop_active");
+    names.push_back("drag_and_drop_delay");
     for (const auto& [item, object] : slots_) {
         names.push_back(std::string(kObjectPrefix) + item);
         names.push_back(std::string(kPagePrefix) + item);
@@ -170,11 +303,12 @@ std::vector<std::string> InventoryPane::propertyNames() const {
     return names;
 }
 
-void registerInventoryPaneKind(ObjectTree& tree, Inventory& inventory, Variables& variables) {
-    tree.registerKind("InventoryPane",
-                      [&inventory, &variables](ObjectTree& t, const std::string& kind) {
-                          return std::make_shared<InventoryPane>(t, kind, inventory, variables);
-                      });
+void registerInventoryPaneKind(ObjectTree& tree, Inventory& inventory, Variables& variables,
+                               const EntryPoints& entry) {
+    tree.registerKind(
+        "InventoryPane", [&inventory, &variables, &entry](ObjectTree& t, const std::string& kind) {
+            return std::make_shared<InventoryPane>(t, kind, inventory, variables, entry);
+        });
 }
 
 }  // namespace platform

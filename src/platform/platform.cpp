@@ -52,7 +52,7 @@ Platform::Platform(const PlatformConfig& config)
     sounds.setMedia(&media);
     registerSoundKinds(tree, sounds);
     registerVideoKind(tree, media, sounds, data);
-    registerInventoryPaneKind(tree, inventory, variables);
+    registerInventoryPaneKind(tree, inventory, variables, entry_);
     registerObjectKinds(tree);
     registerAnimatorKinds(tree);
     registerParticleKinds(tree, &particles);

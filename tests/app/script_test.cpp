@@ -87,6 +87,8 @@ TEST(Script, GoodLinesAndTheirParsedForm) {
         {"expect item coin", Verb::ExpectItem, "expect item", {"coin"}, {"coin"}},
         {"expect item coin 3", Verb::ExpectItem, "expect item", {"coin", "3"}, {"coin", 3}},
         {"expect no-item coin", Verb::ExpectNoItem, "expect no-item", {"coin"}, {"coin"}},
+        {"expect paused 1", Verb::ExpectPaused, "expect paused", {"1"}, {1}},
+        {"expect paused 0", Verb::ExpectPaused, "expect paused", {"0"}, {0}},
         {"  \twait 2   # a comment after a command", Verb::Wait, "wait", {"2"}, {2}},
         {"wait 2#tight comment", Verb::Wait, "wait", {"2"}, {2}},
         {"wait 2\r", Verb::Wait, "wait", {"2"}, {2}},
@@ -120,12 +122,15 @@ TEST(Script, BadLinesNameTheFileAndLine) {
         {"\"wait\" 3", "unknown command 'wait'"},
         {"expect",
          "unknown command 'expect' (known: expect scene, expect var, expect item, "
-         "expect no-item, expect says, expect dialogue, expect zoom, expect cursor, expect box)"},
+         "expect no-item, expect says, expect dialogue, expect zoom, expect cursor, expect box, "
+         "expect paused)"},
         {"expect level 3",
          "unknown command 'expect level' (known: expect scene, expect var, "
          "expect item, expect no-item, expect says, expect dialogue, expect zoom, "
-         "expect cursor, expect box)"},
+         "expect cursor, expect box, expect paused)"},
         {"wait", "missing SECONDS (usage: wait SECONDS)"},
+        {"expect paused yes", "0|1 must be 0 or 1, not 'yes'"},
+        {"expect paused 2", "0|1 must be 0 or 1, not '2'"},
         {"wait 1 2", "too many arguments (usage: wait SECONDS)"},
         {"wait soon", "SECONDS must be a number of seconds (0 or more), not 'soon'"},
         {"wait -1", "SECONDS must be a number of seconds (0 or more), not '-1'"},

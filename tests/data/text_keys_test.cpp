@@ -248,6 +248,15 @@ const std::vector<BuiltPrefix>& builtPrefixes() {
         // code and the data name (full names, named-state files, layout folders).
         {"ui.SCENE_NAME_",
          [](const Known& k) { return eachName("ui.SCENE_NAME_", k.scenes, upper); }},
+        // The exit question where nothing may be saved: its kind, MINIGAME or GENERAL.
+        {"ui.EXIT_UNSAVEABLE_",
+         [](const Known&) {
+             std::vector<BuiltKey> out;
+             for (const char* kind : {"MINIGAME", "GENERAL"})
+                 out.push_back({std::string("ui.EXIT_UNSAVEABLE_") + kind + "_CONFIRMATION",
+                                "warnAndExitGame's exit kind"});
+             return out;
+         }},
         // The generic remarks: sayGeneric draws 1 to 9.
         {"ui.GENERIC_",
          [](const Known&) {

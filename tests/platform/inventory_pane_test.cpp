@@ -22,13 +22,18 @@ protected:
         PlatformConfig config = testing_support::configOf(data, saves);
         platform = std::make_unique<Platform>(config);
         platform->log.setQuiet(true);
+        platform->entryPoints().onCreatedInventoryItemObject = [this](Object& object) {
+            told.push_back(object.name().substr(std::string("invpane_item_").size()));
+        };
         platform->start();
-        Object& made = platform->tree.create(
-            "InventoryPane", platform->tree.root(),
-            {{"name", "invpane"}, {"slot_w", 50}, {"slot_h", 40}, {"items_per_page", 3}});
+        Object& made = platform->tree.create("InventoryPane", platform->tree.root(),
+                                             {{"name", "invpane"},
+                                              {"w", 150},
+                                              {"h", 40},
+                                              {"slot_w", 50},
+                                              {"slot_h", 40},
+                                              {"items_per_page", 3}});
         pane = dynamic_cast<InventoryPane*>(&made);
-        pane->bind("ItemObjectCreated",
-                   [this](Object&, const Args& args) { told.push_back(args.at(1).asText()); });
     }
     Inventory& inventory() { return platform->inventory; }
     Object* object(const std::string& item) {
@@ -90,9 +95,61 @@ TEST_F(InventoryPaneTest, OnlyThePageShownIsVisibleAndThePageIsClamped) {
     pane->set("page", 2);
     EXPECT_FALSE(object("a")->visible());
     EXPECT_TRUE(object("d")->visible());
+    EXPECT_EQ(object("d")->transformPoint({0, 0}, *pane).x, 0) << "page 2 lies in the pane";
     pane->set("page", 9);
     EXPECT_EQ(pane->get("page"), Value(2));
     EXPECT_THROW(pane->set("itemObject:a", "x"), ScriptError);
+}
+
+TEST_F(InventoryPaneTest, TheIndicatorHasABulletAPageAndABulletTurnsThePage) {
+    Object& indicator = platform->tree.create("Container", platform->tree.root(),
+                                              {{"name", "bullets"}, {"w", 100}, {"h", 20}});
+    pane->set("page_indicator", "ui.bullets");
+    EXPECT_EQ(indicator.parent(), pane) << "the indicator moves into the pane";
+    auto bullet = [this](int n) {
+        return platform->tree.find("ui.bullets_page_" + std::to_string(n));
+    };
+    for (const char* item : {"a", "b", "c"}) inventory().add(item);
+    platform->step(0.1);
+    ASSERT_NE(bullet(1), nullptr);
+    EXPECT_EQ(bullet(2), nullptr) << "three items fill one page";
+    inventory().add("d");
+    platform->step(0.1);
+    ASSERT_NE(bullet(2), nullptr) << "one item more turns a second page";
+    EXPECT_EQ(bullet(1)->alpha(), 255);
+    EXPECT_EQ(bullet(2)->alpha(), 96);
+    bullet(2)->click();
+    EXPECT_EQ(pane->get("page"), Value(2));
+    EXPECT_TRUE(object("d")->visible());
+    EXPECT_EQ(bullet(2)->alpha(), 255);
+    inventory().remove("d");
+    platform->step(0.1);
+    EXPECT_EQ(bullet(2), nullptr);
+    EXPECT_EQ(pane->get("page"), Value(1));
+    EXPECT_THROW(pane->set("page_indicator", "ui.nothing"), ScriptError);
+}
+
+TEST_F(InventoryPaneTest, APressHeldForTheDelayDragsAndAShortClickSelects) {
+    inventory().add("rope");
+    Object* scroll = platform->tree.find(pane->text("scroll_area"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->isAncestorOf(*object("rope")));
+    EXPECT_TRUE(scroll->get("drag_enabled").truthy());
+    struct Case {
+        double held;
+        bool drags;
+        const char* selected;
+    };
+    for (Case c : {Case{0.5, false, "rope"}, Case{1.2, true, ""}}) {
+        SCOPED_TRACE(c.held);
+        inventory().selectNone();
+        platform->pointer.press(25, 20);
+        for (double t = 0; t < c.held - 1e-9; t += 0.1) platform->step(0.1);
+        EXPECT_EQ(pane->get("drag_and_drop_active").truthy(), c.drags);
+        platform->pointer.release(25, 20);
+        EXPECT_FALSE(pane->get("drag_and_drop_active").truthy()) << "a release ends the drag";
+        EXPECT_EQ(inventory().selected(), c.selected);
+    }
 }
 
 TEST_F(InventoryPaneTest, ADirectWriteOrAProfileLoadIsSeenAtTheNextFrame) {

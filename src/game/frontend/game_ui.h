@@ -1,20 +1,21 @@
 #pragma once
-// The pause menu and game interface `ui.gameUI`: what the scene actions, the key callbacks
-// and the window callbacks ask of it so far. The pause menu's layout, fades and exit
-// question come with the front end; until then the stand-in keeps what was opened, closed
-// and asked in its State, so that tests can tell.
+// The in-game interface services of ui.gameUI that belong to no one screen: whether the
+// scene takes input, leaving the game with saving and confirmation, the pause menu, the
+// labels naming a walk's destination, and the idle timers (which never fire).
+//
+// Files: game_ui.cpp (interactability, the pause menu's gate, idle timers), pause_menu.cpp,
+// exit_game.cpp, switch_scene_label.cpp.
 //
 // Decisions:
-// - openPauseMenu pauses the platform and plays "ui.pauseMenu" as the menu proper does,
-//   and closePauseMenu unpauses at once (the menu proper fades out first); the next scene
-//   change closes a menu left open.
-// - warnAndExitGame pauses and records the question; ending the program is left to the
-//   answer the front end will ask for.
+// - The exit questions use the global keys "ui.EXIT_MAIN_MENU_CONFIRMATION" and
+//   "ui.EXIT_UNSAVEABLE_<KIND>_CONFIRMATION": they are asked from every chapter, so their
+//   texts live with the interface's.
+// - A pause menu button disabled at opening does nothing when clicked.
 
+#include <functional>
 #include <string>
-#include <vector>
 
-#include "game/core/listener.h"
+#include "platform/object_ref.h"
 
 namespace platform {
 class Object;
@@ -22,55 +23,57 @@ class Object;
 
 namespace ui::gameUI {
 
-// One opening of the pause menu.
-struct PauseMenuOpening {
-    std::string parent;  // the parent's full name
-    bool immediate = false;
-};
+// The frame's scale-in covers a tenth of its vertical scale.
+inline constexpr double TRANSITION_AMOUNT = 10;
+inline constexpr const char* kUnlatchEvent = "pause_menu_unlatch_event";
+inline constexpr const char* kPauseMenuLayout = "dialogs/pauseMenu.layout";
 
 // Module state (held by the Game).
 struct State {
-    bool pause_menu_visible = false;
-    std::vector<PauseMenuOpening> opened;  // every opening, in order
-    int closes = 0;                        // pause-menu closes
-    listener::Token close_on_change = 0;   // the scene-change close of an open menu
-    int idle_resets = 0;                   // resetIdleTimers calls
-    std::string last_idle_trigger;         // their last debug_info_trigger_id
-    bool exit_question_up = false;
-    std::vector<bool> exit_questions;  // exit_desktop of every question asked
+    bool is_quit_message_active = false;  // an exit question is up
+    platform::ObjectRef pauseMenuObject;  // the open pause menu's container
+    platform::ObjectRef pauseFrame;       // its "pause_frame"
 };
-// The pause menu of the running game.
 State& state();
 
-// Prepares the hidden scene-name label of a scene of the current chapter: removes an object
-// "switch_scene_label_" + scene if there is one, then makes on the scene's secondary root a
-// hidden image of that name ("ui.ui/walk_rollover", hit testing off, z-order 1501) holding a
-// centred label with the text of "ui.SCENE_NAME_" + the scene's name in upper case, in the
-// font "default:1.2", the image widened to the text's width plus 50.
-void createSwitchSceneLabel(const std::string& scene);
-// Shows that label centred on the point (scene-root units) with its bottom edge there,
-// 30 higher for a "walk_s..." cursor key (75 with the game's own cursor); nothing when the
-// label does not exist.
-void showSwitchSceneLabel(const std::string& scene, double x, double y,
-                          const std::string& cursor_key);
-// Hides that label when it exists.
-void hideSwitchSceneLabel(const std::string& scene);
-
+// --- Interactability ---
 // The current scene is neither locked nor in a transition.
 bool isSceneInteractable();
+
+// --- Leaving ---
+// To the desktop (true) or the main menu (false): saves where the profile may be synced and
+// asks where needed; nothing while a question of its own is up. Cancelling restores the
+// pause state it found.
+void warnAndExitGame(bool exit_desktop);
+
+// --- The pause menu ---
 // No message box is active, no loading screen ("ui.pgLoadingScreen"), no transition, the
 // scene's `__disable_pause_menu` not set (else the debug banner
 // "chapter.scene.__disable_pause_menu = 1"), the pause menu not visible, the journal not
 // open, the platform not paused and the tutorial not modal.
 bool canOpenPauseMenu();
-// Nothing while visible; else pauses, plays "ui.pauseMenu" and opens over `parent`.
+// Nothing while visible; else pauses, plays "ui.pauseMenu" and attaches the menu over
+// `parent` (the interface root), fading and scaling in unless `immediate`. The next scene
+// change closes it and unpauses.
 void openPauseMenu(platform::Object& parent, bool immediate);
-// Nothing while not visible; else closes and unpauses.
+// Nothing while not visible; else fades it out (then destroys it) and unpauses at once.
 void closePauseMenu();
 bool isPauseMenuVisible();
-// An empty operation of the menu proper; counted here.
+
+// --- Scene-switch labels (on the scene's secondary root; "switch_scene_label_<scene>") ---
+// Removes an object of the label's name, then makes the hidden label ("ui.ui/walk_rollover",
+// hit testing off, z-order 1501) holding a centred label with the text of "ui.SCENE_NAME_"
+// + the scene in upper case in "default:1.2", the box as wide as the text plus 50.
+void createSwitchSceneLabel(const std::string& scene);
+// Shows the label centred on the point (scene-root units) with its bottom edge there, 30
+// higher for a "walk_s..." cursor key (75 with the game's own cursor); nothing without it.
+void showSwitchSceneLabel(const std::string& scene, double x, double y,
+                          const std::string& cursor_key);
+void hideSwitchSceneLabel(const std::string& scene);
+
+// --- Idle timers: accept their calls; no idle callback ever runs ---
+void initIdleTimer(platform::Object& parent, std::function<void()> callback, double interval);
+void resetIdleTimer(double obj_elapsed_time);
 void resetIdleTimers(const std::string& debug_info_trigger_id);
-// Nothing while its question is up; else pauses (unless paused) and asks.
-void warnAndExitGame(bool exit_desktop);
 
 }  // namespace ui::gameUI

@@ -1,10 +1,13 @@
 #include "game/gameplay/hopa_ui.h"
 
+#include <utility>
+
 #include "game/core/game.h"
 #include "game/core/listener.h"
+#include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
-#include "game/gameplay/journal.h"
-#include "game/runtime/sparkles.h"
+#include "game/gameplay/hint_system.h"
+#include "game/gameplay/minigame_ui.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
@@ -12,150 +15,153 @@ namespace ui::hopaUI {
 
 namespace {
 
-constexpr double kSlot = 90;
-constexpr int kSlots = 7;
+using platform::Value;
 
-constexpr const char* kWalkLists[] = {"onSceneChanged", "onSceneReset"};
+constexpr const char* kUpdateName = "hopaUI.update";
+constexpr const char* kDiaryName = "ui.events.onDiaryEntryAdded";
 
-// While the bar stands, every scene change and reset makes the walk icons again.
-void listenForWalkHints(bool on) {
-    for (const char* list : kWalkLists) {
-        std::string key = std::string("hopaUI.walkHints.") + list;
-        if (!on) {
-            listener::unregisterIfExists(listener::uiLists(), list, key);
-            continue;
-        }
-        listener::register_(listener::uiLists(), list,
-                            [](const platform::Value&) {
-                                if (game::platform().variables.getNumber("walk_hints_enabled") == 1)
-                                    whint::createWalkHints(true);
-                                return platform::Value();
-                            },
-                            {.functionName = key, .key = key});
+void registerUpdate(bool on) {
+    if (!on) {
+        listener::unregisterIfExists(listener::uiLists(), "onUpdate",
+                                     std::string_view(kUpdateName));
+        return;
+    }
+    listener::register_(listener::uiLists(), "onUpdate",
+                        [](const Value& params) {
+                            update(detail::field(params, "timeDelta").asNumber(0));
+                            return Value();
+                        },
+                        {.functionName = kUpdateName, .key = kUpdateName});
+}
+
+// Moves the inventory from under a notch wider than the bar allows.
+void avoidNotch() {
+    const double inset = getScreenUIOffsets().right;
+    if (inset <= MAX_NOTCH_WIDTH) return;
+    platform::ObjectRef holder = obj("inventory_container");
+    holder->setPosition(holder->x() - (inset - MAX_NOTCH_WIDTH), holder->y());
+}
+
+// Everything of create() after the handlers: the objects, their wiring and the slide-in.
+void build() {
+    detail::buildLayout();
+    registerUpdate(true);
+    avoidNotch();
+    detail::rebuildOverlays();
+    state().invPaneModificationsOutOfDate = false;
+    refreshWalkHintButtonState();
+    detail::wireButtons();
+    gameUI::initIdleTimer(*root(), onPlayerIdleHopa, PLAYER_IDLE_DELAY_HOPA);
+    if (!game::platform().variables.getText("prev_scene").empty()) {
+        hide(true);
+        show();
+    }
+    updateDiaryUnreadBubble();
+    if (!isHintCharged()) {
+        platform::ObjectRef label = obj("hint_label");
+        label->set("green", 0);
+        label->set("blue", 0);
     }
 }
 
 }  // namespace
 
 void init() {
-    Game& game = game::current();
-    State& state = ui::hopaUI::state();
-    game.platform().variables.removeListener(state.items_listener);
-    state.items_listener = game.platform().variables.addListener(
-        "items", [](const std::string&, const platform::Value&) {
-            ui::hopaUI::state().refresh_pane = true;
-        });
-    for (const char* list : {"onDiaryEntryAdded", "onHintExecuted"})
-        listener::register_(
-            listener::eventLists(), list, [](const platform::Value&) { return platform::Value(); },
-            {.functionName = std::string("hopaUI.") + list, .key = std::string("hopaUI.") + list});
+    platform::Variables& vars = game::platform().variables;
+    State& s = state();
+    vars.removeListener(s.items_listener);
+    s.items_listener = vars.addListener("items", [](const std::string&, const Value&) {
+        state().invPaneModificationsOutOfDate = true;
+    });
+    listener::register_(listener::eventLists(), "onDiaryEntryAdded",
+                        [](const Value& params) {
+                            if (isActive() && !detail::field(params, "silent").truthy())
+                                updateDiaryUnreadBubble();
+                            return Value();
+                        },
+                        {.functionName = kDiaryName, .key = kDiaryName});
+    hopaConfigInit();
 }
 
-bool isActive() {
-    const State& state = ui::hopaUI::state();
-    return state.active || state.root;
-}
-
-bool isVisible() {
-    return isActive() && ui::hopaUI::state().visible;
-}
-
-void hide(bool) {
-    State& state = ui::hopaUI::state();
-    state.hidden = true;
-    state.visible = false;
-}
-
-void show() {
-    State& state = ui::hopaUI::state();
-    state.hidden = false;
-    if (!isActive()) return;
-    state.visible = true;
-    ++state.shows;
+void create() {
+    minigameUI::destroy();
+    if (isActive()) return show();
+    detail::registerSceneHandlers(true);
+    try {
+        build();
+    } catch (...) {
+        destroy();
+        throw;
+    }
 }
 
 void destroy() {
-    State& state = ui::hopaUI::state();
-    if (state.root) state.root->destroy();
-    state.root = {};
-    state.active = false;
-    state.visible = false;
-    listenForWalkHints(false);
+    hint::stopAutoShowGuidedHint();
+    State& s = state();
+    detail::registerSceneHandlers(false);
+    registerUpdate(false);
+    if (s.wnd) s.wnd->destroy();
+    if (s.root) s.root->destroy();
+    s.root = s.wnd = s.pane = s.invpane = {};
+    s.getter = {};
+    s.activeInvPaneOverlays.clear();
 }
 
-void updateDiaryUnreadBubble() {
-    ui::hopaUI::state().diary_bubble = journal::diary::getUnreadEntriesCount();
+void resetUI() {
+    destroy();
+    create();
 }
 
-void onHint() {
-    ++ui::hopaUI::state().hints;
+bool isActive() {
+    return static_cast<bool>(state().root);
 }
 
-void addItem(const std::string& item) {
-    game::platform().sounds.play("ui.item_found_generic");
-    ui::hopaUI::state().offered_items.push_back(item);
-    ui::MessageBoxParams box;
-    // In the inventory at once: a program ending while the box is up loses nothing.
-    game::platform().inventory.add(item);
-    box.type = "hopaItem";
-    box.item = item;
-    ui::messageBox(std::move(box));
+bool isVisible() {
+    const platform::ObjectRef& pane = state().pane;
+    return isActive() && pane && pane->alpha() == 255 &&
+           pane->hitTest() != platform::HitTest::DisabledRecursive;
+}
+
+platform::ObjectRef root() {
+    return state().root;
+}
+
+platform::ObjectRef obj(std::string_view name, bool allowFail) {
+    const State& s = state();
+    if (s.getter && isActive()) return s.getter(name, allowFail);
+    if (allowFail) return {};
+    throw platform::ScriptError("Failed getting object 'ui." + std::string(name) +
+                                "' from layout '" + kLayout + "', object not found");
+}
+
+platform::Object* getInvPaneScrollArea() {
+    const platform::ObjectRef& pane = state().invpane;
+    return pane ? game::platform().tree.find(pane->text("scroll_area")) : nullptr;
 }
 
 std::string getHopaUiTexturePrefix() {
     return isMobile() ? "ui.hopauimobile/" : "ui.hopaui/";
 }
 
-void create() {
-    State& state = ui::hopaUI::state();
-    if (state.root) return;
-    platform::ObjectTree& tree = game::platform().tree;
-    platform::Object& ui_root = tree.root();
-    double w = ui_root.w(), h = ui_root.h();
-    platform::Object& root = tree.create(
-        "Container", ui_root,
-        {{"name", "hopaUI_layout_container"}, {"w", w}, {"h", h}, {"hit_test", "children_only"}});
-    platform::Object& holder = tree.create(
-        "Container", root,
-        {{"name", "inventory_container"}, {"y", h - kSlot - 20}, {"w", w}, {"h", kSlot + 20}});
-    tree.create("InventoryPane", holder,
-                {{"name", "invpane"},
-                 {"x", (w - kSlot * kSlots) / 2},
-                 {"y", 10},
-                 {"w", kSlot * kSlots},
-                 {"h", kSlot},
-                 {"slot_w", kSlot},
-                 {"slot_h", kSlot},
-                 {"items_per_page", kSlots},
-                 {"inventoryEnabled", true}});
-    tree.create("ImageButton", root,
-                {{"name", "btn_journal"},
-                 {"image", getHopaUiTexturePrefix() + "btn_journal"},
-                 {"x", w - 130},
-                 {"y", h - 120},
-                 {"w", 110},
-                 {"h", 110}});
-    state.root = root.ref();
-    listenForWalkHints(true);
+void addItem(const std::string& item) {
+    game::platform().sounds.play("ui.item_found_generic");
+    // In the inventory at once: a program ending while the box is up loses nothing.
+    game::platform().inventory.add(item);
+    MessageBoxParams box;
+    box.type = "hopaItem";
+    box.item = item;
+    messageBox(std::move(box));
 }
 
-platform::ObjectRef root() {
-    return ui::hopaUI::state().root;
+void onPlayerIdleHopa() {}
+
+namespace detail {
+
+Value field(const Value& params, std::string_view key) {
+    return params.isTable() ? params.asTable()->get(key) : Value();
 }
 
-platform::ObjectRef obj(std::string_view name, bool allowFail) {
-    std::string full = "ui." + std::string(name);
-    platform::ObjectRef r = root();
-    platform::Object* found = game::platform().tree.find(full);
-    if (r && found && (found == r.get() || r->isAncestorOf(*found))) return found->ref();
-    if (allowFail) return {};
-    throw platform::ScriptError("Failed getting object '" + full +
-                                "' from layout 'ui/hopaUI.layout', object not found");
-}
-
-}  // namespace ui::hopaUI
-
-namespace ui::hopaUI {
+}  // namespace detail
 
 State& state() {
     return game::current().state<State>();

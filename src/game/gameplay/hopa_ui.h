@@ -1,72 +1,136 @@
 #pragma once
-// The inventory bar `hopaUI` of ui: what start-up and the runtime ask of it so far. The bar
-// itself comes with the gameplay systems; until then `create` builds only the objects that
-// other components reach: the bar's root, the inventory pane "ui.invpane" and the journal
-// button "ui.btn_journal"; whether it shows is kept in its State, and its hint button, show
-// and hide are recorded there.
+// The inventory bar `ui.hopaUI`: the HUD of the chapter scenes. It holds the platform's
+// inventory pane with the player's items, the hint button, the walk-hint toggle, the
+// menu, journal and map buttons and the diary's unread bubble, sits on the interface root
+// and outlives scene changes within a chapter; while it stands it lays the way-back strip,
+// an action map of the colour FFFF00 along the bottom of every scene.
 //
-// Decisions (of this least bar):
-// - The root "hopaUI_layout_container" covers the interface root; the pane (seven slots of
-//   90) sits centred along its bottom edge and the journal button at its right end.
-// - While the bar stands, each scene change and reset makes the walk icons again (without
-//   their appear animation) when `walk_hints_enabled` is 1.
-// - `addItem` plays "ui.item_found_generic", keeps the item in `offered_items`, puts the item
-//   into the inventory and queues the new-item box ("hopaItem"), whose click flies it in.
+// Files: hopa_ui.cpp (start-up, build and end, lookups), hopa_ui_layout.cpp (the layouts
+// and the pane), hopa_ui_motion.cpp (show and hide), hopa_ui_scene.cpp (the scene
+// handlers and the way-back strip), hopa_ui_items.cpp (the item objects and the
+// interactive-item overlays, the frame update), hopa_ui_buttons.cpp (the buttons and the
+// bubble), hopa_ui_hint.cpp (the hint button, until the hint charge stands).
+//
+// Decisions:
+// - A bar whose layout does not build (a missing or broken file, an object it lacks) is
+//   taken down again and the error raised: no half bar stays on the screen.
+// - The map button made transparent because `map_available` was 0 at the build also stops
+//   taking clicks, and a button that is hidden, transparent or disabled does nothing.
+// - The pane's slots: `items_per_page` (7) across the width of "inventoryPaneContainer",
+//   each as high as it.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/object_ref.h"
-
+#include "game/runtime/game_helpers.h"
 #include "platform/object.h"
+#include "platform/object_ref.h"
 
 namespace ui::hopaUI {
 
+// --- Constants ---
+inline constexpr double MAX_NOTCH_WIDTH = 120;  // the right inset the inventory may lie under
+inline constexpr double PLAYER_IDLE_DELAY_HOPA = 10;
+inline constexpr double SCENE_BACK_BUTTON_MOBILE_SCALE = 1.5;
+inline constexpr double kDragAndDropDelay = 1;  // seconds, on every idiom
+inline constexpr double kWayBackHeight = 175;
+inline constexpr double kWayBackHeightMobile = 240;
+inline constexpr double kSlideSpeed = 4;
+inline constexpr double kVerticalDimmedAlpha = 35;
+inline constexpr double kVerticalOverlapTolerance = 40;
+inline constexpr int kItemsPerPage = 7;
+inline constexpr const char* kWayBackStrip = "return_amp_bottom";
+inline constexpr const char* kWayBackColor = "FFFF00";
+inline constexpr const char* kLayout = "ui/hopaUI.layout";
+inline constexpr const char* kVerticalLayout = "ui/hopaUI.vertical.layout";
+
+// One interactive item's overlay on its button.
+struct InvPaneOverlay {
+    std::string item;
+    platform::ObjectRef overlay;
+    platform::ObjectRef icon;
+};
+
 // Module state (held by the Game).
 struct State {
-    bool refresh_pane = false;         // `items` changed: the pane refreshes on its update
+    platform::ObjectRef root;     // "hopaUI_layout_container"; empty while no bar stands
+    platform::ObjectRef wnd;      // the attached layout's container
+    game::LayoutGetter getter;    // the layout's objects by name
+    platform::ObjectRef pane;     // the sliding bar "pane"
+    double invPane_normal_y = 0;  // its resting y
+    platform::ObjectRef invpane;  // the platform's inventory pane "ui.invpane"
+    bool vertical = false;        // built from the vertical layout
+    std::string HINT_IMAGE_NAME;  // "" before the first build
+    bool invPaneModificationsOutOfDate = false;
+    std::vector<InvPaneOverlay> activeInvPaneOverlays;
+    double overlay_timer = 0;          // seconds of updates since the overlays were built
     std::uint64_t items_listener = 0;  // the change listener on `items`
-    bool active = false;               // set by tests: the bar stands without its objects
-    bool visible = false;              // its pane is fully shown
-    int shows = 0;                     // show calls on an active bar
-    int hints = 0;                     // hint-button presses
-    bool hidden = false;               // hide() was asked last, not show()
-    platform::ObjectRef root;          // the bar's root; empty before create and after destroy
-    std::vector<std::string> offered_items;  // items handed to addItem, in order
-    int diary_bubble = 0;                    // the count on the journal button; 0 hides it
+    int hints = 0;                     // presses of the hint button
 };
 // The inventory bar of the running game.
 State& state();
 
-// Registers a change listener on the persisted `items` and registers on the lists
-// onDiaryEntryAdded and onHintExecuted of ui's event table. Creates no objects.
+// --- Life ---
+// Once at start-up: follows `items`, the diary's onDiaryEntryAdded, the hint charge's set-up.
 void init();
-// The bar has been created and not destroyed.
-bool isActive();
-// The bar is active and its pane fully shown, neither hidden nor sliding.
+// Destroys a minigame frame, then builds the bar, or only shows it when it stands.
+void create();
+// Removes the bar with its handlers (ends auto-guide in any case).
+void destroy();
+void resetUI();   // destroy, then create
+bool isActive();  // the root exists
+// Active, the pane's alpha exactly 255 and the pane taking clicks.
 bool isVisible();
-// Hides the pane; brings it back (on an active bar only).
-void hide(bool immediate);
-void show();
-// Shows the number of unread diary entries on the journal button's bubble (0 hides it).
-void updateDiaryUnreadBubble();
-// The hint button, with the bar's own refusals.
-void onHint();
+
+// --- Motion ---
+void show();                // slides (normal) or brightens (vertical) the bar in
+void hide(bool immediate);  // slides it out, or at once
+void forceHide();           // alpha 0 at once, nothing else
+
+// --- Lookups ---
+platform::ObjectRef root();
+// The bar's object of that plain name; a miss raises "Failed getting object 'ui.<name>'
+// from layout '<layout>', object not found" unless allowFail, which gives nothing.
+platform::ObjectRef obj(std::string_view name, bool allowFail = false);
+platform::Object* getInvPaneScrollArea();
 // "ui.hopauimobile/" on the mobile UI idiom, "ui.hopaui/" on every other.
 std::string getHopaUiTexturePrefix();
 
-// --- The bar's objects ---
-void create();   // builds the bar when it does not stand (see the top)
-void destroy();  // destroys the bar's root with everything in it
-// The bar's root, its layout container "ui.hopaUI_layout_container"; none while the bar is
-// not built.
-platform::ObjectRef root();
-// The bar's object of that plain name; a miss raises "Failed getting object 'ui.<name>'
-// from layout 'ui/hopaUI.layout', object not found" unless allowFail, which gives nothing.
-platform::ObjectRef obj(std::string_view name, bool allowFail = false);
-// The new-item box for an item (see the top).
+// --- Items ---
+// Plays "ui.item_found_generic", puts the item into the inventory at once (nothing is lost
+// when the program ends while the box is up) and opens the item box ("hopaItem"), whose
+// click flies it into the bar.
 void addItem(const std::string& item);
+// The per-frame step ({timeDelta}), on ui's onUpdate while the bar stands.
+void update(double timeDelta);
+
+// --- Buttons ---
+void refreshWalkHintButtonState();
+void updateDiaryUnreadBubble();
+void onPlayerIdleHopa();  // the idle handler: does nothing
+
+// --- Hint button (the charge comes with the hint system) ---
+void onHint();
+bool isHintCharged();
+void hopaConfigInit();
+
+// --- Inside the bar's files ---
+namespace detail {
+// A field of a callback's parameter table; nothing when it is no table.
+platform::Value field(const platform::Value& params, std::string_view key);
+void buildLayout();      // the layout, the pane and its set-up
+void wireButtons();      // toggle, menu, journal, map, hint
+void rebuildOverlays();  // the interactive-item overlays, from the pane's buttons
+void updateOverlays(double dt);
+void registerSceneHandlers(bool on);
+}  // namespace detail
 
 }  // namespace ui::hopaUI
+
+namespace ui {
+// Dresses an item object of the inventory pane: a shadowed, outlined copy of its picture
+// behind it, shown while the object is fully opaque.
+void onCreatedInventoryItemObject(platform::Object& obj);
+}  // namespace ui

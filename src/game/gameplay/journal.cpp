@@ -28,6 +28,10 @@ void open(platform::Object&, Location location) {
     state.opened = true;
 }
 
+void open(platform::Object& parent) {
+    open(parent, {game::platform().variables.getText("lastOpenedLocation_category")});
+}
+
 bool isOpened() {
     return ui::journal::state().opened;
 }
@@ -94,7 +98,9 @@ int getAchievementPage(const std::string& id) {
 namespace ui::map {
 
 void open(platform::Object&) {
-    ui::map::state().opened = true;
+    State& state = ui::map::state();
+    ++state.opens;
+    state.opened = true;
 }
 
 bool isOpened() {

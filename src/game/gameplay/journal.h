@@ -41,6 +41,8 @@ State& state();
 
 // Records the location and counts the book as open (it is built by the gameplay systems).
 void open(platform::Object& parent, Location location);
+// Opens at the place the journal keeps: the category `lastOpenedLocation_category`.
+void open(platform::Object& parent);
 bool isOpened();
 // Closes the open journal; nothing when it is closed.
 void close();
@@ -71,6 +73,7 @@ namespace ui::map {
 // Module state.
 struct State {
     bool opened = false;  // the map's root exists
+    int opens = 0;
     int closes = 0;
 };
 // The chapter map of the running game.

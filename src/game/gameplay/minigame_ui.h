@@ -33,10 +33,10 @@ class Object;
 namespace ui::minigameUI {
 
 struct MinigameSceneHooks {
-    std::function<void()> OnBack;                // required
-    std::function<void()> OnSkip;                // required
-    std::function<double()> OnUpdateProgress;    // required: 0 .. 1 (more counts as 1)
-    std::function<bool()> OnMinigameReset = {};  // optional
+    std::function<void()> OnBack = {};              // required
+    std::function<void()> OnSkip = {};              // required
+    std::function<double()> OnUpdateProgress = {};  // required: 0 .. 1 (more counts as 1)
+    std::function<bool()> OnMinigameReset = {};     // optional
 };
 
 inline constexpr double kProgressPollSeconds = 0.1;

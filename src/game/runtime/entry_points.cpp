@@ -10,6 +10,7 @@
 #include "game/foundation/state/vars.h"
 #include "game/frontend/loading_screen.h"
 #include "game/frontend/message_box.h"
+#include "game/gameplay/hopa_ui.h"
 #include "game/runtime/ui.h"
 #include "platform/error.h"
 
@@ -52,6 +53,7 @@ void installEntryPoints() {
                             const std::any& params) {
         ui::createMessageBox(container, type, std::any_cast<const ui::MessageBoxParams&>(params));
     };
+    e.onCreatedInventoryItemObject = ui::onCreatedInventoryItemObject;
     ui::installInputCallbacks(platform());
 }
 

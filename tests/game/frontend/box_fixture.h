@@ -17,6 +17,7 @@ protected:
         for (const char* file : {"ui/layout/dialogs/genericMessagebox.layout",
                                  "ui/layout/dialogs/genericMessagebox.mobile.layout"})
             testing_support::copyGameData(dir_, file);
+        testing_support::copyGameUiLayouts(dir_);  // the bar and the pause menu
         game_.registerScene("test.Room",
                             [] { return std::make_unique<testing_support::EmptyScene>(); });
         game::installEntryPoints();

@@ -53,7 +53,9 @@ TEST_F(LayoutTagsTest, TheMobileIdiomTakesTheMobileVariantWhereItExists) {
         platform().device.setIdiom(c.idiom);
         game::LayoutFile layout = attach(c.file);
         EXPECT_TRUE(layout.get(c.found, true));
-        if (std::string(c.file) == "only.layout") EXPECT_EQ(layout.container->scaleX(), 0.8);
+        if (std::string(c.file) == "only.layout") {
+            EXPECT_EQ(layout.container->scaleX(), 0.8);
+        }
         layout.container->destroy();
     }
     EXPECT_FALSE(ui::msgboxUtil::attachLayoutFile(nullptr, "test/menu.layout").container);

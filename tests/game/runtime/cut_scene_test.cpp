@@ -253,8 +253,9 @@ TEST_F(CutSceneTest, PlayingTakesTheCommentDownAndTheProfileWaitsForTheEnd) {
 TEST_F(CutSceneTest, FocusLossWhileItPlaysPausesIntoThePauseMenuAtOnce) {
     playFilm();
     platform().setFocus(false);
-    ASSERT_EQ(ui::gameUI::state().opened.size(), 1u);
-    EXPECT_TRUE(ui::gameUI::state().opened[0].immediate);
+    ASSERT_TRUE(ui::gameUI::isPauseMenuVisible());
+    EXPECT_EQ(ui::gameUI::state().pauseMenuObject->alpha(), 255) << "at once, without a fade";
+    EXPECT_EQ(ui::gameUI::state().pauseFrame->scaleY(), 1) << "without a scale-in";
     EXPECT_TRUE(platform().scenes.isPaused());
 }
 

@@ -22,11 +22,14 @@ protected:
 };
 
 TEST_F(DialoguePane, ThereIsNeverASecondPane) {
+    ui::hopaUI::create();
+    ASSERT_TRUE(ui::hopaUI::isVisible());
     pane::create();
+    EXPECT_FALSE(ui::hopaUI::isVisible()) << "the pane hides the bar";
+    ui::hopaUI::hide(true);  // the bar's fall ends: only the pane's objects count below
     std::size_t objects = platform().tree.objectCount();
     pane::create();
     EXPECT_EQ(platform().tree.objectCount(), objects);
-    EXPECT_TRUE(ui::hopaUI::state().hidden);
     EXPECT_DOUBLE_EQ(panel().x(), (platform().tree.root().w() - panel().w()) / 2);
 }
 

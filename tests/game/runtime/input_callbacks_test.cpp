@@ -49,6 +49,7 @@ class Window {
 public:
     Window() : game_(testing_support::configIn(dir_)) {
         game::platform().log.setQuiet(true);
+        testing_support::copyGameUiLayouts(dir_);
         game_.registerScene("test.Hall", [this] { return std::make_unique<Hall>(log_); });
         game_.registerScene("test.Other", [this] { return std::make_unique<Hall>(log_); });
         game::installEntryPoints();
@@ -66,12 +67,10 @@ public:
     }
 
     Game& game() { return game_; }
-    // The pause-menu openings so far: "at once" or "animated".
+    // The open pause menu: "at once" (opaque from the start) or "animated".
     std::vector<std::string> openings() {
-        std::vector<std::string> out;
-        for (const auto& o : ui::gameUI::state().opened)
-            out.push_back(o.immediate ? "at once" : "animated");
-        return out;
+        if (!ui::gameUI::isPauseMenuVisible()) return {};
+        return {ui::gameUI::state().pauseMenuObject->alpha() == 255 ? "at once" : "animated"};
     }
 
     std::vector<std::string> log_;
@@ -90,7 +89,7 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
         Texts openings;
     };
     const std::vector<Case> cases = {
-        {"inventory bar up", [](Window&) { ui::hopaUI::state().active = true; }, {"at once"}},
+        {"inventory bar up", [](Window&) { ui::hopaUI::create(); }, {"at once"}},
         {"minigame frame up", [](Window&) { testing_support::standInMinigameFrame(true); }, {"at once"}},
         {"main menu or video scene", [](Window&) {}, {}},
         {"locked by an animation, no bar",
@@ -98,25 +97,25 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
          {"at once"}},
         {"message box up",
          [](Window&) {
-             ui::hopaUI::state().active = true;
+             ui::hopaUI::create();
              ui::messageBox({.type = "hopaItem"});
          },
          {}},
         {"standard message box up",
          [](Window&) {
-             ui::hopaUI::state().active = true;
+             ui::hopaUI::create();
              ui::messageBox({});
          },
          {}},
         {"in transition",
          [](Window&) {
-             ui::hopaUI::state().active = true;
+             ui::hopaUI::create();
              game::platform().scenes.switchTo("test.Other", "fade", 0.5);
          },
          {}},
         {"pause menu disabled by the scene",
          [](Window&) {
-             ui::hopaUI::state().active = true;
+             ui::hopaUI::create();
              game::platform().scenes.current()->ns().set("__disable_pause_menu", 1);
          },
          {}},
@@ -144,7 +143,7 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
 TEST(InputCallbacks, RegainedFocusLeavesThePauseMenuOpen) {
     Window w;
     testing_support::enter("test.Hall");
-    ui::hopaUI::state().active = true;
+    ui::hopaUI::create();
     game::platform().setFocus(false);
     game::platform().setFocus(true);
     EXPECT_TRUE(ui::isFocused());
@@ -185,16 +184,16 @@ TEST(InputCallbacks, WindowCloseSavesThenAsksOnAComputerAndEndsOnAPhone) {
         bool locked;
         bool saved;
         Texts lists;
-        std::vector<bool> questions;
+        const char* question;  // the text key of the exit question, "" for none
         bool ended;
         bool box_over_bar = false;  // the inventory bar is up under a message box
     };
     const std::vector<Case> cases = {
-        {"pc", false, true, {}, {true}, false},
-        {"pc", true, false, {}, {true}, false},
-        {"mobile", false, true, {"onWindowClose closed=true"}, {}, true},
-        {"tablet", true, false, {"onWindowClose closed=true"}, {}, true},
-        {"mobile", false, false, {"onWindowClose closed=true"}, {}, true, true},
+        {"pc", false, true, {}, "ui.EXIT_MAIN_MENU_CONFIRMATION", false},
+        {"pc", true, false, {}, "ui.EXIT_UNSAVEABLE_GENERAL_CONFIRMATION", false},
+        {"mobile", false, true, {"onWindowClose closed=true"}, "", true},
+        {"tablet", true, false, {"onWindowClose closed=true"}, "", true},
+        {"mobile", false, false, {"onWindowClose closed=true"}, "", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.idiom) + (c.locked ? " locked" : "") +
@@ -207,37 +206,33 @@ TEST(InputCallbacks, WindowCloseSavesThenAsksOnAComputerAndEndsOnAPhone) {
         game::platform().variables.set("progress", 7);
         if (c.locked) game::platform().scenes.lock();
         if (c.box_over_bar) {
-            ui::hopaUI::state().active = true;
-            ui::hopaUI::state().visible = true;
+            ui::hopaUI::create();
             ui::messageBox({.type = "hopaItem"});
         }
         w.log_.clear();
         game::platform().requestClose();
         EXPECT_EQ(game::platform().variables.dirty(), !c.saved);
         EXPECT_EQ(w.log_, c.lists);
-        EXPECT_EQ(ui::gameUI::state().exit_questions, c.questions);
+        std::string asked;
+        for (const ui::MessageBoxParams& box : testing_support::queuedBoxes())
+            if (box.type == "hoveringMessageBox") asked = box.text_key.value_or("");
+        EXPECT_EQ(asked, c.question);
         EXPECT_EQ(game::platform().exitRequested(), c.ended);
     }
 }
 
-TEST(InputCallbacks, PointerEventsReachTheModulesThenTheIdleTimers) {
+// The idle timers that presses, releases and moves reset have no effect of their own.
+TEST(InputCallbacks, PointerEventsReachTheModules) {
     Window w;
     auto module = std::make_shared<mmng::ModuleRecord>();
     module->name = "witness";
-    module->onPointerPressed = [&w] {
-        w.log_.push_back("module pressed, idle " + ui::gameUI::state().last_idle_trigger);
-    };
-    module->onPointerReleased = [&w] {
-        w.log_.push_back("module released, idle " + ui::gameUI::state().last_idle_trigger);
-    };
+    module->onPointerPressed = [&w] { w.log_.push_back("module pressed"); };
+    module->onPointerReleased = [&w] { w.log_.push_back("module released"); };
     mmng::register_(module);
     game::platform().pointer.clickAt(10, 10);
-    EXPECT_EQ(w.log_, (Texts{"module pressed, idle ", "module released, idle OnPointerPressed"}));
-    EXPECT_EQ(ui::gameUI::state().last_idle_trigger, "OnPointerReleased");
-    // The frame tells a moved pointer to the idle timers.
     game::platform().pointer.move(300, 200);
     game::platform().step(0);
-    EXPECT_EQ(ui::gameUI::state().last_idle_trigger, "OnPointerMoved_manual");
+    EXPECT_EQ(w.log_, (Texts{"module pressed", "module released"}));
 }
 
 TEST(InputCallbacks, TheInputModeIsKeptAsReported) {

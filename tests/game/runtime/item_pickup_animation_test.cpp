@@ -278,7 +278,10 @@ TEST_F(PickupFlightTest, WithoutThePaneAFindFallsBackToTheNewItemBox) {
     ui::hopaUI::destroy();
     onHiddenObjectFound(Value(platform::tbl({{"x", 10}, {"y", 10}, {"item", "rope"}})), "normal");
     EXPECT_TRUE(game::platform().log.contains("fallback NIR dialog will be used instead."));
-    EXPECT_EQ(ui::hopaUI::state().offered_items, std::vector<std::string>{"rope"});
+    std::vector<ui::MessageBoxParams> boxes = testing_support::queuedBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].type, "hopaItem");
+    EXPECT_EQ(boxes[0].item, "rope");
     EXPECT_EQ(game::platform().inventory.count("rope"), 1) << "in through the new-item box";
     EXPECT_TRUE(flights().flights.empty());
     EXPECT_THROW(getDestination("rope"), platform::ScriptError);
@@ -310,7 +313,8 @@ TEST_F(PickupFlightTest, AnItemOnALaterPageLandsOnItsPageAndTurnsThePane) {
     Destination ninth = getDestination("thing8");
     EXPECT_EQ(pane.get("page"), Value(2));
     EXPECT_EQ(ninth.y, first.y);
-    EXPECT_NEAR(*ninth.x, *first.x + 90, 1e-9) << "the second slot of page 2";
+    EXPECT_NEAR(*ninth.x, *first.x + pane.w() / ui::hopaUI::kItemsPerPage, 1e-9)
+        << "the second slot of page 2";
 }
 
 TEST_F(PickupFlightTest, ANoteFliesToTheJournalAndOpensItOnTheNewEntry) {
@@ -322,7 +326,9 @@ TEST_F(PickupFlightTest, ANoteFliesToTheJournalAndOpensItOnTheNewEntry) {
     collectDiaryEntryItem(scene_note, "letter_from_home", [&final_called] { final_called = true; });
     ASSERT_EQ(flights().flights.size(), 1u);
     Object& button = *ui::hopaUI::obj("btn_journal");
-    EXPECT_EQ(flights().flights.front()->spline.end(), Vec2(button.x(), button.y()));
+    const platform::Point corner = button.transformPoint({0, 0}, game::platform().tree.root());
+    EXPECT_NEAR(flights().flights.front()->spline.end().x, corner.x, 1e-9);
+    EXPECT_NEAR(flights().flights.front()->spline.end().y, corner.y, 1e-9);
     frames(120);
     EXPECT_TRUE(final_called);
     ASSERT_EQ(ui::journal::state().opens.size(), 1u);

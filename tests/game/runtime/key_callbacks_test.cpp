@@ -21,6 +21,7 @@
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
 #include "support/frames.h"
+#include "platform/tweens.h"
 #include "support/boxes.h"
 #include "support/game_test.h"
 
@@ -67,6 +68,7 @@ class Desk {
 public:
     Desk() : game_(testing_support::configIn(dir_)) {
         game::platform().log.setQuiet(true);
+        testing_support::copyGameUiLayouts(dir_);
         game_.registerScene("test.Room", [this] { return std::make_unique<Room>(log_, true); });
         game_.registerScene("test.Bare", [this] { return std::make_unique<Room>(log_, false); });
         game_.registerScene("test.Next", [this] { return std::make_unique<Room>(log_, false); });
@@ -87,8 +89,8 @@ public:
         ui::journal::state().opened = f.journal;
         ui::map::state().opened = f.map;
         if (!f.box.empty()) ui::messageBox({.type = f.box});
+        if (f.inventory_bar) ui::hopaUI::create();
         testing_support::standInMinigameFrame(f.minigame);
-        ui::hopaUI::state().active = f.inventory_bar;
         combiner::state().opened = f.combiner;
         if (f.disable_pause_menu) p.scenes.current()->ns().set("__disable_pause_menu", true);
         if (f.locked) p.scenes.lock();
@@ -110,20 +112,21 @@ public:
 
         const Counts after = counts();
         std::vector<std::string> seen;
-        const ui::gameUI::State& menu = ui::gameUI::state();
-        for (std::size_t i = before.opened; i < menu.opened.size(); ++i)
-            seen.push_back(menu.opened[i].immediate ? "pause opened at once" : "pause opened");
+        if (!before.menu_visible && after.menu_visible)
+            seen.push_back(ui::gameUI::state().pauseMenuObject->alpha() == 255
+                               ? "pause opened at once"
+                               : "pause opened");
+        if (before.menu_visible && !after.menu_visible) seen.push_back("pause closed");
         auto note = [&seen](int from, int to, const char* what) {
             if (to > from) seen.push_back(what);
         };
-        note(before.pause_closes, after.pause_closes, "pause closed");
         if (p.sounds.count("ui.unavailable")) seen.push_back("unavailable");
         note(before.journal_closes, after.journal_closes, "journal closed");
         note(before.map_closes, after.map_closes, "map closed");
         note(before.cancelled, after.cancelled, "box cancelled");
         note(before.combiner_closes, after.combiner_closes, "combiner closed");
         note(before.hints, after.hints, "hint");
-        note(before.shows, after.shows, "bar shown");
+        note(before.bar_sliding, after.bar_sliding, "bar shown");
         if (p.scenes.isLocked() != was_locked) seen.push_back(was_locked ? "unlocked" : "locked");
         if ((p.tree.find(ui::kDebugStopwatch) != nullptr) != had_stopwatch)
             seen.push_back(had_stopwatch ? "stopwatch closed" : "stopwatch open");
@@ -139,18 +142,22 @@ private:
     testing_support::TempDir dir_;
     Game game_;
     struct Counts {
-        std::size_t opened;
-        int pause_closes, journal_closes, map_closes, cancelled, combiner_closes, hints, shows;
+        bool menu_visible;
+        int journal_closes, map_closes, cancelled, combiner_closes, hints, bar_sliding;
     };
+    // A show of the bar at rest starts its fade to full alpha.
+    static int barSliding() {
+        platform::ObjectRef pane = ui::hopaUI::state().pane;
+        return pane && platform::isTweening(*pane) ? 1 : 0;
+    }
     Counts counts() {
-        return {ui::gameUI::state().opened.size(),
-                ui::gameUI::state().closes,
+        return {ui::gameUI::isPauseMenuVisible(),
                 ui::journal::state().closes,
                 ui::map::state().closes,
                 static_cast<int>(game::platform().sounds.count("ui.defaultMsgBoxButton")),
                 combiner::state().closes,
                 ui::hopaUI::state().hints,
-                ui::hopaUI::state().shows};
+                barSliding()};
     }
 };
 
@@ -248,7 +255,6 @@ TEST(KeyCallbacks, DebugKeysWorkOnlyInDebugMode) {
         Desk desk;
         if (!c.debug_mode.isNil()) game::platform().settings.set("debug_mode", c.debug_mode);
         desk.arrange(c.front);
-        if (c.key == 118 && c.front.inventory_bar) ui::hopaUI::state().visible = true;
         EXPECT_EQ(desk.releaseAndSee(c.key), c.expected);
     }
 }

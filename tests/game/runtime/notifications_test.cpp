@@ -8,6 +8,7 @@
 #include "game/foundation/state/table_text.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
+#include "support/boxes.h"
 #include "support/game_test.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr const char* kToast = R"({"name": "toast", "objects": [
 class NotificationsTest : public testing_support::GameTest {
 protected:
     NotificationsTest() {
+        testing_support::copyGameUiLayouts(dir_);
         for (const char* type : {"newDiaryEntry", "achievementUnlocked", "collectibleItemTaken"})
             dir_.write(std::string("data/ui/layout/notifications/notification_") + type + ".layout",
                        kToast);

@@ -110,7 +110,8 @@ TEST_F(SparklesTest, WalkIconsMarkOnlyExitsOfVisibleOpaqueRectangularMaps) {
     EXPECT_EQ(icon.alpha(), 220);
     whint::createWalkHints(false);
     EXPECT_EQ(icons().size(), 1u);
-    EXPECT_EQ(childrenNamed("fixture.attic_container", ""), 6) << "five maps and one icon";
+    EXPECT_EQ(childrenNamed("fixture.attic_container", ""), 7)
+        << "five maps, the bar's way-back strip and one icon";
     find("fixture.amp_hidden")->set("visible", true);
     find("fixture.amp_faint")->setAlpha(255);
     whint::createWalkHints(true);

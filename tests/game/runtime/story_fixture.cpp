@@ -31,6 +31,7 @@ platform::PlatformConfig withStoryData(const testing_support::TempDir& dir) {
     dir.write("data/ui/layout/ui/dialogueUI.layout", text.str());
     testing_support::copyGameData(dir, "ui/layout/dialogs/genericMessagebox.layout");
     testing_support::copyGameData(dir, "ui/layout/dialogs/hopaItem.layout");
+    testing_support::copyGameUiLayouts(dir);
     dir.write("data/media.json",
               R"({ "videos": { "chapters/test/video/Hall/film": 10,
                                "chapters/test/video/dlg/video_baker_greet": 2,

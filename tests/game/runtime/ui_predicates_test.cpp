@@ -67,7 +67,7 @@ TEST_F(UiPredicatesTest, ScreenOffsetsByPlatform) {
 }
 
 TEST_F(UiPredicatesTest, ProfileMaySyncOnlyWhenNothingIsUnderWay) {
-    platform::Object& bar_root = platform().tree.create("Container", platform().tree.root());
+    testing_support::copyGameUiLayouts(dir_);
     struct Case {
         const char* what;
         bool bar, fully_visible, box, locked, transition, disabled;
@@ -85,8 +85,11 @@ TEST_F(UiPredicatesTest, ProfileMaySyncOnlyWhenNothingIsUnderWay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ui::hopaUI::state().root = c.bar ? bar_root.ref() : platform::ObjectRef();
-        ui::hopaUI::state().visible = c.fully_visible;
+        ui::hopaUI::destroy();
+        if (c.bar) {
+            ui::hopaUI::create();
+            if (!c.fully_visible) ui::hopaUI::hide(false);
+        }
         testing_support::clearBoxes();
         if (c.box) ui::messageBox({});
         c.locked ? platform().scenes.lock() : platform().scenes.unlock();

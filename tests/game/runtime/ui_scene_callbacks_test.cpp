@@ -245,10 +245,18 @@ TEST_F(SceneLifecycle, TheDiaryBubbleCountsUnreadEntriesOverTheBar) {
     ui::journal::addDiaryEntry("map", true);  // silent: counted as seen
     ui::journal::addDiaryEntry("ticket");
     enter("lifecycle.Shed");
-    EXPECT_EQ(ui::hopaUI::state().diary_bubble, 0);  // no bar, no bubble
     ui::hopaUI::create();
+    game::platform().variables.set("diaryUnlockedEntries", "{}");
+    ui::hopaUI::updateDiaryUnreadBubble();
+    EXPECT_EQ(ui::hopaUI::obj("diary_unread_bubble_label")->text("text"), "!");
+    EXPECT_EQ(ui::hopaUI::obj("diary_unread_bubble_image")->alpha(), 0);
+    ui::journal::addDiaryEntry("letter");
+    ui::journal::addDiaryEntry("map", true);  // silent: no refresh
+    EXPECT_EQ(ui::hopaUI::obj("diary_unread_bubble_label")->text("text"), "1");
+    ui::journal::addDiaryEntry("ticket");
     enter("lifecycle.Garden");
-    EXPECT_EQ(ui::hopaUI::state().diary_bubble, 2);
+    EXPECT_EQ(ui::hopaUI::obj("diary_unread_bubble_label")->text("text"), "2");
+    EXPECT_EQ(ui::hopaUI::obj("diary_unread_bubble_image")->alpha(), 255);
 }
 
 // The warning banner tells of it in debug mode, when the window has focus.

@@ -106,7 +106,7 @@ TEST_F(UiStartup, StartRegistersTheModulesInOrderAndEveryFrameRunsItsStepsInOrde
     EXPECT_TRUE(listener::isRegistered(listener::eventLists().find("onMinigameSolved"),
                                        "gameAchievements.onMinigameSolved"));
     game::platform().inventory.add("key");
-    EXPECT_TRUE(ui::hopaUI::state().refresh_pane);
+    EXPECT_TRUE(ui::hopaUI::state().invPaneModificationsOutOfDate);
 
     enter("chapter1.Room");
     listener::register_(listener::ownLists(), "globalUpdate", noting("globalUpdate"));

@@ -14,6 +14,7 @@
 #include "game/runtime/entry_points.h"
 #include "game/runtime/item_pickup_animation.h"
 #include "game/scenekit/scene_table.h"
+#include "support/boxes.h"
 #include "support/game_test.h"
 
 namespace {
@@ -49,6 +50,7 @@ private:
 class ChapterSceneTest : public testing_support::GameTest {
 protected:
     ChapterSceneTest() {
+        testing_support::copyGameUiLayouts(dir_);
         dir_.write("data/chapters.json", R"({ "chapters": [ { "name": "test" } ] })");
         dir_.write("data/lib/vars/test.vars", "ho_coin_taken = 0\nho_ring_taken = 0\n");
         // The hall and the lobby have one layout; the lobby takes its finds.

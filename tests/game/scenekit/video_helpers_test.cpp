@@ -171,6 +171,7 @@ TEST_F(VideoHelpers, ExclusiveClipsAndScenePreviewsHideAndShowTheSameBars) {
         {"preview, the device keeps the bars hidden", true, false, false, false},
     };
     platform::Device& device = platform().device;
+    ui::hopaUI::create();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         device.setInterfaceBarsHidden(false);
@@ -184,7 +185,7 @@ TEST_F(VideoHelpers, ExclusiveClipsAndScenePreviewsHideAndShowTheSameBars) {
         EXPECT_TRUE(device.interfaceBarsHidden());
         advance(3);
         EXPECT_EQ(!device.interfaceBarsHidden(), c.shown_after);
-        EXPECT_FALSE(ui::hopaUI::state().hidden);
+        EXPECT_TRUE(ui::hopaUI::isVisible()) << "the inventory bar stays";
     }
     // Overlapping clips: the bars come back when the last one ends.
     device.setInterfaceBarsHidden(false);

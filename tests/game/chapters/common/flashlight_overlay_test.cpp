@@ -8,6 +8,7 @@
 #include "game/foundation/foundation_fixture.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/gameplay/hopa_ui.h"
+#include "support/boxes.h"
 
 namespace foundation_test {
 namespace {
@@ -81,6 +82,7 @@ TEST_F(Flashlight, OnPcTheLightAlwaysFollowsThePointer) {
 TEST_F(Flashlight, OnTouchTheLightStaysWhileDraggingOverTheBarsControls) {
     make("tablet");
     platform().log.setDebug(true);
+    testing_support::copyGameUiLayouts(dir_);
     ui::hopaUI::create();
     Table plate_params{{"name", "bar_plate"},
                        {"image", "ui.lamp"},
