@@ -352,6 +352,12 @@ public:
         for (const Entry& e : entries_)
             if (!e.first.isNil()) f(e.first, e.second);
     }
+    // Writes over the value of the entry at `at` in entries() order (nothing removes it):
+    // a table refilled under keys known to be in place skips the key search.
+    void setAt(std::size_t at, Value value) {
+        if (removed_ != 0) closeGaps();
+        replace(at, std::move(value));
+    }
     std::size_t size() const { return entries_.size() - removed_; }
     bool empty() const { return size() == 0; }
     void clear();
