@@ -165,10 +165,10 @@ public:
         if (atEnd()) fail("a value is missing");
         char c = s_[pos_];
         if (c == '{') return table(depth + 1);
-        if (c == '\'') return platform::Value(text());
+        if (c == '\'') return text();
         if (c == '-' || isDigit(c)) return platform::Value(number());
         if (isLetter(c)) {
-            std::string word = name();
+            std::string_view word = nameView();
             if (word == "true") return platform::Value(true);
             if (word == "false") return platform::Value(false);
             fail("unexpected word '" + platform::quoteCut(word) + "' where a value belongs");
@@ -176,11 +176,13 @@ public:
         fail("unexpected " + shown() + " where a value belongs");
     }
 
-    std::string name() {
+    std::string name() { return std::string(nameView()); }
+    // The name at the reading place, as it stands in the text.
+    std::string_view nameView() {
         std::size_t start = pos_;
         if (atEnd() || !isLetter(s_[pos_])) fail("a name is missing");
         while (pos_ < s_.size() && (isLetter(s_[pos_]) || isDigit(s_[pos_]))) ++pos_;
-        return std::string(s_.substr(start, pos_ - start));
+        return s_.substr(start, pos_ - start);
     }
 
     void expect(char c) {
@@ -221,14 +223,14 @@ private:
         if (!atEnd() && s_[pos_] == '[') {
             k = numberKey();
         } else if (!atEnd() && isLetter(s_[pos_])) {
-            std::string word = name();
+            std::string_view word = nameView();
             skipBlanks();
             // A word with no "=" after it can only be a truth value taking a position.
             if ((atEnd() || s_[pos_] != '=') && (word == "true" || word == "false")) {
                 add(t, platform::Value(++position), platform::Value(word == "true"), line, depth);
                 return;
             }
-            k = platform::Value(std::move(word));
+            k = platform::Value(word);
         } else {
             platform::Value v = value(depth);
             add(t, platform::Value(++position), std::move(v), line, depth);
@@ -243,7 +245,7 @@ private:
     }
 
     // Sets the entry; the entries of an assigned table also note the line their value opens on.
-    void add(platform::Table& t, platform::Value k, platform::Value v, int line, int depth) {
+    void add(platform::Table& t, platform::Value&& k, platform::Value&& v, int line, int depth) {
         if (depth == 1 && entry_lines_) entry_lines_->push_back(EntryLine{k, line});
         t.set(k, std::move(v));
     }
@@ -264,10 +266,18 @@ private:
 
     // A quote with a backslash before it is an escaped quote (the backslash dropped); the
     // first quote without one closes the text.
-    std::string text() {
+    // A text without an escaped quote, the common case, is made straight from the view.
+    platform::Value text() {
         ++pos_;  // opening quote
-        std::string out;
         std::size_t run = pos_;
+        std::size_t quote = s_.find('\'', pos_);
+        if (quote != std::string_view::npos && (quote == run || s_[quote - 1] != '\\')) {
+            std::string_view inside = s_.substr(run, quote - run);
+            line_ += static_cast<int>(std::count(inside.begin(), inside.end(), '\n'));
+            pos_ = quote + 1;
+            return platform::Value(inside);
+        }
+        std::string out;
         for (;;) {
             std::size_t quote = s_.find('\'', pos_);
             if (quote == std::string_view::npos) fail("a quoted text is not closed");
@@ -282,7 +292,7 @@ private:
                 continue;
             }
             out.append(s_.data() + run, quote - run);
-            return out;
+            return platform::Value(std::move(out));
         }
     }
 
