@@ -9,6 +9,7 @@
 #include "bench_game.h"
 #include "game/foundation/state/table_text.h"
 #include "game/foundation/state/table_var.h"
+#include "support/paired_timing.h"
 
 namespace {
 
@@ -76,6 +77,24 @@ BENCHMARK(BM_TableTextReadOfPeerRecords)
     ->Arg(5000)
     ->Arg(50000)
     ->Unit(benchmark::kMicrosecond);
+
+// Reading 50,000 records beside reading 500 records 100 times, in turns: the ratio is the
+// cost of a record in the large table to one in the small (1 when reading is linear).
+void BM_TableTextReadLinearity(benchmark::State& state) {
+    const std::string large = table_text::write(peerRecords(50000));
+    const std::string small = table_text::write(peerRecords(500));
+    for (auto _ : state) {
+        const PairedTiming t =
+            timePaired([&] { benchmark::DoNotOptimize(table_text::read(large)); },
+                       [&] {
+                           for (int i = 0; i < 100; ++i)
+                               benchmark::DoNotOptimize(table_text::read(small));
+                       },
+                       7, 1);
+        state.counters["per_record_50000_to_500"] = t.ratio;
+    }
+}
+BENCHMARK(BM_TableTextReadLinearity)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_TableVar1000FieldWrites(benchmark::State& state) {
     BenchGame bench;

@@ -289,7 +289,9 @@ class Table {
 public:
     using Entry = std::pair<Value, Value>;
 
-    Table() = default;
+    // Provided, so that a table made by make_shared() sets its members one by one instead
+    // of clearing all of its bytes first (a string store, slow to start at this size).
+    Table() {}
     Table(const Table&) = default;
     Table& operator=(const Table&) = default;
     // A table moved from is left empty.
