@@ -1,11 +1,20 @@
 #pragma once
 // Times a subject beside its reference in the same run: rounds of `reps` calls of each,
 // taken in turn so that both see the same machine speed. The ratio is the median over
-// the rounds of subject time / reference time; the times are the medians per call.
+// the rounds of subject time / reference time; the times are the medians per call. Time
+// is the thread's CPU time: on a machine shared with other work, the time this thread
+// waited for a processor does not count.
+
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
+
+inline double threadMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
 
 struct PairedTiming {
     double subject_us = 0;
@@ -15,11 +24,10 @@ struct PairedTiming {
 
 template <class Subject, class Reference>
 PairedTiming timePaired(Subject&& subject, Reference&& reference, int rounds = 21, int reps = 200) {
-    using Clock = std::chrono::steady_clock;
     auto timeOf = [reps](auto& f) {
-        const auto start = Clock::now();
+        const double start = threadMicroseconds();
         for (int i = 0; i < reps; ++i) f();
-        return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / reps;
+        return (threadMicroseconds() - start) / reps;
     };
     std::vector<double> s, r, ratios;
     for (int round = 0; round < rounds; ++round) {

@@ -165,7 +165,7 @@ public:
         return emptyText();
     }
     std::string asText(std::string_view fallback) const;
-    const TablePtr& asTable() const;  // null when not a table
+    const TablePtr& asTable() const { return isTable() ? t_ : noTable(); }  // null when not one
     const FunctionPtr& asFunction() const;
     ObjectRef asObject() const;
 
@@ -188,6 +188,7 @@ private:
     // In the order of Type, then the shared form of long texts.
     enum class Tag : std::uint8_t { Nil, Boolean, Number, Text, Table, Function, Object, LongText };
     static const std::string& emptyText();
+    static const TablePtr& noTable();
     void shareLong(std::string_view s);  // a text past kShortText, into its shared form
     // Nothing, a boolean or a number: no destructor, copied as bits.
     bool isPlain() const { return tag_ <= Tag::Number; }

@@ -114,10 +114,15 @@ void takeSnapshot(CallbackList& list, std::vector<ListenerEntry*>& snapshot, dou
     }
 }
 
+[[gnu::noinline]] Table& freshArgTable(ListenerEntry& e) {
+    e.arg = Value(Table::make());
+    return *e.arg.asTable();
+}
+
 // The entry's own argument table, fresh when the callback kept the last one.
 Table& argTable(ListenerEntry& e) {
-    if (!e.arg.isTable() || e.arg.asTable().use_count() > 1) e.arg = Value(Table::make());
-    return *e.arg.asTable();
+    const TablePtr& arg = e.arg.asTable();
+    return arg && arg.use_count() == 1 ? *arg : freshArgTable(e);
 }
 
 // The number of keys of an entry's argument: its user parameters, the call's keys that
