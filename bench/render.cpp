@@ -3,18 +3,22 @@
 // background (an opaque PNG), 250 item pictures from a PNG with transparent parts (one in
 // ten turned, one in seven translucent, one in five tinted), 25 placeholders with their
 // names and 24 wrapped labels. The argument is the items' size in pixels: 64 for
-// hidden-object items, 128 for a scene of large props. Target: 240 frames a second.
+// hidden-object items, 128 for a scene of large props. Target: 240 frames a second, and
+// (64 px) within 4 times one plain pass over a surface of that size, timed beside it: each
+// pixel read and written once.
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_display.h"
+#include "support/paired_timing.h"
 
 namespace {
 
@@ -65,6 +69,27 @@ void buildScene(platform::Platform& p, double item) {
     }
 }
 
+// The reference: one pass over every pixel of a surface of the painting's size.
+class PlainPass {
+public:
+    PlainPass()
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, 1820, 1024, 32, SDL_PIXELFORMAT_ARGB8888)) {}
+    ~PlainPass() { SDL_FreeSurface(surface_); }
+    PlainPass(const PlainPass&) = delete;
+    PlainPass& operator=(const PlainPass&) = delete;
+    void run() {
+        auto* pixels = static_cast<std::uint8_t*>(surface_->pixels);
+        for (int y = 0; y < surface_->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(pixels + y * surface_->pitch);
+            std::fill(row, row + surface_->w, 0xFF000000u | static_cast<std::uint32_t>(y));
+        }
+        benchmark::DoNotOptimize(surface_->pixels);
+    }
+
+private:
+    SDL_Surface* surface_;
+};
+
 void BM_DrawScene300Objects(benchmark::State& state) {
     int item = static_cast<int>(state.range(0));
     std::filesystem::path dir = std::filesystem::temp_directory_path() /
@@ -84,6 +109,10 @@ void BM_DrawScene300Objects(benchmark::State& state) {
         for (auto _ : state) display->draw();
         state.counters["frames_per_second"] = benchmark::Counter(
             static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+        PlainPass plain;
+        const PairedTiming t = timePaired([&] { display->draw(); }, [&] { plain.run(); }, 11, 20);
+        state.counters["plain_pass_ms"] = t.reference_us / 1000;
+        state.counters["ratio_to_plain_pass"] = t.ratio;
     }
     std::filesystem::remove_all(dir);
 }

@@ -2,18 +2,22 @@
 // boxes in 20 containers, 30 hidden objects, 10 action maps), 10 hidden objects already
 // found, so 20 are rebuilt through the constructor, with the lifecycle callbacks around it.
 // Target: under 1 millisecond a reset. The platform's own attach of the same layout,
-// without the game around it, is measured beside it as the baseline.
+// without the game around it, is measured beside it as the baseline, and timed in turns
+// with the reset (a platform of its own): target within 1.15 times.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "bench_game.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/game_helpers.h"
 #include "platform/layout.h"
+#include "support/paired_timing.h"
 
 namespace {
 
@@ -65,6 +69,41 @@ void writeLayout(platform::Platform& p) {
         p.variables.declare("ho_" + std::to_string(h) + "_taken", h < 10 ? 1 : 0);
 }
 
+// The layout's attach on a platform alone, beside a running game.
+class BaselinePlatform {
+public:
+    BaselinePlatform()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("hopa_bench_attach_" + std::to_string(::getpid()))),
+          platform_(config(dir_)) {
+        platform_.log.setQuiet(true);
+        writeLayout(platform_);
+        platform_.tree.sceneRoot().setNamespace("bench");
+    }
+    ~BaselinePlatform() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    BaselinePlatform(const BaselinePlatform&) = delete;
+    BaselinePlatform& operator=(const BaselinePlatform&) = delete;
+    void attach() {
+        platform::AttachedLayout layout = platform::attachLayout(
+            platform_.tree, platform_.data, "chapters/bench/layout/Room/Room.layout",
+            platform_.tree.sceneRoot());
+        layout.container->destroy();
+    }
+
+private:
+    static platform::PlatformConfig config(const std::filesystem::path& dir) {
+        platform::PlatformConfig c;
+        c.data_dir = dir / "data";
+        c.save_dir = dir / "saves";
+        return c;
+    }
+    std::filesystem::path dir_;
+    platform::Platform platform_;
+};
+
 void BM_ResetOfALayoutScene(benchmark::State& state) {
     BenchGame bench;
     Game& game = bench.game();
@@ -77,6 +116,13 @@ void BM_ResetOfALayoutScene(benchmark::State& state) {
     p.step(0);
     for (auto _ : state) p.scenes.reset();
     benchmark::DoNotOptimize(p.tree.objectCount());
+    {
+        BaselinePlatform baseline;
+        const PairedTiming t =
+            timePaired([&] { p.scenes.reset(); }, [&] { baseline.attach(); }, 21, 20);
+        state.counters["attach_us"] = t.reference_us;
+        state.counters["ratio_to_attach"] = t.ratio;
+    }
     if (p.tree.find("bench.ho_10") == nullptr || p.tree.find("bench.ho_0") != nullptr)
         state.SkipWithError("the scene was not built as meant");
 }

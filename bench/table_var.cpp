@@ -9,6 +9,7 @@
 #include "bench_game.h"
 #include "game/foundation/state/table_text.h"
 #include "game/foundation/state/table_var.h"
+#include "support/paired_timing.h"
 
 namespace {
 
@@ -29,6 +30,71 @@ void BM_TableTextWriteAndRead50Records(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TableTextWriteAndRead50Records)->Unit(benchmark::kMicrosecond);
+
+// The records of the plain-Lua peer (/work/shared/peers/tabletext.lua, run beside this by
+// table_text_vs_peer.sh): {id='entry_<i>', seen=<i mod 2>}. The argument is the count of
+// records; the cost per record tells whether reading and writing stay linear.
+platform::Value peerRecords(int count) {
+    auto list = platform::Table::make();
+    for (int i = 1; i <= count; ++i)
+        list->set(i, platform::tbl({{"id", "entry_" + std::to_string(i)}, {"seen", i % 2}}));
+    return platform::Value(list);
+}
+
+void BM_TableTextRoundTripOfPeerRecords(benchmark::State& state) {
+    platform::Value records = peerRecords(static_cast<int>(state.range(0)));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = table_text::write(records);
+        auto back = table_text::read(text);
+        bytes = text.size();
+        benchmark::DoNotOptimize(back);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["ns_per_record"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TableTextRoundTripOfPeerRecords)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_TableTextReadOfPeerRecords(benchmark::State& state) {
+    const std::string text = table_text::write(peerRecords(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        auto back = table_text::read(text);
+        benchmark::DoNotOptimize(back);
+    }
+    state.counters["ns_per_record"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TableTextReadOfPeerRecords)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
+
+// Reading 50,000 records beside reading 500 records 100 times, in turns: the ratio is the
+// cost of a record in the large table to one in the small (1 when reading is linear).
+void BM_TableTextReadLinearity(benchmark::State& state) {
+    const std::string large = table_text::write(peerRecords(50000));
+    const std::string small = table_text::write(peerRecords(500));
+    for (auto _ : state) {
+        const PairedTiming t =
+            timePaired([&] { benchmark::DoNotOptimize(table_text::read(large)); },
+                       [&] {
+                           for (int i = 0; i < 100; ++i)
+                               benchmark::DoNotOptimize(table_text::read(small));
+                       },
+                       7, 1);
+        state.counters["per_record_50000_to_500"] = t.ratio;
+    }
+}
+BENCHMARK(BM_TableTextReadLinearity)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_TableVar1000FieldWrites(benchmark::State& state) {
     BenchGame bench;

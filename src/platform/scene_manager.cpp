@@ -125,7 +125,9 @@ void SceneManager::runDueCalls() {
     // Scene calls are due on their own clock; shifting them by the time spent paused puts
     // both kinds on the program clock so that one due order covers them.
     double scene_shift = time_ - scene_time_;
-    std::vector<std::pair<double, CallId>> due;
+    // Taken out while the calls run: one of them may step again.
+    std::vector<std::pair<double, CallId>> due = std::move(due_);
+    due.clear();
     for (const Call& call : calls_) {
         if (call.step_made >= step_count_) continue;  // made during this step
         if (call.kind == CallKind::Scene && paused_) continue;
@@ -143,6 +145,7 @@ void SceneManager::runDueCalls() {
         calls_.erase(it);
         if (fn) guarded("delayed call", fn);
     }
+    due_ = std::move(due);
 }
 
 // --- Driving ---

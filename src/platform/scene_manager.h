@@ -36,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/entry_points.h"
@@ -155,6 +156,8 @@ private:
     std::uint64_t step_count_ = 0;
     CallId next_call_ = 0;
     std::vector<Call> calls_;
+    // The due order of runDueCalls, kept between steps so that a step makes no list anew.
+    std::vector<std::pair<double, CallId>> due_;
 };
 
 }  // namespace platform

@@ -46,8 +46,8 @@ std::string Value::asText(std::string_view fallback) const {
     return isText() ? asText() : std::string(fallback);
 }
 
-const TablePtr& Value::asTable() const {
-    return isTable() ? t_ : kNoTable;
+const TablePtr& Value::noTable() {
+    return kNoTable;
 }
 
 const FunctionPtr& Value::asFunction() const {

@@ -165,7 +165,7 @@ public:
         return emptyText();
     }
     std::string asText(std::string_view fallback) const;
-    const TablePtr& asTable() const;  // null when not a table
+    const TablePtr& asTable() const { return isTable() ? t_ : noTable(); }  // null when not one
     const FunctionPtr& asFunction() const;
     ObjectRef asObject() const;
 
@@ -188,6 +188,7 @@ private:
     // In the order of Type, then the shared form of long texts.
     enum class Tag : std::uint8_t { Nil, Boolean, Number, Text, Table, Function, Object, LongText };
     static const std::string& emptyText();
+    static const TablePtr& noTable();
     void shareLong(std::string_view s);  // a text past kShortText, into its shared form
     // Nothing, a boolean or a number: no destructor, copied as bits.
     bool isPlain() const { return tag_ <= Tag::Number; }
@@ -289,7 +290,9 @@ class Table {
 public:
     using Entry = std::pair<Value, Value>;
 
-    Table() = default;
+    // Provided, so that a table made by make_shared() sets its members one by one instead
+    // of clearing all of its bytes first (a string store, slow to start at this size).
+    Table() {}
     Table(const Table&) = default;
     Table& operator=(const Table&) = default;
     // A table moved from is left empty.
@@ -351,6 +354,12 @@ public:
     void forEach(F&& f) const {
         for (const Entry& e : entries_)
             if (!e.first.isNil()) f(e.first, e.second);
+    }
+    // Writes over the value of the entry at `at` in entries() order (nothing removes it):
+    // a table refilled under keys known to be in place skips the key search.
+    void setAt(std::size_t at, Value value) {
+        if (removed_ != 0) closeGaps();
+        replace(at, std::move(value));
     }
     std::size_t size() const { return entries_.size() - removed_; }
     bool empty() const { return size() == 0; }

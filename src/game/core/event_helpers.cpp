@@ -89,7 +89,7 @@ EventPtr genDelayedEvent(DelayedEventParams params) {
     record->params.time_remaining = *params.delay;
     record->params.wrapped_f = std::move(params.f);
     record->f = [](Params& p) { p.time_remaining -= p.k; };
-    record->kill_condition = delayedKill;
+    record->kill_condition = [](Params& p) { return delayedKill(p); };  // one call, not two
     return record;
 }
 

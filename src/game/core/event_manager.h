@@ -46,11 +46,12 @@ enum class EventType { none, scene, system };  // none: "type undefined" at its 
 
 // The event's own state, passed to f, kill_condition, constructor and destructor.
 struct Params {
+    // What a frame's pass reads of every event comes first, together (the scene names
+    // of the scene-changing list after the helpers' fields).
+
     // --- Written by the manager ---
-    double k = 0;             // this pass's frame time (update list)
-    bool last_call = false;   // removed after this pass
-    std::string new_scene{};  // scene-changing list
-    std::string prev_scene{};
+    double k = 0;            // this pass's frame time (update list)
+    bool last_call = false;  // removed after this pass
 
     // --- Fields of the helpers (event_helpers.h) ---
     double delay = 0;           // seconds to wait (delayed events, locks)
@@ -62,8 +63,14 @@ struct Params {
     std::function<void(Params&)> wrapped_f{};   // the caller's function
     std::function<bool(Params&)> user_kill{};   // the caller's own kill condition
     std::function<bool(Params&)> timed_kill{};  // the timed record's kill condition (periodic)
-    bool was_locked = false;                    // safe lock: the scene was locked already
-    platform::ObjectRef victim{};               // object lock
+
+    // --- Written by the manager: the scene-changing list ---
+    std::string new_scene{};
+    std::string prev_scene{};
+
+    // --- Fields of the helpers, rarer ---
+    bool was_locked = false;       // safe lock: the scene was locked already
+    platform::ObjectRef victim{};  // object lock
     bool recursive = true;
     platform::HitTest old_hit_test = platform::HitTest::Enabled;
     platform::ObjectRef animated_object{};  // animation watch
@@ -79,15 +86,16 @@ struct EventRecord {
     using Fn = std::function<void(Params&)>;
     using Condition = std::function<bool(Params&)>;
 
-    Fn f{};  // required
-    Params params{};
+    // The fields a pass reads come first; params, given by no initialiser, after them.
+    Fn f{};                            // required
     Condition kill_condition{};        // asked before f; true: f is not called and the event ends
     std::string name{};                // unique over all eight lists, or ""
     EventType type = EventType::none;  // none when added: by scene binding
     std::optional<bool> pausable{};    // update list: whether its clock stops while paused
     std::optional<bool> retain{};      // a "scene" event that survives resets
-    Fn constructor{};                  // run once while the event is added
-    Fn destructor{};                   // run when the event is removed, for any reason
+    Params params{};
+    Fn constructor{};  // run once while the event is added
+    Fn destructor{};   // run when the event is removed, for any reason
 
     // --- Kept by the manager ---
     int list = -1;           // the list that holds it; -1 for none

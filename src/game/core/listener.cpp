@@ -62,6 +62,10 @@ const Value& timeDeltaKey() {
     return key;
 }
 
+bool isTimeDelta(const Value& key) {
+    return key.isText("timeDelta");
+}
+
 template <class Match>
 std::vector<EntryPtr>::iterator findEntry(CallbackList& list, Match match) {
     std::vector<EntryPtr>& entries = ListAccess::entries(list);
@@ -110,10 +114,15 @@ void takeSnapshot(CallbackList& list, std::vector<ListenerEntry*>& snapshot, dou
     }
 }
 
+[[gnu::noinline]] Table& freshArgTable(ListenerEntry& e) {
+    e.arg = Value(Table::make());
+    return *e.arg.asTable();
+}
+
 // The entry's own argument table, fresh when the callback kept the last one.
 Table& argTable(ListenerEntry& e) {
-    if (!e.arg.isTable() || e.arg.asTable().use_count() > 1) e.arg = Value(Table::make());
-    return *e.arg.asTable();
+    const TablePtr& arg = e.arg.asTable();
+    return arg && arg.use_count() == 1 ? *arg : freshArgTable(e);
 }
 
 // The number of keys of an entry's argument: its user parameters, the call's keys that
@@ -140,18 +149,23 @@ void fillArg(Table& arg, const ListenerEntry& e, const Table* call, std::optiona
 }
 
 // Without user parameters the argument is the call's table with the handed-over time, in
-// the call's order: whether the entry's table holds just that, told without hashing.
-bool holdsCallWithTime(const Table& arg, const Table* call, bool time_in_call, double time) {
+// the call's order. When the entry's table still has exactly those keys (its callback may
+// have changed it), its values are written over in place; whether it could be.
+bool refillCallWithTime(Table& arg, const Table* call, bool time_in_call, double time) {
     const auto& have = arg.entries();
     const std::size_t n = call ? call->size() : 0;
     if (have.size() != n + (time_in_call ? 0 : 1)) return false;
+    if (!time_in_call && !isTimeDelta(have.back().first)) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Value& k = call->entries()[i].first;
+        if (isTimeDelta(k) ? !isTimeDelta(have[i].first) : !(have[i].first == k)) return false;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const auto& [k, v] = call->entries()[i];
-        if (!(have[i].first == k)) return false;
-        if (!(have[i].second == (k == timeDeltaKey() ? Value(time) : v))) return false;
+        arg.setAt(i, isTimeDelta(k) ? Value(time) : v);
     }
-    return time_in_call ||
-           (have.back().first == timeDeltaKey() && have.back().second == Value(time));
+    if (!time_in_call) arg.setAt(n, time);
+    return true;
 }
 
 // The call's parameter itself, or the entry's own argument: its user parameters, then the
@@ -165,7 +179,7 @@ const Value& buildArg(ListenerEntry& e, const Value& callParams, bool time_in_ca
             std::string("bad argument #1 to 'pairs' (table expected, got ") +
             callParams.typeName() + ")");
     const Table* call = callParams.isTable() ? callParams.asTable().get() : nullptr;
-    if (!e.params && holdsCallWithTime(argTable(e), call, time_in_call, *time)) return e.arg;
+    if (!e.params && refillCallWithTime(argTable(e), call, time_in_call, *time)) return e.arg;
     const std::size_t keys = argKeys(e, call, time.has_value());
     fillArg(argTable(e), e, call, time);
     if (e.arg.asTable()->size() != keys) {  // keys left from an earlier call

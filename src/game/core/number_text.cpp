@@ -4,17 +4,30 @@
 #include <cmath>
 
 std::string numberText(double n) {
-    if (std::isnan(n)) return "nan";
-    if (std::isinf(n)) return n > 0 ? "inf" : "-inf";
+    std::string out;
+    appendNumberText(out, n);
+    return out;
+}
+
+void appendNumberText(std::string& out, double n) {
+    if (std::isnan(n)) {
+        out += "nan";
+        return;
+    }
+    if (std::isinf(n)) {
+        out += n > 0 ? "inf" : "-inf";
+        return;
+    }
     char buf[64];
     // Whole numbers of up to 14 digits are written as they are ("%.14g" does the same); -0
     // keeps its sign through the general path.
     if (n == std::floor(n) && std::fabs(n) < 1e14 && (n != 0 || !std::signbit(n))) {
         auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n));
-        return std::string(buf, res.ptr);
+        out.append(buf, res.ptr);
+        return;
     }
     auto res = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::general, 14);
-    return std::string(buf, res.ptr);
+    out.append(buf, res.ptr);
 }
 
 std::optional<double> parseNumber(std::string_view text) {

@@ -10,6 +10,8 @@
 // The shortest form with at most 14 significant digits (as printf's "%.14g"): 3, 2.5,
 // 1e+20, 0.1; "inf", "-inf" and "nan" for those.
 std::string numberText(double n);
+// The same appended to `out`, without a text made between (the table text writer).
+void appendNumberText(std::string& out, double n);
 // A decimal number with optional blanks around it ("12", " -2.5e3 "); nothing for any
 // other text, a number beyond the range of a double included.
 std::optional<double> parseNumber(std::string_view text);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/pixel_runs.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -31,10 +33,16 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void Canvas::clear(Color color) {
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
     clips_.clear();
+    clear_ = color;
+}
+
+void Canvas::settleClear() {
+    if (!clear_) return;
+    SDL_SetRenderDrawColor(renderer_, clear_->r, clear_->g, clear_->b, clear_->a);
+    SDL_RenderClear(renderer_);  // the whole screen, whatever the clip
+    clear_.reset();
 }
 
 void Canvas::quad(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
@@ -45,6 +53,7 @@ void Canvas::quad(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
         straight({p0.x, p0.y, p1.x - p0.x, p1.y - p0.y}, paint, uv);
         return;
     }
+    settleClear();
     if (software_ && paint.texture) {
         if (const TurnedCopy* copy = turnedCopy(m, local, paint, uv)) {
             Point at = m.apply({0, 0});
@@ -60,8 +69,10 @@ void Canvas::straight(Rect dst_rect, const Paint& paint, UvRect uv) {
     SDL_FRect dst{static_cast<float>(dst_rect.x), static_cast<float>(dst_rect.y),
                   static_cast<float>(dst_rect.w), static_cast<float>(dst_rect.h)};
     if (!paint.texture) {
+        settleClear();
         // An opaque fill needs no blending (the software renderer's fast path).
         bool opaque = paint.color.a == 255 && !paint.additive;
+        if (opaque && fillDirectly(dst, paint.color)) return;
         SDL_SetRenderDrawBlendMode(renderer_,
                                    opaque ? SDL_BLENDMODE_NONE : blendOf(paint.additive));
         SDL_SetRenderDrawColor(renderer_, paint.color.r, paint.color.g, paint.color.b,
@@ -76,10 +87,102 @@ void Canvas::straight(Rect dst_rect, const Paint& paint, UvRect uv) {
                  static_cast<int>(std::lround((uv.u1 - uv.u0) * tw)),
                  static_cast<int>(std::lround((uv.v1 - uv.v0) * th))};
     bool copy = paint.opaque && paint.color.a == 255 && !paint.additive;
+    if (clear_ && copy && coversScreen(src, dst, tw, th))
+        clear_.reset();  // every pixel is written over
+    else
+        settleClear();
+    if (copyDirectly(src, dst, paint, copy)) return;
     SDL_SetTextureBlendMode(paint.texture, copy ? SDL_BLENDMODE_NONE : blendOf(paint.additive));
     SDL_SetTextureColorMod(paint.texture, paint.color.r, paint.color.g, paint.color.b);
     SDL_SetTextureAlphaMod(paint.texture, paint.color.a);
     SDL_RenderCopyF(renderer_, paint.texture, &src, &dst);
+}
+
+namespace {
+
+// A float rectangle whose sides are whole pixels, as SDL's software renderer takes it.
+std::optional<SDL_Rect> wholePixels(const SDL_FRect& r) {
+    auto whole = [](float v) { return v == std::floor(v) && std::fabs(v) < 1e7f; };
+    if (!whole(r.x) || !whole(r.y) || !whole(r.w) || !whole(r.h)) return std::nullopt;
+    return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                    static_cast<int>(r.h)};
+}
+
+// The part lies within the texture: SDL copies it at its size, without scaling.
+bool withinTexture(const SDL_Rect& src, int tw, int th) {
+    return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= tw &&
+           src.y + src.h <= th;
+}
+
+}  // namespace
+
+bool Canvas::coversScreen(const SDL_Rect& src, const SDL_FRect& dst, int tw, int th) const {
+    std::optional<SDL_Rect> d = wholePixels(dst);
+    int w = 0, h = 0;
+    if (!d || !withinTexture(src, tw, th) || src.w != d->w || src.h != d->h ||
+        SDL_GetRenderTarget(renderer_) != nullptr ||
+        SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
+        return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    return viewport.x == 0 && viewport.y == 0 && viewport.w == w && viewport.h == h &&
+           !SDL_RenderIsClipEnabled(renderer_) && d->x <= 0 && d->y <= 0 && d->x + d->w >= w &&
+           d->y + d->h >= h;
+}
+
+bool Canvas::copyDirectly(const SDL_Rect& src, const SDL_FRect& dst, const Paint& paint,
+                          bool opaque) {
+    if (!target_ || !paint.runs || paint.additive || SDL_MUSTLOCK(target_) ||
+        target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        !(paint.color == Color{255, 255, 255, 255}) || SDL_GetRenderTarget(renderer_) != nullptr)
+        return false;
+    std::optional<SDL_Rect> d = wholePixels(dst);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(paint.texture, nullptr, nullptr, &tw, &th);
+    if (!d || !withinTexture(src, tw, th) || src.w != d->w || src.h != d->h) return false;
+    std::optional<SDL_Rect> area = drawableArea();
+    if (!area) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderFlush(renderer_);  // what SDL holds is drawn first
+    paint.runs->copyOnto(*target_, {src.x, src.y, src.w, src.h}, d->x + viewport.x,
+                         d->y + viewport.y, {area->x, area->y, area->w, area->h}, opaque);
+    return true;
+}
+
+bool Canvas::fillDirectly(const SDL_FRect& dst, Color color) {
+    if (!target_ || SDL_MUSTLOCK(target_) || SDL_GetRenderTarget(renderer_) != nullptr ||
+        target_->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    std::optional<SDL_Rect> d = wholePixels(dst);
+    if (!d) return false;
+    std::optional<SDL_Rect> area = drawableArea();
+    if (!area) return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderFlush(renderer_);
+    // SDL fills at least one pixel each way.
+    fillOnto(*target_, {d->x + viewport.x, d->y + viewport.y, std::max(d->w, 1), std::max(d->h, 1)},
+             {area->x, area->y, area->w, area->h},
+             SDL_MapRGBA(target_->format, color.r, color.g, color.b, color.a));
+    return true;
+}
+
+std::optional<SDL_Rect> Canvas::drawableArea() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (sx != 1 || sy != 1) return std::nullopt;
+    SDL_Rect viewport, clip;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_Rect bounds{0, 0, target_->w, target_->h}, area{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&viewport, &bounds, &area)) return SDL_Rect{0, 0, 0, 0};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_RenderGetClipRect(renderer_, &clip);
+        clip.x += viewport.x;
+        clip.y += viewport.y;
+        if (!SDL_IntersectRect(&clip, &area, &area)) return SDL_Rect{0, 0, 0, 0};
+    }
+    return area;
 }
 
 void Canvas::geometry(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
@@ -160,6 +263,7 @@ void Canvas::geometryNoBlend(const Affine& m, Rect local, const Paint& paint, Uv
 }
 
 void Canvas::endFrame() {
+    settleClear();  // a frame with nothing drawn is the clear alone
     ++frame_;
     for (auto it = turned_.begin(); it != turned_.end();) {
         if (frame_ - it->second.used > kKeepFrames) {
@@ -177,6 +281,7 @@ Canvas::~Canvas() {
 
 void Canvas::triangles(const std::vector<CanvasVertex>& vertices, SDL_Texture* texture,
                        bool additive) {
+    settleClear();
     std::size_t count = vertices.size() - vertices.size() % 3;
     if (count == 0) return;
     std::vector<SDL_Vertex> out;

@@ -21,16 +21,24 @@
 #include "platform/geometry.h"
 #include "platform/images.h"
 
+struct SDL_Rect;
+struct SDL_FRect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace platform::sdl {
+
+class PixelRuns;
 
 struct Paint {
     SDL_Texture* texture = nullptr;  // null: a flat colour
     Color color{255, 255, 255, 255};
     bool additive = false;
     bool opaque = false;  // the texture has no transparent pixels: copied without blending
+    // Software renderer: the texture's pixels, for straight copies made without SDL's
+    // blitter (null: through SDL).
+    const PixelRuns* runs = nullptr;
 };
 
 // A texture's part in 0..1 coordinates.
@@ -54,7 +62,17 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    // For drawing on the renderer directly: the frame's clear is made first.
+    SDL_Renderer* renderer() {
+        settleClear();
+        return renderer_;
+    }
+    // The surface a software renderer draws on, when known (an off-screen one): straight
+    // copies of pictures with their pixels are then made onto it without SDL's blitter.
+    void drawDirectlyOn(SDL_Surface* target) { target_ = target; }
+
+    // Clears the frame. The clear waits for the first drawing, which may make it needless:
+    // an opaque picture that covers the whole screen (a scene's painting).
     void clear(Color color);
     // The box `local` of a space that `to_pixels` maps onto the screen.
     void quad(const Affine& to_pixels, Rect local, const Paint& paint, UvRect uv = {});
@@ -95,8 +113,20 @@ private:
         int x0, y0, x1, y1;
     };
     void applyClip();
+    void settleClear();  // makes the waiting clear, if any
+    // Whether a straight copy to `dst` leaves no pixel of the screen as it was.
+    bool coversScreen(const SDL_Rect& src, const SDL_FRect& dst, int tw, int th) const;
+    // Copies the texture's part `src` to `dst` from its pixels; false when SDL must.
+    bool copyDirectly(const SDL_Rect& src, const SDL_FRect& dst, const Paint& paint, bool opaque);
+    // Fills `dst` with an opaque colour on the target surface; false when SDL must.
+    bool fillDirectly(const SDL_FRect& dst, Color color);
+    // Where SDL's software renderer may draw on the target surface now (the viewport, the
+    // clip in force within it, the surface), or nothing when it is not known.
+    std::optional<SDL_Rect> drawableArea() const;
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
+    std::optional<Color> clear_;  // the clear that waits for the first drawing
     bool software_ = false;
     std::vector<PixelRect> clips_;
     std::map<TurnedKey, TurnedCopy> turned_;

@@ -115,6 +115,7 @@ void SdlDisplay::setUp(SDL_Renderer* renderer) {
     renderer_ = renderer;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     canvas_ = std::make_unique<Canvas>(renderer_);
+    if (surface_) canvas_->drawDirectlyOn(surface_);
     textures_ =
         std::make_unique<Textures>(renderer_, platform_.data, platform_.images, platform_.log);
     painter_ = std::make_unique<Renderer>(platform_, *canvas_, *textures_, *metrics_);

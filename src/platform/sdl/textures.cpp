@@ -85,10 +85,34 @@ SDL_Texture* Textures::make(SDL_Surface* surface) {
 Paint Textures::paint(SDL_Texture* texture, Color color, bool additive) {
     bool plain = color == Color{255, 255, 255, 255};
     bool opaque = opaque_.count(texture) != 0;
-    if (!texture || plain || !software_) return {texture, color, additive, opaque};
-    if (SDL_Texture* copy = tinted(texture, color))
-        return {copy, {255, 255, 255, 255}, additive, opaque && color.a == 255};
+    if (!texture || !software_) return {texture, color, additive, opaque};
+    if (plain) {
+        auto pixels = pixels_.find(texture);
+        return {texture, color, additive, opaque,
+                pixels == pixels_.end() ? nullptr : runsOf(texture, pixels->second)};
+    }
+    if (SDL_Texture* copy = tinted(texture, color)) {
+        const CachedTint& tint = tints_.at({texture, packed(color)});
+        return {copy,
+                {255, 255, 255, 255},
+                additive,
+                opaque && color.a == 255,
+                runsOf(copy, tint.pixels)};
+    }
     return {texture, color, additive, opaque};
+}
+
+const PixelRuns* Textures::runsOf(SDL_Texture* texture, SDL_Surface* pixels) {
+    if (!pixels || pixels->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    auto it = runs_.find(texture);
+    if (it == runs_.end()) it = runs_.emplace(texture, PixelRuns(*pixels)).first;
+    return &it->second;
+}
+
+void Textures::dropTint(const CachedTint& tint) {
+    runs_.erase(tint.texture);
+    SDL_DestroyTexture(tint.texture);
+    if (tint.pixels) SDL_FreeSurface(tint.pixels);
 }
 
 SDL_Texture* Textures::tinted(SDL_Texture* texture, Color color) {
@@ -119,10 +143,12 @@ SDL_Texture* Textures::tinted(SDL_Texture* texture, Color color) {
         }
     }
     SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, copy);
-    SDL_FreeSurface(copy);
-    if (!made) return nullptr;
+    if (!made) {
+        SDL_FreeSurface(copy);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    tints_[key] = {made, frame_};
+    tints_[key] = {made, frame_, copy};
     return made;
 }
 
@@ -133,7 +159,8 @@ Textures::~Textures() {
         if (texture) SDL_DestroyTexture(texture);
     for (auto& [key, cached] : texts_)
         if (cached.texture.texture) SDL_DestroyTexture(cached.texture.texture);
-    for (auto& [key, cached] : tints_) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : tints_) dropTint(cached);
+    runs_.clear();
     for (auto& [texture, surface] : pixels_) SDL_FreeSurface(surface);
 }
 
@@ -254,10 +281,11 @@ void Textures::forget(SDL_Texture* texture) {
     if (!texture) return;
     for (auto it = tints_.lower_bound({texture, 0});
          it != tints_.end() && it->first.first == texture;) {
-        SDL_DestroyTexture(it->second.texture);
+        dropTint(it->second);
         it = tints_.erase(it);
     }
     opaque_.erase(texture);
+    runs_.erase(texture);
     auto pixels = pixels_.find(texture);
     if (pixels != pixels_.end()) {
         SDL_FreeSurface(pixels->second);
@@ -270,7 +298,7 @@ void Textures::endFrame() {
     ++frame_;
     for (auto it = tints_.begin(); it != tints_.end();) {
         if (frame_ - it->second.used > kTintKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            dropTint(it->second);
             it = tints_.erase(it);
         } else {
             ++it;

@@ -30,6 +30,7 @@
 
 #include "platform/images.h"
 #include "platform/sdl/canvas.h"
+#include "platform/sdl/pixel_runs.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -102,11 +103,16 @@ private:
     };
     std::map<std::pair<TTF_Font*, std::string>, CachedText> texts_;
     std::map<SDL_Texture*, SDL_Surface*> pixels_;  // the ARGB pixels of each texture made
-    std::map<SDL_Texture*, bool> opaque_;          // made from pictures without alpha
+    // The pixels of textures and tinted copies in runs, made at their first paint.
+    std::map<SDL_Texture*, PixelRuns> runs_;
+    const PixelRuns* runsOf(SDL_Texture* texture, SDL_Surface* pixels);
+    std::map<SDL_Texture*, bool> opaque_;  // made from pictures without alpha
     struct CachedTint {
         SDL_Texture* texture = nullptr;
         std::uint64_t used = 0;
+        SDL_Surface* pixels = nullptr;  // its ARGB pixels
     };
+    void dropTint(const CachedTint& tint);
     std::map<std::pair<SDL_Texture*, std::uint32_t>, CachedTint> tints_;
     bool software_ = false;
     std::uint64_t frame_ = 0;

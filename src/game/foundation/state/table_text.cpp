@@ -35,7 +35,7 @@ public:
             case platform::Value::Type::Number:
                 if (!std::isfinite(v.asNumber()))
                     fail("the number " + numberText(v.asNumber()) + " is not finite");
-                out_ += numberText(v.asNumber());
+                appendNumberText(out_, v.asNumber());
                 return;
             case platform::Value::Type::Boolean:
                 out_ += v.asBool() ? "true" : "false";
@@ -165,10 +165,10 @@ public:
         if (atEnd()) fail("a value is missing");
         char c = s_[pos_];
         if (c == '{') return table(depth + 1);
-        if (c == '\'') return platform::Value(text());
+        if (c == '\'') return text();
         if (c == '-' || isDigit(c)) return platform::Value(number());
         if (isLetter(c)) {
-            std::string word = name();
+            std::string_view word = nameView();
             if (word == "true") return platform::Value(true);
             if (word == "false") return platform::Value(false);
             fail("unexpected word '" + platform::quoteCut(word) + "' where a value belongs");
@@ -176,15 +176,18 @@ public:
         fail("unexpected " + shown() + " where a value belongs");
     }
 
-    std::string name() {
+    std::string name() { return std::string(nameView()); }
+    // The name at the reading place, as it stands in the text.
+    std::string_view nameView() {
         std::size_t start = pos_;
         if (atEnd() || !isLetter(s_[pos_])) fail("a name is missing");
         while (pos_ < s_.size() && (isLetter(s_[pos_]) || isDigit(s_[pos_]))) ++pos_;
-        return std::string(s_.substr(start, pos_ - start));
+        return s_.substr(start, pos_ - start);
     }
 
     void expect(char c) {
-        if (atEnd() || s_[pos_] != c) fail(std::string("\"") + c + "\" expected, found " + shown());
+        if (atEnd() || s_[pos_] != c) [[unlikely]]
+            missing(c);
         ++pos_;
     }
 
@@ -217,21 +220,21 @@ private:
 
     void entry(platform::Table& t, double& position, int depth) {
         int line = line_;
-        platform::Value k;
+        double number_key = 0;
+        std::string_view name_key;  // none: the number key
         if (!atEnd() && s_[pos_] == '[') {
-            k = numberKey();
+            number_key = numberKey();
         } else if (!atEnd() && isLetter(s_[pos_])) {
-            std::string word = name();
+            name_key = nameView();
             skipBlanks();
             // A word with no "=" after it can only be a truth value taking a position.
-            if ((atEnd() || s_[pos_] != '=') && (word == "true" || word == "false")) {
-                add(t, platform::Value(++position), platform::Value(word == "true"), line, depth);
+            if ((atEnd() || s_[pos_] != '=') && (name_key == "true" || name_key == "false")) {
+                add(t, ++position, platform::Value(name_key == "true"), line, depth);
                 return;
             }
-            k = platform::Value(std::move(word));
         } else {
             platform::Value v = value(depth);
-            add(t, platform::Value(++position), std::move(v), line, depth);
+            add(t, ++position, std::move(v), line, depth);
             return;
         }
         skipBlanks();
@@ -239,16 +242,22 @@ private:
         skipBlanks();
         line = line_;
         platform::Value v = value(depth);
-        add(t, std::move(k), std::move(v), line, depth);
+        if (name_key.empty())
+            add(t, number_key, std::move(v), line, depth);
+        else
+            add(t, name_key, std::move(v), line, depth);
     }
 
-    // Sets the entry; the entries of an assigned table also note the line their value opens on.
-    void add(platform::Table& t, platform::Value k, platform::Value v, int line, int depth) {
-        if (depth == 1 && entry_lines_) entry_lines_->push_back(EntryLine{k, line});
-        t.set(k, std::move(v));
+    // Sets the entry (a name key straight from the text); the entries of an assigned table
+    // also note the line their value opens on.
+    template <class Key>
+    void add(platform::Table& t, Key key, platform::Value&& v, int line, int depth) {
+        if (depth == 1 && entry_lines_)
+            entry_lines_->push_back(EntryLine{platform::Value(key), line});
+        t.set(key, std::move(v));
     }
 
-    platform::Value numberKey() {
+    double numberKey() {
         ++pos_;  // "["
         std::size_t start = pos_;
         if (pos_ < s_.size() && s_[pos_] == '-') ++pos_;
@@ -256,18 +265,32 @@ private:
         while (pos_ < s_.size() && isDigit(s_[pos_])) ++pos_;
         if (pos_ == digits) fail("a number key needs digits");
         double k = 0;
-        auto res = std::from_chars(s_.data() + start, s_.data() + pos_, k);
-        if (res.ec != std::errc() || !isWholeKey(k)) fail("the number key is beyond 2^53");
+        if (pos_ - digits <= 15) {  // exact in a long long and in a double
+            long long whole = 0;
+            for (std::size_t i = digits; i < pos_; ++i) whole = whole * 10 + (s_[i] - '0');
+            k = static_cast<double>(digits > start ? -whole : whole);
+        } else if (auto res = std::from_chars(s_.data() + start, s_.data() + pos_, k);
+                   res.ec != std::errc() || !isWholeKey(k)) {
+            fail("the number key is beyond 2^53");
+        }
         expect(']');
-        return platform::Value(k);
+        return k;
     }
 
     // A quote with a backslash before it is an escaped quote (the backslash dropped); the
     // first quote without one closes the text.
-    std::string text() {
+    // A text without an escaped quote, the common case, is made straight from the view.
+    platform::Value text() {
         ++pos_;  // opening quote
-        std::string out;
         std::size_t run = pos_;
+        std::size_t quote = s_.find('\'', pos_);
+        if (quote != std::string_view::npos && (quote == run || s_[quote - 1] != '\\')) {
+            std::string_view inside = s_.substr(run, quote - run);
+            line_ += static_cast<int>(std::count(inside.begin(), inside.end(), '\n'));
+            pos_ = quote + 1;
+            return platform::Value(inside);
+        }
+        std::string out;
         for (;;) {
             std::size_t quote = s_.find('\'', pos_);
             if (quote == std::string_view::npos) fail("a quoted text is not closed");
@@ -282,7 +305,7 @@ private:
                 continue;
             }
             out.append(s_.data() + run, quote - run);
-            return out;
+            return platform::Value(std::move(out));
         }
     }
 
@@ -300,12 +323,13 @@ private:
             if (!digitsAt()) fail("a number's exponent needs digits");
         }
         // Short whole numbers, the most common, without the general conversion.
-        if (pos_ - start <= 15 &&
-            std::all_of(s_.begin() + static_cast<std::ptrdiff_t>(start) + (s_[start] == '-'),
-                        s_.begin() + static_cast<std::ptrdiff_t>(pos_), isDigit)) {
+        if (pos_ - start <= 15) {
+            const bool negative = s_[start] == '-';
             long long whole = 0;
-            std::from_chars(s_.data() + start, s_.data() + pos_, whole);
-            if (whole != 0 || s_[start] != '-') return static_cast<double>(whole);
+            std::size_t i = start + (negative ? 1 : 0);
+            for (; i < pos_ && isDigit(s_[i]); ++i) whole = whole * 10 + (s_[i] - '0');
+            if (i == pos_ && (whole != 0 || !negative))
+                return static_cast<double>(negative ? -whole : whole);
         }
         double n = 0;
         auto res = std::from_chars(s_.data() + start, s_.data() + pos_, n);
@@ -331,6 +355,9 @@ private:
     }
 
     [[noreturn]] void fail(const std::string& what) const { throw Failure{what, line_}; }
+    [[noreturn]] [[gnu::noinline]] void missing(char c) const {
+        fail(std::string("\"") + c + "\" expected, found " + shown());
+    }
 
     std::string_view s_;
     bool file_;
@@ -356,7 +383,14 @@ bool isWritableText(std::string_view text) {
     return text.empty() || text.back() != '\\';
 }
 
+namespace {
+// Room for the text of a table of `entries` at once: a record's entry takes some 16
+// characters, a list's entry a record.
+constexpr std::size_t kRoomPerEntry = 32;
+}  // namespace
+
 std::string write(const platform::Value& value) {
+    if (value.isTable()) return write(*value.asTable());
     std::string out;
     Writer(out).value(value);
     return out;
@@ -364,7 +398,7 @@ std::string write(const platform::Value& value) {
 
 std::string write(const platform::Table& table) {
     std::string out;
-    out.reserve(64);
+    out.reserve(std::max<std::size_t>(64, table.size() * kRoomPerEntry));
     Writer(out).table(table);
     return out;
 }

@@ -1,0 +1,104 @@
+#include "platform/sdl/pixel_runs.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::sdl {
+
+namespace {
+
+const std::uint32_t* rowOf(const SDL_Surface& s, int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s.pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * s.pitch);
+}
+
+std::uint32_t* rowOf(SDL_Surface& s, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * s.pitch);
+}
+
+// One translucent pixel over the target's, as SDL's blitter blends (see the header). Red and
+// blue are worked out side by side in 16-bit lanes: no product reaches a lane's top.
+std::uint32_t blended(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24, keep = 255 - a;
+    const std::uint32_t rb =
+        ((((s & 0xFF00FF) * a) >> 8) & 0xFF00FF) + ((((d & 0xFF00FF) * keep) >> 8) & 0xFF00FF);
+    const std::uint32_t g = ((((s >> 8) & 0xFF) * a) >> 8) + ((((d >> 8) & 0xFF) * keep) >> 8);
+    const std::uint32_t alpha = ((a * 255) >> 8) + (((d >> 24) * keep) >> 8);
+    return alpha << 24 | rb | g << 8;
+}
+
+enum class Kind { Clear, Opaque, Blend };
+
+Kind kindOf(std::uint32_t pixel) {
+    const std::uint32_t a = pixel >> 24;
+    return a == 0 ? Kind::Clear : a == 255 ? Kind::Opaque : Kind::Blend;
+}
+
+}  // namespace
+
+void fillOnto(SDL_Surface& target, PixelBox box, PixelBox clip, std::uint32_t pixel) {
+    const int x0 = std::max(box.x, clip.x), x1 = std::min(box.x + box.w, clip.x + clip.w);
+    const int y0 = std::max(box.y, clip.y), y1 = std::min(box.y + box.h, clip.y + clip.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* row = rowOf(target, y);
+        std::fill(row + x0, row + x1, pixel);
+    }
+}
+
+PixelRuns::PixelRuns(const SDL_Surface& argb) : surface_(argb) {
+    row_start_.reserve(static_cast<std::size_t>(argb.h) + 1);
+    for (int y = 0; y < argb.h; ++y) {
+        row_start_.push_back(static_cast<std::uint32_t>(runs_.size()));
+        const std::uint32_t* row = rowOf(argb, y);
+        for (int x = 0; x < argb.w;) {
+            const Kind kind = kindOf(row[x]);
+            int end = x + 1;
+            while (end < argb.w && kindOf(row[end]) == kind) ++end;
+            if (kind != Kind::Clear) runs_.push_back({x, end - x, kind == Kind::Blend});
+            x = end;
+        }
+    }
+    row_start_.push_back(static_cast<std::uint32_t>(runs_.size()));
+}
+
+void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, PixelBox clip,
+                         bool opaque) const {
+    // The part within the picture, moving the copy with it.
+    if (part.x < 0) part.w += part.x, x -= part.x, part.x = 0;
+    if (part.y < 0) part.h += part.y, y -= part.y, part.y = 0;
+    part.w = std::min(part.w, surface_.w - part.x);
+    part.h = std::min(part.h, surface_.h - part.y);
+    // The copy within the clip.
+    if (int dx = clip.x - x; dx > 0) part.w -= dx, part.x += dx, x += dx;
+    if (int dy = clip.y - y; dy > 0) part.h -= dy, part.y += dy, y += dy;
+    part.w -= std::max(0, x + part.w - clip.x - clip.w);
+    part.h -= std::max(0, y + part.h - clip.y - clip.h);
+    if (part.w <= 0 || part.h <= 0) return;
+    const int from = part.x, to = part.x + part.w;
+    for (int row = 0; row < part.h; ++row) {
+        const std::uint32_t* src = rowOf(surface_, part.y + row);
+        std::uint32_t* dst = rowOf(target, y + row) + x;  // the part's first pixel
+        if (opaque) {
+            std::memcpy(dst, src + from, static_cast<std::size_t>(part.w) * 4);
+            continue;
+        }
+        const std::uint32_t end_run = row_start_[part.y + row + 1];
+        for (std::uint32_t r = row_start_[part.y + row]; r < end_run; ++r) {
+            const Run& run = runs_[r];
+            const int x0 = std::max(run.x, from), x1 = std::min(run.x + run.n, to);
+            if (x0 >= x1) continue;
+            std::uint32_t* out = dst + (x0 - from);
+            if (!run.blend) {
+                std::memcpy(out, src + x0, static_cast<std::size_t>(x1 - x0) * 4);
+                continue;
+            }
+            for (int i = x0; i < x1; ++i, ++out) *out = blended(src[i], *out);
+        }
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,51 @@
+#pragma once
+// A picture's pixels cut into runs for copies made without SDL's blitter on the software
+// renderer: in each row, transparent pixels are passed over, opaque ones copied and the
+// others blended. The runs are found once per picture, so that a copy decides per run and
+// not per pixel (a per-pixel choice mispredicts at every edge of a picture's shape).
+//
+// The blend is the one SDL's software blitter uses for ARGB8888 onto ARGB8888 with
+// per-pixel alpha a: each colour channel (s * a >> 8) + (d * (255 - a) >> 8), the alpha
+// (a * 255 >> 8) + (d * (255 - a) >> 8); a = 255 copies, a = 0 keeps the target. So a
+// copy here leaves the very pixels SDL's would.
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace platform::sdl {
+
+// A rectangle in whole pixels.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Fills `box` of `target` (ARGB8888) with one pixel value, within `clip`, as SDL_FillRect
+// does, with plain stores: SDL's streaming stores, made for surfaces out of the cache, cost
+// the most of a frame on a screen that stays in it.
+void fillOnto(SDL_Surface& target, PixelBox box, PixelBox clip, std::uint32_t pixel);
+
+class PixelRuns {
+public:
+    // The runs of an ARGB8888 surface, which must outlive this.
+    explicit PixelRuns(const SDL_Surface& argb);
+
+    // Copies the part `part` of the picture to `target` (ARGB8888) with its top left at
+    // (x, y), within `clip` (in the target's pixels), as SDL_BlitSurface clips: the part to
+    // the picture, then the copy to the clip. `opaque`: every pixel copied as it is.
+    void copyOnto(SDL_Surface& target, PixelBox part, int x, int y, PixelBox clip,
+                  bool opaque) const;
+
+private:
+    struct Run {
+        std::int32_t x = 0;  // first pixel in the row
+        std::int32_t n = 0;  // pixels
+        bool blend = false;  // translucent pixels (else opaque)
+    };
+    const SDL_Surface& surface_;
+    std::vector<Run> runs_;
+    std::vector<std::uint32_t> row_start_;  // row y's runs from row_start_[y] to [y + 1]
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,105 @@
+#include "platform/sdl/pixel_runs.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace platform::sdl {
+namespace {
+
+// Copies made from runs must leave the very pixels SDL's blitter leaves.
+class PixelRunsTest : public ::testing::Test {
+protected:
+    static SDL_Surface* surface(int w, int h) {
+        return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+    // Pixels of every kind: transparent, opaque and translucent runs, and lone pixels.
+    static void scribble(SDL_Surface* s, std::uint32_t seed) {
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) +
+                                                         y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const std::uint32_t kinds[] = {0u, 255u, (seed >> 8) & 0xFF, 255u, 0u};
+                std::uint32_t alpha = kinds[((x / 3) + y + (seed >> 30)) % 5];
+                row[x] = alpha << 24 | (seed & 0xFFFFFF);
+            }
+        }
+    }
+    static bool same(SDL_Surface* a, SDL_Surface* b) {
+        for (int y = 0; y < a->h; ++y)
+            if (std::memcmp(static_cast<std::uint8_t*>(a->pixels) + y * a->pitch,
+                            static_cast<std::uint8_t*>(b->pixels) + y * b->pitch, a->w * 4) != 0)
+                return false;
+        return true;
+    }
+    void SetUp() override {
+        picture_ = surface(23, 17);
+        scribble(picture_, 7);
+        SDL_SetSurfaceBlendMode(picture_, SDL_BLENDMODE_BLEND);
+    }
+    void TearDown() override { SDL_FreeSurface(picture_); }
+
+    SDL_Surface* picture_ = nullptr;
+};
+
+struct Case {
+    std::string what;
+    PixelBox part;
+    int x, y;
+    PixelBox clip;
+};
+
+const Case kCases[] = {
+    {"inside", {0, 0, 23, 17}, 5, 6, {0, 0, 40, 30}},
+    {"a part of it", {4, 3, 10, 9}, 12, 2, {0, 0, 40, 30}},
+    {"off the left and top", {0, 0, 23, 17}, -7, -4, {0, 0, 40, 30}},
+    {"off the right and bottom", {0, 0, 23, 17}, 30, 20, {0, 0, 40, 30}},
+    {"within a clip", {0, 0, 23, 17}, 3, 3, {8, 5, 9, 7}},
+    {"a part beyond the picture", {-3, -2, 30, 25}, 4, 4, {0, 0, 40, 30}},
+    {"clipped away", {0, 0, 23, 17}, 3, 3, {30, 25, 5, 5}},
+};
+
+TEST_F(PixelRunsTest, CopiesLeaveThePixelsOfSdlsBlitter) {
+    PixelRuns runs(*picture_);
+    for (bool opaque : {false, true}) {
+        SDL_SetSurfaceBlendMode(picture_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (const Case& c : kCases) {
+            SDL_Surface* ours = surface(40, 30);
+            SDL_Surface* sdls = surface(40, 30);
+            scribble(ours, 99);
+            scribble(sdls, 99);
+            runs.copyOnto(*ours, c.part, c.x, c.y, c.clip, opaque);
+            SDL_Rect clip{c.clip.x, c.clip.y, c.clip.w, c.clip.h};
+            SDL_SetClipRect(sdls, &clip);
+            SDL_Rect part{c.part.x, c.part.y, c.part.w, c.part.h}, at{c.x, c.y, 0, 0};
+            SDL_BlitSurface(picture_, &part, sdls, &at);
+            EXPECT_TRUE(same(ours, sdls)) << c.what << (opaque ? ", opaque" : ", blended");
+            SDL_FreeSurface(ours);
+            SDL_FreeSurface(sdls);
+        }
+    }
+}
+
+TEST_F(PixelRunsTest, FillsLeaveThePixelsOfSdlsFill) {
+    for (const Case& c : kCases) {
+        SDL_Surface* ours = surface(40, 30);
+        SDL_Surface* sdls = surface(40, 30);
+        scribble(ours, 5);
+        scribble(sdls, 5);
+        const PixelBox box{c.x, c.y, c.part.w, c.part.h};
+        fillOnto(*ours, box, c.clip, 0xFF336699u);
+        SDL_Rect clip{c.clip.x, c.clip.y, c.clip.w, c.clip.h}, rect{box.x, box.y, box.w, box.h};
+        SDL_SetClipRect(sdls, &clip);
+        SDL_FillRect(sdls, &rect, 0xFF336699u);
+        EXPECT_TRUE(same(ours, sdls)) << c.what;
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
+}
+
+}  // namespace
+}  // namespace platform::sdl
