@@ -1,12 +1,15 @@
 #include "game/minigames/minigames.h"
 
+#include "game/minigames/lock_pins.h"
 #include "game/minigames/wall_climb.h"
 
 namespace minigames {
 
 std::vector<scenekit::ChapterTable> tables() {
     using scenekit::scene;
-    return {{"prologue", {scene<TutorialRoomMinigame>("prologue.TutorialRoomMinigame")}}};
+    return {{"prologue", {scene<TutorialRoomMinigame>("prologue.TutorialRoomMinigame")}},
+            {"chapter1",
+             {scene<BackAlley01Minigame>("chapter1.BackAlley01Minigame")}}};
 }
 
 void registerAll(Game& game) {
