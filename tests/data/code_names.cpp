@@ -113,7 +113,8 @@ std::optional<std::string> variableName(const Literal& lit) {
 }
 
 std::optional<std::string> sceneName(const Literal& lit) {
-    static const regex full_name(chapterAlternatives() + R"re(\.([A-Z]\w*))re");
+    // A scene is named in upper camel case; "chapter1.COMMENT_X" is a chapter's text key.
+    static const regex full_name(chapterAlternatives() + R"re(\.([A-Z]\w*[a-z]\w*))re");
     static const regex named_states(R"re(chapters/)re" + chapterAlternatives() +
                                     R"re(/lib/namedStates_([A-Z]\w*))re");
     std::smatch m;

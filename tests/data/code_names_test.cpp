@@ -91,7 +91,8 @@ TEST(CodeNames, EachRecogniserTakesItsNamesAndLeavesTheRest) {
         {"scenes",
          code_names::sceneName,
          R"c(switchTo("menu.MainMenu"); x == "chapter1.Riverside"; "chapter1.lower";
-            {"chapters/prologue/lib/namedStates_StreetEnd"}; "wrenfold.Text"; "ui.Bar";)c",
+            {"chapters/prologue/lib/namedStates_StreetEnd"}; "wrenfold.Text"; "ui.Bar";
+            say("prologue.START_VO");)c",
          {"MainMenu", "Riverside", "StreetEnd"}},
         {"items",
          code_names::itemName,

@@ -1,5 +1,8 @@
 #include "game/minigames/minigame.h"
 
+#include "game/core/game.h"
+#include "game/foundation/objects/scene_switch.h"
+
 namespace minigames {
 
 ui::minigameUI::MinigameSceneHooks frameHooks(Minigame& puzzle) {
@@ -7,6 +10,25 @@ ui::minigameUI::MinigameSceneHooks frameHooks(Minigame& puzzle) {
             .OnSkip = [&puzzle] { puzzle.OnSkip(); },
             .OnUpdateProgress = [&puzzle] { return puzzle.OnUpdateProgress(); },
             .OnMinigameReset = [&puzzle] { return puzzle.OnMinigameReset(); }};
+}
+
+void writeResult(const Minigame& puzzle) {
+    const MinigameResult r = puzzle.result();
+    game::platform().variables.set(r.variable, r.value);
+}
+
+void leaveFor(const MinigameExit& exit) {
+    auto go = [exit] {
+        game::platform().scenes.unlock();
+        if (exit.fade)
+            switchSceneEx(exit.scene, *exit.fade);
+        else
+            game::platform().scenes.switchTo(exit.scene);
+    };
+    if (exit.delay <= 0)
+        go();
+    else
+        game::platform().scenes.delayedCall(exit.delay, go);
 }
 
 }  // namespace minigames

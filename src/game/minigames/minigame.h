@@ -85,4 +85,13 @@ protected:
 // its scene change ends the frame.
 ui::minigameUI::MinigameSceneHooks frameHooks(Minigame& puzzle);
 
+// --- Completion helpers ---
+// Writes result() directly (no rebuild: the switch that follows builds the next scene).
+void writeResult(const Minigame& puzzle);
+// Switches to the exit's scene after its delay, with its fade (a scene call, so a scene
+// change that comes first drops it). The scene lock that the completion holds ends as the
+// switch is asked: from then on the transition keeps the scene's input off, and a lock
+// left on would carry over into the next scene, which nothing would ever unlock.
+void leaveFor(const MinigameExit& exit);
+
 }  // namespace minigames

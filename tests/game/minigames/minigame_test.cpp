@@ -134,4 +134,22 @@ TEST_F(MinigameResetInPlace, ResetRestartsThePuzzleInPlace) {
     EXPECT_DOUBLE_EQ(contract().OnUpdateProgress(), 0);
 }
 
+// The helpers a completion is written with: the result is written at once, and the lock the
+// completion holds ends as the switch is asked, so it does not carry into the next scene.
+TEST_F(MinigameContract, TheCompletionHelpersWriteTheResultAndLeaveUnlocked) {
+    platform().scenes.lock();
+    minigames::writeResult(contract());
+    minigames::leaveFor({"Hall", 1, 2});
+    EXPECT_EQ(solved(), 1);
+    advance(0.9, 0.1);
+    EXPECT_TRUE(platform().scenes.isLocked());
+    EXPECT_FALSE(platform().scenes.inTransition());
+    advance(0.2, 0.1);
+    EXPECT_FALSE(platform().scenes.isLocked());
+    EXPECT_TRUE(platform().scenes.inTransition()) << "the transition keeps the clicks off";
+    advance(2, 0.1);
+    EXPECT_EQ(platform().scenes.currentName(), "test.Hall");
+    EXPECT_FALSE(platform().scenes.isLocked());
+}
+
 }  // namespace

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "fixtures/fixture_chapter.h"
+#include "fixtures/standins/standins.h"
 #include "game/chapters/chapters.h"
 #include "game/foundation/state/chapter_manifest.h"
+#include "game/minigames/minigames.h"
 #include "platform/data_folder.h"
 #include "support/game_test.h"
 
@@ -81,6 +83,14 @@ TEST(ChapterTables, EveryTableBelongsToAChapterOfItsManifest) {
     const std::vector<ChapterTable> fixtures = fixture::chapterTables();
     EXPECT_EQ(fixtures.size(), 9u);
     EXPECT_EQ(tableProblems(std::string(HOPA_TEST_DIR) + "/fixtures/data", fixtures, true),
+              std::vector<std::string>{});
+}
+
+// The puzzles are scenes of the game's data, each with its layout; the stand-ins for the
+// scenes around them belong to the game's chapters too, but bring no layout.
+TEST(ChapterTables, ThePuzzlesAndTheirStandInsBelongToTheGamesChapters) {
+    EXPECT_EQ(tableProblems(HOPA_DATA_DIR, minigames::tables(), true), std::vector<std::string>{});
+    EXPECT_EQ(tableProblems(HOPA_DATA_DIR, standins::sceneTables(), false),
               std::vector<std::string>{});
 }
 

@@ -32,7 +32,8 @@ TEST(ChapterManifest, TheGamesChaptersComeInTheirOrderWithTheirNamedStates) {
     EXPECT_EQ(chapter_manifest::namedStatesFiles(*chapters),
               (std::vector<std::string>{"chapters/prologue/lib/namedStates_StreetEnd",
                                         "chapters/chapter1/lib/namedStates_Riverside",
-                                        "chapters/chapter1/lib/namedStates_MurderScene"}));
+                                        "chapters/chapter1/lib/namedStates_MurderScene",
+                                        "chapters/chapter1/lib/namedStates_BackAlley"}));
     EXPECT_EQ(chapter_manifest::varsFile("chapter2"), "lib/vars/chapter2.vars");
 }
 

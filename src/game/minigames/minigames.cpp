@@ -1,0 +1,21 @@
+#include "game/minigames/minigames.h"
+
+#include "game/minigames/lock_pins.h"
+#include "game/minigames/peg_solitaire.h"
+#include "game/minigames/wall_climb.h"
+
+namespace minigames {
+
+std::vector<scenekit::ChapterTable> tables() {
+    using scenekit::scene;
+    return {{"prologue", {scene<TutorialRoomMinigame>("prologue.TutorialRoomMinigame")}},
+            {"chapter1",
+             {scene<BackAlley01Minigame>("chapter1.BackAlley01Minigame"),
+              scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame")}}};
+}
+
+void registerAll(Game& game) {
+    for (const scenekit::ChapterTable& table : tables()) scenekit::registerChapter(game, table);
+}
+
+}  // namespace minigames
