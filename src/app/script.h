@@ -10,7 +10,9 @@
 //   expect item ITEM [COUNT]                        expect no-item ITEM
 //   expect says KEY         next                    skip
 //   expect dialogue ID      expect zoom NAME|none   expect cursor KEY
-//   expect box TYPE|none
+//   expect box TYPE|none   expect paused yes|no
+//   expect object NAME shown|hidden|disabled|none
+//   expect text NAME TEXT  expect tooltip KEY|none
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
@@ -60,6 +62,10 @@ enum class Verb {
     ExpectZoom,      // image name of the open zoom scene, or none
     ExpectCursor,    // cursor key under the pointer
     ExpectBox,       // the active message box's type ("" the standard box), or none
+    ExpectPaused,    // yes or no: whether the platform is paused
+    ExpectObject,    // full name, shown|hidden|disabled|none
+    ExpectText,      // full name, the label's text
+    ExpectTooltip,   // the text key of the tooltip on show, or none
 };
 
 struct ScriptCommand {

@@ -118,11 +118,13 @@ TEST(Script, BadLinesNameTheFileAndLine) {
         {"\"wait\" 3", "unknown command 'wait'"},
         {"expect",
          "unknown command 'expect' (known: expect scene, expect var, expect item, "
-         "expect no-item, expect says, expect dialogue, expect zoom, expect cursor, expect box)"},
+         "expect no-item, expect says, expect dialogue, expect zoom, expect cursor, expect box, "
+         "expect paused, expect object, expect text, expect tooltip)"},
         {"expect level 3",
          "unknown command 'expect level' (known: expect scene, expect var, "
          "expect item, expect no-item, expect says, expect dialogue, expect zoom, "
-         "expect cursor, expect box)"},
+         "expect cursor, expect box, expect paused, expect object, expect text, "
+         "expect tooltip)"},
         {"wait", "missing SECONDS (usage: wait SECONDS)"},
         {"wait 1 2", "too many arguments (usage: wait SECONDS)"},
         {"wait soon", "SECONDS must be a number of seconds (0 or more), not 'soon'"},

@@ -17,8 +17,8 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
-#include "support/frames.h"
 #include "support/boxes.h"
+#include "support/frames.h"
 #include "support/game_test.h"
 
 namespace {
@@ -48,6 +48,7 @@ private:
 class Window {
 public:
     Window() : game_(testing_support::configIn(dir_)) {
+        testing_support::copyGameData(dir_, "ui/layout/journal/journalBase.layout");
         game::platform().log.setQuiet(true);
         game_.registerScene("test.Hall", [this] { return std::make_unique<Hall>(log_); });
         game_.registerScene("test.Other", [this] { return std::make_unique<Hall>(log_); });
@@ -91,7 +92,9 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
     };
     const std::vector<Case> cases = {
         {"inventory bar up", [](Window&) { ui::hopaUI::state().active = true; }, {"at once"}},
-        {"minigame frame up", [](Window&) { testing_support::standInMinigameFrame(true); }, {"at once"}},
+        {"minigame frame up",
+         [](Window&) { testing_support::standInMinigameFrame(true); },
+         {"at once"}},
         {"main menu or video scene", [](Window&) {}, {}},
         {"locked by an animation, no bar",
          [](Window&) { game::platform().scenes.lock(); },
@@ -122,7 +125,7 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
          {}},
         {"journal open",
          [](Window&) {
-             ui::journal::state().opened = true;
+             ui::journal::open(game::platform().tree.root(), {});
              game::platform().scenes.lock();
          },
          {}},
@@ -137,7 +140,9 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
         EXPECT_EQ(w.openings(), c.openings);
         EXPECT_EQ(w.log_, (Texts{"onFocusChanged focused=false", "hook focus false"}));
         EXPECT_FALSE(ui::isFocused());
-        EXPECT_EQ(game::platform().scenes.isPaused(), !c.openings.empty());
+        // The open journal holds its own pause.
+        EXPECT_EQ(game::platform().scenes.isPaused(),
+                  !c.openings.empty() || ui::journal::isOpened());
     }
 }
 

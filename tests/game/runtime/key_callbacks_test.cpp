@@ -20,8 +20,8 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
-#include "support/frames.h"
 #include "support/boxes.h"
+#include "support/frames.h"
 #include "support/game_test.h"
 
 namespace {
@@ -66,6 +66,7 @@ struct Front {
 class Desk {
 public:
     Desk() : game_(testing_support::configIn(dir_)) {
+        testing_support::copyGameData(dir_, "ui/layout/journal/journalBase.layout");
         game::platform().log.setQuiet(true);
         game_.registerScene("test.Room", [this] { return std::make_unique<Room>(log_, true); });
         game_.registerScene("test.Bare", [this] { return std::make_unique<Room>(log_, false); });
@@ -84,7 +85,10 @@ public:
             hopaTutorial::state().running = true;
             hopaTutorial::state().step_active = true;
         }
-        ui::journal::state().opened = f.journal;
+        if (f.journal) {
+            ui::journal::open(p.tree.root(), {});
+            for (int i = 0; i < 60; ++i) p.step(1.0 / 60);  // the book has faded in
+        }
         ui::map::state().opened = f.map;
         if (!f.box.empty()) ui::messageBox({.type = f.box});
         testing_support::standInMinigameFrame(f.minigame);

@@ -18,8 +18,8 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
-#include "support/frames.h"
 #include "support/boxes.h"
+#include "support/frames.h"
 #include "support/game_test.h"
 #include "support/scenes.h"
 #include "support/temp_dir.h"
@@ -241,9 +241,9 @@ TEST_F(SceneLifecycle, DecliningTheTutorialEndsTheOffers) {
 
 TEST_F(SceneLifecycle, TheDiaryBubbleCountsUnreadEntriesOverTheBar) {
     game::platform().variables.set("diaryUnlockedEntries", "{}");
-    ui::journal::addDiaryEntry("letter");
-    ui::journal::addDiaryEntry("map", true);  // silent: counted as seen
-    ui::journal::addDiaryEntry("ticket");
+    ui::journal::addDiaryEntry("murder");
+    ui::journal::addDiaryEntry("note", true);  // silent: counted as seen
+    ui::journal::addDiaryEntry("cabaret");
     enter("lifecycle.Shed");
     EXPECT_EQ(ui::hopaUI::state().diary_bubble, 0);  // no bar, no bubble
     ui::hopaUI::create();

@@ -9,6 +9,7 @@
 
 #include "fixtures/boxes/boxes.h"
 #include "fixtures/fixture/fixture.h"
+#include "fixtures/journal/journal.h"
 #include "fixtures/lifecycle/lifecycle.h"
 #include "fixtures/night/night.h"
 #include "fixtures/puzzles/puzzles.h"
@@ -26,7 +27,7 @@ TEST(ChapterNames, EveryNameOfTheFixtureChaptersIsInTheirData) {
     platform::DataFolder data(std::string(HOPA_TEST_DIR) + "/fixtures/data");
     for (const scenekit::ChapterNames& names :
          {fixture::names(), lifecycle::names(), story::names(), night::names(), zoom::names(),
-          boxes::names(), puzzles::names()}) {
+          boxes::names(), puzzles::names(), journal::names()}) {
         EXPECT_FALSE(names.vars.empty() && names.colors.empty()) << names.chapter;
         for (const std::string& missing : namesMissingFromData(data, names))
             ADD_FAILURE() << names.chapter << ": " << missing;

@@ -1,0 +1,26 @@
+#include "game/gameplay/chapter_map.h"
+
+#include "game/core/game.h"
+
+namespace ui::map {
+
+void open(platform::Object&) {
+    ui::map::state().opened = true;
+}
+
+bool isOpened() {
+    return ui::map::state().opened;
+}
+
+void close() {
+    State& state = ui::map::state();
+    if (!state.opened) return;
+    state.opened = false;
+    ++state.closes;
+}
+
+State& state() {
+    return game::current().state<State>();
+}
+
+}  // namespace ui::map
