@@ -157,6 +157,8 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             return box == expected ? "" : box == "none" ? "no box is up" : "the box is " + box;
         }
         case Verb::ExpectPaused: {
+            if (command.text(0) != "yes" && command.text(0) != "no")
+                return "expect paused takes yes or no, not \"" + command.text(0) + "\"";
             const bool want = command.text(0) == "yes";
             if (p.scenes.isPaused() == want) return "";
             return want ? "the game is not paused" : "the game is paused";

@@ -8,7 +8,9 @@
 #include "game/foundation/state/table_text.h"
 #include "game/gameplay/journal.h"
 #include "journal_fixture.h"
+#include "platform/data_folder.h"
 #include "platform/error.h"
+#include "platform/texts.h"
 
 namespace {
 
@@ -144,6 +146,26 @@ TEST(DiaryEntryPool, EveryGameEntryReadsAndBadFilesNameTheirPlace) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+// The game's pool: every entry, each text key with its English text; the walkthroughs play
+// a copy of it.
+TEST(DiaryEntryPool, TheGamesPoolHoldsEveryEntryWithItsTexts) {
+    platform::DataFolder data(HOPA_DATA_DIR);
+    const diary::EntryPool pool =
+        diary::parseEntryPool(data.readText(diary::kPoolFile), diary::kPoolFile);
+    EXPECT_EQ(pool.ids.size(), 19u);
+    platform::Texts texts(data);
+    for (const std::string& id : pool.ids) {
+        const diary::DiaryEntryProps& props = pool.find(id)->props;
+        std::vector<std::string> keys{props.leftPage.title_text_key, props.leftPage.body_text_key};
+        if (props.rightPage.text_key) keys.push_back(*props.rightPage.text_key);
+        for (const std::string& key : keys) EXPECT_TRUE(texts.exists(key, "")) << id << ": " << key;
+        EXPECT_TRUE(props.rightPage.image.starts_with("ui.journalimages/")) << id;
+    }
+    platform::DataFolder fixtures(std::string(HOPA_TEST_DIR) + "/fixtures/data");
+    EXPECT_EQ(fixtures.readText(diary::kPoolFile), data.readText(diary::kPoolFile))
+        << "the fixtures' copy drifted";
 }
 
 }  // namespace
