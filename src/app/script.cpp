@@ -71,6 +71,11 @@ const std::vector<VerbRule>& verbTable() {
         {"expect cursor", Verb::ExpectCursor, {{ArgKind::Name, "KEY"}}},
         {"expect box", Verb::ExpectBox, {{ArgKind::Text, "TYPE"}}},
         {"expect paused", Verb::ExpectPaused, {{ArgKind::Flag, "0|1"}}},
+        {"expect object",
+         Verb::ExpectObject,
+         {{ArgKind::Name, "NAME"}, {ArgKind::Name, "shown|hidden|disabled|none"}}},
+        {"expect text", Verb::ExpectText, {{ArgKind::Name, "NAME"}, {ArgKind::Text, "TEXT"}}},
+        {"expect tooltip", Verb::ExpectTooltip, {{ArgKind::Name, "KEY"}}},
     };
     return table;
 }

@@ -12,6 +12,8 @@
 //   expect says KEY         next                    skip
 //   expect dialogue ID      expect zoom NAME|none   expect cursor KEY
 //   expect box TYPE|none    expect paused 0|1
+//   expect object NAME shown|hidden|disabled|none
+//   expect text NAME TEXT  expect tooltip KEY|none
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
@@ -64,6 +66,9 @@ enum class Verb {
     ExpectCursor,    // cursor key under the pointer
     ExpectBox,       // the active message box's type ("" the standard box), or none
     ExpectPaused,    // whether the platform is paused: 0 or 1
+    ExpectObject,    // full name, shown|hidden|disabled|none
+    ExpectText,      // full name, the label's text
+    ExpectTooltip,   // the text key of the tooltip on show, or none
 };
 
 struct ScriptCommand {

@@ -10,6 +10,7 @@
 #include "game/runtime/dialogue_pane.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/say.h"
+#include "game/runtime/tooltips.h"
 #include "game/runtime/zoom_scene.h"
 #include "platform/edit_box.h"
 #include "platform/error.h"
@@ -163,12 +164,40 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             if (paused == (command.number(0) == 1)) return "";
             return paused ? "the platform is paused" : "the platform is not paused";
         }
+        case Verb::ExpectObject:
+            return expectObject(command);
+        case Verb::ExpectText: {
+            platform::Object* object = p.tree.find(command.text(0));
+            if (!object) return "no object named " + command.text(0);
+            const std::string text = object->text("text");
+            return text == command.text(1) ? "" : "its text is \"" + text + "\"";
+        }
+        case Verb::ExpectTooltip:
+            return expectTooltip(command.text(0));
         case Verb::ExpectCursor: {
             const std::string key = cursor::getCursorKey();
             return key == command.text(0) ? "" : "the cursor is \"" + key + "\"";
         }
     }
     return "unknown command";
+}
+
+std::string ScriptRunner::expectObject(const ScriptCommand& command) const {
+    platform::Object* object = platform_.tree.find(command.text(0));
+    std::string state = "none";
+    if (object) {
+        const bool shown = object->derivedVisible() && object->derivedAlpha() > 0;
+        state = !shown ? "hidden" : object->enabled() ? "shown" : "disabled";
+    }
+    return state == command.text(1) ? "" : "the object is " + state;
+}
+
+std::string ScriptRunner::expectTooltip(const std::string& key) const {
+    std::string shown = "none";
+    for (const tooltips::Tooltip& t : tooltips::state().registeredTooltips)
+        if (t.target && t.tooltipContainer && t.tooltipContainer->alpha() > 0)
+            shown = t.params.text_key.empty() ? t.params.text : t.params.text_key;
+    return shown == key ? "" : shown == "none" ? "no tooltip shows" : "the tooltip is " + shown;
 }
 
 std::string ScriptRunner::settle(double max_seconds) {

@@ -58,6 +58,8 @@ private:
     std::string expectVar(const ScriptCommand& command) const;
     // The open zoom scene's image name, or "none".
     std::string expectZoom(const std::string& name) const;
+    std::string expectObject(const ScriptCommand& command) const;
+    std::string expectTooltip(const std::string& key) const;
     std::string expectItem(const ScriptCommand& command) const;
     // The comment bar shows that key ("none": no bar is up).
     std::string expectSays(const std::string& key) const;

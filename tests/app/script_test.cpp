@@ -123,11 +123,12 @@ TEST(Script, BadLinesNameTheFileAndLine) {
         {"expect",
          "unknown command 'expect' (known: expect scene, expect var, expect item, "
          "expect no-item, expect says, expect dialogue, expect zoom, expect cursor, expect box, "
-         "expect paused)"},
+         "expect paused, expect object, expect text, expect tooltip)"},
         {"expect level 3",
          "unknown command 'expect level' (known: expect scene, expect var, "
          "expect item, expect no-item, expect says, expect dialogue, expect zoom, "
-         "expect cursor, expect box, expect paused)"},
+         "expect cursor, expect box, expect paused, expect object, expect text, "
+         "expect tooltip)"},
         {"wait", "missing SECONDS (usage: wait SECONDS)"},
         {"expect paused yes", "0|1 must be 0 or 1, not 'yes'"},
         {"expect paused 2", "0|1 must be 0 or 1, not '2'"},

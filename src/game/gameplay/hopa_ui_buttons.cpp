@@ -54,7 +54,7 @@ void openMenu() {
 
 void openJournal() {
     if (!gameUI::isSceneInteractable()) return unavailable();
-    journal::open(game::platform().tree.root());
+    journal::open(game::platform().tree.root(), {});
 }
 
 void openMap() {

@@ -1,16 +1,30 @@
 #pragma once
-// The journal `ui.journal` and the chapter map `ui.map`: what the runtime, the key callbacks
-// and the pause menu ask of them so far. Both come with the gameplay systems; until then
-// `open` records where the journal was asked to open, whether one is open is kept in its
-// State and its closes are counted there, and the diary keeps its unlocked entries in the
-// persisted table `diaryUnlockedEntries`.
+// The journal book `ui.journal`: a book in front of the game or the main menu, with six
+// bookmarks (diary, map, collectibles, achievements, info, help). A category shows one
+// spread at a time on the two pages; the curls turn its spreads and every later turn or
+// change of category flips the pages. While the book stands the game is paused.
+//
+// Decisions:
+// - The pause is the book's own: it is taken when the book is built and given back once,
+//   at the accepted close, or when the book goes with its parent (a box, a scene's object)
+//   without a close. A watch that runs while paused sees the container gone.
+// - A book layout that does not attach is logged and the book does not open (no pause).
+// - `opens` and `closes` count what was asked and what was accepted, for the tests and
+//   the developer's log; nothing in the game reads them.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/core/event_manager.h"
+#include "game/gameplay/chapter_map.h"
+#include "game/gameplay/collectibles.h"
+#include "game/gameplay/journal_categories.h"
+#include "game/gameplay/journal_diary.h"
+#include "game/runtime/game_helpers.h"
 #include "platform/object_ref.h"
 
 namespace platform {
@@ -19,47 +33,75 @@ class Object;
 
 namespace ui::journal {
 
+inline constexpr double JOURNAL_OPEN_SPEED = 3;
+inline constexpr double JOURNAL_CLOSE_SPEED = 3;
+inline constexpr double JOURNAL_BOOKMARK_ACTIVE_Y = 805;
+inline constexpr double JOURNAL_BOOKMARK_INACTIVE_Y = 785;
+inline constexpr double JOURNAL_BOOKMARK_ACTIVE_X_MOBILE = -15;
+inline constexpr double JOURNAL_BOOKMARK_INACTIVE_X_MOBILE = 0;
+inline constexpr const char* JOURNAL_BOOKMARK_ACTIVE_IMAGE = "ui.journal/bookmark_3_highlight";
+inline constexpr const char* JOURNAL_BOOKMARK_INACTIVE_IMAGE = "ui.journal/bookmark_1";
+inline constexpr double JOURNAL_BOOKMARK_ICON_INACTIVE_BRIGHTNESS = 155;
+inline constexpr const char* JOURNAL_BOOKMARK_ORDERED_CATEGORIES[] = {
+    "diary", "map", "collectibles", "achievements", "info", "help"};
+inline constexpr const char* kBookLayout = "journal/journalBase.layout";
+
 // The number of minigames the statistics page counts.
 inline constexpr int TOTAL_MINIGAMES = 13;
 
-struct Location {
-    std::string category;       // "diary", "achievements", "collectibles", ...
-    std::optional<int> page{};  // absent: the category's first page
-    friend bool operator==(const Location&, const Location&) = default;
-};
-
-// Module state.
+// Module state (one book at a time).
 struct State {
-    bool opened = false;  // the book stands
-    int closes = 0;
-    std::vector<Location> opens;  // every open asked for, in order
-    // Set by a letter entry once shown; clicks its letter open.
+    platform::ObjectRef rootContainer;  // the book's layout container while it stands
+    game::LayoutGetter getter;          // the book layout's objects by name
+    // Pages of the categories without a persisted page variable ("<category>_page").
+    std::map<std::string, int> tempLastOpenedCategoryPage;
+    // Asked by close(); any answer but false keeps the book open. Set by letter entries.
+    std::function<bool()> closeCallbackHook;
+    // Set by a letter entry once shown; clicks its letter open. The book never calls it.
     std::function<void()> openAttachmentCallbackHook;
+    bool holds_pause = false;     // the book paused the platform and owes the unpause
+    event::EventPtr pause_watch;  // gives the pause back when the book goes unclosed
+    std::vector<Location> opens;  // every open asked for, in order
+    int closes = 0;               // accepted closes
 };
 // The journal of the running game.
 State& state();
 
-// Records the location and counts the book as open (it is built by the gameplay systems).
-void open(platform::Object& parent, Location location);
-// Opens at the place the journal keeps: the category `lastOpenedLocation_category`.
-void open(platform::Object& parent);
-bool isOpened();
-// Closes the open journal; nothing when it is closed.
+// Builds the book in the parent at the location (absent: the stored place). Ignored, with
+// a developer log line, while the book is open or in transition.
+void open(platform::Object& parent, Location forcedLocation);
+// Starts the closing animation and gives the pause back; ignored while closed or in
+// transition, refused while closeCallbackHook answers anything but false.
 void close();
+// From open until the root container is destroyed at the end of the closing animation.
+bool isOpened();
+// Open, and the root container's alpha below 255.
+bool isInTransition();
+// The book's unread bubble, then the inventory bar's.
+void updateDiaryUnreadBubble();
+void hideAllBookmarks();
 // The open book's object of that plain name; nothing while no book stands (allowFail), or
 // ScriptError "journal is not open" without it.
 platform::ObjectRef objGetter(std::string_view name, bool allowFail = false);
-// Appends {id, seen} to `diaryUnlockedEntries` and raises onDiaryEntryAdded {id, silent};
-// an entry unlocked already is logged ("Attempted to add an already-unlocked diary entry
-// "<id>", ignored.") and nothing else happens.
-void addDiaryEntry(const std::string& id, bool silent = false);
 
-namespace diary {
-// The entries of `diaryUnlockedEntries`; 0 when it does not read.
-int getUnlockedEntriesCount();
-// Those of them not seen yet.
-int getUnreadEntriesCount();
-}  // namespace diary
+// --- The book's steps (module functions, as the journal's configuration replaces them) ---
+void _switchToCategory(const Location& location, bool immediate);
+void _switchToMap();
+void _changePage(std::optional<int> category_direction, std::optional<int> page_direction);
+void _displayCategoryContent(const Location& location);
+void _updatePageNumbers(const Location& location);
+void _destroyOldContent();
+void _handleDebugButtons(const Location& location);
+void _animateJournalAppearance();
+void _animateJournalDisappearanceAndDestroy();
+void _animatePageFlip(int direction, platform::ObjectRef oldLeftPage,
+                      platform::ObjectRef oldRightPage);
+void _updateDiaryUnreadArrows(int page, platform::Object& leftArrowHighlight,
+                              platform::Object& rightArrowHighlight);
+void _changeBookmarkVisualState(const std::string& category, bool is_active);
+// The stored place, and storing one.
+Location getSavedActiveLocation();
+void _setActiveLocation(const Location& location);
 
 namespace achievements {
 // 1 for the first eight achievement ids, else 2; "Unknown achievement ID: <id>" otherwise.
@@ -67,30 +109,3 @@ int getAchievementPage(const std::string& id);
 }  // namespace achievements
 
 }  // namespace ui::journal
-
-namespace ui::map {
-
-// Module state.
-struct State {
-    bool opened = false;  // the map's root exists
-    int opens = 0;
-    int closes = 0;
-};
-// The chapter map of the running game.
-State& state();
-
-// Counts the map as open (it is built by the gameplay systems).
-void open(platform::Object& parent);
-bool isOpened();
-// Closes the open map; nothing when it is closed.
-void close();
-
-}  // namespace ui::map
-
-namespace collectibles {
-
-inline constexpr int TOTAL_COLLECTIBLES = 10;
-// The entries of the persisted table `takenCollectibles`; 0 when it does not read.
-int getTakenCollectiblesCount();
-
-}  // namespace collectibles

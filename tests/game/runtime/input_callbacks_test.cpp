@@ -17,8 +17,8 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
-#include "support/frames.h"
 #include "support/boxes.h"
+#include "support/frames.h"
 #include "support/game_test.h"
 
 namespace {
@@ -48,6 +48,7 @@ private:
 class Window {
 public:
     Window() : game_(testing_support::configIn(dir_)) {
+        testing_support::copyGameData(dir_, "ui/layout/journal/journalBase.layout");
         game::platform().log.setQuiet(true);
         testing_support::copyGameUiLayouts(dir_);
         game_.registerScene("test.Hall", [this] { return std::make_unique<Hall>(log_); });
@@ -121,7 +122,7 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
          {}},
         {"journal open",
          [](Window&) {
-             ui::journal::state().opened = true;
+             ui::journal::open(game::platform().tree.root(), {});
              game::platform().scenes.lock();
          },
          {}},
@@ -136,7 +137,9 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
         EXPECT_EQ(w.openings(), c.openings);
         EXPECT_EQ(w.log_, (Texts{"onFocusChanged focused=false", "hook focus false"}));
         EXPECT_FALSE(ui::isFocused());
-        EXPECT_EQ(game::platform().scenes.isPaused(), !c.openings.empty());
+        // The open journal holds its own pause.
+        EXPECT_EQ(game::platform().scenes.isPaused(),
+                  !c.openings.empty() || ui::journal::isOpened());
     }
 }
 

@@ -323,7 +323,7 @@ TEST_F(PickupFlightTest, ANoteFliesToTheJournalAndOpensItOnTheNewEntry) {
     platform::Object& scene_note =
         game::platform().tree.create("ImageBox", game::platform().tree.root(), note);
     bool final_called = false;
-    collectDiaryEntryItem(scene_note, "letter_from_home", [&final_called] { final_called = true; });
+    collectDiaryEntryItem(scene_note, "note", [&final_called] { final_called = true; });
     ASSERT_EQ(flights().flights.size(), 1u);
     Object& button = *ui::hopaUI::obj("btn_journal");
     const platform::Point corner = button.transformPoint({0, 0}, game::platform().tree.root());
@@ -339,7 +339,7 @@ TEST_F(PickupFlightTest, ANoteFliesToTheJournalAndOpensItOnTheNewEntry) {
     ASSERT_TRUE(entries && entries->isTable());
     Value added = entries->asTable()->get(Value(2));
     ASSERT_TRUE(added.isTable());
-    EXPECT_EQ(added.asTable()->get("id"), Value("letter_from_home"));
+    EXPECT_EQ(added.asTable()->get("id"), Value("note"));
     EXPECT_EQ(added.asTable()->get("seen"), Value(1)) << "stored as read";
 }
 

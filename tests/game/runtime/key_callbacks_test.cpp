@@ -23,6 +23,7 @@
 #include "support/frames.h"
 #include "platform/tweens.h"
 #include "support/boxes.h"
+#include "support/frames.h"
 #include "support/game_test.h"
 
 namespace {
@@ -67,6 +68,7 @@ struct Front {
 class Desk {
 public:
     Desk() : game_(testing_support::configIn(dir_)) {
+        testing_support::copyGameData(dir_, "ui/layout/journal/journalBase.layout");
         game::platform().log.setQuiet(true);
         testing_support::copyGameUiLayouts(dir_);
         game_.registerScene("test.Room", [this] { return std::make_unique<Room>(log_, true); });
@@ -86,7 +88,10 @@ public:
             hopaTutorial::state().running = true;
             hopaTutorial::state().step_active = true;
         }
-        ui::journal::state().opened = f.journal;
+        if (f.journal) {
+            ui::journal::open(p.tree.root(), {});
+            for (int i = 0; i < 60; ++i) p.step(1.0 / 60);  // the book has faded in
+        }
         ui::map::state().opened = f.map;
         if (!f.box.empty()) ui::messageBox({.type = f.box});
         if (f.inventory_bar) ui::hopaUI::create();

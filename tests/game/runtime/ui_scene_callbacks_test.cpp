@@ -18,8 +18,8 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
-#include "support/frames.h"
 #include "support/boxes.h"
+#include "support/frames.h"
 #include "support/game_test.h"
 #include "support/scenes.h"
 #include "support/temp_dir.h"
@@ -241,19 +241,19 @@ TEST_F(SceneLifecycle, DecliningTheTutorialEndsTheOffers) {
 
 TEST_F(SceneLifecycle, TheDiaryBubbleCountsUnreadEntriesOverTheBar) {
     game::platform().variables.set("diaryUnlockedEntries", "{}");
-    ui::journal::addDiaryEntry("letter");
-    ui::journal::addDiaryEntry("map", true);  // silent: counted as seen
-    ui::journal::addDiaryEntry("ticket");
+    ui::journal::addDiaryEntry("murder");
+    ui::journal::addDiaryEntry("note", true);  // silent: counted as seen
+    ui::journal::addDiaryEntry("cabaret");
     enter("lifecycle.Shed");
     ui::hopaUI::create();
     game::platform().variables.set("diaryUnlockedEntries", "{}");
     ui::hopaUI::updateDiaryUnreadBubble();
     EXPECT_EQ(ui::hopaUI::obj("diary_unread_bubble_label")->text("text"), "!");
     EXPECT_EQ(ui::hopaUI::obj("diary_unread_bubble_image")->alpha(), 0);
-    ui::journal::addDiaryEntry("letter");
-    ui::journal::addDiaryEntry("map", true);  // silent: no refresh
+    ui::journal::addDiaryEntry("rita");
+    ui::journal::addDiaryEntry("man", true);  // silent: no refresh
     EXPECT_EQ(ui::hopaUI::obj("diary_unread_bubble_label")->text("text"), "1");
-    ui::journal::addDiaryEntry("ticket");
+    ui::journal::addDiaryEntry("harbor_office");
     enter("lifecycle.Garden");
     EXPECT_EQ(ui::hopaUI::obj("diary_unread_bubble_label")->text("text"), "2");
     EXPECT_EQ(ui::hopaUI::obj("diary_unread_bubble_image")->alpha(), 255);
