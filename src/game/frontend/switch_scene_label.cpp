@@ -5,6 +5,7 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/util/const.h"
+#include "game/foundation/util/strings.h"
 #include "game/frontend/game_ui.h"
 #include "game/runtime/ui_predicates.h"
 
@@ -16,11 +17,6 @@ constexpr const char* kLabelFont = "default:1.2";
 constexpr double kMarginW = 50;
 constexpr double kBackwardOffsetY = -30;
 constexpr double kGameCursorFactor = 2.5;
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The scene's overlay layer; the scene's own root where it has none.
 platform::Object& secondaryRoot(platform::Platform& p) {
@@ -43,7 +39,7 @@ void createSwitchSceneLabel(const std::string& scene) {
     std::string name = "switch_scene_label_" + scene;
     if (platform::Object* old = layer.child(name)) old->destroy();
 
-    std::string key = "ui.SCENE_NAME_" + upper(scene);
+    std::string key = "ui.SCENE_NAME_" + upperCase(scene);
     platform::FontRef font = platform::parseFontRef(kLabelFont);
     double text_w = p.textMetrics().width(p.texts.get(key, p.scenes.currentChapter()), font);
     platform::Table image{{"name", name},

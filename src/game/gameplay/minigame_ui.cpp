@@ -1,4 +1,5 @@
 #include "game/gameplay/minigame_ui.h"
+#include "game/foundation/util/strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,11 +29,6 @@ using platform::Value;
 constexpr const char* kChangingName = "minigameUI.onSceneChanging";
 constexpr const char* kTransitionName = "minigameUI.onSceneTransitionBegan";
 constexpr const char* kUpdateName = "minigameUI.update";
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 void requireHooks(const MinigameSceneHooks& hooks) {
     if (!hooks.OnBack) error("function OnBack must be defined in a minigame!");
@@ -279,7 +275,7 @@ void update(double timeDelta) {
 std::string determineActiveMinigameTextKey() {
     platform::Platform& p = game::platform();
     const std::string key = p.scenes.currentChapter() + ".MINIGAME_DESC_" +
-                            upper(p.scenes.current() ? p.scenes.current()->name() : "");
+                            upperCase(p.scenes.current() ? p.scenes.current()->name() : "");
     return getInputSpecificTextKey(key);
 }
 

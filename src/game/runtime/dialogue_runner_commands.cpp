@@ -6,6 +6,7 @@
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/object_tree_helpers.h"
+#include "game/foundation/util/strings.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_pane.h"
 #include "game/runtime/dialogue_runner.h"
@@ -17,12 +18,6 @@ namespace dlg {
 namespace {
 
 using platform::Value;
-
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 
 // The container of a line's video: the scene's, or the object setup's video_rect names.
 platform::Object* videoParent() {
@@ -54,7 +49,7 @@ DialogueCommand cSingleLine(const std::string& char_name, const std::string& tex
     c.interactive = true;
     c.callback = [char_name, text_key](int) {
         ui::dialogueUI::obj("character_name_label")
-            ->set("text_key", "ui.CHR_NAME_" + upper(char_name));
+            ->set("text_key", "ui.CHR_NAME_" + upperCase(char_name));
         ui::dialogueUI::obj("dialogue_text_label")
             ->set("text_key", game::platform().scenes.currentChapter() + "." + text_key);
         handleVoiceover(text_key, videoParent());

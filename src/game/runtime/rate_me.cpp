@@ -1,4 +1,5 @@
 #include "game/runtime/rate_me.h"
+#include "game/foundation/util/strings.h"
 
 #include <cctype>
 
@@ -19,11 +20,6 @@ bool appRated() {
 bool noRatingLink() {
     const platform::MakerService& maker = game::platform().wrenfold;
     return maker.present() && maker.ratingLink().empty();
-}
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 bool hasText(const std::string& key) {
@@ -75,7 +71,7 @@ std::string getStoreSuffix() {
     if (currentPlatformIs({"mac"})) return "MAS";
     if (currentPlatformIs({"android"}))
         return getStoreName() == "Amazon App Store" ? "AMAZON" : "GOOGLE_PLAY";
-    return upper(game::platform().device.platformName());
+    return upperCase(game::platform().device.platformName());
 }
 
 std::string getStoreName() {

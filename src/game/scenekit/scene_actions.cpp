@@ -1,4 +1,5 @@
 #include "game/scenekit/scene_actions.h"
+#include "game/foundation/util/strings.h"
 
 #include <cctype>
 #include <cmath>
@@ -43,11 +44,6 @@ std::string chooseBranch(const ItemActions& actions, const std::string& selected
 }
 
 // Runs a chosen branch; one that is not a record fails now.
-std::string upperCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 void runBranch(const std::string& name, const std::shared_ptr<platform::Hotspot>& branch) {
     if (!branch || !branch->handler)
         throw platform::ScriptError("genItemAction: branch \"" + name + "\" has no handler");

@@ -152,3 +152,8 @@ std::string strUnderscoreToPascalCase(const std::string& text) {
 }
 
 }  // namespace util
+
+std::string upperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}

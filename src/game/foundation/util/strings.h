@@ -17,6 +17,8 @@ std::string camelize(std::string_view text);
 // "_" before each upper-case letter, then all lower case ("hintSkipSpeed" gives
 // "hint_skip_speed").
 std::string uncamelize(std::string_view text);
+// The text with its ASCII letters upper-cased ("Riverside" gives "RIVERSIDE").
+std::string upperCase(std::string text);
 // One piece of a split and the separator found after it (none after the last piece).
 struct Token {
     std::string piece;

@@ -1,4 +1,5 @@
 #include "game/foundation/util/tables.h"
+#include "game/foundation/util/strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,11 +12,6 @@ namespace {
 
 std::int64_t draw(const IrandFunction& irand, std::int64_t a, std::int64_t b) {
     return irand ? irand(a, b) : game::platform().random.integer(a, b);
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 const platform::TablePtr& tableArg(const char* iteration, const platform::Value& value) {
@@ -78,7 +74,7 @@ bool isItemInTable(const platform::Value& item, const platform::Table& table,
                    bool case_insensitive) {
     for (const auto& [k, v] : table.entries()) {
         if (case_insensitive && item.isText() && v.isText()) {
-            if (upper(item.asText()) == upper(v.asText())) return true;
+            if (upperCase(item.asText()) == upperCase(v.asText())) return true;
         } else if (v == item) {
             return true;
         }
