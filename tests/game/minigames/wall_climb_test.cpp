@@ -4,9 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "game/minigames/minigames.h"
+#include "game/runtime/entry_points.h"
 #include "support/errors.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -56,6 +64,55 @@ TEST(WallClimbBoard, AStoneOutsideTheThreeIsRefused) {
     EXPECT_EQ(testing_support::errorOf([&] { board.click(0); }), "wall climb: no stone 0");
     EXPECT_EQ(testing_support::errorOf([&] { board.click(4); }), "wall climb: no stone 4");
     EXPECT_EQ(board.selected(), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the game's data whose wall climb lacks its third stone.
+void copyDataWithoutStone3(const testing_support::TempDir& dir) {
+    fs::copy(HOPA_DATA_DIR, dir.path() / "data", fs::copy_options::recursive);
+    const fs::path layout =
+        dir.path() /
+        "data/chapters/prologue/layout/TutorialRoomMinigame/TutorialRoomMinigame.layout";
+    nlohmann::json file = nlohmann::json::parse(std::ifstream(layout));
+    std::function<void(nlohmann::json&)> strip = [&strip](nlohmann::json& node) {
+        for (const char* list : {"objects", "children"}) {
+            if (!node.contains(list)) continue;
+            nlohmann::json& items = node[list];
+            for (auto it = items.begin(); it != items.end();) {
+                if (it->value("name", "") == "rock3") {
+                    it = items.erase(it);
+                } else {
+                    strip(*it);
+                    ++it;
+                }
+            }
+        }
+    };
+    strip(file);
+    std::ofstream(layout) << file.dump(2);
+}
+
+TEST(WallClimbScene, AWallWithoutTheClickedStoneSaysWhichIsMissing) {
+    testing_support::TempDir dir;
+    copyDataWithoutStone3(dir);
+    Game game(testing_support::configIn(dir));
+    platform::Platform& p = game.platform();
+    p.log.setQuiet(true);
+    minigames::registerAll(game);
+    game::installEntryPoints();
+    p.start();
+    p.scenes.switchTo("prologue.TutorialRoomMinigame", "none", 0);
+    for (int i = 0; i < 600 && (p.scenes.isLocked() || p.scenes.inTransition() || i < 2); ++i)
+        p.step(1.0 / 60);
+    ASSERT_FALSE(p.scenes.isLocked()) << "the opening did not end";
+    p.runHotspot(std::string(minigames::wall_climb::stone_colors[2].hex));
+    for (int i = 0; i < 180; ++i) p.step(1.0 / 60);  // the hand reaches for the stone
+    EXPECT_TRUE(p.log.contains("getClonedRock; not found: 3"));
 }
 
 }  // namespace
