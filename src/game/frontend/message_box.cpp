@@ -147,6 +147,13 @@ MessageBoxState& messageBoxState() {
     return game::current().state<MessageBoxState>();
 }
 
+platform::Value buttonAction(std::function<void()> fn) {
+    return platform::Value([fn = std::move(fn)](const platform::Args&) {
+        fn();
+        return platform::Value();
+    });
+}
+
 // --- The queue ---
 
 void messageBox(MessageBoxParams params) {

@@ -78,6 +78,9 @@ struct MessageBoxState {
 };
 MessageBoxState& messageBoxState();
 
+// A button's value that runs the function when its click has closed the box.
+platform::Value buttonAction(std::function<void()> fn);
+
 // --- The queue ---
 // Queues the box (see MessageBoxParams for the priority's default).
 void messageBox(MessageBoxParams params);

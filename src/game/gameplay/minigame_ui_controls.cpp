@@ -8,6 +8,7 @@
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/animator_control.h"
 #include "game/foundation/objects/scene_switch.h"
+#include "game/foundation/state/vars.h"
 #include "game/frontend/debug_notification.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
@@ -30,19 +31,12 @@ void refuse() {
     game::platform().sounds.play("ui.unavailable");
 }
 
-Value run(std::function<void()> fn) {
-    return Value([fn](const platform::Args&) {
-        fn();
-        return Value();
-    });
-}
-
 // A yes/no box; yes runs the function once the box has closed, if the frame instance that
 // asked still stands (an answer given after the scene went reaches no gone puzzle).
 void confirm(const char* text_key, std::function<void()> yes) {
     const int instance = state().instance;
     messageBox({.text_key = text_key,
-                .yes_button = run([instance, yes = std::move(yes)] {
+                .yes_button = buttonAction([instance, yes = std::move(yes)] {
                     if (isActive() && state().instance == instance) yes();
                 }),
                 .no_button = ""});
@@ -59,11 +53,6 @@ void developerNote(const std::string& note) {
 
 void raiseEvent(const char* list) {
     listener::call(listener::eventLists().find(list), Value(std::make_shared<Table>()));
-}
-
-void increment(const char* var) {
-    platform::Variables& vars = game::platform().variables;
-    vars.set(var, vars.getNumber(var) + 1);
 }
 
 ObjectRef control(const char* name) {
@@ -161,7 +150,7 @@ void onMinigameSkip() {
     confirm("ui.HOPA_MINIGAME_SKIP_CONFIRMATION", [] {
         State& s = state();
         if (s.last_skipped_minigame_scene != s.currentScene) {
-            increment("minigames_skipped_count");
+            incVarValueSilent("minigames_skipped_count", 1);
             game::detectMinigamesSolvedSkippedDiscrepancy();
             s.last_skipped_minigame_scene = s.currentScene;
         } else {
@@ -221,7 +210,7 @@ void onSceneTransitionBegan(const std::string& new_scene) {
         if (s.last_solved_minigame_scene != s.currentScene && s.hooks.OnUpdateProgress &&
             s.hooks.OnUpdateProgress() >= 1) {
             s.last_solved_minigame_scene = s.currentScene;
-            increment("minigames_solved_count");
+            incVarValueSilent("minigames_solved_count", 1);
             game::detectMinigamesSolvedSkippedDiscrepancy();
             raiseEvent("onMinigameSolved");
         } else {

@@ -32,13 +32,6 @@ std::string textOf(const std::string& key) {
     return p.texts.get(key, p.scenes.currentChapter());
 }
 
-platform::Value action(std::function<void()> fn) {
-    return platform::Value([fn](const platform::Args&) -> platform::Value {
-        fn();
-        return {};
-    });
-}
-
 void showSystemBox() {
     rateMeState().rateMeBoxVisible = true;
     game::platform().systemBox.show({.title = textOf(chooseRateMeKey("ui.RATEME_TITLE")),
@@ -157,8 +150,8 @@ void createMessageBox_RateMeBox(platform::Object& container, const MessageBoxPar
     MessageBoxParams box = params;
     box.title_text_key = "RATEME_TITLE";
     box.text_key = "wrenfold.WrenfoldRateMeText";
-    box.rate_button = action(OnRateMeBoxRate);
-    box.later_button = action([] { game::platform().scenes.reset(); });
+    box.rate_button = buttonAction(OnRateMeBoxRate);
+    box.later_button = buttonAction([] { game::platform().scenes.reset(); });
     createMessageBox(container, "", box);
 }
 

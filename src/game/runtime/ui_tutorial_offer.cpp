@@ -21,14 +21,8 @@ bool isOne(const char* var) {
 void queueTutorialQuestion() {
     MessageBoxParams box;
     box.text_key = "ui.TUTORIAL_QUESTION";
-    box.yes_button = platform::Value([](const platform::Args&) {
-        startTutorial();
-        return platform::Value();
-    });
-    box.no_button = platform::Value([](const platform::Args&) {
-        game::platform().variables.set("tutorial_enabled", 0);
-        return platform::Value();
-    });
+    box.yes_button = buttonAction(startTutorial);
+    box.no_button = buttonAction([] { game::platform().variables.set("tutorial_enabled", 0); });
     messageBox(std::move(box));
 }
 
