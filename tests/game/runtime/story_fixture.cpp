@@ -3,9 +3,6 @@
 #include "game/runtime/ui.h"
 #include "support/boxes.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace story_test {
 
 namespace {
@@ -25,13 +22,10 @@ private:
 };
 
 platform::PlatformConfig withStoryData(const testing_support::TempDir& dir) {
-    std::ifstream layout(std::string(HOPA_DATA_DIR) + "/ui/layout/ui/dialogueUI.layout");
-    std::stringstream text;
-    text << layout.rdbuf();
-    dir.write("data/ui/layout/ui/dialogueUI.layout", text.str());
-    testing_support::copyGameData(dir, "ui/layout/dialogs/genericMessagebox.layout");
-    testing_support::copyGameData(dir, "ui/layout/dialogs/hopaItem.layout");
-    testing_support::copyGameUiLayouts(dir);
+    for (const char* layout :
+         {"ui/layout/ui/dialogueUI.layout", "ui/layout/dialogs/genericMessagebox.layout"})
+        testing_support::copyGameData(dir, layout);
+    testing_support::copyGameUiLayouts(dir);  // the bar, the pause menu and the item box
     dir.write("data/media.json",
               R"({ "videos": { "chapters/test/video/Hall/film": 10,
                                "chapters/test/video/dlg/video_baker_greet": 2,
