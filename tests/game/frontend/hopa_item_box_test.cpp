@@ -18,9 +18,8 @@ using platform::Object;
 class HopaItemBoxTest : public box_test::BoxTest {
 protected:
     HopaItemBoxTest() {
-        for (const char* file :
-             {"ui/layout/dialogs/hopaItem.layout", "ui/layout/dialogs/tutorialStepMessage.layout"})
-            testing_support::copyGameData(dir_, file);
+        // The item box's layout comes with the fixture's interface layouts.
+        testing_support::copyGameData(dir_, "ui/layout/dialogs/tutorialStepMessage.layout");
     }
     // The box's container's y once the box of the item has been built.
     double boxY(const std::string& item) {
