@@ -11,6 +11,8 @@
 //   without that chapter's data does not declare.
 // - A scene's objects are read through its `sceneGetObject` when it publishes one, else
 //   found by name in the scene's namespace.
+// - A drag under way when the palette step begins has its own item selected again after
+//   its release, not always the yellow paint: the step names the item the player holds.
 // - The vertical-interface handling of the inventory pane (steps 4 and 5) is left out: the
 //   interface is never laid out vertically in this game (ui::isVertical).
 #include <string>
@@ -166,17 +168,17 @@ std::optional<int> selectInvItem(const Placing& placing) {
 }
 
 // A drag that began before the step: its release over the new blocker must not leave the
-// player without the item selected.
-void keepSelectionAfterDrag() {
+// player without the item selected. The item dragged is selected again, whichever of the
+// palette's items it is.
+void keepSelectionAfterDrag(const std::string& item) {
     auto record = std::make_shared<event::EventRecord>();
     record->type = event::EventType::scene;
     record->retain = false;
     record->kill_condition = event::singleExecution;
-    record->f = [](event::Params&) {
+    record->f = [item](event::Params&) {
         event::delayedEvent(
-            [] {
-                if (pf().inventory.has("yellow_paint_tube"))
-                    pf().inventory.select("yellow_paint_tube");
+            [item] {
+                if (pf().inventory.has(item)) pf().inventory.select(item);
             },
             0);
     };
@@ -195,7 +197,7 @@ std::optional<int> dropIntoCombiner(const Placing& placing) {
     game::LayoutFile message = popupMessage(key, at(placing.drop_item));
     if (placing.touch) message.container->setScale(1.5, 1.5);
     nameItem(message, key, item);
-    if (pf().pointer.isPressed()) keepSelectionAfterDrag();
+    if (pf().pointer.isPressed()) keepSelectionAfterDrag(item);
     state().stepEndCondition = [] { return pf().inventory.selected().empty(); };
     return STEP_ACTIVATED;
 }

@@ -256,17 +256,22 @@ TEST_F(TutorialFlows, TheInventoryStepsFollowWhatThePlayerHoldsAndEndForGoodWith
     EXPECT_EQ(label(),
               "Your items wait in the inventory below. Click [c:FFFF00]Yellow paint[/c] to "
               "take it in hand.");
-    // A drag that began before step 5 selects the yellow paint again on the frame after its
-    // release over the new blocker.
-    p().pointer.press(100, 100);
-    p().inventory.select("yellow_paint_tube");
-    advance(0.2);
-    ASSERT_EQ(hopaTutorial::state().active->active_step_index, 5);
-    p().inventory.selectNone();
-    p().pointer.release(100, 100);
-    p().step(1.0 / 60);
-    p().step(1.0 / 60);
-    EXPECT_EQ(p().inventory.selected(), "yellow_paint_tube");
+    // A drag that began before step 5 selects its item again on the frame after its release
+    // over the new blocker: the item dragged, whichever it is.
+    for (const char* dragged : {"blue_paint_tube", "yellow_paint_tube"}) {
+        SCOPED_TRACE(dragged);
+        p().inventory.selectNone();
+        advance(0.2);
+        p().pointer.press(100, 100);
+        p().inventory.select(dragged);
+        advance(0.2);
+        ASSERT_EQ(hopaTutorial::state().active->active_step_index, 5);
+        p().inventory.selectNone();
+        p().pointer.release(100, 100);
+        p().step(1.0 / 60);
+        p().step(1.0 / 60);
+        EXPECT_EQ(p().inventory.selected(), dragged);
+    }
     // The first placement: neither step shows again, for any of the other items.
     advance(0.2);
     ASSERT_EQ(hopaTutorial::state().active->active_step_index, 5);
