@@ -40,8 +40,7 @@ inline constexpr int STEP_NOT_RELEVANT = 0;
 using TutorialStep = std::function<std::optional<int>()>;
 using TutorialFlow = std::vector<TutorialStep>;
 
-// --- Drawing order among the interface root's children ---
-inline constexpr int kFocusZOrder = 598;
+// --- Drawing order among the interface root's children (the spotlight: 598) ---
 inline constexpr int kBlockerZOrder = 700;
 inline constexpr int kMessageZOrder = 701;
 inline constexpr double kPollPeriod = 0.1;  // seconds between polls

@@ -108,7 +108,7 @@ ObjectRef createTutorialFocus(double size, const ObjectRef& highlight_object,
                                     {"y", 0},
                                     {"w", root.w()},
                                     {"h", root.h()},
-                                    {"z_order", 598},
+                                    {"z_order", kTutorialFocusZOrder},
                                     {"anchors", "left,top,right,bottom"},
                                     {"hit_test", "children_only"}})
                       .ref();

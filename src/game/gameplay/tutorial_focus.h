@@ -16,6 +16,7 @@ inline constexpr double TUTORIAL_FOCUS_SIZE_FACTOR = 20;
 inline constexpr double TUTORIAL_FOCUS_ALPHA = 192;
 inline constexpr const char* TUTORIAL_FOCUS_IMAGE = "ui.tutorial_focus/tutorial_focus";
 inline constexpr const char* kTutorialFocusUpdate = "tutorialFocus.update";
+inline constexpr int kTutorialFocusZOrder = 598;  // just behind everything in front of the scene
 
 // Module state (held by the Game).
 struct TutorialFocusState {

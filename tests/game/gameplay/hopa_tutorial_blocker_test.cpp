@@ -169,7 +169,7 @@ TEST_F(Blocker, TheSpotlightClosesInFollowsItsObjectAndEndsWithIt) {
     const platform::ObjectRef focus = game::createTutorialFocus(160, target.ref());
     ASSERT_TRUE(focus);
     EXPECT_FALSE(game::createTutorialFocus(100, target.ref())) << "one at a time";
-    EXPECT_EQ(focus->parent()->zOrder(), 598);
+    EXPECT_EQ(focus->parent()->zOrder(), 598);  // behind the blocker (700)
     EXPECT_DOUBLE_EQ(focus->scaleX(), 10);
     EXPECT_EQ(focus->alpha(), 0);
     advance(0.55);
