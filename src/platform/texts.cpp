@@ -24,6 +24,29 @@ bool literalText(const std::string& key, std::string& text) {
     return true;
 }
 
+// A format in braces in front of a key, "{<before>%s<after>}KEY" (a blank may follow the
+// braces): the parts around its one "%s" and the key. False for a key without one, and for
+// a format with any other conversion.
+struct Formatted {
+    std::string_view before, after, key;
+};
+bool formattedKey(std::string_view key, Formatted& out) {
+    if (!key.starts_with('{')) return false;
+    const std::size_t close = key.find('}');
+    if (close == std::string_view::npos) return false;
+    const std::string_view format = key.substr(1, close - 1);
+    const std::size_t at = format.find("%s");
+    if (at == std::string_view::npos) return false;
+    out.before = format.substr(0, at);
+    out.after = format.substr(at + 2);
+    if (out.before.find('%') != std::string_view::npos ||
+        out.after.find('%') != std::string_view::npos)
+        return false;
+    out.key = key.substr(close + 1);
+    if (out.key.starts_with(' ')) out.key.remove_prefix(1);
+    return true;
+}
+
 }  // namespace
 
 Texts::Texts(const DataFolder& data) : data_(data) {}
@@ -47,6 +70,12 @@ void Texts::setLocalization(const std::string& code) {
 std::string Texts::get(const std::string& key, const std::string& current_chapter) {
     std::string literal;
     if (literalText(key, literal)) return literal;
+    Formatted formatted;
+    if (formattedKey(key, formatted)) {
+        const std::string* text = lookUp(std::string(formatted.key), current_chapter);
+        if (!text) return key;
+        return std::string(formatted.before) + *text + std::string(formatted.after);
+    }
     const std::string* text = lookUp(key, current_chapter);
     return text ? *text : key;
 }
@@ -57,7 +86,8 @@ bool Texts::exists(const std::string& key, const std::string& current_chapter) {
 }
 
 const std::string* Texts::lookUp(const std::string& key, const std::string& current_chapter) {
-    if (key.starts_with(kFormat)) return lookUp(key.substr(kFormat.size()), current_chapter);
+    Formatted formatted;
+    if (formattedKey(key, formatted)) return lookUp(std::string(formatted.key), current_chapter);
     std::string name;
     std::string entry = key;
     std::size_t dot = key.find('.');

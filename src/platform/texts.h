@@ -4,8 +4,11 @@
 // - A key beginning "ui." is looked up, whole, in the locale's ui.json.
 // - A key without a dot is looked up in the current chapter's file (<chapter>.json).
 // - "{%s} {text}" is the literal form: it gives "text" without a look-up.
-// - "{%s} KEY", a format before a key, gives KEY's text: "%s" is the only format known;
-//   a key with any other format in braces is looked up as it stands (and so is missing).
+// - "{%s} KEY", a format before a key, gives KEY's text placed into the format: "%s" is
+//   the only conversion known, and text may stand around it ("{[c:FFFF00]%s[/c]}ui.obj_rope"
+//   gives the rope's name inside the colour markup); the blank after the braces may be left
+//   out. A key with any other conversion in braces is looked up as it stands (and so is
+//   missing); a formatted key whose key is missing gives itself.
 // - A key "<chapter>.<KEY>" is KEY in <chapter>.json (the full form of a chapter's key),
 //   whatever the current chapter.
 // - Any other key (an empty name before the dot) is missing. A missing key gives the key

@@ -58,6 +58,11 @@ TEST_F(TextsTest, KeysByNamespace) {
         {"{%s} ui.ok", "chapter1", "OK", true},  // %s before a key gives its text
         {"{%s} lamp", "chapter1", "An old lamp", true},
         {"{%d} lamp", "chapter1", "{%d} lamp", false},  // other formats are not known
+        // Text around the %s stays around the key's text.
+        {"{[c:FFFF00]%s[/c]}ui.ok", "chapter1", "[c:FFFF00]OK[/c]", true},
+        {"{<%s>} lamp", "chapter1", "<An old lamp>", true},
+        {"{[c:FFFF00]%s[/c]}ui.missing", "", "{[c:FFFF00]%s[/c]}ui.missing", false},
+        {"{%s %d} lamp", "chapter1", "{%s %d} lamp", false},  // a second conversion: unknown
         {"{%s} {unclosed", "chapter1", "{%s} {unclosed", false},
         {"", "chapter1", "", false},
     };

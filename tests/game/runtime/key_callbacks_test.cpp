@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,12 @@ public:
         enter(f.on_esc ? "test.Room" : "test.Bare");
         platform::Platform& p = game::platform();
         if (f.pause_menu) ui::gameUI::openPauseMenu(p.tree.root(), true);
-        if (f.modal_tutorial) {
-            hopaTutorial::state().running = true;
-            hopaTutorial::state().step_active = true;
+        if (f.modal_tutorial) {  // a run whose one step stays active
+            std::make_shared<hopaTutorial::HopaTutorial>()->run({[]() -> std::optional<int> {
+                hopaTutorial::state().stepEndCondition = [] { return false; };
+                return hopaTutorial::STEP_ACTIVATED;
+            }});
+            for (int i = 0; i < 12 && !hopaTutorial::isModal(); ++i) p.step(1.0 / 60);
         }
         if (f.journal) {
             ui::journal::open(p.tree.root(), {});

@@ -1,0 +1,72 @@
+#pragma once
+// A running game on the game's own data folder (its texts, variables and interface
+// layouts), with the stand-ins of the scenes the tutorial guides through
+// (fixtures/standins/tutorial_scenes.h) and a plain scene of another chapter.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "fixtures/standins/standins.h"
+#include "game/core/game.h"
+#include "game/gameplay/hopa_tutorial.h"
+#include "game/runtime/entry_points.h"
+#include "game/scenekit/scene_table.h"
+#include "support/scenes.h"
+#include "support/temp_dir.h"
+
+namespace tutorial_test {
+
+inline platform::PlatformConfig gameDataIn(const testing_support::TempDir& saves) {
+    platform::PlatformConfig c;
+    c.data_dir = HOPA_DATA_DIR;
+    c.save_dir = saves.path();
+    return c;
+}
+
+class TutorialTest : public ::testing::Test {
+protected:
+    TutorialTest() : game_(gameDataIn(saves_)) {
+        game_.platform().log.setQuiet(true);
+        for (const scenekit::ChapterTable& table : standins::sceneTables())
+            scenekit::registerChapter(game_, table);
+        for (const char* name : {"menu.MainMenu", "chapter2.Harbor"})
+            game_.registerScene(name,
+                                [] { return std::make_unique<testing_support::EmptyScene>(); });
+        game::installEntryPoints();
+        game_.platform().start();
+    }
+
+    platform::Platform& p() { return game_.platform(); }
+    double var(const char* name) { return p().variables.getNumber(name); }
+    // Runs frames of 1/60 s for that long.
+    void advance(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) p().step(1.0 / 60);
+    }
+    void enter(const std::string& scene) {
+        p().scenes.switchTo(scene, "none");
+        p().step(0);
+    }
+    // The tutorial accepted: every scene change starts a run.
+    void optIn() {
+        p().variables.set("tutorial_enabled", 1);
+        p().variables.set("tutorial_opted_in", 1);
+    }
+    // A step that activates while `*relevant` holds and ends once `*done` holds.
+    static hopaTutorial::TutorialStep stepWhile(const bool* relevant, const bool* done,
+                                                int* activations = nullptr) {
+        return [=]() -> std::optional<int> {
+            if (!*relevant) return hopaTutorial::STEP_NOT_RELEVANT;
+            if (activations) ++*activations;
+            hopaTutorial::state().stepEndCondition = [done] { return *done; };
+            return hopaTutorial::STEP_ACTIVATED;
+        };
+    }
+    platform::Object* message() { return hopaTutorial::state().popup.get(); }
+
+    testing_support::TempDir saves_;
+    Game game_;
+};
+
+}  // namespace tutorial_test
