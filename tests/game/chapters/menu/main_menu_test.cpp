@@ -75,6 +75,28 @@ TEST_F(MainMenuTest, PlayOrContinueByTheStateOfTheGame) {
     }
 }
 
+TEST_F(MainMenuTest, TheMenuComesInUnlessEnteredFromTheMenuOrAskedToBeInstant) {
+    struct Case {
+        const char* from;
+        double instant;
+        bool animated;
+    };
+    game_.registerScene("menu.Credits",
+                        [] { return std::make_unique<testing_support::EmptyScene>(); });
+    for (const Case& c :
+         {Case{"test.Room", 0, true}, {"menu.Credits", 0, false}, {"test.Room", 1, false}}) {
+        platform().settings.set("instant_mainmenu", c.instant);
+        enter(c.from);
+        enter("menu.MainMenu");
+        EXPECT_EQ(menuObject("btn_play")->alpha(), c.animated ? 0 : 255) << c.from << c.instant;
+        EXPECT_EQ(menuObject("game_title")->alpha(), c.animated ? 0 : 255);
+        EXPECT_FALSE(platform().scenes.isLocked());
+        run(5);
+        EXPECT_EQ(menuObject("btn_play")->alpha(), 255) << c.from << c.instant;
+        EXPECT_EQ(menuObject("game_title")->alpha(), 255);
+    }
+}
+
 TEST_F(MainMenuTest, TheFirstRunAsksANameThatEscCannotDismiss) {
     platform().settings.set("first_run", 1);
     enter("menu.MainMenu");
@@ -188,6 +210,41 @@ TEST_F(MainMenuTest, TheCornersShowTheVersionAndTheFlagOnlyWithLocalizations) {
     ASSERT_NE(flag, nullptr);
     EXPECT_EQ(flag->text("image"), "ui.flags/en");
     EXPECT_EQ(flag->x(), 780);
+}
+
+TEST_F(MainMenuTest, ExitAndHoverFollowThePlatform) {
+    struct Case {
+        const char* platform;
+        const char* idiom;
+        bool exit_shown;
+        bool esc_asks;  // the back key asks to exit
+        bool hover;
+    };
+    for (const Case& c : {Case{"linux", "pc", true, false, true},
+                          {"ios", "mobile", false, false, false},
+                          {"android", "mobile", true, true, false}}) {
+        platform().device.setPlatformName(c.platform);
+        platform().device.setIdiom(c.idiom);
+        enter("menu.MainMenu");
+        run(5);
+        EXPECT_EQ(menuObject("btn_exit")->visible(), c.exit_shown) << c.platform;
+        platform().scenes.current()->ns().get("OnEsc").call();
+        run(0.5);
+        EXPECT_EQ(ui::isMessageBoxActive(), c.esc_asks) << c.platform;
+        if (c.esc_asks) {
+            EXPECT_EQ(ui::activeMessageBoxType(), "hoveringMessageBox");
+        }
+        testing_support::clearBoxes();
+        platform::Object& play = *menuObject("btn_play");
+        const std::size_t hovers = plays("ui.button_hover");
+        play.raise("HoverStarted");
+        run(0.5);
+        EXPECT_EQ(plays("ui.button_hover"), hovers + (c.hover ? 1 : 0)) << c.platform;
+        EXPECT_NEAR(play.scaleX(), c.hover ? 1.03 : 1, 1e-9) << c.platform;
+        play.raise("HoverFinished");
+        run(0.5);
+        EXPECT_NEAR(play.scaleX(), 1, 1e-9) << c.platform;
+    }
 }
 
 }  // namespace
