@@ -41,7 +41,7 @@ bool resumable(const std::string& scene) {
     return plat().scenes.isRegistered(scene) && !scene.starts_with("menu.");
 }
 
-// Whether every end-game achievement may be asked for: the diary counted after "love".
+// In debug mode: minigame counts that cannot add up at the end are reported; nothing changes.
 void checkMinigameCount() {
     if (!game::isDebugModeEnabled()) return;
     const int skipped = static_cast<int>(plat().variables.getNumber("minigames_skipped_count"));
