@@ -9,6 +9,7 @@
 #include "app/window_loop.h"
 #include "game/core/game.h"
 #include "game/runtime/entry_points.h"
+#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
 namespace app {
@@ -50,12 +51,20 @@ void closeGame(platform::Platform& platform) {
     if (!platform.exitRequested()) platform.requestClose();
 }
 
-bool enterScene(const Options& options, platform::Platform& platform, ScriptRunner& runner) {
-    if (options.scene.empty()) return true;
-    platform.scenes.switchTo(options.scene, "none", 0);
+// The first scene: --scene, else the game's main menu. A script that begins with a goto
+// names its own first scene: it starts there, the menu unseen.
+std::string startScene(const Options& options, const std::vector<ScriptCommand>& script) {
+    if (!options.scene.empty()) return options.scene;
+    if (!script.empty() && script.front().kind == Verb::Goto) return "";
+    return ui::HOME_DESKTOP_SCENE;
+}
+
+bool enterScene(const std::string& scene, platform::Platform& platform, ScriptRunner& runner) {
+    if (scene.empty()) return true;
+    platform.scenes.switchTo(scene, "none", 0);
     runner.advance(kFrameSeconds);
-    if (platform.scenes.currentName() == platform.scenes.resolveName(options.scene)) return true;
-    std::cerr << "hopa: the scene " << options.scene << " could not be entered\n";
+    if (platform.scenes.currentName() == platform.scenes.resolveName(scene)) return true;
+    std::cerr << "hopa: the scene " << scene << " could not be entered\n";
     return false;
 }
 
@@ -73,7 +82,7 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
     // Before the start: set-up and init measure text with the display's fonts.
     std::unique_ptr<platform::Display> display = openDisplay(options, platform, displays);
     platform.start();
-    if (!enterScene(options, platform, runner)) return kExitBadInput;
+    if (!enterScene(startScene(options, script), platform, runner)) return kExitBadInput;
     if (display && display->isWindow() && options.screenshot.empty()) {
         const std::uint64_t ran = runWindowLoop(platform, *display, realClock(), options.frames);
         // A closed window and a game that ended the program have told the game; when the

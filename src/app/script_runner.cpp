@@ -169,7 +169,10 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         case Verb::ExpectText: {
             platform::Object* object = p.tree.find(command.text(0));
             if (!object) return "no object named " + command.text(0);
-            const std::string text = object->text("text");
+            // What the label shows: its text, else its key's text.
+            std::string text = object->text("text");
+            if (text.empty() && !object->text("text_key").empty())
+                text = p.texts.get(object->text("text_key"), p.scenes.currentChapter());
             return text == command.text(1) ? "" : "its text is \"" + text + "\"";
         }
         case Verb::ExpectTooltip:

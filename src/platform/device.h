@@ -81,6 +81,9 @@ public:
     void setStoreName(std::optional<std::string> name) { store_name_ = std::move(name); }
     const std::string& applicationId() const { return application_id_; }  // "com.maker.game"
     void setApplicationId(std::string id) { application_id_ = std::move(id); }
+    // The application's version string as the player sees it ("1.0.0").
+    const std::string& applicationVersion() const { return application_version_; }
+    void setApplicationVersion(std::string version) { application_version_ = std::move(version); }
 
     // --- Interface bars ---
     // The system's own bars over the game (status and navigation bars on phones). Headless,
@@ -110,6 +113,7 @@ private:
     Insets insets_;
     std::optional<std::string> store_name_;
     std::string application_id_ = "com.hopa.game";
+    std::string application_version_ = "1.0.0";
 };
 
 }  // namespace platform

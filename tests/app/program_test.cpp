@@ -113,4 +113,13 @@ TEST_F(Program, TheEndOfARunSavesTheProfileForTheNext) {
     EXPECT_EQ(third.status, app::kExitOk) << third.out << third.err;
 }
 
+// Without --scene the game opens on its main menu; a script that begins with a goto begins
+// at that scene instead, the menu never entered.
+TEST_F(Program, TheRunOpensOnTheMainMenuUnlessTheScriptNamesItsScene) {
+    Ended menu = play("expect scene menu.MainMenu\n");
+    EXPECT_EQ(menu.status, app::kExitOk) << menu.out << menu.err;
+    Ended street = play("goto fixture.Street\nexpect var visited_scenes fixture.Street\n");
+    EXPECT_EQ(street.status, app::kExitOk) << street.out << street.err;
+}
+
 }  // namespace

@@ -18,18 +18,29 @@ std::string read(const fs::path& file) {
     return text.str();
 }
 
-TEST(FixtureCopies, EveryInterfaceLayoutOfTheFixturesIsTheGamesOwn) {
-    const fs::path fixtures = fs::path(HOPA_TEST_DIR) / "fixtures/data/ui/layout";
-    const fs::path game = fs::path(HOPA_DATA_DIR) / "ui/layout";
+// Every file under the fixtures' folder equals the game's file of the same place; returns
+// how many there are.
+int expectCopiesOf(const std::string& folder) {
+    const fs::path fixtures = fs::path(HOPA_TEST_DIR) / "fixtures/data" / folder;
+    const fs::path game = fs::path(HOPA_DATA_DIR) / folder;
     int copies = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fixtures)) {
         if (!entry.is_regular_file()) continue;
         const fs::path relative = fs::relative(entry.path(), fixtures);
         ++copies;
-        ASSERT_TRUE(fs::exists(game / relative)) << relative << " is not a layout of the game";
+        EXPECT_TRUE(fs::exists(game / relative)) << relative << " is not a file of the game";
         EXPECT_EQ(read(entry.path()), read(game / relative)) << relative << " drifted";
     }
-    EXPECT_GE(copies, 3);
+    return copies;
+}
+
+TEST(FixtureCopies, EveryInterfaceLayoutOfTheFixturesIsTheGamesOwn) {
+    EXPECT_GE(expectCopiesOf("ui/layout"), 3);
+}
+
+// The fixtures' exits to the main menu arrive at the game's own menu, on a copy of its layout.
+TEST(FixtureCopies, TheMenuChaptersLayoutsAreTheGamesOwn) {
+    EXPECT_GE(expectCopiesOf("chapters/menu"), 1);
 }
 
 }  // namespace

@@ -282,6 +282,24 @@ const std::vector<BuiltPrefix>& builtPrefixes() {
          [](const Known& k) {
              return eachName("ui.obj_", k.items, [](const std::string& s) { return s; });
          }},
+        // The custom difficulty box's title: the idiom its choice equals, in capitals.
+        {"ui.DIFFICULTY_PRESET_TITLE_",
+         [](const Known&) {
+             std::vector<BuiltKey> out;
+             for (const char* idiom : {"EASY", "MEDIUM", "HARD", "CUSTOM"})
+                 out.push_back(
+                     {std::string("ui.DIFFICULTY_PRESET_TITLE_") + idiom, "the difficulty idiom"});
+             return out;
+         }},
+        // The custom difficulty box's recharge speed by its name.
+        {"ui.DIFFICULTY_CUSTOM_RECHARGE_SPEED_LABEL_",
+         [](const Known&) {
+             std::vector<BuiltKey> out;
+             for (const char* speed : {"SLOW", "NORMAL", "FAST"})
+                 out.push_back({std::string("ui.DIFFICULTY_CUSTOM_RECHARGE_SPEED_LABEL_") + speed,
+                                "the recharge speed's name"});
+             return out;
+         }},
         // Durations in words: the units that getTimeString puts behind the prefix.
         {"ui.TIME_FORMAT", [](const Known&) { return timeKeys(false); }},
         {"ui.SHORT_TIME_FORMAT", [](const Known&) { return timeKeys(true); }},

@@ -1,11 +1,12 @@
 #include "game/chapters/chapters.h"
 
+#include "game/chapters/menu/menu.h"
 #include "game/core/game.h"
 
 namespace chapters {
 
 std::vector<scenekit::ChapterTable> tables() {
-    return {};
+    return {menu::sceneTable()};
 }
 
 void registerAll(Game& game) {

@@ -1,5 +1,6 @@
 // The game's own box types: the dialog classes and builder functions by type.
 #include "game/frontend/dialog_base.h"
+#include "game/frontend/difficulty_boxes.h"
 #include "game/frontend/entry_boxes.h"
 #include "game/frontend/hopa_item_box.h"
 #include "game/frontend/message_box.h"
@@ -34,6 +35,14 @@ void registerMessageBoxTypes() {
         createMessageBox_profileManager(c, p);
     });
     dialogs::dialogClass<dialogs::Settings>("settings");
+    registerMessageBoxBuilder("difficultyWindow",
+                              [](platform::Object& c, const MessageBoxParams& p) {
+                                  createMessageBox_difficultyWindow(c, p);
+                              });
+    registerMessageBoxBuilder("difficultyCustom",
+                              [](platform::Object& c, const MessageBoxParams& p) {
+                                  createMessageBox_difficultyCustom(c, p);
+                              });
 }
 
 }  // namespace ui

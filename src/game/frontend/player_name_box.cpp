@@ -30,6 +30,7 @@ std::string lower(std::string text) {
 struct NameBox {
     ObjectRef edit, ok, cancel;
     std::function<void(const std::string&)> ok_callback;
+    bool first_time = false;  // the first run's box: only a name closes it
 };
 using Box = std::shared_ptr<NameBox>;
 
@@ -83,7 +84,10 @@ void registerKeyHandler(const Box& box) {
                             Box b = weak.lock();
                             if (!b || !b->edit) return false;  // the box went by another way
                             if (key.asNumber() == kEsc) {
-                                close();
+                                if (b->first_time)
+                                    game::platform().sounds.play("ui.unavailable");
+                                else
+                                    close();
                             } else if (key.asNumber() == kEnter) {
                                 if (b->ok && b->ok->enabled()) {
                                     removeKeyHandler();
@@ -129,6 +133,7 @@ game::LayoutFile createMessageBox_enterPlayerName(Object& parent, const MessageB
     box->ok = layout.get("button_ok", false);
     box->cancel = layout.get("button_cancel", false);
     box->ok_callback = params.ok_callback;
+    box->first_time = params.first_time_profile;
     Object& edit = *box->edit;
     if (params.first_time_profile) {
         edit.set("text", p.texts.get("ui.PLAYER", p.scenes.currentChapter()));

@@ -3,7 +3,9 @@
 // on the first run) Cancel. OK is enabled while the name holds more than blanks, differs
 // from the current player's name in more than letter case and is no listed player's name
 // exactly. OK calls the record's ok_callback with the name; Cancel and Esc close the box
-// without it; Enter clicks OK when it is enabled. The key handler
+// without it, but the first run's box has no Cancel and refuses Esc ("ui.unavailable"):
+// closed without a name it would leave the menu locked and the player without a profile.
+// Enter clicks OK when it is enabled. The key handler
 // "dialog_enterPlayerName.onKeyUp" on ui's onKeyUp lives exactly while the box stands.
 // Typed names are cleaned as player_profiles.h says, cut at the edit box's width.
 

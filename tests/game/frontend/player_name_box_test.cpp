@@ -67,8 +67,11 @@ TEST_F(PlayerNameBoxTest, FirstTimeOffersTheNameSelectedWithoutCancel) {
     edit().typeText("Zoe");
     EXPECT_EQ(edit().text(), "Zoe") << "typing replaces the offered name";
 
-    key(kEsc);  // closes even the first-time box
-    EXPECT_FALSE(ui::isMessageBoxActive());
+    const std::size_t refused = plays("ui.unavailable");
+    key(kEsc);  // the first run's box waits for a name: closed, it would leave no profile
+    EXPECT_EQ(ui::activeMessageBoxType(), "enterPlayerName");
+    EXPECT_EQ(plays("ui.unavailable"), refused + 1);
+    EXPECT_TRUE(keyHandlerStands());
     EXPECT_FALSE(given);
     EXPECT_TRUE(platform().profiles.list().empty());
 }

@@ -51,6 +51,8 @@ Chapter chapterAt(const platform::Json& json, const std::string& file, const std
             named = true;
         } else if (key == "named_states") {
             chapter.named_states = scenesAt(value, file, at);
+        } else if (key == "first_scene") {
+            chapter.first_scene = nameAt(value, file, at);
         } else {
             fail(file, at, "unknown key");
         }

@@ -5,7 +5,7 @@
 // the named states (chapters/<chapter>/lib/namedStates_<Scene>) are read in its order.
 //
 //   { "chapters": [
-//       { "name": "prologue", "named_states": ["StreetEnd"] },
+//       { "name": "prologue", "first_scene": "IntroVideo", "named_states": ["StreetEnd"] },
 //       { "name": "chapter2" } ] }
 //
 // Decisions:
@@ -31,6 +31,7 @@ inline constexpr const char* kFile = "chapters.json";
 struct Chapter {
     std::string name;                       // "chapter1"
     std::vector<std::string> named_states;  // scenes with a named-states file, in order
+    std::string first_scene;                // where the chapter begins ("" when not named)
 };
 
 // The chapters of the folder's manifest, in order; nothing when the file is missing.

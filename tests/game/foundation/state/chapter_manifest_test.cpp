@@ -28,7 +28,7 @@ TEST(ChapterManifest, TheGamesChaptersComeInTheirOrderWithTheirNamedStates) {
     const auto chapters = chapter_manifest::read(data);
     ASSERT_TRUE(chapters);
     EXPECT_EQ(namesOf(*chapters),
-              (std::vector<std::string>{"prologue", "chapter1", "chapter2", "chapter3"}));
+              (std::vector<std::string>{"menu", "prologue", "chapter1", "chapter2", "chapter3"}));
     EXPECT_EQ(chapter_manifest::namedStatesFiles(*chapters),
               (std::vector<std::string>{"chapters/prologue/lib/namedStates_StreetEnd",
                                         "chapters/chapter1/lib/namedStates_Riverside",
