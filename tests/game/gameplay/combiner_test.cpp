@@ -16,6 +16,7 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/say.h"
+#include "game/runtime/zoom_scene.h"
 #include "platform/animator.h"
 #include "platform/error.h"
 #include "support/boxes.h"
@@ -55,7 +56,8 @@ protected:
     }
 
 public:
-    // The bench's build: the bar, the item callback and the ring's spot.
+    // The bench's build: the bar, the item callback and the ring's spot, on the scene or in
+    // the zoom that "AA0000" opens.
     void build() {
         ++builds_;
         ui::hopaUI::create();
@@ -65,8 +67,14 @@ public:
                 return platform::Value();
             }));
         extra_.item_callback_name = "onPlaced";
-        bindColorHotspot("AA0000", genAssignCombiner(
-                                       recipe_, origin_, [this] { ++callbacks_; }, extra_));
+        auto bindRing = [this](const char* color) {
+            bindColorHotspot(color, genAssignCombiner(
+                                        recipe_, origin_, [this] { ++callbacks_; }, extra_));
+        };
+        if (!on_zoom_) return bindRing("AA0000");
+        bindColorHotspot("AA0000", zoom_scene::genZoomSceneOpen(
+                                       {.image = "zoomwindow/bench_box"},
+                                       [bindRing](Object&) { bindRing("BB0000"); }, 300, 400));
     }
 
 protected:
@@ -104,6 +112,7 @@ protected:
 
     std::vector<std::string> recipe_;
     platform::Point origin_{400, 300};
+    bool on_zoom_ = false;
     combiner::CombinerExtra extra_;
     int builds_ = 0, callbacks_ = 0;
     std::vector<std::string> placed_;  // "item held" per item callback
@@ -284,6 +293,25 @@ TEST_F(Bench, ADamagedRecordInTheSaveWarnsAndGivesAnEmptyRing) {
         combiner::killCurrentCombiner();
         platform().scenes.unlock();
     }
+}
+
+TEST_F(Bench, ARingOpenedInAZoomStandsOnTheSecondaryRootAboveTheZoom) {
+    on_zoom_ = true;
+    enterBench({"cog"});
+    ASSERT_TRUE(platform().runHotspot("AA0000"));
+    run(1.5);
+    ASSERT_TRUE(zoom_scene::isZoomActive());
+    ASSERT_TRUE(platform().runHotspot("BB0000"));
+    run(1.5);
+    EXPECT_TRUE(combiner::isCurrentCombinerOnZoom());
+    const Object& background = *combiner::state().combiner_background;
+    EXPECT_EQ(background.zOrder(), zoom_scene::zoomContainerZorder + 1);
+    const platform::Value secondary =
+        platform().scenes.current()->ns().get("secondary_root_object");
+    EXPECT_EQ(background.parent(), secondary.asObject().get());
+    EXPECT_EQ(combiner::state().combiner_container->parent(), secondary.asObject().get());
+    EXPECT_FALSE(combiner::closeActiveCombiner());
+    EXPECT_FALSE(combiner::isCurrentCombinerOnZoom());
 }
 
 TEST_F(Bench, SlotsStandOnACircleWithTheSpacingOfTheirNumber) {
