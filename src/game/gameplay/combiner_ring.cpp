@@ -50,6 +50,22 @@ void scale(Object& target, double offset, double amplitude, double periods, doub
     }
 }
 
+// The sizes from the interface images; the wider spacing for more than six slots.
+detail::RingGeometry geometryOf(int slots, double angle_offset) {
+    const Config& c = state().config;
+    const platform::Images& images = game::platform().images;
+    const platform::ImageSize glow = images.size(c.glow_image);
+    const platform::ImageSize slot = images.size(c.slot_image);
+    const bool wide = slots > kWideSpacingAbove;
+    return {glow.w,
+            glow.h,
+            slot.w,
+            slot.h,
+            wide ? c.angular_distance_when_more_than_six_slots : c.angular_distance,
+            wide ? c.distance_from_circle_when_more_than_six_slots : c.distance_from_circle,
+            angle_offset};
+}
+
 // The background over the whole viewport, which closes the ring on a click.
 Object& makeBackground(Object& parent, const std::string& uid, bool on_zoom) {
     const Object& viewport = game::platform().tree.viewport();
@@ -136,7 +152,7 @@ void openCombiner(const std::string& combiner_uid, platform::Point origin_xy,
         functionError("openCombiner", "Too much slots required, " + std::to_string(MAX_ITEMS) +
                                           " is currently maximum.");
     State& s = state();
-    if (s.combiner_background) {
+    if (s.combiner_background) {  // a ring stands
         devLog(
             "Combiner: attempt to call openCombiner when combiner is already opened, call "
             "ignored.");
@@ -153,26 +169,14 @@ void openCombiner(const std::string& combiner_uid, platform::Point origin_xy,
     s.on_zoom = zoom_scene::isZoomActive();
     Object& parent = sceneRoot(s.on_zoom ? "secondary_root_object" : "root_object");
 
-    const platform::ImageSize glow = p.images.size(s.config.glow_image);
-    const platform::ImageSize slot = p.images.size(s.config.slot_image);
-    const platform::ImageSize centre = p.images.size(s.config.center_image);
-    const bool wide = n > kWideSpacingAbove;
-    const detail::RingGeometry g{
-        glow.w,
-        glow.h,
-        slot.w,
-        slot.h,
-        wide ? s.config.angular_distance_when_more_than_six_slots : s.config.angular_distance,
-        wide ? s.config.distance_from_circle_when_more_than_six_slots
-             : s.config.distance_from_circle,
-        extra.angle_offset};
-
+    const detail::RingGeometry g = geometryOf(n, extra.angle_offset);
     Object& background = makeBackground(parent, combiner_uid, s.on_zoom);
     Object& ring = makeContainer(parent, origin_xy, g);
     s.combiner_background = background.ref();
     s.combiner_container = ring.ref();
     s.ring_built = true;
     const std::string recipe = detail::join(items_table, ',');
+    const platform::ImageSize centre = p.images.size(s.config.center_image);
     Object& centre_button = makeButton(ring,
                                        Table{{"name", "combiner_center"},
                                              {"image", s.config.center_image},
@@ -186,6 +190,7 @@ void openCombiner(const std::string& combiner_uid, platform::Point origin_xy,
     else
         animateOpening(ring, background, extra);
     detail::buildSlots(combiner_uid, items_table, extra.item_callback_name, g, maintain_mode);
+    // Around the ring, under the slots: an empty click near the ring counts as the centre's.
     makeButton(ring,
                Table{{"name", kCatcherName},
                      {"image", "0xFFFF0000"},
