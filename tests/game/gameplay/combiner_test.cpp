@@ -160,6 +160,29 @@ TEST_F(Bench, APlacementGrowsTheRecordAndTheRingComesBackAtOnce) {
     EXPECT_TRUE(combiner::isCombinerOpened());
 }
 
+TEST_F(Bench, TheSpotsOptionsAndTheCallbacksOfOpeningAndRebuild) {
+    int opened = 0, maintained = 0;
+    extra_.open_callback = [&opened] { ++opened; };
+    extra_.maintain_callback = [&maintained] { ++maintained; };
+    extra_.sound = "ui.click_metal";
+    enterBench({"cog", "spring"});
+    const SceneActionPtr spot = sceneActionOf("AA0000");
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(spot->cursor, "look");
+    EXPECT_EQ(spot->allow_items, 1);
+    // A click with an item selected reaches the spot and keeps the item selected.
+    give("cog");
+    platform().inventory.select("cog");
+    open();
+    EXPECT_EQ(platform().inventory.selected(), "cog");
+    EXPECT_EQ(platform().sounds.count("ui.click_metal"), 1u);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(maintained, 0);
+    use("cog", "combiner_slot_1");
+    EXPECT_EQ(opened, 1) << "not at the rebuild";
+    EXPECT_EQ(maintained, 1);
+}
+
 TEST_F(Bench, TheLastPlacementRunsTheCallbackOnceAndTheSpotGoesQuiet) {
     struct Case {
         const char* what;
