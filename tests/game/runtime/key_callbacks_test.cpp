@@ -21,7 +21,6 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui.h"
-#include "support/frames.h"
 #include "platform/tweens.h"
 #include "support/boxes.h"
 #include "support/frames.h"
@@ -100,7 +99,8 @@ public:
         if (!f.box.empty()) ui::messageBox({.type = f.box});
         if (f.inventory_bar) ui::hopaUI::create();
         testing_support::standInMinigameFrame(f.minigame);
-        combiner::state().opened = f.combiner;
+        if (f.combiner)
+            combiner::openCombiner("combiner.cog.400.300:", {400, 300}, {"cog"}, true, {});
         if (f.disable_pause_menu) p.scenes.current()->ns().set("__disable_pause_menu", true);
         if (f.locked) p.scenes.lock();
         if (f.transition) p.scenes.switchTo("test.Next", "fade", 0.5);
@@ -154,6 +154,11 @@ private:
         bool menu_visible;
         int journal_closes, map_closes, cancelled, combiner_closes, hints, bar_sliding;
     };
+    // A ring was built and is no longer the open one.
+    static int combinerClosed() {
+        const combiner::State& s = combiner::state();
+        return s.ring_built && s.current_combiner_opened.empty() ? 1 : 0;
+    }
     // A show of the bar at rest starts its fade to full alpha.
     static int barSliding() {
         platform::ObjectRef pane = ui::hopaUI::state().pane;
@@ -164,7 +169,7 @@ private:
                 ui::journal::state().closes,
                 ui::map::state().closes,
                 static_cast<int>(game::platform().sounds.count("ui.defaultMsgBoxButton")),
-                combiner::state().closes,
+                combinerClosed(),
                 ui::hopaUI::state().hints,
                 barSliding()};
     }
@@ -205,7 +210,9 @@ TEST(KeyCallbacks, EscTakesTheFirstCaseThatHolds) {
         {"item box over the bar", {.box = "hopaItem", .inventory_bar = true}, {}},
         {"item box, no bar", {.box = "hopaItem"}, {"OnEsc"}},
         {"pause menu open", {.pause_menu = true, .inventory_bar = true}, {"pause closed"}},
-        {"combiner over the bar", {.inventory_bar = true, .combiner = true}, {"combiner closed"}},
+        {"combiner over the bar",
+         {.inventory_bar = true, .combiner = true},
+         {"combiner closed", "locked"}},
         // No zoom scene may be closed (none is open, or its cancel button is hidden).
         {"inventory bar", {.inventory_bar = true}, {"pause opened"}},
         {"bar, pause menu disabled",

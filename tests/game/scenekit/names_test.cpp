@@ -9,6 +9,7 @@
 
 #include "fixtures/bar/bar.h"
 #include "fixtures/boxes/boxes.h"
+#include "fixtures/clockwork/clockwork.h"
 #include "fixtures/fixture/fixture.h"
 #include "fixtures/journal/journal.h"
 #include "fixtures/lifecycle/lifecycle.h"
@@ -29,8 +30,8 @@ TEST(ChapterNames, EveryNameOfTheFixtureChaptersIsInTheirData) {
     platform::DataFolder data(std::string(HOPA_TEST_DIR) + "/fixtures/data");
     for (const scenekit::ChapterNames& names :
          {fixture::names(), lifecycle::names(), story::names(), night::names(), zoom::names(),
-          boxes::names(), puzzles::names(), profiles::names(), bar::names(),
-          journal::names()}) {
+          boxes::names(), puzzles::names(), profiles::names(), bar::names(), journal::names(),
+          clockwork::names()}) {
         EXPECT_FALSE(names.vars.empty() && names.colors.empty()) << names.chapter;
         for (const std::string& missing : namesMissingFromData(data, names))
             ADD_FAILURE() << names.chapter << ": " << missing;
