@@ -17,6 +17,7 @@
 #include "game/frontend/difficulty_boxes.h"
 #include "game/frontend/gameplay_calls.h"
 #include "game/frontend/msgbox_util.h"
+#include "game/gameplay/hopa_tutorial.h"
 #include "game/runtime/tooltips.h"
 #include "platform/object.h"
 
@@ -97,7 +98,7 @@ void askTutorialOff(Object& toggle) {
     toggle.set("checked", true);
     messageBox({.text_key = "ui.TUTORIAL_HOT_DISABLE_WARNING",
                 .yes_button = buttonAction([] {
-                    gameplayCalls::stopRunningTutorial();
+                    hopaTutorial::forceStop();
                     setVarValueSilent("tutorial_enabled", 0);
                 }),
                 .no_button = true});

@@ -2,7 +2,6 @@
 
 #include "game/core/game.h"
 #include "game/frontend/difficulty.h"
-#include "game/gameplay/hopa_tutorial.h"
 
 namespace ui::gameplayCalls {
 
@@ -13,10 +12,6 @@ void unlockAchievement(const std::string& id) {
 void disableHigherTierAchievements() {
     if (getCurrentDifficultyIdiom() == "hard") return;
     game::platform().log.info("achievements: higher tier disabled");
-}
-
-void stopRunningTutorial() {
-    if (hopaTutorial::isRunning()) hopaTutorial::state().running = false;
 }
 
 }  // namespace ui::gameplayCalls
