@@ -3,6 +3,7 @@
 #include "game/minigames/lock_pins.h"
 #include "game/minigames/peg_solitaire.h"
 #include "game/minigames/ring_rotators.h"
+#include "game/minigames/ring_swap.h"
 #include "game/minigames/wall_climb.h"
 
 namespace minigames {
@@ -13,7 +14,9 @@ std::vector<scenekit::ChapterTable> tables() {
             {"chapter1",
              {scene<BackAlley01Minigame>("chapter1.BackAlley01Minigame"),
               scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame")}},
-            {"chapter2", {scene<HarborMinigame>("chapter2.HarborMinigame")}}};
+            {"chapter2",
+             {scene<HarborMinigame>("chapter2.HarborMinigame"),
+              scene<OfficeMinigame>("chapter2.OfficeMinigame")}}};
 }
 
 void registerAll(Game& game) {
