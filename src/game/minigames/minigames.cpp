@@ -4,6 +4,7 @@
 #include "game/minigames/peg_solitaire.h"
 #include "game/minigames/ring_rotators.h"
 #include "game/minigames/ring_swap.h"
+#include "game/minigames/token_pushing.h"
 #include "game/minigames/wall_climb.h"
 
 namespace minigames {
@@ -16,7 +17,8 @@ std::vector<scenekit::ChapterTable> tables() {
               scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame")}},
             {"chapter2",
              {scene<HarborMinigame>("chapter2.HarborMinigame"),
-              scene<OfficeMinigame>("chapter2.OfficeMinigame")}}};
+              scene<OfficeMinigame>("chapter2.OfficeMinigame"),
+              scene<CaptainsCabinMinigame>("chapter2.CaptainsCabinMinigame")}}};
 }
 
 void registerAll(Game& game) {
