@@ -52,6 +52,8 @@ const std::vector<VerbRule>& verbTable() {
         {"drag",
          Verb::Drag,
          {{ArgKind::Name, "NAME"}, {ArgKind::Number, "X"}, {ArgKind::Number, "Y"}}},
+        {"press", Verb::Press, {{ArgKind::Number, "X"}, {ArgKind::Number, "Y"}}},
+        {"release", Verb::Release, {}},
         {"select", Verb::Select, {{ArgKind::Name, "ITEM", true}}},
         {"key", Verb::Key, {{ArgKind::Key, "KEY"}}},
         {"type", Verb::Type, {{ArgKind::Text, "TEXT"}}},

@@ -5,6 +5,7 @@
 //   wait SECONDS            settle [SECONDS]        goto SCENE
 //   click RRGGBB            click NAME              click-at X Y
 //   move X Y                drag NAME X Y
+//   press X Y               release
 //   select ITEM             select                  key KEY
 //   type TEXT
 //   set VAR VALUE           expect scene NAME       expect var NAME VALUE
@@ -26,6 +27,8 @@
 // stays a text). Seconds and counts are 0 or more; a count is whole. A command's SECONDS are at
 // most kMaxCommandSeconds (a day of simulated time): a larger wait is a typo, and would play for
 // hours.
+// `press` moves the pointer to X Y and presses there, held over the frames that follow, and
+// `release` lets go where the pointer is (a release with nothing pressed fails).
 //
 // Adding a verb: a Verb below and a row in the verb table of script.cpp.
 
@@ -49,6 +52,8 @@ enum class Verb {
     ClickAt,         // x, y
     Move,            // x, y
     Drag,            // full name, x, y
+    Press,           // x, y: the pointer pressed there and held
+    Release,         // the held pointer let go where it is
     Select,          // [item]: none drops the selection
     Key,             // key code
     Type,            // text typed into the focused edit box

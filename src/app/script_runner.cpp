@@ -110,6 +110,20 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             return "";
         case Verb::Drag:
             return drag(command);
+        case Verb::Press: {
+            const platform::Point top = p.tree.root().toTop({command.number(0), command.number(1)});
+            p.pointer.move(top.x, top.y);
+            p.pointer.press(top.x, top.y);
+            advance(kFrameSeconds);
+            return "";
+        }
+        case Verb::Release: {
+            if (!p.pointer.isPressed()) return "the pointer is not pressed";
+            const platform::Point at = p.pointer.position();
+            p.pointer.release(at.x, at.y);
+            advance(kFrameSeconds);
+            return "";
+        }
         case Verb::Select:
             if (command.has(0))
                 p.inventory.select(command.text(0));

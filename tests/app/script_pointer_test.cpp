@@ -1,5 +1,5 @@
 // The pointer commands of the script player over the fixture workshop: a drag moves in
-// frames from the object to the point and releases there.
+// frames from the object to the point and releases there; a press holds until a release.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -42,6 +42,17 @@ TEST_F(ScriptPointer, ADragOfAMissingObjectFails) {
     EXPECT_EQ(play("drag fixture.barrel 10 10\n"), 1);
     EXPECT_NE(out_.str().find("FAIL: no object named fixture.barrel"), std::string::npos)
         << out_.str();
+}
+
+TEST_F(ScriptPointer, APressIsHeldOverTheFramesUntilTheRelease) {
+    ASSERT_EQ(play("goto fixture.Workshop\n"), 0);
+    ASSERT_EQ(play("press 300 200\nwait 0.5\n"), 0) << out_.str();
+    EXPECT_TRUE(platform().pointer.isPressed());
+    EXPECT_EQ(platform().pointer.position().x, platform().tree.root().toTop({300, 200}).x);
+    ASSERT_EQ(play("release\n"), 0) << out_.str();
+    EXPECT_FALSE(platform().pointer.isPressed());
+    EXPECT_EQ(play("release\n"), 1);
+    EXPECT_NE(out_.str().find("FAIL: the pointer is not pressed"), std::string::npos) << out_.str();
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ TEST(Script, GoodLinesAndTheirParsedForm) {
         {"click GG0000", Verb::ClickObject, "click", {"GG0000"}, {"GG0000"}},
         {"click-at 10 -20.5", Verb::ClickAt, "click-at", {"10", "-20.5"}, {10, -20.5}},
         {"move 300 -2.5", Verb::Move, "move", {"300", "-2.5"}, {300, -2.5}},
+        {"press 300 -2.5", Verb::Press, "press", {"300", "-2.5"}, {300, -2.5}},
+        {"release", Verb::Release, "release", {}, {}},
         {"drag fixture.crate 900 410",
          Verb::Drag,
          "drag",

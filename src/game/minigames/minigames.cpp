@@ -2,6 +2,9 @@
 
 #include "game/minigames/lock_pins.h"
 #include "game/minigames/peg_solitaire.h"
+#include "game/minigames/ring_rotators.h"
+#include "game/minigames/ring_swap.h"
+#include "game/minigames/token_pushing.h"
 #include "game/minigames/wall_climb.h"
 
 namespace minigames {
@@ -11,7 +14,11 @@ std::vector<scenekit::ChapterTable> tables() {
     return {{"prologue", {scene<TutorialRoomMinigame>("prologue.TutorialRoomMinigame")}},
             {"chapter1",
              {scene<BackAlley01Minigame>("chapter1.BackAlley01Minigame"),
-              scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame")}}};
+              scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame")}},
+            {"chapter2",
+             {scene<HarborMinigame>("chapter2.HarborMinigame"),
+              scene<OfficeMinigame>("chapter2.OfficeMinigame"),
+              scene<CaptainsCabinMinigame>("chapter2.CaptainsCabinMinigame")}}};
 }
 
 void registerAll(Game& game) {

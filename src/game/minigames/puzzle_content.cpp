@@ -80,6 +80,23 @@ std::vector<int> PuzzleContent::integers(const std::vector<std::string>& path) c
     return out;
 }
 
+std::string PuzzleContent::text(const std::vector<std::string>& path) const {
+    const platform::Json& j = at(path);
+    if (!j.is_string()) throw error(path, "must be a text");
+    return j.get<std::string>();
+}
+
+std::vector<std::string> PuzzleContent::texts(const std::vector<std::string>& path) const {
+    const std::size_t n = count(path);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::vector<std::string> item = path;
+        item.push_back(std::to_string(i));
+        out.push_back(text(item));
+    }
+    return out;
+}
+
 std::size_t PuzzleContent::count(const std::vector<std::string>& path) const {
     const platform::Json& j = at(path);
     if (!j.is_array()) throw error(path, "must be a list");

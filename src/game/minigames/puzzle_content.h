@@ -1,13 +1,13 @@
 #pragma once
 // A puzzle's level content (winning orders, starting pieces, winning slots): a JSON file
 // beside the scene's data, data/chapters/<chapter>/scenes/<Scene>/<name>.json, read at the
-// scene's entry. What the content must hold is the puzzle's to say; this reads numbers out
-// of it and names the file and line of whatever is wrong.
+// scene's entry. What the content must hold is the puzzle's to say; this reads numbers and
+// texts out of it and names the file and line of whatever is wrong.
 //
 // Decisions:
 // - A file that is missing or does not parse, a member that is missing or is not a whole
-//   number (or a list of them) raises DataError naming the file and line; the puzzle then
-//   builds nothing.
+//   number (or a list of them), or not a text where one is asked for, raises DataError
+//   naming the file and line; the puzzle then builds nothing.
 
 #include <string>
 #include <vector>
@@ -30,6 +30,9 @@ public:
     // The path is object keys and list positions from the top: {"rounds", "0", "pieces"}.
     int integer(const std::vector<std::string>& path) const;
     std::vector<int> integers(const std::vector<std::string>& path) const;
+    // A text, or a list of texts ("" is a text too).
+    std::string text(const std::vector<std::string>& path) const;
+    std::vector<std::string> texts(const std::vector<std::string>& path) const;
     // The number of elements of the list at the path.
     std::size_t count(const std::vector<std::string>& path) const;
     // A DataError at the member's line.

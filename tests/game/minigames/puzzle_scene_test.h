@@ -1,0 +1,50 @@
+#pragma once
+// A running game over the game's own data folder, with the minigame scenes and the stand-ins
+// of the scenes they lead to registered, for the tests that play a puzzle's scene.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fixtures/standins/standins.h"
+#include "game/core/game.h"
+#include "game/minigames/minigames.h"
+#include "game/runtime/entry_points.h"
+#include "support/game_test.h"
+
+namespace testing_support {
+
+class PuzzleSceneTest : public ::testing::Test {
+protected:
+    PuzzleSceneTest() : game_(config(saves_)) {
+        platform().log.setQuiet(true);
+        minigames::registerAll(game_);
+        for (const scenekit::ChapterTable& table : standins::sceneTables())
+            scenekit::registerChapter(game_, table);
+        game::installEntryPoints();
+        platform().start();
+    }
+
+    static platform::PlatformConfig config(const TempDir& saves) {
+        platform::PlatformConfig c = configIn(saves);
+        c.data_dir = HOPA_DATA_DIR;
+        return c;
+    }
+    platform::Platform& platform() { return game_.platform(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) platform().step(1.0 / 60);
+    }
+    // Switches to the scene at once and plays frames until its opening has let go of the
+    // scene (at most 20 s).
+    void open(const std::string& scene) {
+        platform().scenes.switchTo(scene, "none", 0);
+        frames(2);
+        for (int i = 0; i < 1200 && platform().scenes.isLocked(); ++i) frames(1);
+        ASSERT_FALSE(platform().scenes.isLocked()) << "the opening did not end";
+    }
+
+    TempDir saves_;
+    Game game_;
+};
+
+}  // namespace testing_support
