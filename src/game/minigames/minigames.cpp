@@ -2,6 +2,7 @@
 
 #include "game/minigames/lock_pins.h"
 #include "game/minigames/peg_solitaire.h"
+#include "game/minigames/sliding_blocks.h"
 #include "game/minigames/wall_climb.h"
 
 namespace minigames {
@@ -11,7 +12,8 @@ std::vector<scenekit::ChapterTable> tables() {
     return {{"prologue", {scene<TutorialRoomMinigame>("prologue.TutorialRoomMinigame")}},
             {"chapter1",
              {scene<BackAlley01Minigame>("chapter1.BackAlley01Minigame"),
-              scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame")}}};
+              scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame")}},
+            {"chapter2", {scene<UnderwaterMinigame>("chapter2.UnderwaterMinigame")}}};
 }
 
 void registerAll(Game& game) {
