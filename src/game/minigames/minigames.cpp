@@ -2,6 +2,7 @@
 
 #include "game/minigames/lock_pins.h"
 #include "game/minigames/peg_solitaire.h"
+#include "game/minigames/row_column_shifting.h"
 #include "game/minigames/sliding_balls.h"
 #include "game/minigames/sliding_blocks.h"
 #include "game/minigames/wall_climb.h"
@@ -15,7 +16,9 @@ std::vector<scenekit::ChapterTable> tables() {
              {scene<BackAlley01Minigame>("chapter1.BackAlley01Minigame"),
               scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame")}},
             {"chapter2", {scene<UnderwaterMinigame>("chapter2.UnderwaterMinigame")}},
-            {"chapter3", {scene<AbandonedMansionMinigame>("chapter3.AbandonedMansionMinigame")}}};
+            {"chapter3",
+             {scene<AbandonedMansionMinigame>("chapter3.AbandonedMansionMinigame"),
+              scene<MasterBedroomMinigame>("chapter3.MasterBedroomMinigame")}}};
 }
 
 void registerAll(Game& game) {
