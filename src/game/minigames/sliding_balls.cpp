@@ -236,6 +236,35 @@ void AbandonedMansionMinigame::animateLevelStart() {
     auto cogs = std::make_shared<platform::Sounds::Channel>();
     after(0.2, [cogs] { *cogs = pf().sounds.play("cogwheel_mechanism_02_fast"); });
     after(1, [cogs] { pf().sounds.stop(*cogs, 0.3); });
+    animateBlocks();
+    animateMarkers();
+    const double m = blocks_.size() > 1 ? static_cast<double>(blocks_.size() - 1) : 2;
+    for (const ObjectRef& ball : balls_) {
+        ball->setAlpha(0);
+        sinFader(*ball, 255, 4, m);
+        if (!ball->children().empty()) {
+            ObjectRef glow = ball->children().front();
+            glow->setAlpha(255);
+            sinFader(*glow, 0, 1, m + 0.21);
+        }
+    }
+    after(m, [] { playSound("balls_appear"); });
+    // The view shakes as the blocks land.
+    const double periods = static_cast<double>(blocks_.size());
+    ObjectRef view = container();
+    animate(
+        attachMoverX, view,
+        {{"func", "sine"}, {"periods", periods}, {"amplitude", 1}, {"speed", 5}, {"delay", 1.21}});
+    animate(attachMoverY, view,
+            {{"func", "sine"},
+             {"periods", 2 * periods},
+             {"amplitude", 2},
+             {"speed", 5},
+             {"delay", 1.21},
+             {"timer", 0.1}});
+}
+
+void AbandonedMansionMinigame::animateBlocks() {
     for (std::size_t k = 0; k < blocks_.size(); ++k) {
         ObjectRef block = blocks_[k];
         const double delay = 1 + static_cast<double>(k) / 3;
@@ -267,6 +296,9 @@ void AbandonedMansionMinigame::animateLevelStart() {
                 if (!pf().sounds.isPlaying(sound)) playSound(sound);
         });
     }
+}
+
+void AbandonedMansionMinigame::animateMarkers() {
     for (std::size_t k = 0; k < markers_.size(); ++k) {
         ObjectRef marker = markers_[k];
         const double delay = static_cast<double>(k) / 3;
@@ -277,32 +309,10 @@ void AbandonedMansionMinigame::animateLevelStart() {
         marker->setAngle(-100);
         sinRotate(*marker, 0, 1, delay);
     }
-    const double m = blocks_.size() > 1 ? static_cast<double>(blocks_.size() - 1) : 2;
-    for (const ObjectRef& ball : balls_) {
-        ball->setAlpha(0);
-        sinFader(*ball, 255, 4, m);
-        if (!ball->children().empty()) {
-            ObjectRef glow = ball->children().front();
-            glow->setAlpha(255);
-            sinFader(*glow, 0, 1, m + 0.21);
-        }
-    }
-    after(m, [] { playSound("balls_appear"); });
-    const double periods = static_cast<double>(blocks_.size());
-    ObjectRef view = container();
-    animate(
-        attachMoverX, view,
-        {{"func", "sine"}, {"periods", periods}, {"amplitude", 1}, {"speed", 5}, {"delay", 1.21}});
-    animate(attachMoverY, view,
-            {{"func", "sine"},
-             {"periods", 2 * periods},
-             {"amplitude", 2},
-             {"speed", 5},
-             {"delay", 1.21},
-             {"timer", 0.1}});
 }
 
 void AbandonedMansionMinigame::onSolvedPhase(int) {
+    if (finished_) return;  // skipped during the second before the win check
     pf().scenes.lock();
     const scenekit::Var var = stage_vars[clock() - 1];
     const double next = scenekit::number(var) + 1;

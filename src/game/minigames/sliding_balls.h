@@ -19,6 +19,8 @@
 //   scene builds nothing.
 // - The stage end that solves the clock's last stage only asks for the switch back: the
 //   fade and the reset that lead into a next stage are not played (there is none).
+// - A skip confirmed during the second between a solving swipe and its win check ends the
+//   clock as skipped: the stage variable stays as it was.
 // - A stage variable beyond 2 (the clock is done, yet the scene is opened) plays stage 2
 //   again and leaves the variable as it is; the progress reads 0.5 until it is solved.
 
@@ -85,6 +87,8 @@ private:
     void build() override;
     ColorMatchMoverParams initParams();
     void animateLevelStart();
+    void animateBlocks();
+    void animateMarkers();
     void onSolvedPhase(int skipped);
     int clock() const;  // 1 or 2
     double stage() const;

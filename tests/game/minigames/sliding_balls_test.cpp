@@ -157,7 +157,7 @@ protected:
         run(5);
     }
     // Presses on the ball, swipes 100 px the way and lets go; then the win check's second.
-    void swipe(const std::string& colour, SwipeDirection d) {
+    void swipe(const std::string& colour, SwipeDirection d, double then = 1.2) {
         platform::Object* ball = p().tree.find("chapter3.ball_" + colour);
         ASSERT_TRUE(ball) << colour;
         const platform::Point at = ball->toTop({ball->w() / 2, ball->h() / 2});
@@ -167,7 +167,7 @@ protected:
             p().step(1.0 / 60);
         }
         p().pointer.release(at.x + d.x * 100, at.y + d.y * 100);
-        run(1.2);
+        run(then);
     }
     // Solves the open stage of the game's content.
     void solveStage(int clock, int stage) {
@@ -210,6 +210,47 @@ TEST_F(SlidingBallsScene, BothClocksArePlayedThroughTheirTwoStages) {
         EXPECT_EQ(p().variables.getNumber("minigames_solved_count"), clock);
     }
     EXPECT_EQ(p().variables.getNumber("minigames_skipped_count"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A skip confirmed in the second between the solving swipe and its win check ends the clock
+// as skipped: the stage stays, and no stage end follows.
+TEST_F(SlidingBallsScene, ASkipBeforeTheWinCheckLeavesTheStageAsItWas) {
+    open(1, 1);
+    const minigames::PuzzleContent content("stages.json", gameStagesText());
+    const sb::Stage s = sb::readStages(content)[0][0];
+    const std::optional<std::vector<Swipe>> swipes = solve(sb::boardOf(s));
+    ASSERT_TRUE(swipes);
+    for (std::size_t i = 0; i < swipes->size(); ++i)
+        swipe("blue", (*swipes)[i].d, i + 1 < swipes->size() ? 1.2 : 0.3);
+    auto* puzzle = dynamic_cast<minigames::Minigame*>(p().scenes.current());
+    ASSERT_TRUE(puzzle);
+    puzzle->OnSkip();
+    run(3);
+    EXPECT_EQ(p().scenes.currentName(), "chapter3.AbandonedMansion");
+    EXPECT_EQ(p().variables.getNumber("abandoned_mansion_minigame_01_solved"), -1);
+    EXPECT_EQ(p().variables.getNumber("abandoned_mansion_minigame_01_stage"), 1);
+    EXPECT_EQ(p().sounds.count("moonray"), 0u);
+}
+
+// The variables the three puzzles of chapters 2 and 3 write are declared with their
+// chapters, with the values a new game starts from.
+TEST_F(SlidingBallsScene, ThePuzzlesVariablesAreDeclaredWithTheirStartValues) {
+    const std::pair<const char*, double> declared[] = {
+        {"uzsb_minigame_done", 0},
+        {"abandoned_mansion_minigame_01_stage", 1},
+        {"abandoned_mansion_minigame_02_stage", 1},
+        {"abandoned_mansion_minigame_01_solved", 0},
+        {"abandoned_mansion_minigame_02_solved", 0},
+        {"master_bedroom_minigame_solved", 0},
+    };
+    for (const auto& [name, value] : declared) {
+        EXPECT_TRUE(p().variables.isDeclared(name)) << name;
+        EXPECT_EQ(p().variables.getNumber(name), value) << name;
+    }
 }
 
 }  // namespace
