@@ -4,6 +4,9 @@
 #include "game/minigames/peg_solitaire.h"
 #include "game/minigames/ring_rotators.h"
 #include "game/minigames/ring_swap.h"
+#include "game/minigames/row_column_shifting.h"
+#include "game/minigames/sliding_balls.h"
+#include "game/minigames/sliding_blocks.h"
 #include "game/minigames/token_pushing.h"
 #include "game/minigames/wall_climb.h"
 
@@ -18,7 +21,11 @@ std::vector<scenekit::ChapterTable> tables() {
             {"chapter2",
              {scene<HarborMinigame>("chapter2.HarborMinigame"),
               scene<OfficeMinigame>("chapter2.OfficeMinigame"),
-              scene<CaptainsCabinMinigame>("chapter2.CaptainsCabinMinigame")}}};
+              scene<CaptainsCabinMinigame>("chapter2.CaptainsCabinMinigame"),
+              scene<UnderwaterMinigame>("chapter2.UnderwaterMinigame")}},
+            {"chapter3",
+             {scene<AbandonedMansionMinigame>("chapter3.AbandonedMansionMinigame"),
+              scene<MasterBedroomMinigame>("chapter3.MasterBedroomMinigame")}}};
 }
 
 void registerAll(Game& game) {
