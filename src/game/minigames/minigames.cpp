@@ -1,5 +1,6 @@
 #include "game/minigames/minigames.h"
 
+#include "game/minigames/linked_discs.h"
 #include "game/minigames/lock_pins.h"
 #include "game/minigames/peg_solitaire.h"
 #include "game/minigames/wall_climb.h"
@@ -11,7 +12,8 @@ std::vector<scenekit::ChapterTable> tables() {
     return {{"prologue", {scene<TutorialRoomMinigame>("prologue.TutorialRoomMinigame")}},
             {"chapter1",
              {scene<BackAlley01Minigame>("chapter1.BackAlley01Minigame"),
-              scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame")}}};
+              scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame"),
+              scene<MurderSceneMinigame>("chapter1.MurderSceneMinigame")}}};
 }
 
 void registerAll(Game& game) {
