@@ -49,6 +49,8 @@ const std::vector<VerbRule>& verbTable() {
         {"click", Verb::ClickObject, {{ArgKind::Name, "NAME"}}},
         {"click-at", Verb::ClickAt, {{ArgKind::Number, "X"}, {ArgKind::Number, "Y"}}},
         {"move", Verb::Move, {{ArgKind::Number, "X"}, {ArgKind::Number, "Y"}}},
+        {"press", Verb::Press, {{ArgKind::Number, "X"}, {ArgKind::Number, "Y"}}},
+        {"release", Verb::Release, {{ArgKind::Number, "X"}, {ArgKind::Number, "Y"}}},
         {"drag",
          Verb::Drag,
          {{ArgKind::Name, "NAME"}, {ArgKind::Number, "X"}, {ArgKind::Number, "Y"}}},

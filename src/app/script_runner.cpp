@@ -110,6 +110,17 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             return "";
         case Verb::Drag:
             return drag(command);
+        case Verb::Press:
+        case Verb::Release: {
+            const platform::Point at = p.tree.root().toTop({command.number(0), command.number(1)});
+            p.pointer.move(at.x, at.y);
+            if (command.kind == Verb::Press)
+                p.pointer.press(at.x, at.y);
+            else
+                p.pointer.release(at.x, at.y);
+            advance(kFrameSeconds);
+            return "";
+        }
         case Verb::Select:
             if (command.has(0))
                 p.inventory.select(command.text(0));

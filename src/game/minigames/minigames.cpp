@@ -2,6 +2,7 @@
 
 #include "game/minigames/linked_discs.h"
 #include "game/minigames/lock_pins.h"
+#include "game/minigames/one_stroke_path.h"
 #include "game/minigames/peg_solitaire.h"
 #include "game/minigames/wall_climb.h"
 
@@ -13,7 +14,8 @@ std::vector<scenekit::ChapterTable> tables() {
             {"chapter1",
              {scene<BackAlley01Minigame>("chapter1.BackAlley01Minigame"),
               scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame"),
-              scene<MurderSceneMinigame>("chapter1.MurderSceneMinigame")}}};
+              scene<MurderSceneMinigame>("chapter1.MurderSceneMinigame"),
+              scene<RiversideMinigame>("chapter1.RiversideMinigame")}}};
 }
 
 void registerAll(Game& game) {

@@ -80,6 +80,12 @@ std::vector<int> PuzzleContent::integers(const std::vector<std::string>& path) c
     return out;
 }
 
+std::string PuzzleContent::text(const std::vector<std::string>& path) const {
+    const platform::Json& j = at(path);
+    if (!j.is_string()) throw error(path, "must be a text");
+    return j.get<std::string>();
+}
+
 std::size_t PuzzleContent::count(const std::vector<std::string>& path) const {
     const platform::Json& j = at(path);
     if (!j.is_array()) throw error(path, "must be a list");

@@ -6,8 +6,8 @@
 //
 // Decisions:
 // - A file that is missing or does not parse, a member that is missing or is not a whole
-//   number (or a list of them) raises DataError naming the file and line; the puzzle then
-//   builds nothing.
+//   number (or a list of them, or a text where one is read) raises DataError naming the
+//   file and line; the puzzle then builds nothing.
 
 #include <string>
 #include <vector>
@@ -30,6 +30,7 @@ public:
     // The path is object keys and list positions from the top: {"rounds", "0", "pieces"}.
     int integer(const std::vector<std::string>& path) const;
     std::vector<int> integers(const std::vector<std::string>& path) const;
+    std::string text(const std::vector<std::string>& path) const;  // a name: "left"
     // The number of elements of the list at the path.
     std::size_t count(const std::vector<std::string>& path) const;
     // A DataError at the member's line.
