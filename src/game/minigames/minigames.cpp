@@ -1,5 +1,6 @@
 #include "game/minigames/minigames.h"
 
+#include "game/minigames/fishing.h"
 #include "game/minigames/linked_discs.h"
 #include "game/minigames/lock_pins.h"
 #include "game/minigames/one_stroke_path.h"
@@ -15,7 +16,8 @@ std::vector<scenekit::ChapterTable> tables() {
              {scene<BackAlley01Minigame>("chapter1.BackAlley01Minigame"),
               scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame"),
               scene<MurderSceneMinigame>("chapter1.MurderSceneMinigame"),
-              scene<RiversideMinigame>("chapter1.RiversideMinigame")}}};
+              scene<RiversideMinigame>("chapter1.RiversideMinigame"),
+              scene<UnderbridgeMinigame>("chapter1.UnderbridgeMinigame")}}};
 }
 
 void registerAll(Game& game) {
