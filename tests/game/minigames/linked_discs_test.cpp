@@ -268,4 +268,26 @@ TEST_F(DiscsScene, TheCodeKeepsTheSceneLockedUntilItLeadsBackTwoSecondsLater) {
     EXPECT_FALSE(platform().scenes.isLocked());
 }
 
+// In the platform's debug mode a hidden button shows the code and unlinks the discs.
+TEST_F(DiscsScene, TheDebugButtonShowsTheCodeAndUnlinksTheDiscs) {
+    platform::Platform& p = platform();
+    EXPECT_FALSE(p.tree.find("chapter1.btn_debug_easify")->visible());
+    p.log.setDebug(true);
+    p.variables.set("debugMode", 1);
+    p.scenes.switchTo("chapter1.MurderSceneMinigame", "none", 0);
+    testing_support::frames(p, 2);
+    platform::Object& button = *p.tree.find("chapter1.btn_debug_easify");
+    ASSERT_TRUE(button.visible());
+    button.click();
+    EXPECT_FALSE(button.visible());
+    platform::Object& label = *p.tree.find("chapter1.label_debug_code");
+    EXPECT_TRUE(label.visible());
+    EXPECT_EQ(label.text("text"), "4,7,1,9,3,5");
+    EXPECT_TRUE(p.log.contains("//// Debug: Unlinked!"));
+    bool ruler_match = false;
+    const std::vector<std::vector<int>> shown = clickAndWatch("FF0000", {1, 2}, ruler_match);
+    EXPECT_EQ(shown[0], (std::vector<int>{27, 26, 25, 24}));  // 3 to 4
+    EXPECT_EQ(shown[1], std::vector<int>{}) << "disc 2 stays";
+}
+
 }  // namespace
