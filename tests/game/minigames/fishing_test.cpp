@@ -186,4 +186,31 @@ TEST_F(FishingScene, AnEmptyPullSaysSoAndLeavesTheCountAndTheFish) {
     EXPECT_NE(puzzle()->fishTrack(), 0);
 }
 
+// A fish on the other track never bites; after its two passes a new fish starts while the
+// rod stays in the water.
+TEST_F(FishingScene, AFishOnTheOtherTrackEscapesAndANewOneStartsWithTheRodStillOut) {
+    ASSERT_TRUE(until([&] { return free(); }, 10));
+    const int track = puzzle()->fishTrack();
+    const char* away = track == 1 ? "track_second" : "track_first";
+    const char* over = track == 1 ? "track_first" : "track_second";
+    ASSERT_TRUE(until([&] { return object(away).visible() && !object(over).visible(); }, 10));
+    click();
+    ASSERT_TRUE(until([&] { return free(); }, 5));
+    ASSERT_NE(puzzle()->rod().activeTrack(), track);
+    bool bit = false;
+    // Two passes of 10 s each; the fish started before the throw.
+    for (int f = 0; f < 21 * 60 && puzzle()->fishTrack() == track; ++f) {
+        bit = bit || object("bite_hint").visible();
+        testing_support::frames(platform(), 1);
+    }
+    EXPECT_FALSE(bit);
+    EXPECT_EQ(puzzle()->rod().state(), State::rod_on);
+    EXPECT_EQ(puzzle()->rod().fishCount(), 0);
+    // A new fish swims: exactly one copy of the video under its hardpoint.
+    int swimming = 0;
+    for (const auto& child : object("fish_clone_hardpoint").children())
+        swimming += child->destroyed() ? 0 : 1;
+    EXPECT_EQ(swimming, 1);
+}
+
 }  // namespace
