@@ -213,4 +213,28 @@ TEST_F(FishingScene, AFishOnTheOtherTrackEscapesAndANewOneStartsWithTheRodStillO
     EXPECT_EQ(swimming, 1);
 }
 
+// Pulled just after a bite ends: the too-fast comments come in turn, the fourth is the first.
+TEST_F(FishingScene, PullsJustAfterABiteSayTheTooFastCommentsInTurn) {
+    std::vector<std::string> said;
+    for (int pull = 1; pull <= 4; ++pull) {
+        ASSERT_TRUE(until([&] { return free(); }, 10)) << "pull " << pull;
+        const int track = puzzle()->fishTrack();
+        const char* over = track == 1 ? "track_first" : "track_second";
+        const char* other = track == 1 ? "track_second" : "track_first";
+        ASSERT_TRUE(until([&] { return object(over).visible() && !object(other).visible(); }, 10));
+        click();
+        ASSERT_TRUE(until([&] { return free(); }, 5));
+        ASSERT_TRUE(until([&] { return object("bite_hint").visible(); }, 30)) << "pull " << pull;
+        ASSERT_TRUE(until([&] { return !object("bite_hint").visible(); }, 5));
+        click();
+        ASSERT_TRUE(until([&] { return free(); }, 5));
+        said.push_back(ui::lastSaid());
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{"chapter1.COMMENT_PULLED_ROD_TOO_FAST_01",
+                                              "chapter1.COMMENT_PULLED_ROD_TOO_FAST_02",
+                                              "chapter1.COMMENT_PULLED_ROD_TOO_FAST_03",
+                                              "chapter1.COMMENT_PULLED_ROD_TOO_FAST_01"}));
+    EXPECT_EQ(puzzle()->rod().fishCount(), 0);
+}
+
 }  // namespace

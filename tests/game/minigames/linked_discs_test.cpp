@@ -290,4 +290,26 @@ TEST_F(DiscsScene, TheDebugButtonShowsTheCodeAndUnlinksTheDiscs) {
     EXPECT_EQ(shown[1], std::vector<int>{}) << "disc 2 stays";
 }
 
+// Under touch input no disc lights up under the pointer; taps still turn the discs.
+TEST_F(DiscsScene, UnderTouchInputTheDiscsTakeTapsWithoutAHighlight) {
+    platform::Platform& p = platform();
+    p.pointer.setInputMode("touch");
+    p.scenes.switchTo("chapter1.MurderSceneMinigame", "none", 0);
+    testing_support::frames(p, 2);
+    const platform::Point over = p.tree.find("chapter1.disc3")->toTop({65, 150});
+    p.pointer.move(over.x, over.y);
+    testing_support::frames(p, 2);
+    EXPECT_EQ(p.tree.find("chapter1.disc3_highlight")->alpha(), 0);
+    bool ruler_match = false;
+    EXPECT_EQ(clickAndWatch("0000FF", {3}, ruler_match)[0], (std::vector<int>{40, 39, 38, 37, 36}));
+    // The same pointer under the mouse lights disc 3, and disc 4 fainter.
+    p.pointer.setInputMode("mouse");
+    p.scenes.switchTo("chapter1.MurderSceneMinigame", "none", 0);
+    testing_support::frames(p, 2);
+    p.pointer.move(over.x + 1, over.y);
+    testing_support::frames(p, 2);
+    EXPECT_EQ(p.tree.find("chapter1.disc3_highlight")->alpha(), 175);
+    EXPECT_EQ(p.tree.find("chapter1.disc4_highlight")->alpha(), 75);
+}
+
 }  // namespace
