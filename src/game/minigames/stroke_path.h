@@ -12,7 +12,7 @@
 //
 // Decisions:
 // - Level content that cannot be played is a DataError naming the file and line, and the
-//   scene builds nothing: a level count other than three, cells off the grid or given
+//   scene builds nothing: a missing level (grid_1 to grid_3), cells off the grid or given
 //   twice, a start cell that is not allowed, an unknown direction, or a stored stroke that
 //   does not visit every allowed cell once from the start cell as a drawn path must (a
 //   wrong one would spend the player's skip and solve nothing).
