@@ -5,7 +5,7 @@
 //   wait SECONDS            settle [SECONDS]        goto SCENE
 //   click RRGGBB            click NAME              click-at X Y
 //   move X Y                drag NAME X Y
-//   press X Y               release
+//   press X Y               release [X Y]
 //   select ITEM             select                  key KEY
 //   type TEXT
 //   set VAR VALUE           expect scene NAME       expect var NAME VALUE
@@ -20,8 +20,10 @@
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
 // exactly six hex digits clicks that action-map colour (upper-cased), any other word is an
 // object's full name. X Y are a point of the interface root (as for click-at); `move` moves
-// the pointer there, `drag` presses on the centre of the named object, moves to the point
-// in kDragFrames frames and releases there. KEY is a key code or ESC, ENTER, F7, F9, F10, F11 (any
+// the pointer there, `press` moves it there and holds it down, `release` moves it there
+// and lets go (a stroke drawn with the pointer held: press, moves, release), `drag` presses
+// on the centre of the named object, moves to the point in kDragFrames frames and releases
+// there. KEY is a key code or ESC, ENTER, F7, F9, F10, F11 (any
 // case). `type` types the text into the edit box that has the focus. TYPE is a message box's type,
 // "" for the standard box. VALUE is a number, or else a text; a quoted VALUE is always a text ("5"
 // stays a text). Seconds and counts are 0 or more; a count is whole. A command's SECONDS are at
@@ -53,7 +55,7 @@ enum class Verb {
     Move,            // x, y
     Drag,            // full name, x, y
     Press,           // x, y: the pointer pressed there and held
-    Release,         // the held pointer let go where it is
+    Release,         // [x, y]: the held pointer let go there, or where it is
     Select,          // [item]: none drops the selection
     Key,             // key code
     Type,            // text typed into the focused edit box

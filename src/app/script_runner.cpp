@@ -119,7 +119,10 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         }
         case Verb::Release: {
             if (!p.pointer.isPressed()) return "the pointer is not pressed";
-            const platform::Point at = p.pointer.position();
+            const platform::Point at =
+                command.has(0) ? p.tree.root().toTop({command.number(0), command.number(1)})
+                               : p.pointer.position();
+            p.pointer.move(at.x, at.y);
             p.pointer.release(at.x, at.y);
             advance(kFrameSeconds);
             return "";

@@ -37,6 +37,21 @@ TEST_F(ScriptPointer, ADragCarriesTheObjectAlongInFramesAndReleasesAtThePoint) {
     EXPECT_EQ(game_.platform().pointer.isPressed(), false);
 }
 
+// A stroke: held down from the press through the moves, let go at the release.
+TEST_F(ScriptPointer, APressHoldsThePointerDownThroughMovesUntilTheRelease) {
+    ASSERT_EQ(play("goto fixture.Workshop\n"), 0) << out_.str();
+    platform::Pointer& pointer = game_.platform().pointer;
+    const platform::Object& root = game_.platform().tree.root();
+    ASSERT_EQ(play("press 100 120\n"), 0) << out_.str();
+    EXPECT_TRUE(pointer.isPressed());
+    EXPECT_EQ(pointer.position(), root.toTop({100, 120}));
+    ASSERT_EQ(play("move 300 120\nmove 300 400\n"), 0) << out_.str();
+    EXPECT_TRUE(pointer.isPressed());
+    ASSERT_EQ(play("release 310 400\n"), 0) << out_.str();
+    EXPECT_FALSE(pointer.isPressed());
+    EXPECT_EQ(pointer.position(), root.toTop({310, 400}));
+}
+
 TEST_F(ScriptPointer, ADragOfAMissingObjectFails) {
     ASSERT_EQ(play("goto fixture.Workshop\n"), 0);
     EXPECT_EQ(play("drag fixture.barrel 10 10\n"), 1);

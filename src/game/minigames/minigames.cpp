@@ -1,6 +1,9 @@
 #include "game/minigames/minigames.h"
 
+#include "game/minigames/fishing.h"
+#include "game/minigames/linked_discs.h"
 #include "game/minigames/lock_pins.h"
+#include "game/minigames/one_stroke_path.h"
 #include "game/minigames/peg_solitaire.h"
 #include "game/minigames/ring_rotators.h"
 #include "game/minigames/ring_swap.h"
@@ -17,7 +20,10 @@ std::vector<scenekit::ChapterTable> tables() {
     return {{"prologue", {scene<TutorialRoomMinigame>("prologue.TutorialRoomMinigame")}},
             {"chapter1",
              {scene<BackAlley01Minigame>("chapter1.BackAlley01Minigame"),
-              scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame")}},
+              scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame"),
+              scene<MurderSceneMinigame>("chapter1.MurderSceneMinigame"),
+              scene<RiversideMinigame>("chapter1.RiversideMinigame"),
+              scene<UnderbridgeMinigame>("chapter1.UnderbridgeMinigame")}},
             {"chapter2",
              {scene<HarborMinigame>("chapter2.HarborMinigame"),
               scene<OfficeMinigame>("chapter2.OfficeMinigame"),

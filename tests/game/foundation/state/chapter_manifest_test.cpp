@@ -33,7 +33,8 @@ TEST(ChapterManifest, TheGamesChaptersComeInTheirOrderWithTheirNamedStates) {
               (std::vector<std::string>{"chapters/prologue/lib/namedStates_StreetEnd",
                                         "chapters/chapter1/lib/namedStates_Riverside",
                                         "chapters/chapter1/lib/namedStates_MurderScene",
-                                        "chapters/chapter1/lib/namedStates_BackAlley"}));
+                                        "chapters/chapter1/lib/namedStates_BackAlley",
+                                        "chapters/chapter1/lib/namedStates_Underbridge"}));
     EXPECT_EQ(chapter_manifest::varsFile("chapter2"), "lib/vars/chapter2.vars");
 }
 
