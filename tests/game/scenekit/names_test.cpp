@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/atlas/atlas.h"
 #include "fixtures/bar/bar.h"
 #include "fixtures/boxes/boxes.h"
 #include "fixtures/fixture/fixture.h"
@@ -29,8 +30,8 @@ TEST(ChapterNames, EveryNameOfTheFixtureChaptersIsInTheirData) {
     platform::DataFolder data(std::string(HOPA_TEST_DIR) + "/fixtures/data");
     for (const scenekit::ChapterNames& names :
          {fixture::names(), lifecycle::names(), story::names(), night::names(), zoom::names(),
-          boxes::names(), puzzles::names(), profiles::names(), bar::names(),
-          journal::names()}) {
+          boxes::names(), puzzles::names(), profiles::names(), bar::names(), journal::names(),
+          atlas::names()}) {
         EXPECT_FALSE(names.vars.empty() && names.colors.empty()) << names.chapter;
         for (const std::string& missing : namesMissingFromData(data, names))
             ADD_FAILURE() << names.chapter << ": " << missing;
