@@ -87,7 +87,8 @@ ObjectRef placeHitRegion(Object& img) {
     return ActionMap(amp);
 }
 
-// The effect on the interface root over the picture, removed a while after the flash.
+// The effect on the interface root over the picture, removed a while after the flash (a
+// missing effect file runs on the platform's defaults).
 ObjectRef startParticles(const Object& img) {
     Object& root = game::platform().tree.root();
     const platform::Rect box = img.transformRect({0, 0, img.w(), img.h()}, root);
@@ -97,12 +98,7 @@ ObjectRef startParticles(const Object& img) {
                  {"y", box.y},
                  {"w", box.w},
                  {"h", box.h}};
-    try {
-        return ParticleSystem(params);
-    } catch (const platform::ScriptError& e) {
-        game::platform().log.warning(std::string("collectible: no take effect: ") + e.what());
-        return {};
-    }
+    return ParticleSystem(params);
 }
 
 }  // namespace
