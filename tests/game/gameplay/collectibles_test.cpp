@@ -87,7 +87,7 @@ TEST_F(Collectibles, AScenesCallNeedsItsImagePositionAndParent) {
         collectibles::CollectibleParams params;
     };
     const std::vector<Case> cases{
-        {"no image", {.position = "1,2", .parent = &parent}},
+        {"no image", {.image = "", .position = "1,2", .parent = &parent}},
         {"no position", {.image = "office/collectible_office", .parent = &parent}},
         {"only x", {.image = "office/collectible_office", .x = 5, .parent = &parent}},
         {"no parent", {.image = "office/collectible_office", .position = "1,2"}},
