@@ -27,6 +27,10 @@ int expectCopiesOf(const std::string& folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fixtures)) {
         if (!entry.is_regular_file()) continue;
         const fs::path relative = fs::relative(entry.path(), fixtures);
+        // A fixture chapter's own map is no copy: the game's maps come with its chapters.
+        if (relative.parent_path() == "map" && relative.filename() != "mapBase.layout" &&
+            !fs::exists(game / relative))
+            continue;
         ++copies;
         EXPECT_TRUE(fs::exists(game / relative)) << relative << " is not a file of the game";
         EXPECT_EQ(read(entry.path()), read(game / relative)) << relative << " drifted";

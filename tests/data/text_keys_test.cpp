@@ -277,6 +277,32 @@ const std::vector<BuiltPrefix>& builtPrefixes() {
                                 "the achievement id \"" + id + "\""});
              return out;
          }},
+        // An unlocked achievement's story on the journal's page, by the same ids.
+        {"ui.ACHIEVEMENT_UNLOCKED_",
+         [](const Known&) {
+             std::vector<BuiltKey> out;
+             for (const std::string& id : gameAchievements::getAchievementIds())
+                 out.push_back({"ui.ACHIEVEMENT_UNLOCKED_" + util::strUnderscoreToPascalCase(id),
+                                "the achievement id \"" + id + "\""});
+             return out;
+         }},
+        // A difficulty's name on the statistics page: the presets and "custom".
+        {"ui.DIFFICULTY_PRESET_TITLE_",
+         [](const Known&) {
+             std::vector<BuiltKey> out;
+             for (const char* idiom : {"EASY", "MEDIUM", "HARD", "CUSTOM"})
+                 out.push_back(
+                     {std::string("ui.DIFFICULTY_PRESET_TITLE_") + idiom, "a difficulty idiom"});
+             return out;
+         }},
+        // The chapter map's title: the chapter's place among the game's chapters with a map.
+        {"ui.SCENE_NAME_CHAPTER",
+         [](const Known&) {
+             std::vector<BuiltKey> out;
+             for (int n = 1; n <= 3; ++n)
+                 out.push_back({"ui.SCENE_NAME_CHAPTER" + std::to_string(n), "the map's chapters"});
+             return out;
+         }},
         // An item's name: every item that the code, the layouts and the dialogues name.
         {"ui.obj_",
          [](const Known& k) {

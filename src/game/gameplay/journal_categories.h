@@ -60,21 +60,39 @@ Navigation _renderCategoryContent(int page, const TargetContainers& targets);
 int getCurrentNumberOfPages();
 }  // namespace map
 
-// The pages of achievements, collectibles and statistics come later: an empty spread each
-// and one page, so that their bookmarks work.
+// The achievements: eleven slots on two spreads (the slot containers are tagged with their
+// achievement's id).
 namespace achievements {
+inline constexpr const char* kLayout = "journal/journalCategory_achievements.layout";
+inline constexpr int TOTAL_PAGES = 2;
+inline constexpr int MAX_ITEMS_PER_SIDE = 4;
+inline constexpr double LOCKED_ACHIEVEMENT_IMAGE_ALPHA = 75;
 Navigation _renderCategoryContent(int page, const TargetContainers& targets);
 int getCurrentNumberOfPages();
 }  // namespace achievements
 
+// The collectibles: one spread, where each collectible taken since the last visit drops into
+// its slot ("collectible_<name>") in taking order.
 namespace collectibles {
+inline constexpr const char* kLayout = "journal/journalCategory_collectibles.layout";
+inline constexpr double SLOT_ANIM_DELAY_INITIAL = 0.5;
+inline constexpr double SLOT_ANIM_INTER_DELAY = 0.3;
+inline constexpr const char* SOUND_ON_SLOTTED = "ui.collectible_slotted";
+inline constexpr const char* SOUND_ON_DROPPING = "ui.jigsaw_snap";
 Navigation _renderCategoryContent(int page, const TargetContainers& targets);
 int getCurrentNumberOfPages();
 }  // namespace collectibles
 
+// The player's statistics: one spread of captions with their values in colour; the time and
+// the clicks are written again every 0.1 s while the page stands.
 namespace info {
+inline constexpr const char* kLayout = "journal/journalCategory_info.layout";
+inline constexpr const char* VALUE_COLOR = "274F8C";
+inline constexpr double REFRESH_PERIOD = 0.1;
 Navigation _renderCategoryContent(int page, const TargetContainers& targets);
 int getCurrentNumberOfPages();
+// "HH:MM:SS" of whole seconds; the hours do not wrap.
+std::string formatPlayTime(double seconds);
 }  // namespace info
 
 }  // namespace ui::journal

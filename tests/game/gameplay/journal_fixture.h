@@ -18,6 +18,11 @@ protected:
              {"ui/layout/journal/journalBase.layout",
               "ui/layout/journal/journalCategory_help.layout",
               "ui/layout/journal/journalCategory_help.mobile.layout",
+              "ui/layout/journal/journalCategory_achievements.layout",
+              "ui/layout/journal/journalCategory_collectibles.layout",
+              "ui/layout/journal/journalCategory_info.layout",
+              "ui/layout/notifications/notification_achievementUnlocked.layout",
+              "ui/layout/notifications/notification_collectibleItemTaken.layout",
               "ui/layout/journal/diaryEntryTemplates/leftTitleBody_rightImage.layout",
               "ui/layout/journal/diaryEntryTemplates/leftTitleBody_rightLetter.layout",
               "ui/journal/diaryEntryPool.json", "texts/en/ui.json"})

@@ -103,6 +103,11 @@ TEST_F(JournalTest, TheMapBookmarkClosesTheBookForTheMapOrIsDisabled) {
     settle();
 
     variables().set("map_available", 1);
+    testing_support::copyGameData(dir_, "ui/layout/map/mapBase.layout");
+    ui::map::addMapChapter({"test", {}});
+    dir_.write(
+        "data/ui/layout/map/mapTest.layout",
+        R"({"name": "mapTest", "objects": [{"type": "Container", "name": "scenes_container"}]})");
     openBook({});
     EXPECT_EQ(tooltipKeyOf(book("bookmark_map")), "ui.JOURNAL_BASE_TOOLTIP_MAP");
     book("bookmark_map")->click();

@@ -135,7 +135,9 @@ TEST_F(NotificationsTest, TextsNameTheAchievementAndCountTheCollectibles) {
     achievement();
     EXPECT_EQ(label(toasts().active[0]).text("text"), "Unlocked: [c:F1F9A4]Novice[/c]");
     variables().set("takenCollectibles",
-                    table_text::write(tbl({{"c1", true}, {"c2", true}, {"c3", true}})));
+                    table_text::write(tbl({tbl({{"id", "c1"}, {"slotted", 0}}),
+                                           tbl({{"id", "c2"}, {"slotted", 0}}),
+                                           tbl({{"id", "c3"}, {"slotted", 0}})})));
     raise("onCollectibleItemTaken", tbl({{"id", "c3"}}));
     EXPECT_EQ(label(toasts().active[1]).text("text"), "Found 3 of 10");
     raise("onDiaryEntryAdded", tbl({{"id", "d"}}));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/atlas/atlas.h"
 #include "fixtures/bar/bar.h"
 #include "fixtures/boxes/boxes.h"
 #include "fixtures/clockwork/clockwork.h"
@@ -31,7 +32,7 @@ TEST(ChapterNames, EveryNameOfTheFixtureChaptersIsInTheirData) {
     for (const scenekit::ChapterNames& names :
          {fixture::names(), lifecycle::names(), story::names(), night::names(), zoom::names(),
           boxes::names(), puzzles::names(), profiles::names(), bar::names(), journal::names(),
-          clockwork::names()}) {
+          clockwork::names(), atlas::names()}) {
         EXPECT_FALSE(names.vars.empty() && names.colors.empty()) << names.chapter;
         for (const std::string& missing : namesMissingFromData(data, names))
             ADD_FAILURE() << names.chapter << ": " << missing;
