@@ -15,8 +15,8 @@
 #include "game/frontend/box_shade.h"
 #include "game/frontend/difficulty.h"
 #include "game/frontend/difficulty_boxes.h"
-#include "game/frontend/gameplay_calls.h"
 #include "game/frontend/msgbox_util.h"
+#include "game/gameplay/achievements.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/runtime/tooltips.h"
 #include "platform/object.h"
@@ -124,7 +124,7 @@ void setSpeed(const Box& box, int speed) {
 void apply(const Box& box) {
     setVarValueSilent("hint_skip_speed", box->recharge_speed_value);
     for (const auto& [option, on] : box->toggle_states) setVarValueSilent(option, on ? 1 : 0);
-    gameplayCalls::disableHigherTierAchievements();
+    gameAchievements::disableHigherTierAchievements();
     cancelActiveMessageBox();
     if (!box->new_game) return;
     game::platform().scenes.lock();

@@ -8,6 +8,7 @@
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/frontend/debug_notification.h"
+#include "game/frontend/difficulty.h"
 #include "game/gameplay/collectibles.h"
 #include "game/gameplay/journal_diary.h"
 #include "game/gameplay/persisted_records.h"
@@ -95,16 +96,6 @@ Value onCollectibleItemTaken(const Value&) {
     return {};
 }
 
-// The five options of each preset, in the order of kOptions.
-constexpr std::array<const char*, 5> kOptions{"hint_skip_speed", "combiner_hints_enabled",
-                                              "map_objectives_enabled", "sparkles_enabled",
-                                              "tutorial_enabled"};
-constexpr std::array<std::pair<const char*, std::array<int, 5>>, 3> kPresets{{
-    {"easy", {3, 1, 1, 1, 1}},
-    {"medium", {2, 1, 1, 0, 0}},
-    {"hard", {1, 0, 0, 0, 0}},
-}};
-
 }  // namespace
 
 std::vector<std::string> getAchievementIds() {
@@ -174,19 +165,9 @@ void initAchievementTracking() {
     listen("onCollectibleItemTaken", onCollectibleItemTaken);
 }
 
-std::string currentDifficultyIdiom() {
-    const platform::Variables& vars = game::platform().variables;
-    for (const auto& [idiom, values] : kPresets) {
-        bool all = true;
-        for (std::size_t i = 0; i < kOptions.size(); ++i)
-            all = all && vars.getNumber(kOptions[i]) == values[i];
-        if (all) return idiom;
-    }
-    return "custom";
-}
-
 void disableHigherTierAchievements() {
-    if (currentDifficultyIdiom() == "hard" || storedState("dashing_hero") == STATE_DISABLED) return;
+    if (ui::getCurrentDifficultyIdiom() == "hard" || storedState("dashing_hero") == STATE_DISABLED)
+        return;
     disableAchievement("dashing_hero");
     ui::debugNotification("disabled dashing_hero");
 }
@@ -196,7 +177,7 @@ bool grantGameFinished() {
 }
 
 bool grantGameFinishedAtHard() {
-    if (currentDifficultyIdiom() != "hard") return false;
+    if (ui::getCurrentDifficultyIdiom() != "hard") return false;
     return unlockAchievement("dashing_hero");
 }
 

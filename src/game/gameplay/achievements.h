@@ -45,9 +45,6 @@ void debugForceAchievementStateIdiom(const std::string& id, const std::string& s
 // Registers the listeners on onMinigameSolved, onMinigameSkipped and onCollectibleItemTaken
 // (keys "gameAchievements.<list>"); a second call adds nothing.
 void initAchievementTracking();
-// The difficulty idiom of the five options: "easy", "medium" or "hard" when all equal that
-// preset, else "custom".
-std::string currentDifficultyIdiom();
 // Below hard, `dashing_hero` is disabled for this profile (with the debug banner "disabled
 // dashing_hero"), once.
 void disableHigherTierAchievements();

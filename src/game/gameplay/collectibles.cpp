@@ -195,16 +195,4 @@ void _animateCollectibleTaken(const std::string& id, ObjectRef img) {
     });
 }
 
-bool isCollectibleTaken(const std::string& id) {
-    std::optional<platform::Value> read =
-        table_text::read(game::platform().variables.getText("takenCollectibles"));
-    if (!read || !read->isTable()) return false;
-    bool taken = false;
-    read->asTable()->forEach([&](const platform::Value&, const platform::Value& record) {
-        if (const platform::TablePtr& r = record.asTable())
-            taken = taken || r->get("id").isText(id);
-    });
-    return taken;
-}
-
 }  // namespace collectibles

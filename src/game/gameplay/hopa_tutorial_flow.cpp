@@ -254,9 +254,10 @@ std::optional<int> mapTutorial() {
     return STEP_ACTIVATED;
 }
 
-// 9. Close the map; its end completes the tutorial.
+// 9. Close the map; its end completes the tutorial. It begins once the map has come in, so
+// that the transition it ends at is the map's closing one.
 std::optional<int> mapTutorialClose(const Placing& placing) {
-    if (!mapOpenOnRiverside()) return STEP_NOT_RELEVANT;
+    if (!mapOpenOnRiverside() || ui::map::isMapInTransition()) return STEP_NOT_RELEVANT;
     const double map_state = var("tutorial_map_state");
     if (map_state != 1 && map_state != 2) return STEP_NOT_RELEVANT;
     pf().variables.set("tutorial_map_state", 2);

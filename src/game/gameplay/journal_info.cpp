@@ -4,6 +4,7 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/object_tree_helpers.h"
 #include "game/foundation/util/dev_log.h"
+#include "game/frontend/difficulty.h"
 #include "game/frontend/layout_tags.h"
 #include "game/gameplay/achievements.h"
 #include "game/gameplay/collectibles.h"
@@ -80,9 +81,8 @@ Navigation _renderCategoryContent(int, const TargetContainers& targets) {
     placeLayoutPages(kLayout, "leftPage", "rightPage", targets);
     platform::Platform& p = game::platform();
     appendValue(label(targets, "info_label_player"), p.profiles.currentName());
-    appendValue(
-        label(targets, "info_label_difficulty"),
-        text("ui.DIFFICULTY_PRESET_TITLE_" + upper(gameAchievements::currentDifficultyIdiom())));
+    appendValue(label(targets, "info_label_difficulty"),
+                text("ui.DIFFICULTY_PRESET_TITLE_" + upper(ui::getCurrentDifficultyIdiom())));
     appendValue(label(targets, "info_label_achievements"),
                 std::to_string(gameAchievements::getUnlockedAchievementsCount()) + " / " +
                     std::to_string(gameAchievements::getTotalNumberOfAchievements()));

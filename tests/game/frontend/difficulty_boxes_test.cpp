@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/frontend/difficulty.h"
+#include "game/gameplay/achievements.h"
 #include "game/frontend/profile_box_fixture.h"
 #include "game/gameplay/hopa_tutorial.h"
 
@@ -138,7 +139,8 @@ TEST_F(DifficultyBoxTest, DuringPlayStartChangesTheOptionsAtOnceAndCancelOnlyClo
     EXPECT_EQ(variables().getNumber("combiner_hints_enabled"), 0);
     EXPECT_FALSE(platform().scenes.resetPending());
     EXPECT_FALSE(platform().scenes.isLocked());
-    EXPECT_TRUE(logged("achievements: higher tier disabled"));
+    EXPECT_EQ(gameAchievements::getAchievementStateIdiom("dashing_hero"),
+              gameAchievements::STATE_DISABLED);
 }
 
 TEST_F(DifficultyBoxTest, SwitchingTheTutorialOffInAGameAsksFirst) {

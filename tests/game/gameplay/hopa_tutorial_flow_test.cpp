@@ -41,11 +41,24 @@ protected:
     // A fresh run on the scene; the next polls find the step.
     void visit(const std::string& scene, const std::function<void()>& then = {}) {
         if (hopaTutorial::isRunning()) hopaTutorial::forceStop();
-        ui::map::close();
+        closeMap();
         zoom_scene::state().ACTIVE_ZOOM_SCENE.clear();
         enter(scene);
         if (then) then();
         advance(0.3);
+    }
+    // The map, once it has gone.
+    void closeMap() {
+        if (!ui::map::isOpened()) return;
+        ui::map::close();
+        advance(1.5);
+        ASSERT_FALSE(ui::map::isOpened());
+    }
+    // The map, once it has come in.
+    void openMap() {
+        ui::map::open(p().tree.root());
+        advance(1.5);
+        ASSERT_FALSE(ui::map::isMapInTransition());
     }
     Rect onRoot(const Object& o) { return o.transformRect({0, 0, o.w(), o.h()}, p().tree.root()); }
     Rect colorRect(const char* color) {
@@ -198,7 +211,7 @@ TEST_F(TutorialFlows, EachStepsMessageAndArrowStandWhereItsIdiomPutsThem) {
         {"close the map",
          "chapter1.Riverside",
          [&] { p().variables.set("tutorial_map_state", 1); },
-         [&] { ui::map::open(p().tree.root()); },
+         [&] { openMap(); },
          [&] { return onRoot(*p().tree.find("ui.mapBase_btn_close")); },
          "hint_n",
          [](Rect r, bool) {
@@ -341,8 +354,8 @@ TEST_F(TutorialFlows, TheMapIsExplainedThenClosedAndTheCloseStepShowsAgainAfterA
 
     // The program ends with the map open: the next start finds the close step again.
     hopaTutorial::forceStop();
-    ui::map::close();
-    visit("chapter1.Riverside", [&] { ui::map::open(p().tree.root()); });
+    closeMap();
+    visit("chapter1.Riverside", [&] { openMap(); });
     ASSERT_TRUE(hopaTutorial::isModal());
     EXPECT_FALSE(ui::isMessageBoxActive()) << "no second explanation";
     const Rect close = onRoot(*p().tree.find("ui.mapBase_btn_close"));
@@ -352,7 +365,7 @@ TEST_F(TutorialFlows, TheMapIsExplainedThenClosedAndTheCloseStepShowsAgainAfterA
     advance(0.2);
     EXPECT_EQ(var("tutorial_complete"), 1);
     EXPECT_FALSE(hopaTutorial::isRunning());
-    visit("chapter1.Riverside", [&] { ui::map::open(p().tree.root()); });
+    visit("chapter1.Riverside", [&] { openMap(); });
     EXPECT_FALSE(hopaTutorial::isRunning()) << "complete: never started again";
 }
 

@@ -10,6 +10,7 @@
 
 #include "game/chapters/menu/menu.h"
 #include "game/frontend/box_fixture.h"
+#include "game/gameplay/achievements.h"
 #include "game/gameplay/journal.h"
 #include "platform/edit_box.h"
 
@@ -43,12 +44,7 @@ protected:
         return platform().tree.find("menu." + name);
     }
     std::string playLabel() { return menuObject("label_btn_play")->text("text_key"); }
-    int unlocks() {
-        int n = 0;
-        for (const platform::Log::Line& line : platform().log.recent())
-            n += line.text.starts_with("achievements: unlock ");
-        return n;
-    }
+    int unlocks() { return gameAchievements::getUnlockedAchievementsCount(); }
 };
 
 TEST_F(MainMenuTest, PlayOrContinueByTheStateOfTheGame) {
@@ -185,8 +181,9 @@ TEST_F(MainMenuTest, TheEndGameRewardsComeOnceHoweverOftenTheMenuIsEntered) {
     EXPECT_FALSE(platform().scenes.isLocked());
     EXPECT_EQ(menuObject("container_buttons")->alpha(), 255);
     for (const char* id : {"tarnwick_maven", "dashing_hero", "silent_witness"})
-        EXPECT_TRUE(logged(std::string("achievements: unlock ") + id)) << id;
-    EXPECT_FALSE(logged("achievements: unlock memoir_dealer")) << "entries are still locked";
+        EXPECT_TRUE(gameAchievements::isAchievementUnlocked(id)) << id;
+    EXPECT_FALSE(gameAchievements::isAchievementUnlocked("memoir_dealer"))
+        << "entries are still locked";
     EXPECT_EQ(unlocks(), 3);
     EXPECT_EQ(variables().getNumber("postgame_achievements_given"), 1);
     for (int visit = 0; visit < 2; ++visit) {

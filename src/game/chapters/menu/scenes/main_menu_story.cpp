@@ -13,9 +13,9 @@
 #include "game/foundation/state/vars.h"
 #include "game/frontend/debug_notification.h"
 #include "game/frontend/difficulty.h"
-#include "game/frontend/gameplay_calls.h"
 #include "game/frontend/message_box.h"
 #include "game/frontend/player_profiles.h"
+#include "game/gameplay/achievements.h"
 #include "game/gameplay/journal.h"
 #include "platform/object.h"
 #include "platform/tweens.h"
@@ -88,7 +88,7 @@ void startNewGame() {
     setVarValueSilent("game_started", 1);
     setVarValueSilent("lastOpenedLocation_category", "diary");
     setVarValueSilent("map_available", 0);
-    ui::gameplayCalls::disableHigherTierAchievements();
+    gameAchievements::disableHigherTierAchievements();
     releaseLockOnLeave();
     switchSceneEx(kNewGameScene, 2);
 }
@@ -140,12 +140,10 @@ void openFinalDiaryEntry(const View& view) {
 }
 
 void giveEndgameAchievements() {
-    using ui::gameplayCalls::unlockAchievement;
-    unlockAchievement("tarnwick_maven");
-    if (ui::getCurrentDifficultyIdiom() == "hard") unlockAchievement("dashing_hero");
-    if (plat().variables.getNumber("hints_count") == 0) unlockAchievement("silent_witness");
-    if (ui::journal::diary::getRemainingLockedEntriesCount() == 0)
-        unlockAchievement("memoir_dealer");
+    gameAchievements::grantGameFinished();
+    gameAchievements::grantGameFinishedAtHard();
+    gameAchievements::grantGameFinishedWithoutHints();
+    gameAchievements::grantAllDiaryEntries();
     setVarValueSilent("postgame_achievements_given", 1);
     checkMinigameCount();
 }
