@@ -14,6 +14,7 @@
 //   expect box TYPE|none    expect paused 0|1
 //   expect object NAME shown|hidden|disabled|none
 //   expect text NAME TEXT  expect tooltip KEY|none
+//   expect at NAME X Y
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
@@ -25,7 +26,8 @@
 // "" for the standard box. VALUE is a number, or else a text; a quoted VALUE is always a text ("5"
 // stays a text). Seconds and counts are 0 or more; a count is whole. A command's SECONDS are at
 // most kMaxCommandSeconds (a day of simulated time): a larger wait is a typo, and would play for
-// hours.
+// hours. `expect at` checks that the named object's origin lies at X Y of the interface
+// root, within a unit (where an arrow points, where a trail has flown).
 //
 // Adding a verb: a Verb below and a row in the verb table of script.cpp.
 
@@ -69,6 +71,7 @@ enum class Verb {
     ExpectObject,    // full name, shown|hidden|disabled|none
     ExpectText,      // full name, the label's text
     ExpectTooltip,   // the text key of the tooltip on show, or none
+    ExpectAt,        // full name, x, y: the object's origin in the interface root
 };
 
 struct ScriptCommand {
