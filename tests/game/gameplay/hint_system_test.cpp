@@ -14,6 +14,7 @@
 #include "game/gameplay/hint_pointers.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
+#include "game/runtime/tooltips.h"
 #include "game/runtime/zoom_scene.h"
 #include "platform/error.h"
 
@@ -77,6 +78,54 @@ TEST_F(HintButton, APressAtTheGatePointsTheWayToTheStudyScene_BySceneAndKeepsThe
     EXPECT_EQ(find("ui.hint_trail"), nullptr);
     EXPECT_EQ(hintsCount(), 1) << "auto-guide is no press";
     EXPECT_TRUE(hopaUI::isHintCharged());
+}
+
+TEST_F(HintButton, AutoGuideEndsOnASceneWithAHiddenObjectShowingNothing) {
+    enter("hints.Gate");
+    press();
+    ASSERT_TRUE(hint::isAutoGuidingCheck());
+    walk("hints.Cellar");
+    EXPECT_FALSE(hint::isAutoGuidingCheck());
+    EXPECT_EQ(find("ui.hint_trail"), nullptr) << "a random hidden object is shown only by a press";
+    EXPECT_TRUE(hopaUI::isHintCharged());
+}
+
+TEST_F(HintButton, AWalkArrowStandsAtItsExitAndAnswersAsTheQueryAsks) {
+    struct Case {
+        const char* what;
+        const char* idiom;
+        const char* from;
+        const char* to;
+        bool query;
+        hint::GuidedAnswer answer;
+        Point at;  // {-1, -1}: no arrow
+    };
+    for (const Case& c : {
+             Case{"back, on pc", "pc", "hints.Study", "Hall", false, -1, {910, 874}},
+             Case{"back, on a phone", "mobile", "hints.Study", "Hall", false, -1, {910, 824}},
+             Case{"a point", "pc", "hints.Cellar", "Yard", false, -1, {1600, 500}},
+             Case{"already there", "pc", "hints.Yard", "Yard", false, 0, {-1, -1}},
+             Case{"no way there", "pc", "hints.Study", "Nowhere", false, 0, {-1, -1}},
+             Case{"a query", "pc", "hints.Yard", "Yard", true, std::string("Yard"), {-1, -1}},
+         }) {
+        SCOPED_TRACE(c.what);
+        platform().device.setIdiom(c.idiom);
+        enter(c.from);
+        hint::ContentState& content = hint::contentState();
+        content.map_query = c.query;
+        EXPECT_EQ(hint::guideTo(c.to), c.answer);
+        content.map_query = false;
+        if (c.at.x < 0) {
+            EXPECT_FALSE(arrow());
+            continue;
+        }
+        ASSERT_TRUE(arrow());
+        EXPECT_NEAR(inRoot(*arrow()).x, c.at.x, 0.5);
+        EXPECT_NEAR(inRoot(*arrow()).y, c.at.y, 0.5);
+        const platform::ObjectRef first = arrow();
+        hint::guideTo(c.to);
+        EXPECT_FALSE(first) << "a second arrow replaces the first";
+    }
 }
 
 TEST_F(HintButton, AtTheObjectiveTheTrailFliesToItsHotspotZoomSpotOrItemAndUsesTheCharge) {
@@ -283,6 +332,28 @@ TEST_F(HintButton, TheChargeFillsBySpeedHoldsWhilePausedAndFillsAtOnceForACheatP
     }
     EXPECT_TRUE(hint::cheatProfileNames().empty()) << "none by default";
     EXPECT_FALSE(hint::isCheatProfile());
+}
+
+TEST_F(HintButton, TheTooltipTellsTheSecondsLeftToOneDecimalAndHidesWhenFull) {
+    enter("hints.Study");
+    tooltips::Tooltip* tip = nullptr;
+    for (tooltips::Tooltip& t : tooltips::state().registeredTooltips)
+        if (t.target == hopaUI::obj("hintbar_frame")) tip = &t;
+    ASSERT_NE(tip, nullptr) << "attached with the mouse";
+    struct Case {
+        double timer;
+        const char* text;  // nullptr: hidden
+    };
+    for (const Case& c :
+         {Case{18, "Hint ready in: 12.0"}, Case{22.54, "Hint ready in: 7.5"}, Case{30, nullptr}}) {
+        SCOPED_TRACE(c.timer);
+        hopaUI::hintCharge().hint_fill_timer = c.timer;
+        tip->params.visibleSingleLineUpdateCallback(*tip);
+        if (c.text)
+            EXPECT_EQ(tip->tooltipLabel->text("text"), c.text);
+        else
+            EXPECT_EQ(tip->tooltipContainer->alpha(), 0);
+    }
 }
 
 }  // namespace
