@@ -354,10 +354,9 @@ std::optional<GuidedAnswer> pointToItemInInventory(const std::string& item) {
     ObjectRef slot = slotOf(item);
     if (!pane || !slot) return std::nullopt;
     const double page = pane->number("itemPage:" + item, 1);
+    // Pages lie side by side in the pane's item container, counted from 1.
     const double arrow_x = slot->x() - pane->w() * (page - 1);
-    Table rotate{{1, Value(slot)}, {"func", "sine"},   {"periods", 1},
-                 {"offset", 0},    {"amplitude", -10}, {"speed", 2}};
-    attachRotator(rotate);
+    wobble(*slot, 1, 0);
     return hintUseItemOnObject(ICON_USE, pane->ref(), arrow_x - pane->w() / 2 + slot->w() / 2, -40,
                                "s");
 }

@@ -196,6 +196,43 @@ TEST_F(HintButton, TheItemUseArrowPointsAtTheChestWithTheKeyBesideItAndUsesTheCh
     EXPECT_FALSE(hint::getGuidedHintItemArrow()) << "gone once its animations ended";
 }
 
+TEST_F(HintButton, ThePointersShowNothingInAQueryOrWhileAutoGuiding) {
+    enter("hints.Study");
+    platform().inventory.add("brass_key");
+    advance(0.1);
+    const hint::ItemArrowData chest =
+        hint::ItemArrowData::onScene(hint::ArrowData::atColour("D2A000", "s"));
+    struct Case {
+        const char* what;
+        bool query;
+        hint::GuidedAnswer arrow_answer;
+    };
+    for (const Case& c :
+         {Case{"a map query", true, std::string("Study")}, Case{"auto-guide", false, 1}}) {
+        SCOPED_TRACE(c.what);
+        hint::contentState().map_query = c.query;
+        hint::state().auto_guide = !c.query;
+        EXPECT_EQ(hint::shootSparklesTo({.amp_color = "D1A000"}), 1);
+        EXPECT_EQ(hint::hintUseItemOnScene(std::string("brass_key"), chest), c.arrow_answer);
+        hint::contentState().map_query = false;
+        hint::state().auto_guide = false;
+        advance(2);
+        EXPECT_EQ(find("ui.hint_trail"), nullptr);
+        EXPECT_FALSE(hint::getGuidedHintItemArrow());
+    }
+}
+
+TEST_F(HintButton, AnItemInTheBarIsPointedOutWithAnArrowOverItsSlot) {
+    enter("hints.Study");
+    platform().inventory.add("brass_key");
+    advance(0.1);
+    EXPECT_EQ(hint::pointToItemInInventory("coin"), std::nullopt) << "not held: no slot";
+    EXPECT_EQ(hint::pointToItemInInventory("brass_key"), hint::GuidedAnswer(1));
+    const platform::ObjectRef over = hint::getGuidedHintItemArrow();
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->parent(), find("ui.invpane")) << "hung in the pane";
+}
+
 TEST_F(HintButton, TheMapQueryNamesTheObjectiveSceneAndEndsOnEveryWayOut) {
     enter("hints.Gate");
     EXPECT_EQ(hint::getGuidedHintDestination(), hint::GuidedAnswer(std::string("Study")));
