@@ -16,6 +16,7 @@
 #include "game/runtime/say.h"
 #include "game/runtime/tooltips.h"
 #include "game/runtime/zoom_scene.h"
+#include "platform/animator.h"
 #include "platform/error.h"
 
 namespace {
@@ -68,6 +69,7 @@ TEST_F(HintButton, APressAtTheGatePointsTheWayToTheStudyScene_BySceneAndKeepsThe
     EXPECT_EQ(platform().sounds.count("ui.tool_hint_hopa"), 1u);
     EXPECT_EQ(hintsCount(), 1);
     EXPECT_TRUE(hint::isAutoGuidingCheck());
+    EXPECT_TRUE(platform::isAnimating(*hopaUI::obj("hint_magnifying_glass"))) << "its wobble";
 
     walk("hints.Yard");
     expectArrowNear({1550, 350}, "ui.hintarrows/hint_ne");
@@ -165,10 +167,12 @@ TEST_F(HintButton, AtTheObjectiveTheTrailFliesToItsHotspotZoomSpotOrItemAndUsesT
         EXPECT_NEAR(end.x, expected.x, 0.5);
         EXPECT_NEAR(end.y, expected.y, 0.5);
         EXPECT_FALSE(hopaUI::isHintCharged()) << "a pointer at the objective uses the charge";
+        EXPECT_EQ(hopaUI::obj("hint_label")->number("green"), 0) << "red while it fills";
         EXPECT_FALSE(hint::isAutoGuidingCheck());
         EXPECT_EQ(zoom_scene::isZoomActive(), c.desk_zoom_open) << "the zoom stays as it was";
         refill();
         ASSERT_TRUE(hopaUI::isHintCharged());
+        EXPECT_EQ(hopaUI::obj("hint_label")->number("green"), 255);
     }
 }
 
