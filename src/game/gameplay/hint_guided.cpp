@@ -43,17 +43,6 @@ const ChapterHintContent* currentContent() {
     return content && !content->chapter_map.empty() ? content : nullptr;
 }
 
-// Whether one of the open zoom's action maps lists the colour.
-bool zoomListsColour(const std::string& colour) {
-    ObjectRef container = zoom_scene::getActiveZoomContainer();
-    if (!container) return false;
-    for (const auto& child : container->children())
-        for (const auto& grandchild : child->children())
-            if (auto* map = dynamic_cast<platform::ActionMap*>(grandchild.get()))
-                if (map->firstRegion(colour)) return true;
-    return false;
-}
-
 // Where a walk arrow stands, in the layout's frame, and whether it asks for the open zoom
 // to be closed first.
 struct ArrowPlace {
@@ -79,9 +68,7 @@ ArrowPlace placeOf(const ArrowData& at) {
     ObjectRef root = sceneField("root_object");
     if (parent_root)
         if (std::optional<AmpCoordinates> c = getAmpCoordinates(*parent_root, at.colour)) {
-            bool close = c->should_close_zoom;
-            if (detail::zoomCloseBound()) close = !zoomListsColour(at.colour);
-            return {c->x, c->y, at.direction, close};
+            return {c->x, c->y, at.direction, detail::closesZoom(*c, at.colour)};
         }
     if (root)
         if (std::optional<AmpCoordinates> c = getAmpCoordinates(*root, at.colour))
@@ -339,6 +326,16 @@ void hideAnyHintArrows() {
 }
 
 namespace detail {
+
+bool zoomListsColour(const std::string& colour) {
+    ObjectRef container = zoom_scene::getActiveZoomContainer();
+    return container && getAmpCoordinates(*container, colour).has_value();
+}
+
+bool closesZoom(const AmpCoordinates& found, const std::string& colour) {
+    if (zoomCloseBound()) return !zoomListsColour(colour);
+    return found.should_close_zoom;
+}
 
 bool zoomCloseBound() {
     platform::Scene* scene = game::platform().scenes.current();

@@ -11,6 +11,9 @@
 //   string." of the dispatcher.
 // - The walk arrow takes the scene view's focus only while the view is zoomed in: at scale 1
 //   the whole scene is on screen already.
+// - A pointer at a hotspot colour (walk arrow, sparkle shot, item-use arrow) closes an open
+//   zoom first unless the zoom itself lists the colour, so a scene's hotspot is never
+//   pointed at inside the zoom's frame.
 
 #include <optional>
 #include <string>
@@ -92,6 +95,12 @@ platform::ObjectRef getGuidedHintItemArrow();
 void hideAnyHintArrows();
 
 namespace detail {
+// Whether a visible, opaque action map inside the open zoom lists the colour.
+bool zoomListsColour(const std::string& colour);
+// Whether a pointer at a hotspot found under the scene's parent root closes the open zoom:
+// while a zoom is open, exactly when the zoom does not list the colour (the scene's maps lie
+// below its layout container, never directly under the root searched).
+bool closesZoom(const AmpCoordinates& found, const std::string& colour);
 // The hint's zoom close: the view returns to 0, 0 at scale 1 and the zoom closes.
 void hintZoomClose();
 // The zoom close action of the current scene is bound (a zoom is open and may close).

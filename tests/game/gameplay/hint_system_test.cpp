@@ -11,6 +11,7 @@
 #include "fixtures/hints/hints.h"
 #include "game/core/listener.h"
 #include "game/frontend/bar_fixture.h"
+#include "game/gameplay/combiner.h"
 #include "game/gameplay/hint_pointers.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
@@ -174,6 +175,20 @@ TEST_F(HintButton, AtTheObjectiveTheTrailFliesToItsHotspotZoomSpotOrItemAndUsesT
         ASSERT_TRUE(hopaUI::isHintCharged());
         EXPECT_EQ(hopaUI::obj("hint_label")->number("green"), 255);
     }
+}
+
+TEST_F(HintButton, APointerAtASceneHotspotClosesAnOpenZoomAndItsCombinerFirst) {
+    enter("hints.Study");
+    platform().runHotspot(hints::color::study_desk.hex.data());
+    advance(2);
+    ASSERT_TRUE(zoom_scene::isZoomActive());
+    combiner::state().opened = true;
+    EXPECT_EQ(hint::shootSparklesTo({.amp_color = "D1A000"}), 1);
+    advance(3);
+    EXPECT_FALSE(zoom_scene::isZoomActive());
+    EXPECT_FALSE(combiner::isCombinerOpened());
+    EXPECT_NEAR(trailEnd().x, 400, 0.5) << "on the scene's hotspot, not in the zoom's frame";
+    EXPECT_NEAR(trailEnd().y, 400, 0.5);
 }
 
 TEST_F(HintButton, TheItemUseArrowPointsAtTheChestWithTheKeyBesideItAndUsesTheCharge) {
