@@ -354,11 +354,15 @@ void focusIfZoomed(double x, double y) {
     if (sceneParentRoot().scaleX() != 1) forcedFocusPoint(x, y, 2000);
 }
 
+double sceneViewHeight() {
+    ObjectRef root = sceneField("root_object");
+    return root && root->h() > 0 ? root->h() : game::platform().tree.viewport().h();
+}
+
 Object* tallSceneContainer() {
     ObjectRef container = sceneField("scene_root_container");
-    ObjectRef root = sceneField("root_object");
-    if (!container || !root) return nullptr;
-    return container->h() > root->h() ? container.get() : nullptr;
+    if (!container) return nullptr;
+    return container->h() > sceneViewHeight() ? container.get() : nullptr;
 }
 
 double layoutContainerY() {

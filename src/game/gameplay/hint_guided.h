@@ -107,7 +107,10 @@ void hintZoomClose();
 bool zoomCloseBound();
 // Takes the focus of the scene view on a point of the scene while the view is zoomed in.
 void focusIfZoomed(double x, double y);
-// A tall scene's layout container: higher than the scene's root; null on other scenes.
+// The height of the scene's root object, or of the viewport while the root has no size of
+// its own (the scene roots are made without one).
+double sceneViewHeight();
+// A tall scene's layout container: higher than the scene view; null on other scenes.
 platform::Object* tallSceneContainer();
 // The y of the scene's layout container when it is higher than 1, else 0.
 double layoutContainerY();

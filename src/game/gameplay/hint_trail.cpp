@@ -303,7 +303,7 @@ bool panTallSceneIfNeeded(double x, double y, double w, double h, const Object& 
     platform::Scene* scene = game::platform().scenes.current();
     ObjectRef pane_image = ui::isVertical() ? ObjectRef() : ui::hopaUI::obj("paneImage", true);
     const double pane_h = pane_image ? pane_image->h() : 0;
-    const double root_h = sceneParentRoot().h();
+    const double root_h = detail::sceneViewHeight();
     const bool down = r.y + container->y() > root_h - pane_h;
     if (!down && r.y + r.h >= -container->y()) return false;
     Value fn = scene ? scene->ns().get(down ? "moveSceneDown" : "moveSceneUp") : Value();

@@ -131,6 +131,39 @@ TEST_F(HintButton, AWalkArrowStandsAtItsExitAndAnswersAsTheQueryAsks) {
     }
 }
 
+TEST_F(HintButton, ATallSceneIsPannedByItsHookWhenThePointLiesUnderTheBar) {
+    struct Case {
+        const char* what;
+        double container_h;
+        bool hook;
+        double y;
+        bool panned;
+    };
+    for (const Case& c : {
+             Case{"a scene of the viewport's height", 1024, true, 1000, false},
+             Case{"a tall scene, the point above the bar", 2000, true, 300, false},
+             Case{"a tall scene, the point under the bar", 2000, true, 1000, true},
+             Case{"a tall scene without its hook", 2000, false, 1000, false},
+         }) {
+        SCOPED_TRACE(c.what);
+        enter("hints.Hall");
+        platform::Scene& scene = *platform().scenes.current();
+        platform::Object& container = *scene.ns().get("scene_root_container").asObject();
+        container.setSize(container.w(), c.container_h);
+        int calls = 0;
+        if (c.hook)
+            scene.ns().set("moveSceneDown",
+                           platform::Value(platform::Function([&calls](const platform::Args&) {
+                               ++calls;
+                               return platform::Value();
+                           })));
+        platform::Object& root = *scene.ns().get("root_object").asObject();
+        EXPECT_EQ(hint::panTallSceneIfNeeded(900, c.y, 1, 1, root, hint::PanTarget::other),
+                  c.panned);
+        EXPECT_EQ(calls, c.panned ? 1 : 0);
+    }
+}
+
 TEST_F(HintButton, AtTheObjectiveTheTrailFliesToItsHotspotZoomSpotOrItemAndUsesTheCharge) {
     enter("hints.Study");
     platform().inventory.add("brass_key");
