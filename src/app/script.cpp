@@ -79,6 +79,9 @@ const std::vector<VerbRule>& verbTable() {
          {{ArgKind::Name, "NAME"}, {ArgKind::Name, "shown|hidden|disabled|none"}}},
         {"expect text", Verb::ExpectText, {{ArgKind::Name, "NAME"}, {ArgKind::Text, "TEXT"}}},
         {"expect tooltip", Verb::ExpectTooltip, {{ArgKind::Name, "KEY"}}},
+        {"expect at",
+         Verb::ExpectAt,
+         {{ArgKind::Name, "NAME"}, {ArgKind::Number, "X"}, {ArgKind::Number, "Y"}}},
     };
     return table;
 }

@@ -15,6 +15,7 @@
 //   expect box TYPE|none    expect paused 0|1
 //   expect object NAME shown|hidden|disabled|none
 //   expect text NAME TEXT  expect tooltip KEY|none
+//   expect at NAME X Y
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
@@ -31,6 +32,8 @@
 // hours.
 // `press` moves the pointer to X Y and presses there, held over the frames that follow, and
 // `release` lets go where the pointer is (a release with nothing pressed fails).
+// `expect at` checks that the named object's origin lies at X Y of the interface root, within
+// a unit (where an arrow points, where a trail has flown).
 //
 // Adding a verb: a Verb below and a row in the verb table of script.cpp.
 
@@ -76,6 +79,7 @@ enum class Verb {
     ExpectObject,    // full name, shown|hidden|disabled|none
     ExpectText,      // full name, the label's text
     ExpectTooltip,   // the text key of the tooltip on show, or none
+    ExpectAt,        // full name, x, y: the object's origin in the interface root
 };
 
 struct ScriptCommand {

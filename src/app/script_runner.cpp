@@ -194,6 +194,16 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         }
         case Verb::ExpectTooltip:
             return expectTooltip(command.text(0));
+        case Verb::ExpectAt: {
+            platform::Object* object = p.tree.find(command.text(0));
+            if (!object) return "no object named " + command.text(0);
+            const platform::Point at = object->transformPoint({0, 0}, p.tree.root());
+            if (std::abs(at.x - command.number(1)) <= 1 && std::abs(at.y - command.number(2)) <= 1)
+                return "";
+            std::ostringstream where;
+            where << "it is at " << at.x << " " << at.y;
+            return where.str();
+        }
         case Verb::ExpectCursor: {
             const std::string key = cursor::getCursorKey();
             return key == command.text(0) ? "" : "the cursor is \"" + key + "\"";

@@ -126,12 +126,12 @@ TEST(Script, BadLinesNameTheFileAndLine) {
         {"expect",
          "unknown command 'expect' (known: expect scene, expect var, expect item, "
          "expect no-item, expect says, expect dialogue, expect zoom, expect cursor, expect box, "
-         "expect paused, expect object, expect text, expect tooltip)"},
+         "expect paused, expect object, expect text, expect tooltip, expect at)"},
         {"expect level 3",
          "unknown command 'expect level' (known: expect scene, expect var, "
          "expect item, expect no-item, expect says, expect dialogue, expect zoom, "
          "expect cursor, expect box, expect paused, expect object, expect text, "
-         "expect tooltip)"},
+         "expect tooltip, expect at)"},
         {"wait", "missing SECONDS (usage: wait SECONDS)"},
         {"expect paused yes", "0|1 must be 0 or 1, not 'yes'"},
         {"expect paused 2", "0|1 must be 0 or 1, not '2'"},
@@ -173,6 +173,8 @@ TEST(Script, BadLinesNameTheFileAndLine) {
         {"expect item coin -1", "COUNT must be a whole number (0 or more), not '-1'"},
         {"expect item coin 1 2", "too many arguments (usage: expect item ITEM [COUNT])"},
         {"expect no-item", "missing ITEM (usage: expect no-item ITEM)"},
+        {"expect at ui.arrow 10", "missing Y (usage: expect at NAME X Y)"},
+        {"expect at ui.arrow left 10", "X must be a number, not 'left'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

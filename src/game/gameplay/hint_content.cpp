@@ -1,55 +1,52 @@
 #include "game/gameplay/hint_content.h"
 
-#include <map>
-
 #include "game/core/game.h"
+#include "game/gameplay/hint_guided.h"
 
 namespace hint {
 
 namespace {
 
-std::map<std::string, ChapterHintContent>& contents() {
-    static std::map<std::string, ChapterHintContent> by_chapter;
-    return by_chapter;
-}
-
-bool map_query = false;
-
 // Map query mode ends however the tests end, a raised error included.
-struct MapQueryScope {
-    MapQueryScope() { map_query = true; }
-    ~MapQueryScope() { map_query = false; }
+class MapQueryScope {
+public:
+    MapQueryScope() : was_(contentState().map_query) { contentState().map_query = true; }
+    ~MapQueryScope() { contentState().map_query = was_; }
     MapQueryScope(const MapQueryScope&) = delete;
     MapQueryScope& operator=(const MapQueryScope&) = delete;
+
+private:
+    bool was_;
 };
 
 }  // namespace
 
+ContentState& contentState() {
+    return game::current().state<ContentState>();
+}
+
 void setChapterHintContent(const std::string& chapter, ChapterHintContent content) {
-    contents()[chapter] = std::move(content);
+    contentState().by_chapter[chapter] = std::move(content);
 }
 
 void clearChapterHintContent(const std::string& chapter) {
-    contents().erase(chapter);
+    contentState().by_chapter.erase(chapter);
 }
 
 const ChapterHintContent* chapterHintContent(const std::string& chapter) {
-    auto found = contents().find(chapter);
-    return found == contents().end() ? nullptr : &found->second;
+    std::map<std::string, ChapterHintContent>& all = contentState().by_chapter;
+    auto found = all.find(chapter);
+    return found == all.end() ? nullptr : &found->second;
 }
 
 bool isMapQuery() {
-    return map_query;
+    return contentState().map_query;
 }
 
 std::optional<GuidedAnswer> getGuidedHintDestination() {
-    const ChapterHintContent* content =
-        chapterHintContent(game::platform().scenes.currentChapter());
-    if (content == nullptr) return std::nullopt;
+    if (!chapterHintContent(game::platform().scenes.currentChapter())) return std::nullopt;
     MapQueryScope scope;
-    for (const GuidedTest& test : content->GH_functions)
-        if (std::optional<GuidedAnswer> answer = test.test()) return answer;
-    return GuidedAnswer{HINT_TASK_DEFAULT};
+    return showGuidedHint().answer;
 }
 
 }  // namespace hint

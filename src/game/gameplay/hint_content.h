@@ -2,9 +2,13 @@
 // The hint content every chapter fills: its scene graph with the walk arrows on each exit
 // (`chapter_map`), its objective tests in story order (`GH_functions`), and the map query
 // that runs those tests to name the objective's scene (`getGuidedHintDestination`).
-// Chapters live on a higher floor, so each hands its content down at start-up.
+// Chapters live on a higher floor, so each hands its content down when it registers its
+// scenes with the game; the content is held by that game.
+//
+// The guided calls that objective tests answer with are in hint_guided.h.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -66,18 +70,26 @@ struct ChapterHintContent {
     std::vector<GuidedTest> GH_functions;
 };
 
+// The content of the running game, by chapter; map query mode (held by the Game).
+struct ContentState {
+    std::map<std::string, ChapterHintContent> by_chapter;
+    bool map_query = false;
+};
+ContentState& contentState();
+
 // Registers a chapter's content under its chapter name ("prologue"), replacing any before.
 void setChapterHintContent(const std::string& chapter, ChapterHintContent content);
 void clearChapterHintContent(const std::string& chapter);
 // The content of a chapter, or nullptr: such a chapter has no guided hints.
 const ChapterHintContent* chapterHintContent(const std::string& chapter);
 
-// Map query mode is on only while a map query runs its tests.
+// Map query mode is on only while a map query runs its tests; it ends however they end.
 bool isMapQuery();
 
 // The map query of the current chapter: its tests run in map query mode and the first
 // answer is returned: a scene's bare name, 1 when a test shot sparkles itself, 0 when none
-// answered. Nothing when the current chapter has no hint content.
+// answered (or the chapter has no scene graph). Nothing when the current chapter has no
+// hint content. An error of a test is raised after map query mode has ended.
 std::optional<GuidedAnswer> getGuidedHintDestination();
 
 }  // namespace hint

@@ -9,7 +9,7 @@
 // and the pane), hopa_ui_motion.cpp (show and hide), hopa_ui_scene.cpp (the scene
 // handlers and the way-back strip), hopa_ui_items.cpp (the item objects and the
 // interactive-item overlays, the frame update), hopa_ui_buttons.cpp (the buttons and the
-// bubble), hopa_ui_hint.cpp (the hint button, until the hint charge stands).
+// bubble), hopa_ui_hint.cpp (the hint button and its charge).
 //
 // Decisions:
 // - A bar whose layout does not build (a missing or broken file, an object it lacks) is
@@ -111,9 +111,25 @@ void refreshWalkHintButtonState();
 void updateDiaryUnreadBubble();
 void onPlayerIdleHopa();  // the idle handler: does nothing
 
-// --- Hint button (the charge comes with the hint system) ---
+// --- Hint button and its charge (hopa_ui_hint.cpp) ---
+// The charge outlives the bar and chapter changes; every start of the program begins full.
+struct HintCharge {
+    double hint_fill_timer = 4294967295.0;    // seconds charged since the last discharge
+    std::string hint_charge_status = "full";  // "full" or "filling"
+};
+HintCharge& hintCharge();
+// Seconds to charge by selector: "1" 90, "2" 60, "3" 30, "debug" 3 (anything else 90).
+double HINT_FILL_TIME(const std::string& selector);
+// The press: refused while not full, while the scene is not interactable and within a
+// second of the last accepted press; else asks the hint system and uses the charge up when
+// it showed a hint that costs one.
 void onHint();
 bool isHintCharged();
+void dischargeHint();
+void onHintCharged();
+// 3 s in the platform's debug mode or for a cheat profile, else by `hint_skip_speed`.
+double getHintFillDuration();
+// Registers the magnifying glass's wobble after every executed hint.
 void hopaConfigInit();
 
 // --- Inside the bar's files ---
@@ -125,6 +141,8 @@ void wireButtons();      // toggle, menu, journal, map, hint
 void rebuildOverlays();  // the interactive-item overlays, from the pane's buttons
 void updateOverlays(double dt);
 void registerSceneHandlers(bool on);
+void wireHintButton();             // the hint button and, with the mouse, its tooltip
+void updateHintCharge(double dt);  // one charge step
 }  // namespace detail
 
 }  // namespace ui::hopaUI

@@ -85,7 +85,7 @@ void wireButtons() {
     onClick("btn_menu", openMenu);
     onClick("btn_journal", openJournal);
     onClick("btn_map", openMap);
-    onClick("hintbar_frame", onHint);
+    wireHintButton();
     if (game::platform().variables.getNumber("map_available", 1) == 0) {
         ObjectRef map = obj("btn_map");
         map->setAlpha(0);

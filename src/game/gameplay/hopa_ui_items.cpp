@@ -123,7 +123,7 @@ void update(double timeDelta) {
     platform::Platform& p = game::platform();
     if (p.scenes.inTransition()) return;
     State& s = state();
-    // The hint charge's step comes with the hint system; it holds while paused.
+    if (!p.scenes.isPaused()) detail::updateHintCharge(timeDelta);
     if (s.invPaneModificationsOutOfDate) {
         detail::rebuildOverlays();
         s.invPaneModificationsOutOfDate = false;

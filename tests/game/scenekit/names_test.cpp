@@ -12,6 +12,7 @@
 #include "fixtures/boxes/boxes.h"
 #include "fixtures/clockwork/clockwork.h"
 #include "fixtures/fixture/fixture.h"
+#include "fixtures/hints/hints.h"
 #include "fixtures/journal/journal.h"
 #include "fixtures/lifecycle/lifecycle.h"
 #include "fixtures/night/night.h"
@@ -32,7 +33,7 @@ TEST(ChapterNames, EveryNameOfTheFixtureChaptersIsInTheirData) {
     for (const scenekit::ChapterNames& names :
          {fixture::names(), lifecycle::names(), story::names(), night::names(), zoom::names(),
           boxes::names(), puzzles::names(), profiles::names(), bar::names(), journal::names(),
-          clockwork::names(), atlas::names()}) {
+          clockwork::names(), atlas::names(), hints::names()}) {
         EXPECT_FALSE(names.vars.empty() && names.colors.empty()) << names.chapter;
         for (const std::string& missing : namesMissingFromData(data, names))
             ADD_FAILURE() << names.chapter << ": " << missing;

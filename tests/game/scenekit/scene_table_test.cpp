@@ -81,7 +81,7 @@ std::vector<std::string> tableProblems(const std::string& data_dir,
 TEST(ChapterTables, EveryTableBelongsToAChapterOfItsManifest) {
     EXPECT_EQ(tableProblems(HOPA_DATA_DIR, chapters::tables(), false), std::vector<std::string>{});
     const std::vector<ChapterTable> fixtures = fixture::chapterTables();
-    EXPECT_EQ(fixtures.size(), 12u);
+    EXPECT_EQ(fixtures.size(), 13u);
     EXPECT_EQ(tableProblems(std::string(HOPA_TEST_DIR) + "/fixtures/data", fixtures, true),
               std::vector<std::string>{});
 }
