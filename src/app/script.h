@@ -29,9 +29,7 @@
 // "" for the standard box. VALUE is a number, or else a text; a quoted VALUE is always a text ("5"
 // stays a text). Seconds and counts are 0 or more; a count is whole. A command's SECONDS are at
 // most kMaxCommandSeconds (a day of simulated time): a larger wait is a typo, and would play for
-// hours.
-// `press` moves the pointer to X Y and presses there, held over the frames that follow, and
-// `release` lets go where the pointer is (a release with nothing pressed fails).
+// hours. A bare `release` lets go where the pointer is; a release with nothing pressed fails.
 // `expect at` checks that the named object's origin lies at X Y of the interface root, within
 // a unit (where an arrow points, where a trail has flown).
 //

@@ -166,10 +166,10 @@ TEST_F(ChapterMap, BannedSpotsAndSpotsWhileTeleportsAreOffReactToNothing) {
 TEST_F(ChapterMap, InACoLocatedSceneItsMainSpotIsTheCurrentOneAndAPuzzleAsksFirst) {
     int queries = 0;
     hint::setChapterHintContent(
-        "atlas", {{}, {{"GH_test", [&queries]() -> std::optional<hint::GuidedAnswer> {
-                            ++queries;
-                            return hint::GuidedAnswer{std::string("TowerDlgKeeper")};
-                        }}}});
+        "atlas", {{{"Tower", {}}}, {{"GH_test", [&queries]() -> std::optional<hint::GuidedAnswer> {
+                                         ++queries;
+                                         return hint::GuidedAnswer{std::string("TowerDlgKeeper")};
+                                     }}}});
     enter("atlas.TowerDlgKeeper");
     testing_support::standInMinigameFrame(true);
     openMap();

@@ -215,7 +215,8 @@ TEST_F(HintButton, APointerAtASceneHotspotClosesAnOpenZoomAndItsCombinerFirst) {
     platform().runHotspot(hints::color::study_desk.hex.data());
     advance(2);
     ASSERT_TRUE(zoom_scene::isZoomActive());
-    combiner::state().opened = true;
+    combiner::openCombiner("hints_desk_ring", {800, 500}, {"brass_key"}, true, {});
+    ASSERT_TRUE(combiner::isCombinerOpened());
     EXPECT_EQ(hint::shootSparklesTo({.amp_color = "D1A000"}), 1);
     advance(3);
     EXPECT_FALSE(zoom_scene::isZoomActive());
