@@ -7,6 +7,8 @@
 #include <string>
 
 #include "data/code_names.h"
+#include "game/foundation/state/chapter_manifest.h"
+#include "game/scenekit/video_scene.h"
 #include "platform/data_folder.h"
 #include "platform/json_file.h"
 #include "platform/media.h"
@@ -50,6 +52,22 @@ TEST(MediaNames, EveryVideoTheCodeNamesIsListed) {
             EXPECT_TRUE(known) << "the video \"" << *name << "\", named at " << lit.where()
                                << ", is not listed in data/media.json";
         }
+}
+
+// The scenes made of data play clips of their chapter's video folder.
+TEST(MediaNames, EveryClipOfAVideoSceneIsListed) {
+    const std::map<std::string, double> videos = listed("videos");
+    platform::DataFolder data(HOPA_DATA_DIR);
+    int clips = 0;
+    const std::vector<chapter_manifest::Chapter> chapters = chapter_manifest::read(data).value();
+    for (const chapter_manifest::Chapter& chapter : chapters)
+        for (const scenekit::VideoSceneDefinition& scene :
+             scenekit::readVideoScenes(data, chapter.name)) {
+            ++clips;
+            EXPECT_TRUE(videos.count("chapters/" + chapter.name + "/video/" + scene.clip))
+                << scene.full_name << " plays " << scene.clip << ", not listed in data/media.json";
+        }
+    EXPECT_GT(clips, 0) << "no chapter has a video scene";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/foundation/state/named_states.h"
 
 #include <cmath>
+#include <set>
 
 #include "game/core/game.h"
 #include "game/foundation/state/chapter_manifest.h"
@@ -32,6 +33,13 @@ void checkTable(const table_text::Assignment& a, const std::string& file) {
             throw platform::DataError(
                 file, a.line, a.name + ": a step maps a name to a whole number within +-1e9");
     }
+    // The table keeps one value of a repeated name: the other would be lost unseen.
+    std::set<std::string> names;
+    for (const table_text::EntryLine& entry : a.entries)
+        if (!names.insert(entry.key.toString()).second)
+            throw platform::DataError(
+                file, entry.line,
+                a.name + ": the step " + entry.key.toString() + " is given twice");
 }
 
 // The tables of one file, checked, added to `into`.

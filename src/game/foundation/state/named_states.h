@@ -13,7 +13,8 @@
 // Decisions:
 // - A file holds only `named_states_loaded = true` and tables named "namedState_..." whose
 //   entries map a name to a whole number; anything else is a DataError with the file and
-//   line. A table defined twice (in one file or two) is an error too.
+//   line. A table defined twice (in one file or two), or a step named twice in a table, is
+//   an error too.
 // - All files are read before any table is kept: a bad file keeps nothing, and a later
 //   call may try again once it is mended.
 // - A missing file is a warning: a data folder without that chapter still starts. So is a

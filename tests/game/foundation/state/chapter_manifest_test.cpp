@@ -30,7 +30,10 @@ TEST(ChapterManifest, TheGamesChaptersComeInTheirOrderWithTheirNamedStates) {
     EXPECT_EQ(namesOf(*chapters),
               (std::vector<std::string>{"menu", "prologue", "chapter1", "chapter2", "chapter3"}));
     EXPECT_EQ(chapter_manifest::namedStatesFiles(*chapters),
-              (std::vector<std::string>{"chapters/prologue/lib/namedStates_StreetEnd",
+              (std::vector<std::string>{"chapters/prologue/lib/namedStates_Street",
+                                        "chapters/prologue/lib/namedStates_StreetEnd",
+                                        "chapters/prologue/lib/namedStates_TutorialRoom",
+                                        "chapters/prologue/lib/namedStates_TutorialRoomCanvas",
                                         "chapters/chapter1/lib/namedStates_Riverside",
                                         "chapters/chapter1/lib/namedStates_MurderScene",
                                         "chapters/chapter1/lib/namedStates_BackAlley",

@@ -89,7 +89,8 @@ TEST_F(NamedStateFiles, ABadFileIsReportedWithItsLineAndKeepsNothing) {
         {"namedState_a = {start=0,\n  100,\n}\n", 1},
         {"namedState_a = {start=0,,done=100}\n", 1},
         {"namedState_a = {,}\n", 1},
-        {"namedState_a = {start=0,\n  done=1e300}\n", 1},  // beyond a step's range
+        {"namedState_a = {start=0,\n  done=1e300}\n", 1},         // beyond a step's range
+        {"namedState_a = {start=0,\n  start=1, done=100}\n", 2},  // one of them would be lost
     };
     for (const Case& c : cases) {
         write(0, "namedState_good = {done=100}\n");
