@@ -5,14 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 
-#include "game/minigames/minigames.h"
-#include "game/runtime/entry_points.h"
+#include "game/minigames/puzzle_scene_test.h"
 #include "game/runtime/say.h"
 #include "support/errors.h"
-#include "support/game_test.h"
 
 namespace {
 
@@ -103,45 +100,16 @@ TEST(FishingFish, AFishWithoutItsTrackVideoOrEscapeIsRefused) {
 
 // --- The scene, on the game's data ---
 
-class FishingScene : public ::testing::Test {
+class FishingScene : public testing_support::PuzzleSceneTest {
 protected:
-    FishingScene() : game_(config()) {
-        platform::Platform& p = game_.platform();
-        p.log.setQuiet(true);
-        minigames::registerAll(game_);
-        game_.registerScene("chapter1.Underbridge",
-                            [] { return std::make_unique<testing_support::EmptyScene>(); });
-        game::installEntryPoints();
-        p.start();
-        p.scenes.switchTo("chapter1.UnderbridgeMinigame", "none", 0);
-        testing_support::frames(p, 2);
-    }
-    platform::PlatformConfig config() {
-        platform::PlatformConfig c;
-        c.data_dir = HOPA_DATA_DIR;
-        c.save_dir = saves_.path();
-        return c;
-    }
-    platform::Platform& platform() { return game_.platform(); }
+    FishingScene() { enter("chapter1.UnderbridgeMinigame"); }
     platform::Object& object(const std::string& name) {
         return *platform().tree.find("chapter1." + name);
     }
     minigames::UnderbridgeMinigame* puzzle() {
         return dynamic_cast<minigames::UnderbridgeMinigame*>(platform().scenes.current());
     }
-    bool free() { return !platform().scenes.isLocked() && !platform().scenes.inTransition(); }
-    // Frames until the condition holds; false after `seconds`.
-    bool until(const std::function<bool()>& condition, double seconds) {
-        for (int f = 0; f < seconds * 60; ++f) {
-            if (condition()) return true;
-            testing_support::frames(platform(), 1);
-        }
-        return condition();
-    }
     void click() { object("fullscreen_click_catcher").click(); }
-
-    testing_support::TempDir saves_;
-    Game game_;
 };
 
 // A player who throws when the reticule is over the fish's track and pulls while it bites
@@ -201,7 +169,7 @@ TEST_F(FishingScene, AFishOnTheOtherTrackEscapesAndANewOneStartsWithTheRodStillO
     // Two passes of 10 s each; the fish started before the throw.
     for (int f = 0; f < 21 * 60 && puzzle()->fishTrack() == track; ++f) {
         bit = bit || object("bite_hint").visible();
-        testing_support::frames(platform(), 1);
+        frames(1);
     }
     EXPECT_FALSE(bit);
     EXPECT_EQ(puzzle()->rod().state(), State::rod_on);

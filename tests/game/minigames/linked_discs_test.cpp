@@ -7,13 +7,11 @@
 
 #include <vector>
 
-#include "game/minigames/minigames.h"
 #include "game/minigames/puzzle_content.h"
-#include "game/runtime/entry_points.h"
+#include "game/minigames/puzzle_scene_test.h"
 #include "platform/data_folder.h"
 #include "platform/json_file.h"
 #include "support/errors.h"
-#include "support/game_test.h"
 
 namespace {
 
@@ -182,26 +180,9 @@ namespace {
 
 // The police bag's lock over the game's data, entered alone, with a stand-in for the scene
 // it leads back to. The layout's discs start at 3 6 0 9 2 4.
-class DiscsScene : public ::testing::Test {
+class DiscsScene : public testing_support::PuzzleSceneTest {
 protected:
-    DiscsScene() : game_(config()) {
-        platform::Platform& p = game_.platform();
-        p.log.setQuiet(true);
-        minigames::registerAll(game_);
-        game_.registerScene("chapter1.MurderScene",
-                            [] { return std::make_unique<testing_support::EmptyScene>(); });
-        game::installEntryPoints();
-        p.start();
-        p.scenes.switchTo("chapter1.MurderSceneMinigame", "none", 0);
-        testing_support::frames(p, 2);
-    }
-    platform::PlatformConfig config() {
-        platform::PlatformConfig c;
-        c.data_dir = HOPA_DATA_DIR;
-        c.save_dir = saves_.path();
-        return c;
-    }
-    platform::Platform& platform() { return game_.platform(); }
+    DiscsScene() { enter("chapter1.MurderSceneMinigame"); }
     std::string image(int disc) {
         return platform().tree.find("chapter1.disc" + std::to_string(disc))->text("image");
     }
@@ -220,13 +201,10 @@ protected:
                 last[i] = now;
             }
             ruler_match = ruler_match || platform().sounds.isPlaying("CypherRulerMatch");
-            testing_support::frames(platform(), 1);
+            frames(1);
         }
         return shown;
     }
-
-    testing_support::TempDir saves_;
-    Game game_;
 };
 
 TEST_F(DiscsScene, ATurnShowsItsFramesOnTheDiscAndItsHighlight) {
@@ -274,8 +252,7 @@ TEST_F(DiscsScene, TheDebugButtonShowsTheCodeAndUnlinksTheDiscs) {
     EXPECT_FALSE(p.tree.find("chapter1.btn_debug_easify")->visible());
     p.log.setDebug(true);
     p.variables.set("debugMode", 1);
-    p.scenes.switchTo("chapter1.MurderSceneMinigame", "none", 0);
-    testing_support::frames(p, 2);
+    enter("chapter1.MurderSceneMinigame");
     platform::Object& button = *p.tree.find("chapter1.btn_debug_easify");
     ASSERT_TRUE(button.visible());
     button.click();
@@ -294,20 +271,18 @@ TEST_F(DiscsScene, TheDebugButtonShowsTheCodeAndUnlinksTheDiscs) {
 TEST_F(DiscsScene, UnderTouchInputTheDiscsTakeTapsWithoutAHighlight) {
     platform::Platform& p = platform();
     p.pointer.setInputMode("touch");
-    p.scenes.switchTo("chapter1.MurderSceneMinigame", "none", 0);
-    testing_support::frames(p, 2);
+    enter("chapter1.MurderSceneMinigame");
     const platform::Point over = p.tree.find("chapter1.disc3")->toTop({65, 150});
     p.pointer.move(over.x, over.y);
-    testing_support::frames(p, 2);
+    frames(2);
     EXPECT_EQ(p.tree.find("chapter1.disc3_highlight")->alpha(), 0);
     bool ruler_match = false;
     EXPECT_EQ(clickAndWatch("0000FF", {3}, ruler_match)[0], (std::vector<int>{40, 39, 38, 37, 36}));
     // The same pointer under the mouse lights disc 3, and disc 4 fainter.
     p.pointer.setInputMode("mouse");
-    p.scenes.switchTo("chapter1.MurderSceneMinigame", "none", 0);
-    testing_support::frames(p, 2);
+    enter("chapter1.MurderSceneMinigame");
     p.pointer.move(over.x + 1, over.y);
-    testing_support::frames(p, 2);
+    frames(2);
     EXPECT_EQ(p.tree.find("chapter1.disc3_highlight")->alpha(), 175);
     EXPECT_EQ(p.tree.find("chapter1.disc4_highlight")->alpha(), 75);
 }

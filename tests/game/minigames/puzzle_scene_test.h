@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "fixtures/standins/standins.h"
@@ -34,13 +35,28 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) platform().step(1.0 / 60);
     }
-    // Switches to the scene at once and plays frames until its opening has let go of the
-    // scene (at most 20 s).
-    void open(const std::string& scene) {
+    // Switches to the scene at once and plays the two frames that build it, leaving its
+    // opening to the test.
+    void enter(const std::string& scene) {
         platform().scenes.switchTo(scene, "none", 0);
         frames(2);
+    }
+    // Enters the scene and plays frames until its opening has let go of the scene (at most
+    // 20 s).
+    void open(const std::string& scene) {
+        enter(scene);
         for (int i = 0; i < 1200 && platform().scenes.isLocked(); ++i) frames(1);
         ASSERT_FALSE(platform().scenes.isLocked()) << "the opening did not end";
+    }
+    // Whether the scene takes the player's input: neither locked nor in a transition.
+    bool free() { return !platform().scenes.isLocked() && !platform().scenes.inTransition(); }
+    // Frames until the condition holds; false after `seconds`.
+    bool until(const std::function<bool()>& condition, double seconds) {
+        for (int f = 0; f < seconds * 60; ++f) {
+            if (condition()) return true;
+            frames(1);
+        }
+        return condition();
     }
 
     TempDir saves_;

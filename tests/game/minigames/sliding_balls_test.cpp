@@ -12,10 +12,8 @@
 #include <sstream>
 #include <vector>
 
-#include "game/minigames/minigames.h"
 #include "game/minigames/puzzle_content.h"
-#include "game/runtime/entry_points.h"
-#include "support/game_test.h"
+#include "game/minigames/puzzle_scene_test.h"
 
 namespace {
 
@@ -128,45 +126,31 @@ TEST(SlidingBallStages, ContentThatCannotBePlayedNamesItsFileAndLine) {
 }
 
 // The scene on the game's data, its parent a stand-in, played by pointer as a player would.
-class SlidingBallsScene : public ::testing::Test {
+class SlidingBallsScene : public testing_support::PuzzleSceneTest {
 protected:
-    SlidingBallsScene() : game_(config()) {
-        platform::Platform& p = game_.platform();
-        p.log.setQuiet(true);
-        minigames::registerAll(game_);
-        game_.registerScene("chapter3.AbandonedMansion",
-                            [] { return std::make_unique<testing_support::EmptyScene>(); });
-        game::installEntryPoints();
-        p.start();
-    }
-    platform::PlatformConfig config() {
-        platform::PlatformConfig c;
-        c.data_dir = HOPA_DATA_DIR;
-        c.save_dir = saves_.path();
-        return c;
-    }
-    platform::Platform& p() { return game_.platform(); }
+    // Frames until `seconds` have passed, counted as the sum of their lengths.
     void run(double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 60) p().step(1.0 / 60);
+        for (double t = 0; t < seconds; t += 1.0 / 60) frames(1);
     }
     // Opens the clock at its stage and waits for the balls to show.
     void open(int clock, int stage) {
-        p().scenes.chapterNamespace("chapter3").set("abandoned_mansion_active_minigame", clock);
-        p().variables.set(std::string(sb::stage_vars[clock - 1].name), stage);
-        p().scenes.switchTo("chapter3.AbandonedMansionMinigame", "none", 0);
+        platform::Platform& p = platform();
+        p.scenes.chapterNamespace("chapter3").set("abandoned_mansion_active_minigame", clock);
+        p.variables.set(std::string(sb::stage_vars[clock - 1].name), stage);
+        p.scenes.switchTo("chapter3.AbandonedMansionMinigame", "none", 0);
         run(5);
     }
     // Presses on the ball, swipes 100 px the way and lets go; then the win check's second.
     void swipe(const std::string& colour, SwipeDirection d, double then = 1.2) {
-        platform::Object* ball = p().tree.find("chapter3.ball_" + colour);
+        platform::Object* ball = platform().tree.find("chapter3.ball_" + colour);
         ASSERT_TRUE(ball) << colour;
         const platform::Point at = ball->toTop({ball->w() / 2, ball->h() / 2});
-        p().pointer.press(at.x, at.y);
+        platform().pointer.press(at.x, at.y);
         for (int i = 1; i <= 10; ++i) {
-            p().pointer.move(at.x + d.x * 10 * i, at.y + d.y * 10 * i);
-            p().step(1.0 / 60);
+            platform().pointer.move(at.x + d.x * 10 * i, at.y + d.y * 10 * i);
+            frames(1);
         }
-        p().pointer.release(at.x + d.x * 100, at.y + d.y * 100);
+        platform().pointer.release(at.x + d.x * 100, at.y + d.y * 100);
         run(then);
     }
     // Solves the open stage of the game's content.
@@ -177,9 +161,6 @@ protected:
         ASSERT_TRUE(swipes);
         for (const Swipe& w : *swipes) swipe(s.colours[w.ball - 1], w.d);
     }
-
-    testing_support::TempDir saves_;
-    Game game_;
 };
 
 TEST_F(SlidingBallsScene, BothClocksArePlayedThroughTheirTwoStages) {
@@ -188,28 +169,28 @@ TEST_F(SlidingBallsScene, BothClocksArePlayedThroughTheirTwoStages) {
         const std::string solved(sb::solved_vars[clock - 1].name);
         open(clock, 1);
         solveStage(clock, 1);
-        EXPECT_EQ(p().variables.getNumber(std::string(sb::stage_vars[clock - 1].name)), 2);
-        EXPECT_TRUE(p().sounds.isPlaying("moonray"));
+        EXPECT_EQ(platform().variables.getNumber(std::string(sb::stage_vars[clock - 1].name)), 2);
+        EXPECT_TRUE(platform().sounds.isPlaying("moonray"));
         run(2.5);  // the fade, then the reset into stage 2
-        EXPECT_EQ(p().scenes.currentName(), "chapter3.AbandonedMansionMinigame");
-        EXPECT_FALSE(p().scenes.isLocked());
+        EXPECT_EQ(platform().scenes.currentName(), "chapter3.AbandonedMansionMinigame");
+        EXPECT_FALSE(platform().scenes.isLocked());
         run(4);
-        p().sounds.clearPlayed();
+        platform().sounds.clearPlayed();
         solveStage(clock, 2);
-        EXPECT_EQ(p().variables.getNumber(solved), -1);
-        EXPECT_EQ(p().variables.getNumber(std::string(sb::stage_vars[clock - 1].name)), 3);
+        EXPECT_EQ(platform().variables.getNumber(solved), -1);
+        EXPECT_EQ(platform().variables.getNumber(std::string(sb::stage_vars[clock - 1].name)), 3);
         // The last stage leads back and plays no fade into a next stage.
-        EXPECT_EQ(p().sounds.count("moonray"), 0u);
-        EXPECT_EQ(p().sounds.count("mechanism_click"), 0u);
-        for (double t = 0; t < 3 && p().scenes.currentName() != "chapter3.AbandonedMansion";
+        EXPECT_EQ(platform().sounds.count("moonray"), 0u);
+        EXPECT_EQ(platform().sounds.count("mechanism_click"), 0u);
+        for (double t = 0; t < 3 && platform().scenes.currentName() != "chapter3.AbandonedMansion";
              t += 1.0 / 60) {
-            EXPECT_FALSE(p().scenes.resetPending());
-            p().step(1.0 / 60);
+            EXPECT_FALSE(platform().scenes.resetPending());
+            frames(1);
         }
-        EXPECT_EQ(p().scenes.currentName(), "chapter3.AbandonedMansion");
-        EXPECT_EQ(p().variables.getNumber("minigames_solved_count"), clock);
+        EXPECT_EQ(platform().scenes.currentName(), "chapter3.AbandonedMansion");
+        EXPECT_EQ(platform().variables.getNumber("minigames_solved_count"), clock);
     }
-    EXPECT_EQ(p().variables.getNumber("minigames_skipped_count"), 0);
+    EXPECT_EQ(platform().variables.getNumber("minigames_skipped_count"), 0);
 }
 
 }  // namespace
@@ -226,14 +207,14 @@ TEST_F(SlidingBallsScene, ASkipBeforeTheWinCheckLeavesTheStageAsItWas) {
     ASSERT_TRUE(swipes);
     for (std::size_t i = 0; i < swipes->size(); ++i)
         swipe("blue", (*swipes)[i].d, i + 1 < swipes->size() ? 1.2 : 0.3);
-    auto* puzzle = dynamic_cast<minigames::Minigame*>(p().scenes.current());
+    auto* puzzle = dynamic_cast<minigames::Minigame*>(platform().scenes.current());
     ASSERT_TRUE(puzzle);
     puzzle->OnSkip();
     run(3);
-    EXPECT_EQ(p().scenes.currentName(), "chapter3.AbandonedMansion");
-    EXPECT_EQ(p().variables.getNumber("abandoned_mansion_minigame_01_solved"), -1);
-    EXPECT_EQ(p().variables.getNumber("abandoned_mansion_minigame_01_stage"), 1);
-    EXPECT_EQ(p().sounds.count("moonray"), 0u);
+    EXPECT_EQ(platform().scenes.currentName(), "chapter3.AbandonedMansion");
+    EXPECT_EQ(platform().variables.getNumber("abandoned_mansion_minigame_01_solved"), -1);
+    EXPECT_EQ(platform().variables.getNumber("abandoned_mansion_minigame_01_stage"), 1);
+    EXPECT_EQ(platform().sounds.count("moonray"), 0u);
 }
 
 // The variables the three puzzles of chapters 2 and 3 write are declared with their
@@ -248,8 +229,8 @@ TEST_F(SlidingBallsScene, ThePuzzlesVariablesAreDeclaredWithTheirStartValues) {
         {"master_bedroom_minigame_solved", 0},
     };
     for (const auto& [name, value] : declared) {
-        EXPECT_TRUE(p().variables.isDeclared(name)) << name;
-        EXPECT_EQ(p().variables.getNumber(name), value) << name;
+        EXPECT_TRUE(platform().variables.isDeclared(name)) << name;
+        EXPECT_EQ(platform().variables.getNumber(name), value) << name;
     }
 }
 
