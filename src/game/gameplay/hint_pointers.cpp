@@ -1,5 +1,6 @@
 #include "game/gameplay/hint_pointers.h"
 
+#include <algorithm>
 #include <map>
 
 #include "game/core/event_helpers.h"
@@ -87,6 +88,27 @@ AmpCoordinates hotspotCentre(const std::string& colour) {
     throw platform::ScriptError("Action map color \"" + colour + "\" not found on this scene!");
 }
 
+// Whether the open combiner still misses the item: the player is to put it in there.
+bool combinerMisses(const std::string* item) {
+    if (!item || !combiner::isCombinerOpened()) return false;
+    const std::vector<std::string>& missing = combiner::getCurrentCombinerMissingItems();
+    return std::ranges::find(missing, *item) != missing.end();
+}
+
+// A pointer on the scene closes the open zoom and kills its combiner first, unless it shows
+// an item that combiner still misses: then both stay open for the item to go in.
+void closeZoomForPointer(const std::string* item) {
+    if (!detail::zoomCloseBound() || combinerMisses(item)) return;
+    combiner::killCurrentCombiner();
+    detail::hintZoomClose();
+}
+
+// Over the open combiner's ring while there is one, else over the whole scene.
+int itemArrowZOrder() {
+    const platform::ObjectRef& ring = combiner::state().combiner_container;
+    return combiner::isCombinerOpened() && ring ? ring->zOrder() + 1 : kItemArrowZOrder;
+}
+
 void warnNoSlot(const std::string& item) {
     platform::Platform& p = game::platform();
     if (p.inventory.count(item) == 0)
@@ -154,10 +176,7 @@ void runShot(const SparkleHintParams& params) {
     }
     if (params.force_on_zoom || params.ui_destination) close_zoom = false;
     ObjectRef parent = sceneField("secondary_root_object");
-    if (close_zoom && detail::zoomCloseBound()) {
-        combiner::killCurrentCombiner();
-        detail::hintZoomClose();
-    }
+    if (close_zoom) closeZoomForPointer(params.inv_item ? &*params.inv_item : nullptr);
     const bool has_destination = x && y;
     double dx = x.value_or(0), dy = y.value_or(0);
     if (!close_zoom && zoom_scene::isZoomActive() && !params.ui_destination) {
@@ -228,11 +247,7 @@ ItemArrowPlace placeItemArrow(const HintIcon& icon, const ItemArrowData& arrow) 
         place.y = found.y;
         close_zoom = found.should_close_zoom;
     }
-    (void)icon;  // an icon code is never an item the combiner misses
-    if (close_zoom && detail::zoomCloseBound()) {
-        combiner::killCurrentCombiner();
-        detail::hintZoomClose();
-    }
+    if (close_zoom) closeZoomForPointer(std::get_if<std::string>(&icon));
     if (!close_zoom && zoom_scene::isZoomActive()) {
         if (ObjectRef container = zoom_scene::getActiveZoomContainer()) place.parent = container;
         if (ObjectRef background = zoom_scene::getActiveZoomBackground()) {
@@ -270,7 +285,7 @@ ObjectRef makeItemArrow(const HintIcon& icon, const ItemArrowPlace& place) {
               {"w", 1},
               {"h", 1},
               {"hit_test", "disabled_recursive"},
-              {"z_order", kItemArrowZOrder}};
+              {"z_order", itemArrowZOrder()}};
     ObjectRef arrow = Container(box);
     Table picture{{"parent", Value(arrow)},
                   {"image", std::string(GUIDE_ARROW_PREFIX) + place.direction}};

@@ -3,7 +3,9 @@
 // sparkle shot, a trail from the hint bar to a point or hotspot (by way of an item's slot
 // in the inventory bar when an item is to be used there), and the item-use arrow, an arrow
 // with an icon beside it. While auto-guiding both show nothing and answer 1; in map query
-// mode the shot answers 1 and the arrow the current scene's name.
+// mode the shot answers 1 and the arrow the current scene's name. A pointer on the scene
+// closes an open zoom and kills its combiner first, unless it shows an item that combiner
+// still misses; while a combiner stands, the item-use arrow is drawn just over its ring.
 //
 // Decisions:
 // - A shot by way of an item that has no slot in the bar shows nothing and answers 0, so the

@@ -1,5 +1,6 @@
 #include "game/gameplay/hint_system.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/dev_log.h"
+#include "game/gameplay/combiner.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
@@ -110,6 +112,16 @@ int runGuidedHint() {
     }
 }
 
+// An open combiner still misses an item the player holds: the pointers must show where it
+// goes even on an auto-guided run.
+bool combinerAwaitsHeldItem() {
+    if (!combiner::isCombinerOpened()) return false;
+    const platform::Inventory& inventory = game::platform().inventory;
+    return std::ranges::any_of(
+        combiner::getCurrentCombinerMissingItems(),
+        [&inventory](const std::string& item) { return inventory.has(item); });
+}
+
 HintResult hiddenObjectHint(State& s) {
     platform::Platform& p = game::platform();
     platform::Scene* scene = p.scenes.current();
@@ -187,6 +199,7 @@ HintResult showHint() {
     if (HintResult shown = hiddenObjectHint(s); shown.status != HintResult::Status::none)
         return shown;
 
+    if (combinerAwaitsHeldItem()) s.auto_guide = false;
     const int code = runGuidedHint();
     if (std::abs(code) > 1)
         p.log.warning("got " + std::to_string(code) + " in show hint, unexpected value");

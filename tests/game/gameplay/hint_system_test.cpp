@@ -225,6 +225,89 @@ TEST_F(HintButton, APointerAtASceneHotspotClosesAnOpenZoomAndItsCombinerFirst) {
     EXPECT_NEAR(trailEnd().y, 400, 0.5);
 }
 
+TEST_F(HintButton, APointerForAnItemTheOpenCombinerMissesLeavesItAndItsZoomOpen) {
+    enter("hints.Study");
+    platform().inventory.add("brass_key");
+    advance(0.1);
+    const hint::ItemArrowData chest =
+        hint::ItemArrowData::onScene(hint::ArrowData::atColour("D2A000", "s"));
+    struct Case {
+        const char* what;
+        const char* recipe;  // the one item the ring misses
+        std::function<void()> point;
+        bool stays_open;
+        const char* arrow_parent;  // the scene's root the arrow hangs in; nullptr: a shot
+    };
+    auto shot = [] { hint::shootSparklesTo({.x = 1350, .y = 600, .inv_item = "brass_key"}); };
+    auto key_arrow = [&chest] { hint::hintUseItemOnScene(std::string("brass_key"), chest); };
+    const std::vector<Case> cases = {
+        {"a shot by way of the key", "brass_key", shot, true, nullptr},
+        {"a shot by way of the key, the ring missing a coin", "coin", shot, false, nullptr},
+        {"an arrow with the key", "brass_key", key_arrow, true, "parent_root_object"},
+        {"an arrow with the key, the ring missing a coin", "coin", key_arrow, false,
+         "secondary_root_object"},
+        {"an arrow with the use icon", "brass_key",
+         [&chest] { hint::hintUseItemOnScene(hint::ICON_USE, chest); }, false,
+         "secondary_root_object"},
+        {"an arrow inside the zoom", "brass_key",
+         [] {
+             hint::hintUseItemOnScene(hint::ICON_LOOK, hint::ItemArrowData::inZoom(40, 50, "n"));
+         },
+         true, "secondary_root_object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!zoom_scene::isZoomActive()) {
+            platform().runHotspot(hints::color::study_desk.hex.data());
+            advance(2);
+        }
+        ASSERT_TRUE(zoom_scene::isZoomActive());
+        combiner::killCurrentCombiner();
+        combiner::openCombiner("hints_desk_ring", {800, 500}, {c.recipe}, true, {});
+        const int ring_z = combiner::state().combiner_container->zOrder();
+        c.point();
+        const platform::ObjectRef item_arrow = hint::getGuidedHintItemArrow();
+        if (c.arrow_parent) {
+            ASSERT_TRUE(item_arrow);
+            platform::Scene& scene = *platform().scenes.current();
+            EXPECT_EQ(item_arrow->parent(), scene.ns().get(c.arrow_parent).asObject().get());
+            EXPECT_EQ(item_arrow->zOrder(), c.stays_open ? ring_z + 1 : 1000)
+                << "just over the ring while it stands";
+        }
+        advance(3);
+        EXPECT_EQ(zoom_scene::isZoomActive(), c.stays_open);
+        EXPECT_EQ(combiner::isCombinerOpened(), c.stays_open);
+        if (!c.arrow_parent) {
+            EXPECT_NEAR(trailEnd().x, 1350, 0.5) << "the second leg lands on the scene's point";
+            EXPECT_NEAR(trailEnd().y, 600, 0.5);
+        }
+    }
+}
+
+TEST_F(HintButton, AnAutoGuidedRunPointsWhereTheOpenCombinerAwaitsAnItemThePlayerHolds) {
+    enter("hints.Study");
+    platform().inventory.add("brass_key");
+    setStep(3);
+    advance(0.1);
+    struct Case {
+        const char* what;
+        const char* recipe;  // the one item the ring misses
+        bool shown;
+    };
+    for (const Case& c : {
+             Case{"a ring missing a coin the player lacks", "coin", false},
+             Case{"a ring missing the key the player holds", "brass_key", true},
+         }) {
+        SCOPED_TRACE(c.what);
+        combiner::openCombiner("hints_chest_ring", {800, 500}, {c.recipe}, true, {});
+        hint::state().auto_guide = true;
+        hint::autoShowGuidedHint();
+        EXPECT_EQ(static_cast<bool>(hint::getGuidedHintItemArrow()), c.shown);
+        EXPECT_FALSE(hint::isAutoGuidingCheck()) << "a pointer at the objective ends it";
+        combiner::killCurrentCombiner();
+    }
+}
+
 TEST_F(HintButton, TheItemUseArrowPointsAtTheChestWithTheKeyBesideItAndUsesTheCharge) {
     enter("hints.Study");
     platform().inventory.add("brass_key");
