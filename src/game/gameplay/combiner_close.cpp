@@ -120,6 +120,7 @@ bool killCurrentCombiner() {
     State& s = state();
     s.current_combiner_opened.clear();
     s.on_zoom = false;
+    s.missing_items.clear();
     if (!isCombinerOpened()) return false;
     if (Object* background = s.combiner_background.get()) background->destroy();
     if (Object* ring = s.combiner_container.get()) ring->destroy();

@@ -1,5 +1,6 @@
 #include "game/gameplay/hint_guided.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "game/core/event_helpers.h"
@@ -15,6 +16,7 @@
 #include "game/gameplay/hint_pointers.h"
 #include "game/gameplay/hint_route.h"
 #include "game/gameplay/hint_system.h"
+#include "game/gameplay/item_quests.h"
 #include "game/runtime/ui_predicates.h"
 #include "game/runtime/zoom_scene.h"
 #include "platform/action_map.h"
@@ -288,6 +290,37 @@ GuidedAnswer guideToObjectiveOnZoomSceneByShootingSparkles(
 std::string getCurrentSceneName() {
     platform::Scene* scene = game::platform().scenes.current();
     return scene ? scene->name() : std::string();
+}
+
+bool showQuestArrow(const std::string& quest, const std::optional<std::string>& notification_type) {
+    const game::HopaItemQuest* found = game::getHopaItemQuest(quest);
+    if (!found || found->icon.empty()) return false;
+    if (found->notify) found->notify(notification_type.value_or("hopaHint"));
+    return true;
+}
+
+platform::Point getInteractiveItemZoomActionMapCenter(const Object&,
+                                                      const game::LayoutGetter& getter,
+                                                      const std::string& action_map,
+                                                      const std::string& colour) {
+    const platform::ObjectRef map = getter(action_map, false);
+    double cx = 0, cy = 0;
+    if (!map || std::sscanf(map->text("center:" + colour).c_str(), "%lf,%lf", &cx, &cy) != 2)
+        functionError("getInteractiveItemZoomActionMapCenter",
+                      "the action map " + action_map + " has no region of colour " + colour);
+    double scale_x = 1, scale_y = 1;
+    for (const Object* o = map.get(); o; o = o->parent()) {
+        scale_x *= o->scaleX();
+        scale_y *= o->scaleY();
+    }
+    return {(map->x() + cx) * scale_x, (map->y() + cy) * scale_y};
+}
+
+std::optional<platform::Point> getInteractiveItemZoomActionMapCenterOrNil(
+    const platform::ObjectRef& zoom_window, const game::LayoutGetter& getter,
+    const std::string& action_map, const std::string& colour) {
+    if (!zoom_window) return std::nullopt;
+    return getInteractiveItemZoomActionMapCenter(*zoom_window, getter, action_map, colour);
 }
 
 std::optional<AmpCoordinates> getAmpCoordinates(const Object& parent, const std::string& colour) {

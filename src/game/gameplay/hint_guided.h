@@ -20,6 +20,7 @@
 #include <variant>
 
 #include "game/gameplay/hint_content.h"
+#include "game/runtime/game_helpers.h"
 #include "platform/geometry.h"
 #include "platform/object.h"
 #include "platform/object_ref.h"
@@ -77,6 +78,11 @@ GuidedAnswer guideToObjectiveOnZoomSceneByShootingSparkles(const std::string& ta
                                                            bool force_on_zoom = false);
 // The current scene's bare name.
 std::string getCurrentSceneName();
+// The named item quest's notification, of the type "hopaHint" unless another is given: true
+// when it was shown, false for an unknown quest or one without an icon. A test that shows it
+// answers HINT_TASK_NODISCHARGE itself.
+bool showQuestArrow(const std::string& quest,
+                    const std::optional<std::string>& notification_type = std::nullopt);
 
 // --- Hotspots and arrows ---
 struct AmpCoordinates {
@@ -88,6 +94,16 @@ struct AmpCoordinates {
 // first), in the frame of the map's parent; nothing when none lists it.
 std::optional<AmpCoordinates> getAmpCoordinates(const platform::Object& parent,
                                                 const std::string& colour);
+// The centre of the colour on the named action map of a zoom window (through the zoom's
+// getter), in the frame the map's scales up the tree give it.
+platform::Point getInteractiveItemZoomActionMapCenter(const platform::Object& zoom_window,
+                                                      const game::LayoutGetter& getter,
+                                                      const std::string& action_map,
+                                                      const std::string& colour);
+// The same; nothing when the zoom window is absent or gone.
+std::optional<platform::Point> getInteractiveItemZoomActionMapCenterOrNil(
+    const platform::ObjectRef& zoom_window, const game::LayoutGetter& getter,
+    const std::string& action_map, const std::string& colour);
 // The walk arrow while it exists, else the item-use arrow while that exists.
 platform::ObjectRef getGuidedHintArrow();
 platform::ObjectRef getGuidedHintItemArrow();

@@ -13,6 +13,7 @@
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/dev_log.h"
 #include "game/gameplay/combiner.h"
+#include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
@@ -150,6 +151,23 @@ void init() {
     auto module = std::make_shared<mmng::ModuleRecord>();
     module->name = "hopaHintSystem";
     mmng::register_(std::move(module));
+}
+
+void registerHintModule() {
+    auto module = std::make_shared<mmng::ModuleRecord>();
+    module->name = "hint_modul";
+    module->update = updateHint;
+    mmng::register_(std::move(module));
+}
+
+void updateHint(double) {
+    platform::Platform& p = game::platform();
+    if (p.scenes.isPaused()) return;
+    platform::Object* fill = p.tree.find("ui.gameui/hint_fill");
+    if (!fill) return;
+    const double filled =
+        ui::hopaUI::hintCharge().hint_fill_timer / ui::hopaUI::getHintFillDuration();
+    fill->setScale(fill->scaleX(), std::clamp(filled, 0.0, 1.0));
 }
 
 std::optional<HintResult> OnHintButton() {

@@ -69,6 +69,12 @@ State& state();
 // Registers the hint system with the module manager as "hopaHintSystem"; it has none of
 // the module hooks, so it takes part in no broadcast.
 void init();
+// A module of its own, "hint_modul", whose update runs updateHint every frame. Nothing in the
+// game registers it: the bar's charge fills its own progress bar.
+void registerHintModule();
+// While the game runs and an object "ui.gameui/hint_fill" stands, the fill follows the
+// charge: its vertical scale is the part of the charge filled, from 0 to 1.
+void updateHint(double time_delta);
 
 // --- The press ---
 // Nothing during a dialogue ("ui.unavailable"); else switches auto-guide off and runs

@@ -423,8 +423,10 @@ TEST_F(Bench, AKilledRingGoesAtOnceAndTheNextBuildTreatsItAsClosed) {
     enterBench({"cog"});
     EXPECT_FALSE(combiner::killCurrentCombiner());
     open();
+    EXPECT_FALSE(combiner::getCurrentCombinerMissingItems().empty());
     EXPECT_TRUE(combiner::killCurrentCombiner());
     EXPECT_FALSE(combiner::isCombinerOpened());
+    EXPECT_TRUE(combiner::getCurrentCombinerMissingItems().empty()) << "nothing is awaited";
     EXPECT_FALSE(find("combiner"));
     EXPECT_EQ(record(), uid() + "none|1,") << "not written";
     EXPECT_FALSE(combiner::killCurrentCombiner());
