@@ -45,7 +45,14 @@ ObjectRef slotOf(const std::string& item) {
     Object* slot = slot_name.empty() ? nullptr : p.tree.find(slot_name);
     if (!slot) return {};
     const Value page = pane->get("itemPage:" + item);
-    if (page.isNumber()) pane->set("page", page);
+    if (!page.isNumber()) return slot->ref();
+    // A pane still scrolling by a drag is stopped at its first place before the page turns.
+    if (Object* scroll = ui::hopaUI::getInvPaneScrollArea();
+        scroll && platform::isAnimating(*scroll)) {
+        platform::destroyAnimators(*scroll);
+        scroll->setPosition(0, scroll->y());
+    }
+    pane->set("page", page);
     return slot->ref();
 }
 
@@ -262,22 +269,39 @@ ItemArrowPlace placeItemArrow(const HintIcon& icon, const ItemArrowData& arrow) 
     return place;
 }
 
-void bobItemArrow(Object& container, const std::string& direction) {
-    auto axis = [&container](platform::ObjectRef (*attach)(Table&), double amplitude) {
-        animate(attach, container,
+// The arrow's three parts bob together for 10 s: the container and the icon along the
+// direction's axes, the arrow's picture in scale.
+struct ItemArrowParts {
+    ObjectRef container, image, icon;
+};
+
+void bobItemArrow(const ItemArrowParts& parts, const std::string& direction) {
+    auto bob = [](Object& target, platform::ObjectRef (*attach)(Table&), double amplitude) {
+        animate(attach, target,
                 {{"func", "sine"},
                  {"periods", 5},
                  {"speed", 0.5},
                  {"timer", 0.35},
                  {"amplitude", amplitude}});
     };
-    if (direction.starts_with("n")) axis(attachMoverY, 6.5);
-    if (direction.starts_with("s")) axis(attachMoverY, -6.5);
-    if (direction.ends_with("w")) axis(attachMoverX, 5);
-    if (direction.ends_with("e")) axis(attachMoverX, -6.5);
+    Object& container = *parts.container;
+    if (direction.starts_with("n")) bob(container, attachMoverY, 6.5);
+    if (direction.starts_with("s")) bob(container, attachMoverY, -6.5);
+    if (direction.ends_with("w")) bob(container, attachMoverX, 5);
+    if (direction.ends_with("e")) bob(container, attachMoverX, -6.5);
+    if (Object* image = parts.image.get()) {
+        bob(*image, attachScalerX, 0.1);
+        bob(*image, attachScalerY, 0.1);
+    }
+    if (Object* icon = parts.icon.get()) {
+        if (direction.starts_with("n")) bob(*icon, attachMoverY, 5);
+        if (direction.starts_with("s")) bob(*icon, attachMoverY, -5);
+        if (direction.ends_with("w")) bob(*icon, attachMoverX, 5);
+        if (direction.ends_with("e")) bob(*icon, attachMoverX, -5);
+    }
 }
 
-ObjectRef makeItemArrow(const HintIcon& icon, const ItemArrowPlace& place) {
+ItemArrowParts makeItemArrow(const HintIcon& icon, const ItemArrowPlace& place) {
     Table box{{"parent", Value(place.parent)},
               {"name", kItemArrowName},
               {"x", place.x},
@@ -302,7 +326,7 @@ ObjectRef makeItemArrow(const HintIcon& icon, const ItemArrowPlace& place) {
     Table icon_box{{"parent", Value(arrow)}, {"image", iconImage(icon)}, {"z_order", kIconZOrder}};
     ObjectRef icon_image = ImageBox(icon_box);
     placeIcon(*icon_image, *image, place.direction);
-    return arrow;
+    return {arrow, image, icon_image};
 }
 
 void pointOutItemSlot(const HintIcon& icon) {
@@ -343,7 +367,8 @@ GuidedAnswer hintUseItemOnScene(const HintIcon& icon, const ItemArrowData& arrow
         functionError("hintUseItemOnScene",
                       "arrow_data 3 is nil, did you forget to pass arrow_data parameter *as "
                       "table*?");
-    ObjectRef container = makeItemArrow(icon, place);
+    const ItemArrowParts parts = makeItemArrow(icon, place);
+    ObjectRef container = parts.container;
     s.item_arrow = container;
     pointOutItemSlot(icon);
     container->setScale(0, 0);
@@ -356,7 +381,7 @@ GuidedAnswer hintUseItemOnScene(const HintIcon& icon, const ItemArrowData& arrow
         attachAlphaChanger, *container,
         {{"func", "sine"}, {"periods", 0.25}, {"offset", 0}, {"amplitude", 255}, {"speed", 0.5}});
     sinFader(*container, 0, 2, 4);
-    bobItemArrow(*container, place.direction);
+    bobItemArrow(parts, place.direction);
     event::animationDestructor(container);
     if (place.focus) detail::focusIfZoomed(place.x, place.y);
     return HINT_TASK_DISCHARGE;

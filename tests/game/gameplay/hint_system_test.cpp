@@ -10,6 +10,7 @@
 
 #include "fixtures/hints/hints.h"
 #include "game/core/listener.h"
+#include "game/foundation/objects/animator_constructors.h"
 #include "game/frontend/bar_fixture.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hint_pointers.h"
@@ -323,6 +324,9 @@ TEST_F(HintButton, TheItemUseArrowPointsAtTheChestWithTheKeyBesideItAndUsesTheCh
     for (const auto& child : item_arrow->children()) {
         key_icon |= child->text("image") == "ui.items/brass_key";
         pointing_down |= child->text("image") == "ui.hintarrows/hint_s";
+        if (!child->text("image").empty()) {
+            EXPECT_TRUE(platform::isAnimating(*child)) << child->text("image") << " bobs too";
+        }
     }
     EXPECT_TRUE(key_icon);
     EXPECT_TRUE(pointing_down);
@@ -367,6 +371,25 @@ TEST_F(HintButton, AnItemInTheBarIsPointedOutWithAnArrowOverItsSlot) {
     const platform::ObjectRef over = hint::getGuidedHintItemArrow();
     ASSERT_TRUE(over);
     EXPECT_EQ(over->parent(), find("ui.invpane")) << "hung in the pane";
+}
+
+TEST_F(HintButton, AnItemOnAnotherPageTurnsThePaneThereAndStopsItsScrollFirst) {
+    enter("hints.Study");
+    for (int i = 0; i < 12; ++i) platform().inventory.add("pebble_" + std::to_string(i));
+    platform().inventory.add("brass_key");
+    advance(0.1);
+    platform::Object& pane = *find("ui.invpane");
+    const double key_page = pane.number("itemPage:brass_key", 1);
+    ASSERT_GT(key_page, 1) << "the key lies beyond the first page";
+    platform::Object& scroll = *hopaUI::getInvPaneScrollArea();
+    scroll.setPosition(-40, scroll.y());
+    platform::Table mover{{1, platform::Value(scroll.ref())}, {"func", "linear"}, {"speed", 100}};
+    attachMoverX(mover);
+    ASSERT_TRUE(platform::isAnimating(scroll));
+    EXPECT_EQ(hint::pointToItemInInventory("brass_key"), hint::GuidedAnswer(1));
+    EXPECT_EQ(pane.number("page", 0), key_page);
+    EXPECT_FALSE(platform::isAnimating(scroll));
+    EXPECT_EQ(scroll.x(), 0);
 }
 
 TEST_F(HintButton, TheMapQueryNamesTheObjectiveSceneAndEndsOnEveryWayOut) {
