@@ -239,10 +239,6 @@ ObjectRef MurderSceneMinigame::disc(int n) const {
 
 // --- Frame hooks and completion ---
 
-void MurderSceneMinigame::OnBack() {
-    pf().scenes.switchTo(parentScene());
-}
-
 void MurderSceneMinigame::OnSkip() {
     pf().scenes.lock();
     for (int d = 1; d <= DiscsBoard::kDiscs; ++d) {

@@ -94,7 +94,6 @@ inline constexpr const char* indexed_amp_colors[DiscsBoard::kDiscs] = {
 
 class MurderSceneMinigame : public scenekit::ChapterScene, public Minigame {
 public:
-    void OnBack() override;
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;

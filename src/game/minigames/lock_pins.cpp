@@ -191,10 +191,6 @@ void BackAlley01Minigame::slideBar(double steps, double speed, double accelerati
 
 // --- Frame hooks and completion ---
 
-void BackAlley01Minigame::OnBack() {
-    pf().scenes.switchTo(parentScene());
-}
-
 void BackAlley01Minigame::OnSkip() {
     OnSolved(true);
 }

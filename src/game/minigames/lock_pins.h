@@ -72,7 +72,6 @@ inline constexpr const char* kContent = "lock";
 
 class BackAlley01Minigame : public scenekit::ChapterScene, public Minigame {
 public:
-    void OnBack() override;
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;

@@ -12,6 +12,10 @@ ui::minigameUI::MinigameSceneHooks frameHooks(Minigame& puzzle) {
             .OnMinigameReset = [&puzzle] { return puzzle.OnMinigameReset(); }};
 }
 
+void Minigame::OnBack() {
+    game::platform().scenes.switchTo(parentScene());
+}
+
 void writeResult(const Minigame& puzzle) {
     const MinigameResult r = puzzle.result();
     game::platform().variables.set(r.variable, r.value);

@@ -61,7 +61,8 @@ public:
     virtual ~Minigame() = default;
 
     // --- Frame hooks ---
-    virtual void OnBack() = 0;
+    // By default the switch to parentScene() with the platform's default transition.
+    virtual void OnBack();
     virtual void OnSkip() = 0;
     virtual double OnUpdateProgress() = 0;
     // True when the puzzle restarted in place; false lets the frame reload the scene.

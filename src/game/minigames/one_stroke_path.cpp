@@ -373,10 +373,6 @@ void RiversideMinigame::setLevel(std::optional<int> n) {
 
 // --- Frame hooks and completion ---
 
-void RiversideMinigame::OnBack() {
-    pf().scenes.switchTo(parentScene());
-}
-
 void RiversideMinigame::OnSkip() {
     board_->clearForSkip();
     for (const ObjectRef& piece : trail_)

@@ -43,7 +43,6 @@ inline constexpr double IMAGINE_TRAIL_ALPHA = 125;
 
 class RiversideMinigame : public scenekit::ChapterScene, public Minigame {
 public:
-    void OnBack() override;
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;

@@ -402,10 +402,6 @@ void BackAlley02Minigame::redraw() {
 
 // --- Frame hooks and completion ---
 
-void BackAlley02Minigame::OnBack() {
-    pf().scenes.switchTo(parentScene());
-}
-
 void BackAlley02Minigame::OnSkip() {
     OnSolved(true);
 }

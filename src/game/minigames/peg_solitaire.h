@@ -110,7 +110,6 @@ inline constexpr const char* kContent = "rounds";
 
 class BackAlley02Minigame : public scenekit::ChapterScene, public Minigame {
 public:
-    void OnBack() override;
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;

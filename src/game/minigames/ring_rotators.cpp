@@ -294,10 +294,6 @@ void HarborMinigame::winCheck() {
 
 // --- Frame hooks and completion ---
 
-void HarborMinigame::OnBack() {
-    pf().scenes.switchTo(parentScene());
-}
-
 void HarborMinigame::OnSkip() {
     pf().scenes.lock();
     setRotatorsTakePointer(false);

@@ -82,7 +82,6 @@ inline constexpr double HIGHLIGHT_ALPHA = 100;
 
 class HarborMinigame : public scenekit::ChapterScene, public Minigame {
 public:
-    void OnBack() override;
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;

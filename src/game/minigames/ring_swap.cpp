@@ -315,10 +315,6 @@ void OfficeMinigame::onRotatableClicked(RingSwapBoard::Move move) {
 
 // --- Frame hooks and completion ---
 
-void OfficeMinigame::OnBack() {
-    pf().scenes.switchTo(parentScene());
-}
-
 void OfficeMinigame::OnSkip() {
     pf().scenes.lock();
     after(0.5, [this] { skipAnimation(); });

@@ -101,7 +101,6 @@ inline constexpr double SPEED_OUTER_ROTATION = 0.5;
 
 class OfficeMinigame : public scenekit::ChapterScene, public Minigame {
 public:
-    void OnBack() override;
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;

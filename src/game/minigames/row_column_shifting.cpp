@@ -103,10 +103,6 @@ BlockScramblerParams MasterBedroomMinigame::initParams() {
 
 // --- Frame hooks and completion ---
 
-void MasterBedroomMinigame::OnBack() {
-    pf().scenes.switchTo(parentScene());
-}
-
 void MasterBedroomMinigame::OnSkip() {
     if (engine_)
         engine_->OnSkip();

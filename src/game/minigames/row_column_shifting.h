@@ -46,7 +46,6 @@ std::string pictureOf(int tile);
 
 class MasterBedroomMinigame : public scenekit::ChapterScene, public Minigame {
 public:
-    void OnBack() override;
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;

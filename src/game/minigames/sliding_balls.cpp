@@ -339,10 +339,6 @@ void AbandonedMansionMinigame::onSolvedPhase(int) {
 
 // --- Frame hooks and completion ---
 
-void AbandonedMansionMinigame::OnBack() {
-    pf().scenes.switchTo(parentScene());
-}
-
 void AbandonedMansionMinigame::OnSkip() {
     OnSolved(true);
 }

@@ -75,7 +75,6 @@ BallBoard boardOf(const Stage& stage);
 // --- The scene ---
 class AbandonedMansionMinigame : public scenekit::ChapterScene, public Minigame {
 public:
-    void OnBack() override;
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;

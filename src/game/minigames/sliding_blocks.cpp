@@ -227,10 +227,6 @@ void UnderwaterMinigame::startEngine(int level) {
 
 // --- Frame hooks and completion ---
 
-void UnderwaterMinigame::OnBack() {
-    pf().scenes.switchTo(parentScene());
-}
-
 void UnderwaterMinigame::OnSkip() {
     if (engine_)
         engine_->OnSkip();

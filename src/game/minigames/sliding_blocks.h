@@ -76,7 +76,6 @@ PixelRect collisionRect(const LevelBlock& block);
 // --- The scene ---
 class UnderwaterMinigame : public scenekit::ChapterScene, public Minigame {
 public:
-    void OnBack() override;
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;

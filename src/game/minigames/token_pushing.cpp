@@ -124,10 +124,6 @@ void CaptainsCabinMinigame::build() {
 
 // --- Frame hooks and completion ---
 
-void CaptainsCabinMinigame::OnBack() {
-    pf().scenes.switchTo(parentScene());
-}
-
 void CaptainsCabinMinigame::OnSkip() {
     if (engine_)
         engine_->OnSkip();

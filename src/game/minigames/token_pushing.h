@@ -46,7 +46,6 @@ inline constexpr SokobanoidParams::Grid kGrid{579, 160, 91, 91};
 
 class CaptainsCabinMinigame : public scenekit::ChapterScene, public Minigame {
 public:
-    void OnBack() override;
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;

@@ -358,10 +358,6 @@ void TutorialRoomMinigame::moveWall(double by, double acceleration) {
 
 // --- Frame hooks and completion ---
 
-void TutorialRoomMinigame::OnBack() {
-    pf().scenes.switchTo(parentScene());
-}
-
 void TutorialRoomMinigame::OnSkip() {
     OnSolved(true);
 }

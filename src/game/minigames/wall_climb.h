@@ -67,7 +67,6 @@ inline constexpr scenekit::Color stone_colors[] = {{"TutorialRoomMinigame", "FF6
 
 class TutorialRoomMinigame : public scenekit::ChapterScene, public Minigame {
 public:
-    void OnBack() override;
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
