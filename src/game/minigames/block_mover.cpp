@@ -250,10 +250,7 @@ void BlockMover::OnSkip() {
 
 std::shared_ptr<BlockMover> runBlockMover(BlockMoverParams params) {
     auto engine = std::make_shared<BlockMover>(std::move(params));
-    std::weak_ptr<BlockMover> weak = engine;
-    hookEngine(weak, {.update = [weak](double k) { weak.lock()->OnUpdate(k); },
-                      .pressed = [weak] { weak.lock()->OnPointerPressed(); },
-                      .released = [weak] { weak.lock()->OnPointerReleased(); }});
+    hookEngine(engine);
     return engine;
 }
 

@@ -294,10 +294,7 @@ std::shared_ptr<BlockScrambler> runBlockScrambler(BlockScramblerParams params) {
             "\n\nBlock Scrambler parameter error: callback function must be defined before it is "
             "passed to init, otherwise we get nil.");
     auto engine = std::make_shared<BlockScrambler>(std::move(params));
-    std::weak_ptr<BlockScrambler> weak = engine;
-    hookEngine(weak, {.update = [weak](double k) { weak.lock()->OnUpdate(k); },
-                      .pressed = [weak] { weak.lock()->OnPointerPressed(); },
-                      .released = [weak] { weak.lock()->OnPointerReleased(); }});
+    hookEngine(engine);
     return engine;
 }
 

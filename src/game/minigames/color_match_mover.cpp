@@ -233,10 +233,7 @@ std::shared_ptr<ColorMatchMover> runColorMatchMover(ColorMatchMoverParams params
     if (platform::Scene* scene = game::platform().scenes.current())
         scene->ns().set("__minigame_ui", 1);
     auto engine = std::make_shared<ColorMatchMover>(std::move(params));
-    std::weak_ptr<ColorMatchMover> weak = engine;
-    hookEngine(weak, {.update = [weak](double k) { weak.lock()->OnUpdate(k); },
-                      .pressed = [weak] { weak.lock()->OnPointerPressed(); },
-                      .released = [weak] { weak.lock()->OnPointerReleased(); }});
+    hookEngine(engine);
     return engine;
 }
 

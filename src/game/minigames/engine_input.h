@@ -1,7 +1,7 @@
 #pragma once
-// What the puzzle engines (the block mover, the colour match mover, the block scrambler)
-// share to read the player: a per-frame step and the pointer's press and release, hooked
-// into the event manager for the current scene, and the pointer's position in the space of
+// What the puzzle engines (the block mover, the colour match mover, the block scrambler, the
+// token pusher) share to read the player: a per-frame step and the pointer's press and release,
+// hooked into the event manager for the current scene, and the pointer's position in the space of
 // the engine's pieces.
 //
 // Decisions:
@@ -25,6 +25,15 @@ struct EngineHooks {
 };
 // Hooks the engine in for as long as `alive` stands and the scene lasts.
 void hookEngine(const std::weak_ptr<void>& alive, EngineHooks hooks);
+// The same for an engine with the three hooks OnUpdate(k), OnPointerPressed() and
+// OnPointerReleased(); the hooks hold it weakly.
+template <class Engine>
+void hookEngine(const std::shared_ptr<Engine>& engine) {
+    std::weak_ptr<Engine> weak = engine;
+    hookEngine(weak, {.update = [weak](double k) { weak.lock()->OnUpdate(k); },
+                      .pressed = [weak] { weak.lock()->OnPointerPressed(); },
+                      .released = [weak] { weak.lock()->OnPointerReleased(); }});
+}
 
 // The pointer's position in the object's own space, cut down to whole pixels.
 platform::Point pointerIn(const platform::Object& space);

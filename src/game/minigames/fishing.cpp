@@ -467,7 +467,7 @@ void UnderbridgeMinigame::resetFish() {
 
 void UnderbridgeMinigame::OnBack() {
     game_active_ = false;
-    pf().scenes.switchTo(parentScene());
+    Minigame::OnBack();
 }
 
 void UnderbridgeMinigame::OnSkip() {

@@ -8,6 +8,7 @@
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/util/device.h"
 #include "game/frontend/message_box.h"
+#include "game/minigames/engine_input.h"
 #include "game/minigames/puzzle_steps.h"
 #include "platform/animator.h"
 #include "platform/error.h"
@@ -131,7 +132,7 @@ int sign(Dir dir) {
 std::shared_ptr<Sokobanoid> runSokobanoid(const SokobanoidParams* params) {
     if (!params) throw platform::ScriptError("\n\nSokobanoid parameter error: params is nil.");
     auto engine = std::make_shared<Sokobanoid>(*params);
-    engine->listen();
+    hookEngine(engine);
     return engine;
 }
 
@@ -145,29 +146,6 @@ Sokobanoid::Sokobanoid(SokobanoidParams params)
                  return tokens;
              }()),
       touch_(getWrappedInputMode() != "mouse") {}
-
-// The scene's frames and presses, as events of the scene: they die when it is left.
-void Sokobanoid::listen() {
-    std::weak_ptr<Sokobanoid> self = weak_from_this();
-    auto gone = [self](event::Params&) { return self.expired(); };
-    auto record = [self, gone](void (Sokobanoid::*hook)()) {
-        return std::make_shared<event::EventRecord>(
-            event::EventRecord{.f =
-                                   [self, hook](event::Params&) {
-                                       if (auto engine = self.lock()) (engine.get()->*hook)();
-                                   },
-                               .kill_condition = gone,
-                               .type = event::EventType::scene});
-    };
-    event::addUpdateEvent({.f =
-                               [self](event::Params& p) {
-                                   if (auto engine = self.lock()) engine->OnUpdate(p.k);
-                               },
-                           .kill_condition = gone,
-                           .type = event::EventType::scene});
-    event::addPointerPressedEvent(record(&Sokobanoid::OnPointerPressed));
-    event::addPointerReleasedEvent(record(&Sokobanoid::OnPointerReleased));
-}
 
 Point Sokobanoid::pointerOnScene() const {
     return pf().tree.sceneRoot().fromTop(pf().pointer.position());

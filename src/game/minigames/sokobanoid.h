@@ -113,7 +113,7 @@ struct SokobanoidParams {
 };
 
 // --- The engine ---
-class Sokobanoid : public std::enable_shared_from_this<Sokobanoid> {
+class Sokobanoid {
 public:
     enum class State { idle, movement_start, movement_wait_finish, movement_finished };
 
@@ -133,8 +133,6 @@ public:
     int pointerFlag() const { return pointer_flag_; }
 
 private:
-    friend std::shared_ptr<Sokobanoid> runSokobanoid(const SokobanoidParams* params);
-    void listen();
     void attempt(SokobanoidDir dir);
     std::optional<SokobanoidDir> pointerDirection() const;
     platform::Point pointerOnScene() const;
