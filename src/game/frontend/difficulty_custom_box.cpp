@@ -12,6 +12,7 @@
 #include "game/foundation/objects/centring.h"
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/numbers.h"
+#include "game/foundation/util/strings.h"
 #include "game/frontend/box_shade.h"
 #include "game/frontend/difficulty.h"
 #include "game/frontend/difficulty_boxes.h"
@@ -41,11 +42,6 @@ bool varIsOne(const char* name) {
 bool settingIsOne(const char* key) {
     const platform::Value v = game::platform().settings.get(key);
     return (v.isNumber() && v.asNumber() == 1) || (v.isText() && v.asText() == "1");
-}
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 struct CustomBox {
@@ -84,7 +80,7 @@ struct CustomBox {
                                  kSpeedNames[recharge_speed_value - kMinSpeed]);
         obj("label_difficulty_custom_title")
             .set("text_key",
-                 "ui.DIFFICULTY_PRESET_TITLE_" + upper(getDifficultyIdiomFromProps(props())));
+                 "ui.DIFFICULTY_PRESET_TITLE_" + upperCase(getDifficultyIdiomFromProps(props())));
     }
 };
 using Box = std::shared_ptr<CustomBox>;

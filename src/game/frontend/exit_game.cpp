@@ -35,14 +35,10 @@ void ask(const std::string& text_key, bool exit_desktop, bool was_paused) {
     MessageBoxParams box;
     box.type = "hoveringMessageBox";
     box.text_key = text_key;
-    box.yes_button = Value([exit_desktop](const platform::Args&) {
-        leave(exit_desktop);
-        return Value();
-    });
-    box.no_button = Value([was_paused](const platform::Args&) {
+    box.yes_button = buttonAction([exit_desktop] { leave(exit_desktop); });
+    box.no_button = buttonAction([was_paused] {
         if (!was_paused) game::platform().scenes.unpause();
         state().is_quit_message_active = false;
-        return Value();
     });
     messageBox(std::move(box));
 }

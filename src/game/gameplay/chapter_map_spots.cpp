@@ -81,12 +81,6 @@ ObjectRef animate(ObjectRef (*attach)(Table&), Object& object, Table params) {
     return attach(params);
 }
 
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 std::string text(const std::string& key) {
     platform::Platform& p = game::platform();
     return p.texts.get(key, p.scenes.currentChapter());
@@ -106,7 +100,7 @@ MapSceneButton* buttonOf(const std::string& chapter_scene) {
 
 void wireUnlocked(MapSceneButton& b, const std::string& chapter) {
     Object& plate = *b.stateUnlocked.labelParent;
-    const std::string name_key = "ui.SCENE_NAME_" + upper(b.scene());
+    const std::string name_key = "ui.SCENE_NAME_" + upperCase(b.scene());
     b.stateUnlocked.label->set("text_key", name_key);
     if (b.target_chapter_scene == chapter + "." + state().current_map_scene) {
         const std::string image = plate.text("image");

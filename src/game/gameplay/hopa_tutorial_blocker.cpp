@@ -9,6 +9,7 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/util/strings.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/gameplay/tutorial_focus.h"
 #include "platform/error.h"
@@ -63,11 +64,6 @@ bool findColorRect(Object& object, const std::string& color, Rect& out) {
     return false;
 }
 
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The target as a rectangle of the interface root, and the object for the spotlight.
 Rect targetRect(const Value& target, ObjectRef& spotlight) {
     if (target.isObject()) {
@@ -81,7 +77,7 @@ Rect targetRect(const Value& target, ObjectRef& spotlight) {
         const std::string& text = target.asText();
         if (text.starts_with("0x")) {
             Rect rect;
-            if (!findColorRect(interfaceRoot(), upper(text.substr(2)), rect)) unknownTarget();
+            if (!findColorRect(interfaceRoot(), upperCase(text.substr(2)), rect)) unknownTarget();
             return rect;
         }
         Object* object = game::platform().tree.find(text);

@@ -4,6 +4,7 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/object_tree_helpers.h"
 #include "game/foundation/util/dev_log.h"
+#include "game/foundation/util/strings.h"
 #include "game/frontend/difficulty.h"
 #include "game/frontend/layout_tags.h"
 #include "game/gameplay/achievements.h"
@@ -31,11 +32,6 @@ std::string number(const char* variable) {
 std::string text(const std::string& key) {
     platform::Platform& p = game::platform();
     return p.texts.get(key, p.scenes.currentChapter());
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 Object& label(const TargetContainers& targets, const std::string& name) {
@@ -82,7 +78,7 @@ Navigation _renderCategoryContent(int, const TargetContainers& targets) {
     platform::Platform& p = game::platform();
     appendValue(label(targets, "info_label_player"), p.profiles.currentName());
     appendValue(label(targets, "info_label_difficulty"),
-                text("ui.DIFFICULTY_PRESET_TITLE_" + upper(ui::getCurrentDifficultyIdiom())));
+                text("ui.DIFFICULTY_PRESET_TITLE_" + upperCase(ui::getCurrentDifficultyIdiom())));
     appendValue(label(targets, "info_label_achievements"),
                 std::to_string(gameAchievements::getUnlockedAchievementsCount()) + " / " +
                     std::to_string(gameAchievements::getTotalNumberOfAchievements()));

@@ -11,6 +11,7 @@
 #include "game/foundation/objects/scene_switch.h"
 #include "game/foundation/state/chapter_manifest.h"
 #include "game/foundation/state/vars.h"
+#include "game/foundation/util/strings.h"
 #include "game/frontend/debug_notification.h"
 #include "game/frontend/difficulty.h"
 #include "game/frontend/message_box.h"
@@ -28,13 +29,6 @@ using platform::Value;
 
 platform::Platform& plat() {
     return game::platform();
-}
-
-std::string replaced(std::string text, const std::string& what, const std::string& with) {
-    for (std::size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
 }
 
 bool resumable(const std::string& scene) {
@@ -62,7 +56,7 @@ void updateWelcomeLabel(const MainMenuView& view) {
     platform::Platform& p = plat();
     const std::string text = p.texts.get("WELCOME_LABEL_NAME", "menu");
     view.obj("welcome_label_name")
-        ->set("text", replaced(text, "%playername%", p.profiles.currentName()));
+        ->set("text", replaceAll(text, "%playername%", p.profiles.currentName()));
 }
 
 void firstTimeRun(const View& view) {
