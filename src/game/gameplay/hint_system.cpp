@@ -243,16 +243,20 @@ bool isAutoGuidingCheck() {
     return state().auto_guide;
 }
 
-std::vector<std::string> cheatProfileNames() {
-    std::vector<std::string> names;
-    std::string_view rest = kBuildCheatNames;
-    while (!rest.empty()) {
-        const std::size_t comma = rest.find(',');
-        const std::string_view name = rest.substr(0, comma);
-        if (!name.empty()) names.emplace_back(name);
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
-    }
+// The build's list, split once: the charge asks for it every frame.
+const std::vector<std::string>& cheatProfileNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> names;
+        std::string_view rest = kBuildCheatNames;
+        while (!rest.empty()) {
+            const std::size_t comma = rest.find(',');
+            const std::string_view name = rest.substr(0, comma);
+            if (!name.empty()) names.emplace_back(name);
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+        return names;
+    }();
     return names;
 }
 

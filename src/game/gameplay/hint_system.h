@@ -109,7 +109,7 @@ bool panTallSceneIfNeeded(double x, double y, double w, double h, const platform
 
 // --- Cheat profiles ---
 // The names the build gives (CHEAT_PROFILE_NAMES), in order.
-std::vector<std::string> cheatProfileNames();
+const std::vector<std::string>& cheatProfileNames();
 // The active profile is named by the setting `chtr_profile` or the build's names.
 bool isCheatProfile();
 
