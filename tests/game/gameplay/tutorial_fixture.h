@@ -13,7 +13,9 @@
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/runtime/entry_points.h"
 #include "game/scenekit/scene_table.h"
+#include "support/game_test.h"
 #include "support/scenes.h"
+#include "support/sim_clock.h"
 #include "support/temp_dir.h"
 
 namespace tutorial_test {
@@ -41,13 +43,8 @@ protected:
     platform::Platform& p() { return game_.platform(); }
     double var(const char* name) { return p().variables.getNumber(name); }
     // Runs frames of 1/60 s for that long.
-    void advance(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) p().step(1.0 / 60);
-    }
-    void enter(const std::string& scene) {
-        p().scenes.switchTo(scene, "none");
-        p().step(0);
-    }
+    void advance(double seconds) { testing_support::advance(p(), seconds); }
+    void enter(const std::string& scene) { testing_support::enter(scene); }
     // The tutorial accepted: every scene change starts a run.
     void optIn() {
         p().variables.set("tutorial_enabled", 1);
