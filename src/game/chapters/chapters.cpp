@@ -1,6 +1,8 @@
 #include "game/chapters/chapters.h"
 
+#include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/menu/menu.h"
+#include "game/chapters/prologue/prologue.h"
 #include "game/core/game.h"
 #include "game/foundation/state/chapter_manifest.h"
 #include "game/scenekit/video_scene.h"
@@ -34,7 +36,7 @@ void registerVideoScenes(Game& game) {
 }  // namespace
 
 std::vector<scenekit::ChapterTable> tables() {
-    return {menu::sceneTable()};
+    return {menu::sceneTable(), prologue::sceneTable(), chapter1::sceneTable()};
 }
 
 void registerAll(Game& game) {

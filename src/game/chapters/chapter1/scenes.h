@@ -1,0 +1,16 @@
+#pragma once
+// Chapter 1's scene classes, for its table; each scene's build is in scenes/<scene>.cpp.
+
+#include "game/scenekit/chapter_scene.h"
+
+namespace chapter1 {
+
+// the riverside and the kiosk lady
+
+// the murder scene and the motorboat
+
+// under the bridge and the back alley
+
+// the dressing room, the stage and Henry's office
+
+}  // namespace chapter1
