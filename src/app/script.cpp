@@ -68,6 +68,7 @@ const std::vector<VerbRule>& verbTable() {
         {"expect no-item", Verb::ExpectNoItem, {{ArgKind::Name, "ITEM"}}},
         {"expect says", Verb::ExpectSays, {{ArgKind::Name, "KEY"}}},
         {"next", Verb::Next, {}},
+        {"talk", Verb::Talk, {}},
         {"skip", Verb::Skip, {}},
         {"expect dialogue", Verb::ExpectDialogue, {{ArgKind::Name, "ID"}}},
         {"expect zoom", Verb::ExpectZoom, {{ArgKind::Name, "NAME"}}},

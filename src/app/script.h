@@ -11,6 +11,7 @@
 //   set VAR VALUE           expect scene NAME       expect var NAME VALUE
 //   expect item ITEM [COUNT]                        expect no-item ITEM
 //   expect says KEY         next                    skip
+//   talk
 //   expect dialogue ID      expect zoom NAME|none   expect cursor KEY
 //   expect box TYPE|none    expect paused 0|1
 //   expect object NAME shown|hidden|disabled|none
@@ -30,6 +31,8 @@
 // stays a text). Seconds and counts are 0 or more; a count is whole. A command's SECONDS are at
 // most kMaxCommandSeconds (a day of simulated time): a larger wait is a typo, and would play for
 // hours. A bare `release` lets go where the pointer is; a release with nothing pressed fails.
+// `talk` clicks the dialogue pane's Next each time it is enabled until the running dialogue
+// has ended, at most kMaxTalkLines times, so that a script need not count a dialogue's lines.
 // `expect at` checks that the named object's origin lies at X Y of the interface root, within
 // a unit (where an arrow points, where a trail has flown).
 //
@@ -68,6 +71,7 @@ enum class Verb {
     ExpectNoItem,    // item
     ExpectSays,      // text key: the last comment said
     Next,            // clicks the dialogue pane's Next/End button
+    Talk,            // clicks Next until the running dialogue has ended
     Skip,            // skips the running cut scene as a player does (reveal, then the button)
     ExpectDialogue,  // dialogue id, or none
     ExpectZoom,      // image name of the open zoom scene, or none

@@ -160,6 +160,8 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             return expectSays(command.text(0));
         case Verb::Next:
             return clickDialogueNext();
+        case Verb::Talk:
+            return talkToEnd();
         case Verb::Skip:
             return skipCutScene();
         case Verb::ExpectDialogue: {
@@ -267,6 +269,24 @@ std::string ScriptRunner::clickDialogueNext() {
     if (!next->enabled()) return "the Next button is disabled";
     clickAtTop(centreOnTop(*next));
     return "";
+}
+
+std::string ScriptRunner::talkToEnd() {
+    if (!dlg::isActive()) return "no dialogue runs";
+    for (int line = 0; line < kMaxTalkLines; ++line) {
+        // A line's Next comes up once its text has shown; a line may also end by itself.
+        for (double t = 0; t < kMaxLineSeconds && dlg::isActive(); t += kFrameSeconds) {
+            platform::ObjectRef next = ui::dialogueUI::obj("button_next", true);
+            if (next && next->enabled()) break;
+            advance(kFrameSeconds);
+        }
+        if (!dlg::isActive()) return "";
+        if (std::string failed = clickDialogueNext(); !failed.empty()) return failed;
+        advance(kFrameSeconds);
+        if (!dlg::isActive()) return "";
+    }
+    return "the dialogue \"" + dlg::activeId() + "\" still runs after " +
+           std::to_string(kMaxTalkLines) + " lines";
 }
 
 std::string ScriptRunner::skipCutScene() {

@@ -23,6 +23,9 @@ namespace app {
 inline constexpr double kFrameSeconds = 1.0 / 60.0;
 // The frames a drag takes from the press to the release point, one move each.
 inline constexpr int kDragFrames = 10;
+// `talk`: the most lines it clicks through, and how long it waits for one line's Next.
+inline constexpr int kMaxTalkLines = 500;
+inline constexpr double kMaxLineSeconds = 30;
 
 class ScriptRunner {
 public:
@@ -49,6 +52,7 @@ private:
     std::string clickColor(const std::string& color);
     std::string clickObject(const std::string& full_name);
     std::string clickDialogueNext();
+    std::string talkToEnd();
     std::string skipCutScene();
     // Types into the focused edit box as the keyboard does.
     std::string typeText(const std::string& text);
