@@ -5,6 +5,7 @@
 #include "platform/action_map.h"
 #include "platform/animator.h"
 #include "platform/edit_box.h"
+#include "platform/error.h"
 #include "platform/hidden_object.h"
 #include "platform/inventory_pane.h"
 #include "platform/object_kinds.h"
@@ -35,6 +36,7 @@ Platform::Platform(const PlatformConfig& config)
     } catch (const std::exception& e) {
         log.error(std::string("settings not read, going on with the defaults: ") + e.what());
     }
+    applySavedWindowAndLocale();
     try {
         media.load(data);
     } catch (const std::exception& e) {
@@ -111,6 +113,20 @@ void Platform::setFocus(bool focused) {
     focused_ = focused;
     if (entry_.onFocusChanged)
         scenes.guarded("onFocusChanged", [&] { entry_.onFocusChanged(focused); });
+}
+
+void Platform::applySavedWindowAndLocale() {
+    // Settings hold switches as 1 or 0.
+    auto on = [this](std::string_view key) { return settings.get(key).asNumber() == 1; };
+    fullscreen_ = on("fullscreen");
+    if (!on("useUserLocale")) return;
+    const Value locale = settings.get("locale");
+    try {
+        texts.setLocalization(locale.isText() ? locale.asText() : std::string());
+    } catch (const ScriptError& e) {
+        log.error(std::string("saved locale not applied, going on in the base language: ") +
+                  e.what());
+    }
 }
 
 void Platform::setFullscreen(bool on) {

@@ -15,6 +15,10 @@
 // - Fullscreen is a state of the platform's window: headless it is only kept; a window
 //   hands over its mode switch (setWindowModeSwitch) and tells the state the system gave
 //   it (noteFullscreen).
+// - The saved settings apply at construction: `fullscreen` is the window's wanted state
+//   (a window opened later asks for it), and the saved `locale` is the localisation once
+//   the player has chosen one (`useUserLocale`); a saved code that is no localisation is
+//   logged and the base language stays.
 
 #include <filesystem>
 #include <functional>
@@ -159,6 +163,8 @@ public:
     bool runHotspot(const std::string& color);
 
 private:
+    void applySavedWindowAndLocale();
+
     std::uint64_t frame_ = 0;
     double window_w_;
     double window_h_;

@@ -130,6 +130,38 @@ TEST_F(PlatformTest, SettingsComeFromTheSaveFolderAndABadFileLeavesTheDefaults) 
     EXPECT_EQ(platform->frame(), 1u);
 }
 
+TEST_F(PlatformTest, SavedWindowModeAndChosenLocaleApplyAtStart) {
+    struct Case {
+        const char* name;
+        std::map<std::string, Value> saved;
+        bool fullscreen;
+        std::string locale;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"nothing saved", {}, false, "en", false},
+        {"fullscreen saved", {{"fullscreen", 1}}, true, "en", false},
+        {"a window saved", {{"fullscreen", 0}}, false, "en", false},
+        {"a locale chosen", {{"locale", "de"}, {"useUserLocale", 1}}, false, "de", false},
+        {"a locale not chosen", {{"locale", "de"}, {"useUserLocale", 0}}, false, "en", false},
+        {"the base language chosen", {{"locale", ""}, {"useUserLocale", 1}}, false, "en", false},
+        {"no localisation code", {{"locale", "../de"}, {"useUserLocale", 1}}, false, "en", true},
+    };
+    for (const Case& c : cases) {
+        {
+            Settings written;
+            written.load(saves.path());
+            for (const char* key : {"fullscreen", "locale", "useUserLocale"}) written.remove(key);
+            for (const auto& [key, value] : c.saved) written.set(key, value);
+            written.save();
+        }
+        platform = make();
+        EXPECT_EQ(platform->fullscreen(), c.fullscreen) << c.name;
+        EXPECT_EQ(platform->texts.locale(), c.locale) << c.name;
+        EXPECT_EQ(platform->log.contains("saved locale not applied"), c.logged) << c.name;
+    }
+}
+
 TEST_F(PlatformTest, RandomIsSeededFromTheConfig) {
     PlatformConfig config = testing_support::configOf(data, saves);
     config.seed = 42;

@@ -85,7 +85,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::openWindow(Platform& platform,
         SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         return isFullscreen(window);
     });
-    platform.noteFullscreen(isFullscreen(window));
+    // The saved mode, which the platform read from its settings.
+    platform.setFullscreen(platform.fullscreen());
     SDL_StartTextInput();
     return display;
 }
