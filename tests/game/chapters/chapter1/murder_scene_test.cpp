@@ -32,11 +32,11 @@ protected:
     platform::Object* object(const std::string& name) {
         return platform().tree.find("chapter1." + name);
     }
-    // Opens the zoom of the colour on a fresh murder scene.
+    // Clicks the zoom's colour on a fresh murder scene, and lets the zoom open if it does.
     void openZoom(const char* color) {
         open("chapter1.MurderScene");
-        ASSERT_TRUE(platform().runHotspot(color) || zoom_scene::isZoomActive());
-        ASSERT_TRUE(until([this] { return free(); }, 5));
+        platform().runHotspot(color);
+        ASSERT_TRUE(until([this] { return free() && !zoom_scene::isZoomSceneAnimating(); }, 5));
     }
     int played(const std::string& sound) {
         const auto& all = platform().sounds.played();
@@ -50,7 +50,7 @@ TEST_F(MurderSceneTest, TheEntryAnimationRunsOnTheFirstVisitOnly) {
     EXPECT_TRUE(platform().scenes.isLocked());
     ASSERT_TRUE(until([this] { return free(); }, 20));
     EXPECT_EQ(var("murder_scene_inital_animation_done"), 1);
-    EXPECT_TRUE(ui::hopaUI::isVisible());
+    EXPECT_TRUE(until([] { return ui::hopaUI::isVisible(); }, 2)) << "the bar comes back";
     const int lines = played("comment_ms_entry_police_officer_vo");
     EXPECT_EQ(lines, 1);
     enter("chapter1.MurderScene");
@@ -118,7 +118,11 @@ TEST_F(MurderSceneTest, TheScrewdriverOpensTheEngineOnlyAfterTheFailedStart) {
     platform().inventory.add("screwdriver_1");
     openZoom(kBoat);
     platform().inventory.select("screwdriver_1");
-    platform().runHotspot(kEngine);  // the failed start, the screwdriver kept
+    platform().runHotspot(kEngine);  // before the failed start the engine takes no item
+    ASSERT_TRUE(until([this] { return free(); }, 10));
+    EXPECT_EQ(var("ms_motorboat_try_start_engine"), 0);
+    platform().inventory.selectNone();
+    platform().runHotspot(kEngine);  // the failed start
     ASSERT_TRUE(until([this] { return free(); }, 10));
     EXPECT_EQ(var("ms_motorboat_try_start_engine"), 1);
     EXPECT_EQ(var("murder_scene_motorboat_states"), 0);

@@ -106,11 +106,16 @@ void MurderScene::bindHotspots() {
     if (!body_done) {
         on(color::ms_way_north, genSay("COMMENT_MS_LITTLE_GIRL_LOOKING"));
         // The rate-me box stands on the body for one build only: the query answers false
-        // to the scene's next one.
+        // to the scene's next one. The click builds the scene again at once, so that the
+        // body leads on even where no box shows (a build whose settings name no kind).
         const bool rate_me =
             number(var::murder_scene_inital_animation_done) == 1 && ui::canShowRateMeBox();
         on(color::ms_dead_body,
-           rate_me ? ui::ratemeboxAction() : genSwitch("MurderSceneDeadBody", walk("look")));
+           rate_me ? genMultiple({ui::ratemeboxAction(), genExecute([](const Value&) -> Value {
+                                      game::platform().scenes.reset();
+                                      return {};
+                                  })})
+                   : genSwitch("MurderSceneDeadBody", walk("look")));
     } else {
         on(color::ms_way_north, genSwitch("Underbridge", walk("walk_n")));
         on(color::ms_dead_body, genSay("COMMENT_MS_PLAYER_DEAD_BODY"));
