@@ -21,11 +21,14 @@ void bindOne(Object& hidden, Finds finds) {
         });
         return;
     }
-    if (hidden.hasHandler("Found")) return;
-    hidden.bind("Found", [](Object& found, const platform::Args&) {
+    // A build after the find needs a handler of its own: it replaces the constructor's.
+    const bool build_again = finds == Finds::fly_then_build;
+    if (hidden.hasHandler("Found") && !build_again) return;
+    hidden.bind("Found", [build_again](Object& found, const platform::Args&) {
         const std::string anim_type = found.text("anim_type");
         itemPickupAnimation::onHiddenObjectFound(Value(found.ref()),
                                                  anim_type.empty() ? "normal" : anim_type);
+        if (build_again) game::platform().scenes.reset();
     });
 }
 

@@ -17,8 +17,10 @@
 // Decisions:
 // - A find (Finds::fly, the default) is the pickup flight into the inventory bar; a hidden
 //   object that already has a "Found" handler keeps it (the constructor's own knows the
-//   object's animation type). Scenes without the bar take their finds straight into the
-//   inventory and are built again (Finds::take).
+//   object's animation type), but in a scene built again after each find
+//   (Finds::fly_then_build), whose handler flies as the object's `anim_type` says
+//   ("normal" when it has none) and then rebuilds. Scenes without the bar take their finds
+//   straight into the inventory and are built again (Finds::take).
 // - A colour bound through on() must belong to this scene's layout (or, in a zoom's body,
 //   to that zoom's): a colour of another scene is a ScriptError at the build, not a click
 //   that silently does nothing.
@@ -41,8 +43,10 @@ namespace scenekit {
 
 // What the find of a layout's hidden object does.
 enum class Finds {
-    fly,   // the item pickup flight into the inventory bar
-    take,  // the item straight into the inventory, then the scene is built again
+    fly,             // the item pickup flight into the inventory bar
+    fly_then_build,  // the flight, and the scene is built again so that a step waiting for
+                     // the find moves on in that build
+    take,            // the item straight into the inventory, then the scene is built again
 };
 
 // An attached layout: its container and its objects by plain name.

@@ -182,7 +182,12 @@ namespace {
 // it leads back to. The layout's discs start at 3 6 0 9 2 4.
 class DiscsScene : public testing_support::PuzzleSceneTest {
 protected:
-    DiscsScene() { enter("chapter1.MurderSceneMinigame"); }
+    // The story reaches the police bag's lock after the murder scene's first visit, whose
+    // entry animation would hold the scene it returns to.
+    DiscsScene() {
+        platform().variables.set("murder_scene_inital_animation_done", 1);
+        enter("chapter1.MurderSceneMinigame");
+    }
     std::string image(int disc) {
         return platform().tree.find("chapter1.disc" + std::to_string(disc))->text("image");
     }

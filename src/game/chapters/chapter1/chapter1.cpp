@@ -13,6 +13,19 @@ scenekit::ChapterNames names() {
         // the riverside and the kiosk lady
 
         // the murder scene and the motorboat
+        var::murder_scene_inital_animation_done,
+        var::murder_scene_dead_body_states,
+        var::murder_scene_dog_cage_states,
+        var::murder_scene_police_bag_states,
+        var::murder_scene_police_bag_lunch_states,
+        var::murder_scene_motorboat_states,
+        var::ms_motorboat_try_start_engine,
+        var::ho_sashas_earring_taken,
+        var::ho_bone_taken,
+        var::ho_cheese_sandwich_taken,
+        var::ho_screwdriver_taken,
+        var::ho_police_club_taken,
+        var::murder_scene_minigame_solved,
 
         // under the bridge and the back alley
 
@@ -23,6 +36,11 @@ scenekit::ChapterNames names() {
         // the riverside and the kiosk lady
 
         // the murder scene and the motorboat
+        color::ms_to_riverside,      color::ms_officer_with_dog, color::ms_way_north,
+        color::ms_dead_body,         color::ms_motorboat,        color::ms_dog_cage,
+        color::ms_police_bag,        color::msdb_purse,          color::msdb_dead_body,
+        color::msdb_way_back,        color::dog_cage_padlock,    color::police_bag_lock,
+        color::police_bag_lunch_box, color::motorboat_engine,    color::motorboat_handle,
 
         // under the bridge and the back alley
 
@@ -33,6 +51,26 @@ scenekit::ChapterNames names() {
         // the riverside and the kiosk lady
 
         // the murder scene and the motorboat
+        step::body_check_the_purse,
+        step::body_take_the_earring,
+        step::body_done,
+        step::cage_use_key_to_unlock,
+        step::cage_open_dog_cage,
+        step::cage_take_the_bone,
+        step::cage_done,
+        step::bag_open_police_bag,
+        step::bag_take_items,
+        step::bag_done,
+        step::lunch_open_the_lunch_box,
+        step::lunch_take_cheese_sandwich,
+        step::lunch_done,
+        step::boat_open_the_motor,
+        step::boat_remove_the_lid,
+        step::boat_connect_regular_hose,
+        step::boat_place_fuel_canister,
+        step::boat_plug_fuel_hose,
+        step::boat_turn_engine_handle,
+        step::boat_done,
 
         // under the bridge and the back alley
 
@@ -49,6 +87,8 @@ scenekit::ChapterTable sceneTable() {
                 // the riverside and the kiosk lady
 
                 // the murder scene and the motorboat
+                scene<MurderScene>("chapter1.MurderScene"),
+                scene<MurderSceneDeadBody>("chapter1.MurderSceneDeadBody"),
 
                 // under the bridge and the back alley
 

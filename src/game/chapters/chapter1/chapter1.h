@@ -17,6 +17,19 @@ using scenekit::Var;
 // the riverside and the kiosk lady
 
 // the murder scene and the motorboat
+inline constexpr Var murder_scene_inital_animation_done{"murder_scene_inital_animation_done"};
+inline constexpr Var murder_scene_dead_body_states{"murder_scene_dead_body_states"};
+inline constexpr Var murder_scene_dog_cage_states{"murder_scene_dog_cage_states"};
+inline constexpr Var murder_scene_police_bag_states{"murder_scene_police_bag_states"};
+inline constexpr Var murder_scene_police_bag_lunch_states{"murder_scene_police_bag_lunch_states"};
+inline constexpr Var murder_scene_motorboat_states{"murder_scene_motorboat_states"};
+inline constexpr Var ms_motorboat_try_start_engine{"ms_motorboat_try_start_engine"};
+inline constexpr Var ho_sashas_earring_taken{"ho_sashas_earring_taken"};
+inline constexpr Var ho_bone_taken{"ho_bone_taken"};
+inline constexpr Var ho_cheese_sandwich_taken{"ho_cheese_sandwich_taken"};
+inline constexpr Var ho_screwdriver_taken{"ho_screwdriver_taken"};
+inline constexpr Var ho_police_club_taken{"ho_police_club_taken"};
+inline constexpr Var murder_scene_minigame_solved{"murder_scene_minigame_solved"};
 
 // under the bridge and the back alley
 
@@ -31,6 +44,21 @@ using scenekit::Color;
 // the riverside and the kiosk lady
 
 // the murder scene and the motorboat
+inline constexpr Color ms_to_riverside{"MurderScene", "FFFF00"};
+inline constexpr Color ms_officer_with_dog{"MurderScene", "F10D0D"};
+inline constexpr Color ms_way_north{"MurderScene", "D22256"};
+inline constexpr Color ms_dead_body{"MurderScene", "9936C7"};
+inline constexpr Color ms_motorboat{"MurderScene", "0AB1CB"};
+inline constexpr Color ms_dog_cage{"MurderScene", "8636C7"};
+inline constexpr Color ms_police_bag{"MurderScene", "0A43CB"};
+inline constexpr Color msdb_purse{"MurderSceneDeadBody", "0ACBC8"};
+inline constexpr Color msdb_dead_body{"MurderSceneDeadBody", "3C896B"};
+inline constexpr Color msdb_way_back{"MurderSceneDeadBody", "FFFF00"};
+inline constexpr Color dog_cage_padlock{"MurderScene/zoomScenes/zoomDogCage", "9ED222"};
+inline constexpr Color police_bag_lock{"MurderScene/zoomScenes/zoomPoliceBag", "4BC88B"};
+inline constexpr Color police_bag_lunch_box{"MurderScene/zoomScenes/zoomPoliceBag", "0ACB78"};
+inline constexpr Color motorboat_engine{"MurderScene/zoomScenes/zoomMotorboat", "D222B6"};
+inline constexpr Color motorboat_handle{"MurderScene/zoomScenes/zoomMotorboat", "2D22D2"};
 
 // under the bridge and the back alley
 
@@ -45,6 +73,27 @@ using scenekit::Step;
 // the riverside and the kiosk lady
 
 // the murder scene and the motorboat
+inline constexpr Step body_check_the_purse{"murder_scene_dead_body", "check_the_purse"};
+inline constexpr Step body_take_the_earring{"murder_scene_dead_body", "take_the_earring"};
+inline constexpr Step body_done{"murder_scene_dead_body", "done"};
+inline constexpr Step cage_use_key_to_unlock{"zoom_dog_cage", "use_key_to_unlock"};
+inline constexpr Step cage_open_dog_cage{"zoom_dog_cage", "open_dog_cage"};
+inline constexpr Step cage_take_the_bone{"zoom_dog_cage", "take_the_bone"};
+inline constexpr Step cage_done{"zoom_dog_cage", "done"};
+inline constexpr Step bag_open_police_bag{"zoom_police_bag", "open_police_bag"};
+inline constexpr Step bag_take_items{"zoom_police_bag", "take_items"};
+inline constexpr Step bag_done{"zoom_police_bag", "done"};
+inline constexpr Step lunch_open_the_lunch_box{"zoom_police_bag_lunch_box", "open_the_lunch_box"};
+inline constexpr Step lunch_take_cheese_sandwich{"zoom_police_bag_lunch_box",
+                                                 "take_cheese_sandwich"};
+inline constexpr Step lunch_done{"zoom_police_bag_lunch_box", "done"};
+inline constexpr Step boat_open_the_motor{"zoom_motorboat", "open_the_motor_with_screwdriver"};
+inline constexpr Step boat_remove_the_lid{"zoom_motorboat", "remove_the_lid"};
+inline constexpr Step boat_connect_regular_hose{"zoom_motorboat", "connect_regular_hose_to_motor"};
+inline constexpr Step boat_place_fuel_canister{"zoom_motorboat", "place_fuel_canister"};
+inline constexpr Step boat_plug_fuel_hose{"zoom_motorboat", "plug_fuel_hose_to_canister"};
+inline constexpr Step boat_turn_engine_handle{"zoom_motorboat", "turn_engine_handle"};
+inline constexpr Step boat_done{"zoom_motorboat", "done"};
 
 // under the bridge and the back alley
 

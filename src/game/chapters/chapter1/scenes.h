@@ -8,6 +8,29 @@ namespace chapter1 {
 // the riverside and the kiosk lady
 
 // the murder scene and the motorboat
+// The crime scene by the river: its entry animation, the dog cage, police bag and motorboat
+// zooms (scenes/murder_scene_*.cpp) and the getaway by boat, the chapter's last exit.
+class MurderScene : public scenekit::ChapterScene {
+public:
+    MurderScene() : ChapterScene(scenekit::Finds::fly_then_build) {}
+
+private:
+    void build() override;
+    void setLayers();
+    void createMedia();
+    void bindHotspots();
+    void startEntryAnimation();
+};
+
+// The close-up of the victim: her purse yields the earring, and the scene returns to the
+// murder scene by itself once the earring is taken.
+class MurderSceneDeadBody : public scenekit::ChapterScene {
+public:
+    MurderSceneDeadBody() : ChapterScene(scenekit::Finds::fly_then_build) {}
+
+private:
+    void build() override;
+};
 
 // under the bridge and the back alley
 

@@ -1,0 +1,52 @@
+#include "game/chapters/chapter1/scenes.h"
+#include "game/chapters/chapter1/scenes/murder_scene.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/say.h"
+#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/sequence.h"
+
+namespace chapter1 {
+
+using namespace murder_scene;
+using platform::ObjectRef;
+
+namespace {
+
+// The purse opens on the earring. The safe lock outlives the reset in the middle of it, so
+// the close-up stays locked for all of its five seconds.
+SceneActionPtr checkThePurse(ObjectRef opened, ObjectRef closed) {
+    return run([opened, closed] {
+        event::safeLock(5);
+        game::platform().sounds.play("open_bag");
+        ui::say("COMMENT_MSDB_SASHAS_PURSE_VO", platform::Value("comment_msdb_sashas_purse_vo"));
+        writeStep(var::murder_scene_dead_body_states, step::body_take_the_earring);
+        fadeIn(opened, 3);
+        if (fadeOut(closed, 3, 0.1))
+            event::animationCallback(closed, [] { game::platform().scenes.reset(); });
+    });
+}
+
+}  // namespace
+
+void MurderSceneDeadBody::build() {
+    ui::hopaUI::create();
+    const bool purse_closed = at(var::murder_scene_dead_body_states, step::body_check_the_purse);
+    hide(obj(purse_closed ? "bag_opened" : "bag_closed"));
+    const bool earring_found = taken(var::ho_sashas_earring_taken);
+    const bool earring_waits = at(var::murder_scene_dead_body_states, step::body_take_the_earring);
+    if (earring_waits && !earring_found) obj("ho_sashas_earring")->set("z_order", 110);
+    createRain(*container(), "msdb");
+    if (purse_closed) on(color::msdb_purse, checkThePurse(obj("bag_opened"), obj("bag_closed")));
+    if (earring_waits && earring_found)
+        scenekit::Sequence()
+            .then([] { writeStep(var::murder_scene_dead_body_states, step::body_done); })
+            .wait(1)
+            .then([] { game::platform().scenes.switchTo("chapter1.MurderScene", "fade", 2); })
+            .unlock();
+    on(color::msdb_dead_body, genSay("COMMENT_MSDB_DEAD_BODY"));
+    on(color::msdb_way_back, genSay("COMMENT_MSDB_CANNOT_GO_BACK"));
+}
+
+}  // namespace chapter1

@@ -1,0 +1,252 @@
+// The motorboat zoom: the engine will not start until its lid is off, the regular hose is
+// connected, the fuel canister is plugged in and the pump handle has turned three times;
+// then the boat puts itself back together and runs.
+#include <memory>
+
+#include "game/chapters/chapter1/scenes/murder_scene.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/sound_helpers.h"
+#include "game/foundation/objects/video_objects.h"
+#include "game/foundation/state/vars.h"
+#include "game/runtime/say.h"
+#include "game/scenekit/layer_states.h"
+#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/sequence.h"
+
+namespace chapter1::murder_scene {
+
+using platform::ObjectRef;
+using scenekit::number;
+
+namespace {
+
+constexpr const char* kHandleClip = "MurderScene/motorboat_handle_turning";
+constexpr double kHandleClipSpeed = 1.2;
+constexpr int kHandleTurns = 3;
+
+// The layers hidden at each step of the repair.
+const scenekit::LayerState kLayerStates[] = {
+    {"hose4",
+     {{"open_the_motor_with_screwdriver", "connect_regular_hose_to_motor"}, {"done", "done"}}},
+    {"hose2", {{"place_fuel_canister", "turn_engine_handle"}}},
+    {"canister", {{"open_the_motor_with_screwdriver", "place_fuel_canister"}, {"done", "done"}}},
+    {"canister_lid",
+     {{"open_the_motor_with_screwdriver", "place_fuel_canister"}, {"turn_engine_handle", "done"}}},
+    {"screws", {{"remove_the_lid", "turn_engine_handle"}}},
+    {"lid", {{"connect_regular_hose_to_motor", "turn_engine_handle"}}},
+    {"hose1", {{"turn_engine_handle", "turn_engine_handle"}}},
+    {"hose3",
+     {{"open_the_motor_with_screwdriver", "plug_fuel_hose_to_canister"}, {"done", "done"}}},
+};
+
+void sound(const char* name) {
+    game::platform().sounds.play(name);
+}
+
+// Fades one layer in and another out at speed 4, and gives the one going out.
+ObjectRef swapLayers(const ObjectRef& in, const ObjectRef& out, double out_delay = 0) {
+    fadeIn(in, 4);
+    return fadeOut(out, 4, out_delay) ? out : ObjectRef();
+}
+
+ObjectRef liftAway(const ObjectRef& object) {
+    easeBy("MoverY", object, -50, 1);
+    fadeOut(object, 4);
+    return object;
+}
+
+SceneActionPtr tryStartEngine() {
+    return run([] {
+        scenekit::Sequence()
+            .then([] { sound("start_boat_try"); })
+            .wait(3)
+            .then([] {
+                sound("ui.realized");
+                ui::say("COMMENT_MSZMB_ENGINE_WONT_START");
+                setVarValueSilent(std::string(var::ms_motorboat_try_start_engine.name), 1);
+            })
+            .unlockAndReset();
+    });
+}
+
+SceneActionPtr rotateHandleNoFuel(ObjectRef handle, ObjectRef boat) {
+    return run([handle, boat] {
+        scenekit::Sequence()
+            .then([handle] {
+                hide(handle);
+                sound("turn_engine_handle");
+            })
+            .play([boat] { return playOnce(*boat, kHandleClip, 3, kHandleClipSpeed); })
+            .then([] { ui::say("COMMENT_MSZMB_TURNING_PUMP_NOTHING_HAPPENS"); })
+            .unlockAndReset();
+    });
+}
+
+SceneActionPtr openTheMotorWithScrewdriver(ObjectRef screws, ObjectRef boat) {
+    return run([screws, boat] {
+        scenekit::Sequence()
+            .then([screws] {
+                game::platform().inventory.remove("screwdriver_1");
+                delayedSound("screwing", {0.5, 2.8, 5.2});
+                hide(screws);
+            })
+            .play([boat] { return playOnce(*boat, "MurderScene/screwdriver_remove_bolts", 4); })
+            .then([] { writeStep(var::murder_scene_motorboat_states, step::boat_remove_the_lid); })
+            .unlockAndReset();
+    });
+}
+
+SceneActionPtr removeTheLid(ObjectRef lid) {
+    return run([lid] {
+        scenekit::Sequence()
+            .then([] { sound("remove_the_lid"); })
+            .play([lid] { return liftAway(lid); })
+            .then([] {
+                writeStep(var::murder_scene_motorboat_states, step::boat_connect_regular_hose);
+            })
+            .unlockAndReset();
+    });
+}
+
+SceneActionPtr connectRegularHoseToMotor(ObjectRef connected, ObjectRef loose) {
+    return run([connected, loose] {
+        scenekit::Sequence()
+            .then([] { sound("connect_regular_hose_to_motor"); })
+            .play([connected, loose] { return swapLayers(connected, loose); })
+            .then([] {
+                writeStep(var::murder_scene_motorboat_states, step::boat_place_fuel_canister);
+            })
+            .unlockAndReset();
+    });
+}
+
+SceneActionPtr placeFuelCanister(ObjectRef canister, ObjectRef cap) {
+    return run([canister, cap] {
+        scenekit::Sequence()
+            .then([cap] {
+                game::platform().inventory.remove("fuel_canister");
+                sound("place_fuel_canister");
+                fadeIn(cap, 4);
+            })
+            .play([canister] { return fadeIn(canister, 4) ? canister : ObjectRef(); })
+            .then([] { writeStep(var::murder_scene_motorboat_states, step::boat_plug_fuel_hose); })
+            .unlockAndReset();
+    });
+}
+
+SceneActionPtr plugFuelHoseToCanister(scenekit::ZoomBody& zoom) {
+    return run(
+        [cap = zoom.obj("canister_lid"), loose = zoom.obj("hose1"), plugged = zoom.obj("hose3")] {
+            scenekit::Sequence()
+                .then([] { sound("plug_fuel_hose_to_canister"); })
+                .play([cap] { return liftAway(cap); })
+                .play([loose, plugged] {
+                    fadeOut(loose, 4);
+                    return fadeIn(plugged, 4) ? plugged : ObjectRef();
+                })
+                .then([] {
+                    writeStep(var::murder_scene_motorboat_states, step::boat_turn_engine_handle);
+                })
+                .unlockAndReset();
+        });
+}
+
+// One turn of the pump handle; the turns before the last destroy their clip so that the
+// next one plays fresh.
+ObjectRef turnHandle(const ObjectRef& handle, platform::Object& boat) {
+    sound("turn_engine_handle");
+    hide(handle);
+    return playOnce(boat, kHandleClip, 3, kHandleClipSpeed);
+}
+
+// The lid comes down from 50 px above into its place while it fades in.
+ObjectRef closeTheEngineLid(const ObjectRef& lid) {
+    sound("close_the_hatch");
+    lid->setPosition(lid->x(), lid->y() - 50);
+    easeBy("MoverY", lid, 50, 1);
+    fadeIn(lid, 4);
+    return lid;
+}
+
+SceneActionPtr turnEngineHandle(scenekit::ZoomBody& zoom) {
+    return run([handle = zoom.obj("handle"), boat = zoom.obj("motorboat_main"),
+                hose1 = zoom.obj("hose1"), hose2 = zoom.obj("hose2"), hose3 = zoom.obj("hose3"),
+                hose4 = zoom.obj("hose4"), canister = zoom.obj("canister"),
+                cap = zoom.obj("canister_lid"), lid = zoom.obj("lid")] {
+        scenekit::Sequence sequence;
+        for (int turn = 1; turn <= kHandleTurns; ++turn) {
+            auto clip = std::make_shared<ObjectRef>();
+            sequence.play([handle, boat, clip] { return *clip = turnHandle(handle, *boat); });
+            if (turn < kHandleTurns)
+                sequence.then([clip] {
+                    if (*clip) (*clip)->destroy();
+                });
+        }
+        sequence.wait(0.25)
+            .play([hose1, hose3] { return swapLayers(hose1, hose3, 0.1); })
+            .play([canister, cap] {
+                liftAway(cap);
+                return liftAway(canister);
+            })
+            .play([hose2, hose4] { return swapLayers(hose2, hose4, 0.1); })
+            .play([lid] { return closeTheEngineLid(lid); })
+            .play([boat] { return playOnce(*boat, "MurderScene/scredriwer_put_bolts_back", 4); })
+            .then([] { writeStep(var::murder_scene_motorboat_states, step::boat_done); })
+            .unlockAndReset();
+    });
+}
+
+// The spot for an item at a step: the item's action, and a comment without one.
+SceneActionPtr needs(const char* item, SceneActionPtr use, const char* comment) {
+    return genItemAction({{item, std::move(use)}, {"noitem", genSay(comment)}});
+}
+
+void bindHotspots(scenekit::ZoomBody& zoom, int boat) {
+    const ObjectRef handle = zoom.obj("handle"), main = zoom.obj("motorboat_main");
+    if (boat == number(step::boat_open_the_motor)) {
+        const bool tried = number(var::ms_motorboat_try_start_engine) == 1;
+        zoom.on(color::motorboat_engine,
+                tried
+                    ? needs("screwdriver_1", openTheMotorWithScrewdriver(zoom.obj("screws"), main),
+                            "COMMENT_MSZMB_NEED_SCREWDRIVER")
+                    : tryStartEngine());
+        zoom.on(color::motorboat_handle, rotateHandleNoFuel(handle, main));
+    } else if (boat == number(step::boat_remove_the_lid)) {
+        zoom.on(color::motorboat_engine, removeTheLid(zoom.obj("lid")));
+    } else if (boat == number(step::boat_connect_regular_hose)) {
+        SceneActionPtr connect = connectRegularHoseToMotor(zoom.obj("hose4"), zoom.obj("hose2"));
+        zoom.on(color::motorboat_engine, connect);
+        zoom.on(color::motorboat_handle, connect);
+    } else if (boat == number(step::boat_place_fuel_canister)) {
+        SceneActionPtr place = needs(
+            "fuel_canister", placeFuelCanister(zoom.obj("canister"), zoom.obj("canister_lid")),
+            "COMMENT_MSZMB_NEED_FUEL_CANISTER");
+        zoom.on(color::motorboat_engine, place);
+        zoom.on(color::motorboat_handle, place);
+    } else if (boat == number(step::boat_plug_fuel_hose)) {
+        zoom.on(color::motorboat_handle, plugFuelHoseToCanister(zoom));
+    } else if (boat == number(step::boat_turn_engine_handle)) {
+        zoom.on(color::motorboat_handle, turnEngineHandle(zoom));
+    }
+}
+
+}  // namespace
+
+void zoomMotorboat(scenekit::ZoomBody& zoom) {
+    platform::Table water{{"parent", platform::Value(zoom.picture().ref())},
+                          {"name", "mszmb_water_animation__retain"},
+                          {"video", "MurderScene/motorboat_water_animation"},
+                          {"looping", 1},
+                          {"video_clip_use_alpha", 1},
+                          {"w", 752},
+                          {"h", 544},
+                          {"hit_test", "disabled"}};
+    smartVideoObject(water);
+    createRain(zoom.picture(), "mszmb", -750, -570, 300);
+    scenekit::setLayerStates(var::murder_scene_motorboat_states, "namedState_zoom_motorboat",
+                             kLayerStates,
+                             [&zoom](std::string_view name) { return zoom.find(name); });
+    bindHotspots(zoom, stepOf(var::murder_scene_motorboat_states));
+}
+
+}  // namespace chapter1::murder_scene

@@ -1,0 +1,54 @@
+// Layers hidden by ranges of a named state's steps: both ends of a range are included,
+// ranges add up, and a misspelt or backward range is an error rather than a layer that
+// never hides.
+#include "game/scenekit/layer_states.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/error.h"
+
+namespace {
+
+using scenekit::LayerState;
+
+platform::Table repairSteps() {
+    return platform::Table{{"open", 0},    {"lid_off", 1}, {"hose_on", 2},
+                           {"fuel_in", 3}, {"pumped", 4},  {"done", 100}};
+}
+
+TEST(LayerStates, ALayerIsHiddenExactlyWithinItsRanges) {
+    const LayerState hose{"hose", {{"open", "hose_on"}, {"done", "done"}}};
+    const LayerState cap{"cap", {{"pumped", "pumped"}}};
+    struct Case {
+        const LayerState* layer;
+        double value;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {&hose, 0, true},   {&hose, 2, true}, {&hose, 3, false}, {&hose, 4, false},
+        {&hose, 100, true}, {&cap, 3, false}, {&cap, 4, true},   {&cap, 100, false},
+    };
+    const platform::Table steps = repairSteps();
+    for (const Case& c : cases)
+        EXPECT_EQ(scenekit::layerHidden(*c.layer, steps, c.value), c.hidden)
+            << c.layer->obj << " at " << c.value;
+}
+
+TEST(LayerStates, AnUnknownStepOrABackwardRangeNamesTheLayer) {
+    const platform::Table steps = repairSteps();
+    const LayerState misspelt{"lid", {{"open", "lid_of"}}};
+    const LayerState backward{"screws", {{"pumped", "lid_off"}}};
+    for (const LayerState* layer : {&misspelt, &backward}) {
+        try {
+            scenekit::layerHidden(*layer, steps, 0);
+            ADD_FAILURE() << layer->obj << " was accepted";
+        } catch (const platform::ScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(layer->obj)), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+}  // namespace
