@@ -103,4 +103,34 @@ TEST_F(RiversideTest, TheLampBoxStoresThePanelStepBeforeTheScrewsClipEnds) {
     EXPECT_FALSE(panel->is_itemaction);
 }
 
+// Opens the close-up of the riverside's colour and plays until the scene is free.
+TEST_F(RiversideTest, TheSignHoldsTheSceneOnItsFirstOpeningAndTheHatchCommentsOnce) {
+    set("riverside_intro_done", 1);
+    enter("chapter1.Riverside");
+    struct Case {
+        const char* color;
+        bool sign_holds;        // the sign's comment locks the scene for 2 s
+        const char* bar_after;  // the comment bar's key once the close-up stands
+    };
+    const Case cases[] = {
+        {"D76CB2", true, "chapter1.COMMENT_R_PLAYER_CABARET_SIGN_INSPECTION_VO"},
+        {"D76CB2", false, ""},
+        {"6B2CDD", false, "chapter1.COMMENT_HATCH_COIN"},
+        {"6B2CDD", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.color);
+        ui::dismissSay(100);
+        frames(10);
+        click(c.color);
+        frames(60);
+        EXPECT_EQ(platform().scenes.isLocked(), c.sign_holds);
+        ASSERT_TRUE(until([&] { return free(); }, 5));
+        EXPECT_EQ(ui::barKey(), c.bar_after);
+        zoom_scene::close();
+        ASSERT_TRUE(until([&] { return free() && !zoom_scene::isZoomActive(); }, 5));
+    }
+    EXPECT_EQ(var("chapter1_cabaret_sign_states"), 100);
+}
+
 }  // namespace
