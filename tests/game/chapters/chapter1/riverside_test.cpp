@@ -10,6 +10,7 @@
 #include "game/gameplay/chapter_map.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/minigames/puzzle_scene_test.h"
+#include "game/runtime/item_pickup_animation.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
 
@@ -70,6 +71,12 @@ TEST_F(RiversideTest, TheIntroOnABarWithTheMapStillFliesTheMapInAndItsButtonWork
     frames(120);
     EXPECT_TRUE(platform().scenes.isLocked()) << "the film plays";
     EXPECT_EQ(ui::hopaUI::state().pane->alpha(), 0) << "the bar is away during the film";
+    auto& flights = itemPickupAnimation::state().flights;
+    ASSERT_TRUE(until([&] { return !flights.empty(); }, 20));
+    platform::ObjectRef shown = ui::hopaUI::obj("btn_map");
+    EXPECT_EQ(shown->alpha(), 0) << "the bar was built again without its map button";
+    EXPECT_EQ(flights[0]->object->text("image"), shown->text("image"));
+    EXPECT_EQ(flights[0]->object->w(), shown->w());
     ASSERT_TRUE(until([&] { return var("riverside_intro_done") == 1; }, 30));
     EXPECT_EQ(var("map_available"), 1);
     until([&] { return ui::map::isOpened(); }, 1);
