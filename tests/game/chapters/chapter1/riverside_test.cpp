@@ -91,6 +91,26 @@ TEST_F(RiversideTest, TheIntroOnABarWithTheMapStillFliesTheMapInAndItsButtonWork
     EXPECT_FALSE(platform().scenes.isLocked());
 }
 
+// In the platform's debug mode a button ends the film, and the map comes as at its end.
+TEST_F(RiversideTest, TheDebugSkipEndsTheFilmAndTheMapFollows) {
+    platform::Platform& p = platform();
+    p.log.setDebug(true);
+    set("debugMode", 1);
+    enter("chapter1.Riverside");
+    frames(70);
+    platform::Object* skip = p.tree.find("ui.riverside_intro_skip");
+    ASSERT_TRUE(skip);
+    ASSERT_TRUE(p.tree.find("chapter1.police_uniform_intro"));
+    skip->click();
+    frames(1);
+    EXPECT_FALSE(p.tree.find("ui.riverside_intro_skip"));
+    EXPECT_FALSE(p.tree.find("chapter1.police_uniform_intro"));
+    EXPECT_TRUE(until([&] { return !itemPickupAnimation::state().flights.empty(); }, 3))
+        << "the flight starts without waiting for the film's end";
+    EXPECT_TRUE(until([&] { return ui::map::isOpened(); }, 5));
+    EXPECT_EQ(var("riverside_intro_done"), 1);
+}
+
 TEST_F(RiversideTest, TheLampBoxStoresThePanelStepBeforeTheScrewsClipEnds) {
     set("riverside_intro_done", 1);
     set("chapter1_lamp_box_states", 1);
