@@ -1,7 +1,7 @@
 #pragma once
-// A running game over the game's own data folder, with the minigame scenes, chapter 1's scenes
-// and the stand-ins of the scenes they lead to registered, for the tests that play a puzzle's
-// scene.
+// A running game over the game's own data folder, with the minigame scenes, chapter 1's
+// scenes and the stand-ins of the scenes they lead to registered, for the tests that play a
+// puzzle's scene.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ protected:
     PuzzleSceneTest() : game_(config(saves_)) {
         platform().log.setQuiet(true);
         minigames::registerAll(game_);
-        scenekit::registerChapter(game_, chapter1::sceneTable());  // the scenes written so far
+        scenekit::registerChapter(game_, chapter1::sceneTable());
         for (const scenekit::ChapterTable& table : standins::sceneTables())
             scenekit::registerChapter(game_, table);
         game::installEntryPoints();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/chapters/chapter1/scenes.h"
+#include "game/chapters/chapter1/scenes/riverside.h"
 
 namespace chapter1 {
 
@@ -11,6 +12,17 @@ namespace chapter1 {
 scenekit::ChapterNames names() {
     static const std::vector<scenekit::Var> kVars = {
         // the riverside and the kiosk lady
+        var::riverside_intro_done,
+        var::chapter1_hatch_coin_dropped,
+        var::chapter1_cabaret_sign_states,
+        var::chapter1_hatch_states,
+        var::chapter1_lamp_box_states,
+        var::chapter1_window_states,
+        var::kiosk_lady_scene_states,
+        var::zcs_ho_rope_taken,
+        var::rszlb_ho_dog_leash_noose_taken,
+        riverside::girl_scene_states,
+        riverside::dancer_states,
 
         // the murder scene and the motorboat
         var::murder_scene_inital_animation_done,
@@ -34,6 +46,12 @@ scenekit::ChapterNames names() {
     };
     static const std::vector<scenekit::Color> kColors = {
         // the riverside and the kiosk lady
+        color::riverside_cabaret_sign,  color::riverside_hatch,
+        color::riverside_lamp_box,      color::riverside_window,
+        color::riverside_kiosk_lady,    color::riverside_to_murder_scene,
+        color::riverside_to_back_alley, color::hatch_lid,
+        color::lamp_box_panel,          color::window_flowers,
+        color::kiosk_lady_counter,      color::kiosk_lady_to_riverside,
 
         // the murder scene and the motorboat
         color::ms_to_riverside,      color::ms_officer_with_dog, color::ms_way_north,
@@ -49,6 +67,26 @@ scenekit::ChapterNames names() {
     };
     static const std::vector<scenekit::Step> kSteps = {
         // the riverside and the kiosk lady
+        step::cabaret_sign_first_time_entry_vo,
+        step::cabaret_sign_done,
+        step::hatch_pry_open_the_hatch,
+        step::hatch_finish_combiner_to_fish_earring,
+        step::hatch_play_video_fish_out_earring,
+        step::hatch_done,
+        step::window_cut_the_flower,
+        step::window_done,
+        step::lamp_box_use_motor_grease,
+        step::lamp_box_use_wrench,
+        step::lamp_box_remove_the_panel,
+        step::lamp_box_take_ho,
+        step::lamp_box_done,
+        step::kiosk_lady_play_the_minigame,
+        step::kiosk_lady_talk_to_lady_get_bait,
+        step::kiosk_lady_talk_to_lady_to_get_lipstick,
+        step::kiosk_lady_done,
+        riverside::girl_initial_talk_with_girl,
+        riverside::girl_give_bait_to_girl,
+        riverside::dancer_give_lipstick_to_dancer,
 
         // the murder scene and the motorboat
         step::body_check_the_purse,
@@ -85,6 +123,8 @@ scenekit::ChapterTable sceneTable() {
     return {"chapter1",
             {
                 // the riverside and the kiosk lady
+                scene<Riverside>("chapter1.Riverside"),
+                scene<RiversideDlgKioskLady>("chapter1.RiversideDlgKioskLady"),
 
                 // the murder scene and the motorboat
                 scene<MurderScene>("chapter1.MurderScene"),

@@ -6,6 +6,13 @@
 namespace chapter1 {
 
 // the riverside and the kiosk lady
+class Riverside : public scenekit::ChapterScene {
+    void build() override;
+};
+
+class RiversideDlgKioskLady : public scenekit::ChapterScene {
+    void build() override;
+};
 
 // the murder scene and the motorboat
 // The crime scene by the river: its entry animation, the dog cage, police bag and motorboat

@@ -37,7 +37,8 @@ TEST(ChapterManifest, TheGamesChaptersComeInTheirOrderWithTheirNamedStates) {
                                         "chapters/chapter1/lib/namedStates_Riverside",
                                         "chapters/chapter1/lib/namedStates_MurderScene",
                                         "chapters/chapter1/lib/namedStates_BackAlley",
-                                        "chapters/chapter1/lib/namedStates_Underbridge"}));
+                                        "chapters/chapter1/lib/namedStates_Underbridge",
+                                        "chapters/chapter1/lib/namedStates_DressingRoom"}));
     EXPECT_EQ(chapter_manifest::varsFile("chapter2"), "lib/vars/chapter2.vars");
 }
 

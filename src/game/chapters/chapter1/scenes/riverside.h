@@ -1,0 +1,47 @@
+#pragma once
+// What the riverside's scenes share: the intro, the close-ups' bodies (each in a file of
+// its own), the kiosk lady's choice of talk, and the steps of other scenes' machines that
+// the kiosk lady reads.
+
+#include <string>
+
+#include "game/scenekit/chapter_scene.h"
+#include "game/scenekit/names.h"
+#include "platform/object_ref.h"
+
+namespace chapter1::riverside {
+
+// The girl under the bridge and the dancer of the dressing room: read here only, for the
+// kiosk lady's talk.
+inline constexpr scenekit::Var girl_scene_states{"girl_scene_states"};
+inline constexpr scenekit::Var dancer_states{"dancer_states"};
+inline constexpr scenekit::Step girl_initial_talk_with_girl{"girl", "initial_talk_with_girl"};
+inline constexpr scenekit::Step girl_give_bait_to_girl{"girl", "give_bait_to_girl"};
+inline constexpr scenekit::Step dancer_give_lipstick_to_dancer{"dancer", "give_lipstick_to_dancer"};
+
+// The first entry: the film in which the badge and the uniform go, then the chapter map
+// flown into the bar and opened. The scene is locked throughout.
+void playIntro(platform::ObjectRef scene_container);
+
+// The close-ups' bodies.
+void cabaretSignBody(scenekit::ZoomBody& zoom);
+void hatchBody(scenekit::ZoomBody& zoom);
+void lampBoxBody(scenekit::ZoomBody& zoom);
+void windowBody(scenekit::ZoomBody& zoom);
+
+// The close-ups' hidden objects: the find flies into the bar and the scene is built again,
+// so that the step waiting for it moves on (the kit's flying find does not rebuild).
+void flyAndRebuild(const platform::ObjectRef& hidden);
+
+// A clip of the riverside played once over the whole of `parent`.
+platform::ObjectRef playClip(platform::Object& parent, const std::string& clip);
+
+// The kiosk lady's talk for the story's state: the dialogue and the scene it leads to. An
+// empty dialogue waits for the player at the counter (the lipstick for the coin).
+struct KioskTalk {
+    std::string dialogue;
+    std::string exit_scene;
+};
+KioskTalk kioskLadyTalk(bool holds_coin);
+
+}  // namespace chapter1::riverside

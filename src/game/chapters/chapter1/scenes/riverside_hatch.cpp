@@ -1,0 +1,127 @@
+// The riverside's hatch: a coin in its grating slips down when the player reaches for it;
+// the crowbar opens the hatch, and a rope and a magnet placed in its combiner fish the coin
+// out.
+#include <memory>
+
+#include "game/chapters/chapter1/chapter1.h"
+#include "game/chapters/chapter1/scenes/riverside.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/sound_helpers.h"
+#include "game/foundation/state/vars.h"
+#include "game/gameplay/combiner.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/say.h"
+#include "game/scenekit/detectors.h"
+#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/scene_helpers.h"
+#include "game/scenekit/sequence.h"
+
+namespace chapter1::riverside {
+
+namespace {
+
+using platform::ObjectRef;
+using platform::Value;
+using scenekit::number;
+
+void play(const char* sound) {
+    game::platform().sounds.play(sound);
+}
+
+// The coin slips sideways by its width and down, darkening, and is gone.
+SceneActionPtr reachForCoin(ObjectRef lid, ObjectRef coin) {
+    return genExecute([lid, coin](const Value&) -> Value {
+        scenekit::Sequence()
+            .then([lid, coin] {
+                play("trashcan_open");
+                play("shake_lock");
+                if (lid) shakeObject(platform::Table{{"obj", Value(lid)}, {"periods", 2}});
+                if (coin) {
+                    sinMoveX(*coin, coin->x() + coin->w(), 2);
+                    sinMoveY(*coin, coin->y() + 30, 2);
+                    sinBrightnessChanger(*coin, 60, 2);
+                }
+                delayedSound("coin_dropped_deep", {1});
+            })
+            .write(var::chapter1_hatch_coin_dropped, 1)
+            .wait(1.5)
+            .then([] { ui::say("COMMENT_HATCH_COIN_DROPPED"); })
+            .unlockAndReset();
+        return {};
+    });
+}
+
+SceneActionPtr openWithCrowbar(ObjectRef picture, ObjectRef lid) {
+    return genExecute([picture, lid](const Value&) -> Value {
+        scenekit::Sequence()
+            .then([] {
+                play("open_hatch");
+                game::platform().inventory.remove("crowbar");
+            })
+            .wait(0.5)
+            .play([picture, lid] {
+                if (lid) lid->set("visible", false);
+                return picture ? playClip(*picture, "Riverside/zoom_crowbar") : ObjectRef();
+            })
+            .write(var::chapter1_hatch_states, number(step::hatch_finish_combiner_to_fish_earring))
+            .unlockAndReset();
+        return {};
+    });
+}
+
+SceneActionPtr fishingCombiner() {
+    combiner::CombinerExtra extra;
+    extra.open_callback = [say = genSay("COMMENT_R_HATCH_OPENED")] {
+        if (say) say->handler();
+    };
+    return genAssignCombiner(
+        {"rope", "magnet"}, {940, 460},
+        [] {
+            setVarValueSilent(std::string(var::chapter1_hatch_states.name),
+                              number(step::hatch_play_video_fish_out_earring));
+        },
+        extra);
+}
+
+// The magnet on its rope brings the coin up; the coin is handed out once the clip has gone.
+void fishOutCoin(ObjectRef picture) {
+    auto clip = std::make_shared<ObjectRef>();
+    scenekit::Sequence()
+        .wait(1)
+        .play([picture, clip] {
+            play("magnet_with_rope");
+            delayedSound("magnet_coin", {2.5});
+            if (picture) *clip = playClip(*picture, "Riverside/zoom_magnet");
+            return *clip;
+        })
+        .play([clip] { return *clip ? sinFader(**clip, 0, 3) : ObjectRef(); })
+        .then([] { ui::hopaUI::addItem("coin"); })
+        .wait(0.5)
+        .write(var::chapter1_hatch_states, number(step::hatch_done))
+        .unlockAndReset();
+}
+
+}  // namespace
+
+void hatchBody(scenekit::ZoomBody& zoom) {
+    const double hatch = number(var::chapter1_hatch_states);
+    ObjectRef lid = zoom.obj("lid");
+    ObjectRef coin = zoom.obj("coin");
+    lid->setAlpha(hatch == number(step::hatch_pry_open_the_hatch) ? 255 : 0);
+    if (hatch == number(step::hatch_play_video_fish_out_earring)) fishOutCoin(zoom.picture().ref());
+    const bool dropped = number(var::chapter1_hatch_coin_dropped) != 0;
+    coin->set("visible", !dropped);
+    game::platform().scenes.delayedCall(0.5, [] { sayOnce("COMMENT_HATCH_COIN"); });
+    if (!dropped) {
+        zoom.on(color::hatch_lid, reachForCoin(lid, coin));
+    } else if (hatch == number(step::hatch_pry_open_the_hatch)) {
+        zoom.on(color::hatch_lid,
+                genItemAction({{"crowbar", openWithCrowbar(zoom.picture().ref(), lid)},
+                               {"noitem", genSay("COMMENT_R_NEED_SPECIAL_CROWBAR_TOOL")}}));
+    } else if (hatch == number(step::hatch_finish_combiner_to_fish_earring)) {
+        zoom.on(color::hatch_lid, fishingCombiner());
+    }
+}
+
+}  // namespace chapter1::riverside

@@ -1,0 +1,145 @@
+// The riverside's lamp box: greased, unscrewed, its panel pulled off, and the dog leash
+// noose behind it taken.
+#include "game/chapters/chapter1/chapter1.h"
+#include "game/chapters/chapter1/scenes/riverside.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/state/vars.h"
+#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/sequence.h"
+
+namespace chapter1::riverside {
+
+namespace {
+
+using platform::ObjectRef;
+using platform::Value;
+using scenekit::number;
+
+void play(const char* sound) {
+    game::platform().sounds.play(sound);
+}
+
+SceneActionPtr grease(ObjectRef picture) {
+    return genExecute([picture](const Value&) -> Value {
+        scenekit::Sequence()
+            .then([] {
+                play("use_motor_grease");
+                game::platform().inventory.remove("motor_grease");
+            })
+            .wait(0.5)
+            .play([picture] {
+                return picture ? playClip(*picture, "Riverside/zoom_oil") : ObjectRef();
+            })
+            .write(var::chapter1_lamp_box_states, number(step::lamp_box_use_wrench))
+            .unlockAndReset();
+        return {};
+    });
+}
+
+// The step is stored before the clip, so that a build after it shows the screws gone.
+SceneActionPtr unscrew(ObjectRef picture, ObjectRef left, ObjectRef right) {
+    return genExecute([picture, left, right](const Value&) -> Value {
+        scenekit::Sequence()
+            .write(var::chapter1_lamp_box_states, number(step::lamp_box_remove_the_panel))
+            .then([] { game::platform().inventory.remove("wrench"); })
+            .wait(0.5)
+            .play([picture, left, right] {
+                play("use_wrench");
+                for (const ObjectRef& screw : {left, right})
+                    if (screw) screw->setAlpha(0);
+                return picture ? playClip(*picture, "Riverside/zoom_screws") : ObjectRef();
+            })
+            .unlockAndReset();
+        return {};
+    });
+}
+
+// The panel, hung from its top edge, bounces and falls away with the grease on it; the
+// riverside's box shows open behind the close-up.
+ObjectRef bouncePanel(const ObjectRef& panel, const ObjectRef& grease_layer,
+                      const ObjectRef& noose) {
+    play("remove_the_panel");
+    if (noose) noose->set("visible", true);
+    if (!panel) return {};
+    panel->set("pivot_y", 0);
+    if (grease_layer) {
+        const double x = grease_layer->x() - panel->x(), y = grease_layer->y() - panel->y();
+        grease_layer->reparent(*panel);
+        grease_layer->setPosition(x, y);
+    }
+    platform::Table bounce{{1, Value(panel)}, {"func", "sine"}, {"amplitude", 0.5},
+                           {"speed", 3},      {"periods", 4},   {"multiplier", -0.2}};
+    return attachScalerY(bounce);
+}
+
+void dropPanel(const ObjectRef& panel) {
+    if (ObjectRef open = game::platform().tree.findRef("chapter1.lamp_box_open"))
+        sinFader(*open, 255, 4);
+    if (!panel) return;
+    sinScaleX(*panel, 1.15, 2);
+    sinScaleY(*panel, 1.15, 2);
+    sinFader(*panel, 0, 2);
+    sinRotate(*panel, panel->angle() + 5, 2);
+}
+
+SceneActionPtr removePanel(ObjectRef panel, ObjectRef grease_layer, ObjectRef noose) {
+    return genExecute([panel, grease_layer, noose](const Value&) -> Value {
+        scenekit::Sequence()
+            .play([panel, grease_layer, noose] { return bouncePanel(panel, grease_layer, noose); })
+            .then([panel] { dropPanel(panel); })
+            .play([panel] { return panel; })
+            .write(var::chapter1_lamp_box_states, number(step::lamp_box_take_ho))
+            .unlockAndReset();
+        return {};
+    });
+}
+
+SceneActionPtr panelAction(double lamp_box, scenekit::ZoomBody& zoom) {
+    ObjectRef picture = zoom.picture().ref();
+    SceneActionPtr screwdriver = genSay("COMMENT_R_TRIED_SCREWDRIVER");
+    if (lamp_box == number(step::lamp_box_use_motor_grease))
+        return genItemAction({{"motor_grease", grease(picture)},
+                              {"wrench", genSay("COMMENT_R_NEED_MOTOR_GREASE")},
+                              {"screwdriver_1", screwdriver},
+                              {"noitem", genSay("LOOK_LAMP_BOX")}});
+    if (lamp_box == number(step::lamp_box_use_wrench))
+        return genItemAction(
+            {{"wrench", unscrew(picture, zoom.obj("screw_left"), zoom.obj("screw_right"))},
+             {"screwdriver_1", screwdriver},
+             {"noitem", genSay("COMMENT_R_NEED_WRENCH")}});
+    if (lamp_box == number(step::lamp_box_remove_the_panel))
+        return removePanel(zoom.obj("lamp_box_lid"), zoom.obj("motor_grease"),
+                           zoom.find("ho_dog_leash_noose"));
+    return nullptr;
+}
+
+}  // namespace
+
+void lampBoxBody(scenekit::ZoomBody& zoom) {
+    const double lamp_box = number(var::chapter1_lamp_box_states);
+    const double wrench = number(step::lamp_box_use_wrench);
+    const double take_ho = number(step::lamp_box_take_ho);
+    const bool greased = lamp_box == wrench || lamp_box == number(step::lamp_box_remove_the_panel);
+    zoom.obj("motor_grease")->setAlpha(greased ? 255 : 0);
+    for (const char* screw : {"screw_right", "screw_left"})
+        zoom.obj(screw)->setAlpha(lamp_box <= wrench ? 255 : 0);
+    zoom.obj("lamp_box_lid")->setAlpha(lamp_box < take_ho ? 255 : 0);
+    zoom.obj("lamp_box_amp")->set("visible", lamp_box < take_ho);
+    if (lamp_box == take_ho) {
+        if (number(var::rszlb_ho_dog_leash_noose_taken) == 0) {
+            if (ObjectRef noose = zoom.find("ho_dog_leash_noose")) {
+                noose->set("visible", true);
+                flyAndRebuild(noose);
+            }
+        } else {
+            setVarValueSilent(std::string(var::chapter1_lamp_box_states.name),
+                              number(step::lamp_box_done));
+            game::platform().scenes.reset();
+        }
+    }
+    zoom.on(color::lamp_box_panel, panelAction(lamp_box, zoom));
+}
+
+}  // namespace chapter1::riverside
