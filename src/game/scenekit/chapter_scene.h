@@ -15,10 +15,11 @@
 // `body` then binds the zoom's colours.
 //
 // Decisions:
-// - A find (Finds::fly, the default) is the pickup flight into the inventory bar; a hidden
-//   object that already has a "Found" handler keeps it (the constructor's own knows the
-//   object's animation type). Scenes without the bar take their finds straight into the
-//   inventory and are built again (Finds::take).
+// - A find (Finds::fly, the default) is the pickup flight into the inventory bar, of the
+//   object's own animation type (`anim_type`, "normal" when it has none). Scenes without
+//   the bar take their finds straight into the inventory (Finds::take). Either way the
+//   scene is built again after the find, so that the steps that wait for a find move on in
+//   that build.
 // - A colour bound through on() must belong to this scene's layout (or, in a zoom's body,
 //   to that zoom's): a colour of another scene is a ScriptError at the build, not a click
 //   that silently does nothing.
@@ -49,7 +50,9 @@ enum class Finds {
 class LayoutObjects {
 public:
     LayoutObjects() = default;
-    explicit LayoutObjects(game::LayoutFile file) : file_(std::move(file)) {}
+    // `layout` names it in the reports of what scenes use: "Street", "Attic/zoomScenes/desk".
+    LayoutObjects(game::LayoutFile file, std::string layout)
+        : file_(std::move(file)), layout_(std::move(layout)) {}
 
     platform::ObjectRef container() const { return file_.container; }
     // The object of that name; ScriptError "Failed getting object ..." when there is none.
@@ -59,6 +62,7 @@ public:
 
 private:
     game::LayoutFile file_;
+    std::string layout_;
 };
 
 // What a zoom's body is given: the zoom's picture and its layout.
