@@ -311,6 +311,7 @@ class Faulty : public scenekit::ChapterScene {
                genItemAction({{"coin", genSay("NONE")}, {"key", genSay("NONE")}}));
             on(scenekit::Color{"Hall", "CC0000"}, genTake("key"));
         }
+        if (step == 2) scenekit::number(scenekit::Var{"hall_mood"});  // undeclared: raises
     }
 };
 
@@ -337,7 +338,8 @@ TEST(ChapterContent, TheSweepFindsAFaultOfEachKindInTheStateThatShowsIt) {
               (std::vector<std::string>{
                   "test: colour BB0000 is bound but no action map of Hall paints it",
                   "test: object lamp is looked up but Hall has none",
-                  "test: item coin is taken but nothing gives it"}));
+                  "test: item coin is taken but nothing gives it",
+                  "test: variable hall_mood is not declared"}));
     EXPECT_EQ(scenes, 1);
 }
 
