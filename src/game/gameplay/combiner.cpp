@@ -8,6 +8,7 @@
 #include "game/core/function_error.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/scene_action.h"
+#include "game/foundation/util/content_uses.h"
 #include "game/gameplay/combiner_internal.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
@@ -83,6 +84,8 @@ std::shared_ptr<SceneAction> genAssignCombiner(const std::vector<std::string>& i
                                                std::function<void()> callback,
                                                const CombinerExtra& extra) {
     checkSpot(items_table, origin_xy);
+    for (const std::string& item : items_table)
+        content_uses::report(content_uses::Kind::item_taken, "", item);
     const std::string uid = combinerUid(items_table, static_cast<long long>(origin_xy.x),
                                         static_cast<long long>(origin_xy.y));
     for (const std::string& item : items_table) game::platform().inventory.registerDebugItem(item);

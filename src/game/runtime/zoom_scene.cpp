@@ -4,6 +4,7 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/scene_action.h"
 #include "game/foundation/objects/scene_focus.h"
+#include "game/foundation/util/content_uses.h"
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hopa_ui.h"
@@ -103,6 +104,7 @@ void closeFinishedZoom(const ZoomSceneParams& params) {
 std::shared_ptr<SceneAction> genZoomSceneOpen(const ZoomSceneParams& params,
                                               BodyCallback body_callback, double origin_x,
                                               double origin_y, const ZoomSceneExtra& extra) {
+    content_uses::report(content_uses::Kind::zoom, "", params.image);
     const bool active = !params.image.empty() && state().ACTIVE_ZOOM_SCENE == params.image;
     // A rebuild shows the open zoom in its new state, whatever the condition says.
     if (active) _zoomSceneOpen(params.image, body_callback, false, origin_x, origin_y, extra);

@@ -1,6 +1,7 @@
 #include "game/scenekit/chapter_scene.h"
 
 #include "game/core/game.h"
+#include "game/foundation/util/content_uses.h"
 #include "game/runtime/item_pickup_animation.h"
 #include "game/scenekit/scene_actions.h"
 #include "platform/error.h"
@@ -21,14 +22,12 @@ void bindOne(Object& hidden, Finds finds) {
         });
         return;
     }
-    // A build after the find needs a handler of its own: it replaces the constructor's.
-    const bool build_again = finds == Finds::fly_then_build;
-    if (hidden.hasHandler("Found") && !build_again) return;
-    hidden.bind("Found", [build_again](Object& found, const platform::Args&) {
+    // The flight, then a build: the steps that wait for the find move on in that build.
+    hidden.bind("Found", [](Object& found, const platform::Args&) {
         const std::string anim_type = found.text("anim_type");
         itemPickupAnimation::onHiddenObjectFound(Value(found.ref()),
                                                  anim_type.empty() ? "normal" : anim_type);
-        if (build_again) game::platform().scenes.reset();
+        game::platform().scenes.reset();
     });
 }
 
@@ -42,6 +41,7 @@ void bindFinds(Object& under, Finds finds) {
 
 void bindColor(Color color, std::string_view layout, const std::string& where,
                std::shared_ptr<platform::Hotspot> action) {
+    content_uses::report(content_uses::Kind::color, color.layout, color.hex);
     if (color.layout != layout)
         throw platform::ScriptError("colour " + std::string(color.hex) + " of layout " +
                                     std::string(color.layout) + " bound in " + where);
@@ -51,12 +51,14 @@ void bindColor(Color color, std::string_view layout, const std::string& where,
 }  // namespace
 
 platform::ObjectRef LayoutObjects::obj(std::string_view name) const {
+    content_uses::report(content_uses::Kind::object, layout_, name);
     if (!file_.get)
         throw platform::ScriptError("no layout attached for '" + std::string(name) + "'");
     return file_.get(name, false);
 }
 
 platform::ObjectRef LayoutObjects::find(std::string_view name) const {
+    content_uses::report(content_uses::Kind::object, layout_, name);
     return file_.get ? file_.get(name, true) : platform::ObjectRef();
 }
 
@@ -69,7 +71,8 @@ void ChapterScene::activate(const std::string&, const std::string&) {
     Object* root = ns().get("root_object").asObject().get();
     layout_ = {};  // a layout that fails to attach leaves none of the last build behind
     layout_ = LayoutObjects(game::attachLayoutFile(root ? root : &p.tree.sceneRoot(),
-                                                   name() + "/" + name() + ".layout"));
+                                                   name() + "/" + name() + ".layout"),
+                            name());
     ns().set("scene_root_container", Value(layout_.container()));
     if (Object* container = layout_.container().get()) bindFinds(*container, finds_);
     build();
@@ -87,7 +90,8 @@ zoom_scene::BodyCallback ChapterScene::zoom(std::string_view zoom_name,
                                             std::function<void(ZoomBody&)> body) const {
     std::string layout_name = name() + "/zoomScenes/" + std::string(zoom_name);
     return [layout_name, body = std::move(body), finds = finds_](Object& picture) {
-        LayoutObjects layout(game::attachLayoutFile(&picture, layout_name + ".layout"));
+        LayoutObjects layout(game::attachLayoutFile(&picture, layout_name + ".layout"),
+                             layout_name);
         if (Object* container = layout.container().get()) bindFinds(*container, finds);
         ZoomBody zoom(picture, std::move(layout), layout_name);
         if (body) body(zoom);

@@ -15,12 +15,11 @@
 // `body` then binds the zoom's colours.
 //
 // Decisions:
-// - A find (Finds::fly, the default) is the pickup flight into the inventory bar; a hidden
-//   object that already has a "Found" handler keeps it (the constructor's own knows the
-//   object's animation type), but in a scene built again after each find
-//   (Finds::fly_then_build), whose handler flies as the object's `anim_type` says
-//   ("normal" when it has none) and then rebuilds. Scenes without the bar take their finds
-//   straight into the inventory and are built again (Finds::take).
+// - A find (Finds::fly, the default) is the pickup flight into the inventory bar, of the
+//   object's own animation type (`anim_type`, "normal" when it has none). Scenes without
+//   the bar take their finds straight into the inventory (Finds::take). Either way the
+//   scene is built again after the find, so that the steps that wait for a find move on in
+//   that build.
 // - A colour bound through on() must belong to this scene's layout (or, in a zoom's body,
 //   to that zoom's): a colour of another scene is a ScriptError at the build, not a click
 //   that silently does nothing.
@@ -43,17 +42,17 @@ namespace scenekit {
 
 // What the find of a layout's hidden object does.
 enum class Finds {
-    fly,             // the item pickup flight into the inventory bar
-    fly_then_build,  // the flight, and the scene is built again so that a step waiting for
-                     // the find moves on in that build
-    take,            // the item straight into the inventory, then the scene is built again
+    fly,   // the item pickup flight into the inventory bar
+    take,  // the item straight into the inventory, then the scene is built again
 };
 
 // An attached layout: its container and its objects by plain name.
 class LayoutObjects {
 public:
     LayoutObjects() = default;
-    explicit LayoutObjects(game::LayoutFile file) : file_(std::move(file)) {}
+    // `layout` names it in the reports of what scenes use: "Street", "Attic/zoomScenes/desk".
+    LayoutObjects(game::LayoutFile file, std::string layout)
+        : file_(std::move(file)), layout_(std::move(layout)) {}
 
     platform::ObjectRef container() const { return file_.container; }
     // The object of that name; ScriptError "Failed getting object ..." when there is none.
@@ -63,6 +62,7 @@ public:
 
 private:
     game::LayoutFile file_;
+    std::string layout_;
 };
 
 // What a zoom's body is given: the zoom's picture and its layout.

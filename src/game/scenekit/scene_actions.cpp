@@ -12,6 +12,7 @@
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/state/var_stash.h"
 #include "game/foundation/state/vars.h"
+#include "game/foundation/util/content_uses.h"
 #include "game/foundation/util/numbers.h"
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/hint_system.h"
@@ -165,6 +166,8 @@ SceneActionPtr genItemAction(ItemActions actions_as_table, const std::string& cu
     bool door = false;
     for (const auto& [name, branch] : actions_as_table) {
         game::platform().inventory.registerDebugItem(name);
+        if (name != "noitem" && name != "anyitem" && name != "wrongitem")
+            content_uses::report(content_uses::Kind::item_taken, "", name);
         if (endsWith(name, "_key")) door = true;
     }
     auto handler = [actions = std::move(actions_as_table), door] {
@@ -241,6 +244,7 @@ bool isZero(const Value& v) {
 
 SceneActionPtr genTake(const std::string& item_name, const Value& extra) {
     std::string var = item_name + "_taken";
+    content_uses::report(content_uses::Kind::item_given, "", item_name);
     if (!isZero(getVarValue(var))) return nullptr;
     TablePtr options = scene_actions::_preProcessExtra(extra, "use");
     auto take = plainAction(
@@ -289,6 +293,7 @@ SceneActionPtr genCondition(bool condition, ActionList callbacks_as_table) {
 }
 
 SceneActionPtr genRemoveItem(const std::string& item) {
+    content_uses::report(content_uses::Kind::item_taken, "", item);
     return plainAction(
         [item] {
             game::platform().inventory.remove(item);
@@ -298,6 +303,7 @@ SceneActionPtr genRemoveItem(const std::string& item) {
 }
 
 SceneActionPtr genAddItem(const std::string& item) {
+    content_uses::report(content_uses::Kind::item_given, "", item);
     return plainAction(
         [item] {
             ui::hopaUI::addItem(item);

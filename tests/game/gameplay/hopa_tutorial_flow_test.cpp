@@ -1,4 +1,5 @@
-// The tutorial's flows on the stand-ins of the scenes they guide through: where each step's
+// The tutorial's flows on the scenes they guide through (the prologue's painting canvas,
+// stand-ins for the others): where each step's
 // message and arrow stand on the desktop, tablet and phone, and the roads between the
 // steps that a player's order of actions takes.
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ class TutorialFlows : public tutorial_test::TutorialTest {
 protected:
     TutorialFlows() { optIn(); }
 
-    // The canvas with the jar taken or not, n of the close-up's items and the palette stage.
+    // The canvas with the jar taken or not, n of the close-up's items and the palette stage
+    // (1 once the opening has played).
     void canvas(int jar, int paint_items, int stage, const std::string& items = "") {
         p().variables.set("trc_ho_linseed_oil_jar_taken", jar);
         p().variables.set("trc_ho_blue_paint_tube_taken", paint_items > 0 ? 1 : 0);
@@ -61,16 +63,24 @@ protected:
         ASSERT_FALSE(ui::map::isMapInTransition());
     }
     Rect onRoot(const Object& o) { return o.transformRect({0, 0, o.w(), o.h()}, p().tree.root()); }
+    // The colour's rectangle in the first action map of the scene that holds it.
     Rect colorRect(const char* color) {
-        for (const auto& child :
-             p().scenes.current()->ns().get("root_object").asObject()->children())
-            if (child->kind() == "ActionMap") {
+        Rect found{};
+        std::function<bool(const Object&)> search = [&](const Object& under) {
+            for (const auto& child : under.children()) {
+                const std::string bounds = child->text(std::string("bounds:") + color);
                 double x, y, w, h;
-                std::sscanf(child->text(std::string("bounds:") + color).c_str(), "%lf,%lf,%lf,%lf",
-                            &x, &y, &w, &h);
-                return child->transformRect({x, y, w, h}, p().tree.root());
+                if (child->kind() == "ActionMap" &&
+                    std::sscanf(bounds.c_str(), "%lf,%lf,%lf,%lf", &x, &y, &w, &h) == 4) {
+                    found = child->transformRect({x, y, w, h}, p().tree.root());
+                    return true;
+                }
+                if (search(*child)) return true;
             }
-        return {};
+            return false;
+        };
+        search(*p().scenes.current()->ns().get("root_object").asObject());
+        return found;
     }
     // The rectangle the blocker's four boxes leave free.
     Rect hole() {
@@ -131,7 +141,7 @@ TEST_F(TutorialFlows, EachStepsMessageAndArrowStandWhereItsIdiomPutsThem) {
     const Case cases[] = {
         {"take the jar",
          kCanvas,
-         [&] { canvas(0, 0, 0); },
+         [&] { canvas(0, 0, 1); },
          {},
          [&] { return onRoot(*p().tree.find("prologue.ho_linseed_oil_jar")); },
          "hint_sw",
@@ -143,7 +153,7 @@ TEST_F(TutorialFlows, EachStepsMessageAndArrowStandWhereItsIdiomPutsThem) {
          1},
         {"open the paint box",
          kCanvas,
-         [&] { canvas(1, 0, 0); },
+         [&] { canvas(1, 0, 1); },
          {},
          [&] { return colorRect("C83695"); },
          "hint_sw",
@@ -157,7 +167,7 @@ TEST_F(TutorialFlows, EachStepsMessageAndArrowStandWhereItsIdiomPutsThem) {
          1},
         {"use a hint",
          kCanvas,
-         [&] { canvas(1, 2, 0); },
+         [&] { canvas(1, 2, 1); },
          [&] { p().scenes.current()->hotspot("C83695")->handler(); },
          [&] { return onRoot(*ui::hopaUI::obj("hintbar_bg")); },
          "hint_s",
@@ -285,11 +295,14 @@ TEST_F(TutorialFlows, TheInventoryStepsFollowWhatThePlayerHoldsAndEndForGoodWith
         p().step(1.0 / 60);
         EXPECT_EQ(p().inventory.selected(), dragged);
     }
-    // The first placement: neither step shows again, for any of the other items.
+    // The first placement, through the palette's ring: neither step shows again, for any of
+    // the other items.
     advance(0.2);
     ASSERT_EQ(hopaTutorial::state().active->active_step_index, 5);
     const Rect palette = colorRect("80C41A");
-    p().pointer.clickAt(palette.x + 10, palette.y + 10);
+    p().pointer.clickAt(palette.x + palette.w / 2, palette.y + palette.h / 2);
+    advance(0.5);
+    p().pointer.clickAt(palette.x + palette.w / 2, palette.y + palette.h / 2);  // its centre
     advance(0.2);
     EXPECT_EQ(var("prologue_combiner_at_least_one_item_placed"), 1);
     EXPECT_FALSE(hopaTutorial::isModal());
@@ -301,7 +314,7 @@ TEST_F(TutorialFlows, TheInventoryStepsFollowWhatThePlayerHoldsAndEndForGoodWith
 }
 
 TEST_F(TutorialFlows, TheHintStepComesOnlyWhileNoHintWasUsedAndLetsOnlyTheHintButtonTakeClicks) {
-    canvas(1, 2, 0);
+    canvas(1, 2, 1);
     p().variables.set("hints_count", 1);
     visit(kCanvas, [&] { p().scenes.current()->hotspot("C83695")->handler(); });
     EXPECT_FALSE(hopaTutorial::isModal()) << "a hint used before: step 3 never shows";

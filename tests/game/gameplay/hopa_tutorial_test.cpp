@@ -128,6 +128,7 @@ TEST_F(TutorialRunner, ItsMisusesAndBrokenStepsRaiseTheirErrors) {
 
 TEST_F(TutorialRunner, ASceneChangeStopsTheRunAndTheRuntimeStartsAFreshOne) {
     optIn();
+    p().variables.set("prologue_tutorial_room_canvas_states", 1);  // the canvas's opening played
     enter("prologue.TutorialRoomCanvas");
     ASSERT_TRUE(hopaTutorial::isRunning());
     EXPECT_EQ(hopaTutorial::state().step_list, "hopaTutorialFlow");

@@ -1,7 +1,8 @@
 #pragma once
 // A running game on the game's own data folder (its texts, variables and interface
-// layouts), with chapter 1's scenes, the stand-ins of the other scenes the tutorial guides
-// through (fixtures/standins/tutorial_scenes.h) and a plain scene of another chapter.
+// layouts), with the prologue's and chapter 1's scenes, the stand-ins of the other scenes the
+// tutorial guides through (fixtures/standins/tutorial_scenes.h) and a plain scene of another
+// chapter.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "fixtures/standins/standins.h"
 #include "game/chapters/chapter1/chapter1.h"
+#include "game/chapters/prologue/prologue.h"
 #include "game/core/game.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/runtime/entry_points.h"
@@ -33,6 +35,7 @@ protected:
     TutorialTest() : game_(gameDataIn(saves_)) {
         game_.platform().log.setQuiet(true);
         scenekit::registerChapter(game_, chapter1::sceneTable());
+        scenekit::registerChapter(game_, prologue::sceneTable());
         for (const scenekit::ChapterTable& table : standins::sceneTables())
             scenekit::registerChapter(game_, table);
         for (const char* name : {"menu.MainMenu", "chapter2.Harbor"})

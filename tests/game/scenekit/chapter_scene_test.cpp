@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/core/game.h"
+#include "game/foundation/util/content_uses.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/item_pickup_animation.h"
@@ -53,9 +55,8 @@ protected:
         testing_support::copyGameUiLayouts(dir_);
         dir_.write("data/chapters.json", R"({ "chapters": [ { "name": "test" } ] })");
         dir_.write("data/lib/vars/test.vars", "ho_coin_taken = 0\nho_ring_taken = 0\n");
-        // The hall, the lobby and the foyer have one layout; the lobby takes its finds and the
-        // foyer is built again after each.
-        for (const std::string scene : {"Hall", "Lobby", "Foyer"}) {
+        // The hall and the lobby have one layout; the lobby takes its finds.
+        for (const std::string scene : {"Hall", "Lobby"}) {
             dir_.write("data/chapters/test/layout/" + scene + "/" + scene + ".layout",
                        R"({ "name": ")" + scene + R"(", "objects": [
                 { "type": "Container", "name": "room", "children": [
@@ -73,7 +74,7 @@ protected:
         // The porch has no layout.
         for (const auto& [name, finds] :
              {std::pair{"test.Hall", Finds::fly}, std::pair{"test.Lobby", Finds::take},
-              std::pair{"test.Porch", Finds::fly}, std::pair{"test.Foyer", Finds::fly_then_build}})
+              std::pair{"test.Porch", Finds::fly}})
             game_.registerScene(name, [this, finds = finds] {
                 return std::make_unique<Probe>(finds, build_, builds_);
             });
@@ -132,10 +133,8 @@ TEST_F(ChapterSceneTest, AFindFliesToTheBarOrGoesStraightIntoTheInventory) {
     struct Case {
         const char* scene;
         bool flies;
-        bool builds_again;
     };
-    for (const Case& c : {Case{"test.Hall", true, false}, Case{"test.Lobby", false, true},
-                          Case{"test.Foyer", true, true}}) {
+    for (const Case& c : {Case{"test.Hall", true}, Case{"test.Lobby", false}}) {
         SCOPED_TRACE(c.scene);
         variables().set("ho_coin_taken", 0);
         platform().inventory.remove("coin");
@@ -147,7 +146,7 @@ TEST_F(ChapterSceneTest, AFindFliesToTheBarOrGoesStraightIntoTheInventory) {
         EXPECT_EQ(platform().inventory.count("coin"), 1);
         EXPECT_FALSE(scene().find("ho_coin")) << "gone at once, and left out of a rebuild";
         EXPECT_EQ(itemPickupAnimation::state().flights.size(), c.flies ? 1u : 0u);
-        EXPECT_EQ(builds_, c.builds_again ? builds + 1 : builds);
+        EXPECT_EQ(builds_, builds + 1) << "a find builds the scene again";
         itemPickupAnimation::state().flights.clear();
     }
 }
@@ -207,6 +206,34 @@ TEST_F(ChapterSceneTest, AZoomsBodyIsItsLayoutOnThePictureAndBindsItsOwnColours)
     clickAt(*ring);
     EXPECT_EQ(platform().inventory.count("ring"), 1);
     EXPECT_EQ(builds_, builds + 1) << "the zoom's find is the scene's: a take rebuilds";
+}
+
+// What the content checks listen for: each colour bound and object looked up, with the
+// layout it belongs to, the scene's and the zoom's alike.
+TEST_F(ChapterSceneTest, ItReportsTheColoursAndObjectsOfEachLayoutThatABuildUses) {
+    std::vector<std::string> used;
+    content_uses::Listening listening([&](const content_uses::Use& use) {
+        if (use.kind == content_uses::Kind::color || use.kind == content_uses::Kind::object)
+            used.push_back(use.layout + ":" + use.name);
+    });
+    zoom_scene::BodyCallback body;
+    build_ = [&](Probe& s) {
+        s.obj("room");
+        s.find("lamp");
+        s.show("room", true);
+        s.on(Color{"Hall", "AA0000"}, nullptr);
+        body = s.zoom("box", [](scenekit::ZoomBody& zoom) {
+            zoom.find("ho_ring");
+            zoom.on(Color{"Hall/zoomScenes/box", "CC0000"}, nullptr);
+        });
+    };
+    enter("test.Hall");
+    Object& picture = platform().tree.create("Container", *scene().container(),
+                                             platform::Table{{"name", "picture"}});
+    body(picture);
+    EXPECT_EQ(used, (std::vector<std::string>{"Hall:room", "Hall:lamp", "Hall:room", "Hall:AA0000",
+                                              "Hall/zoomScenes/box:ho_ring",
+                                              "Hall/zoomScenes/box:CC0000"}));
 }
 
 }  // namespace

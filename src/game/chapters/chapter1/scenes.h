@@ -18,9 +18,6 @@ class RiversideDlgKioskLady : public scenekit::ChapterScene {
 // The crime scene by the river: its entry animation, the dog cage, police bag and motorboat
 // zooms (scenes/murder_scene_*.cpp) and the getaway by boat, the chapter's last exit.
 class MurderScene : public scenekit::ChapterScene {
-public:
-    MurderScene() : ChapterScene(scenekit::Finds::fly_then_build) {}
-
 private:
     void build() override;
     void setLayers();
@@ -32,9 +29,6 @@ private:
 // The close-up of the victim: her purse yields the earring, and the scene returns to the
 // murder scene by itself once the earring is taken.
 class MurderSceneDeadBody : public scenekit::ChapterScene {
-public:
-    MurderSceneDeadBody() : ChapterScene(scenekit::Finds::fly_then_build) {}
-
 private:
     void build() override;
 };

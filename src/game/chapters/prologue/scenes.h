@@ -6,6 +6,10 @@
 namespace prologue {
 
 // the painting canvas (TutorialRoomCanvas) and its paint box
+// The first playable scene: the painter's studio, its paint box close-up and the palette.
+class TutorialRoomCanvas : public scenekit::ChapterScene {
+    void build() override;
+};
 
 // the tutorial room and its close-ups
 

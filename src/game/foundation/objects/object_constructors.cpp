@@ -360,6 +360,8 @@ ObjectRef HiddenObject(Table& params, CallSite where) {
     setDefault(params, "z_order", HIDDEN_OBJECT_ZORDER);
     std::string anim_type = params.take("anim_type").asText("normal");
     ObjectRef object = standardObjectInit("HiddenObject", params);
+    // Kept on the object too: the scene kit's find reads the object's animation type.
+    if (object) object->set("anim_type", anim_type);
     if (mmng::exists("itemPickupAnimation") && foundHandler().handler) {
         object->bind("Found", [anim_type](Object& found, const platform::Args&) {
             if (foundHandler().handler) foundHandler().handler(Value(found.ref()), anim_type);

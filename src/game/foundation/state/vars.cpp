@@ -9,6 +9,7 @@
 #include "game/foundation/state/chapter_manifest.h"
 #include "game/foundation/state/table_text.h"
 #include "game/foundation/state/var_stash.h"
+#include "game/foundation/util/content_uses.h"
 #include "game/foundation/util/numbers.h"
 #include "platform/error.h"
 
@@ -160,6 +161,7 @@ double numberIn(const std::string& name, const platform::Value& v) {
 }  // namespace
 
 platform::Value getVarValue(const std::string& var_name_as_string) {
+    content_uses::report(content_uses::Kind::variable, "", var_name_as_string);
     platform::Value v = store().get(var_name_as_string);
     if (v.isNil())
         functionError("getVarValue",
@@ -171,6 +173,7 @@ void setVarSilent(const platform::Table& vars_values_as_table) {
     platform::Variables& vars = store();
     for (const auto& [key, value] : vars_values_as_table.entries()) {
         std::string name = key.isNumber() ? numberText(key.asNumber()) : key.toString();
+        content_uses::report(content_uses::Kind::variable, "", name);
         if (!key.isText() || !vars.isDeclared(name))
             functionError("setVar", "Global game variable \"" + name +
                                         "\" doesn't exist in \"vars.\" namespace.");
@@ -185,6 +188,7 @@ void setVar(const platform::Table& vars_values_as_table) {
 }
 
 void setVarValueSilent(const std::string& var_as_string, const platform::Value& value) {
+    content_uses::report(content_uses::Kind::variable, "", var_as_string);
     platform::Variables& vars = store();
     if (!vars.isDeclared(var_as_string))
         functionError("setVarValue", "Global game variable with name \"" + var_as_string +

@@ -90,14 +90,6 @@ void Riverside::build() {
     on(color::riverside_to_back_alley, walk("BackAlley", "walk_nw"));
 }
 
-void riverside::flyAndRebuild(const platform::ObjectRef& hidden) {
-    if (!hidden) return;
-    hidden->bind("Found", [](platform::Object& found, const platform::Args&) {
-        itemPickupAnimation::onHiddenObjectFound(Value(found.ref()), "normal");
-        game::platform().scenes.reset();
-    });
-}
-
 // A clip of the chapter's video folder, once, over the whole parent and under nothing.
 platform::ObjectRef riverside::playClip(platform::Object& parent, const std::string& clip) {
     Table params{{"parent", Value(parent.ref())},

@@ -29,10 +29,6 @@ void hatchBody(scenekit::ZoomBody& zoom);
 void lampBoxBody(scenekit::ZoomBody& zoom);
 void windowBody(scenekit::ZoomBody& zoom);
 
-// The close-ups' hidden objects: the find flies into the bar and the scene is built again,
-// so that the step waiting for it moves on (the kit's flying find does not rebuild).
-void flyAndRebuild(const platform::ObjectRef& hidden);
-
 // A clip of the riverside played once over the whole of `parent`.
 platform::ObjectRef playClip(platform::Object& parent, const std::string& clip);
 

@@ -13,8 +13,7 @@ namespace chapter1::riverside {
 using platform::Value;
 using scenekit::number;
 
-void cabaretSignBody(scenekit::ZoomBody& zoom) {
-    flyAndRebuild(zoom.find("ho_rope"));
+void cabaretSignBody(scenekit::ZoomBody& /*zoom*/) {
     if (number(var::chapter1_cabaret_sign_states) != number(step::cabaret_sign_first_time_entry_vo))
         return;
     scenekit::Sequence()

@@ -129,10 +129,7 @@ void lampBoxBody(scenekit::ZoomBody& zoom) {
     zoom.obj("lamp_box_amp")->set("visible", lamp_box < take_ho);
     if (lamp_box == take_ho) {
         if (number(var::rszlb_ho_dog_leash_noose_taken) == 0) {
-            if (ObjectRef noose = zoom.find("ho_dog_leash_noose")) {
-                noose->set("visible", true);
-                flyAndRebuild(noose);
-            }
+            if (ObjectRef noose = zoom.find("ho_dog_leash_noose")) noose->set("visible", true);
         } else {
             setVarValueSilent(std::string(var::chapter1_lamp_box_states.name),
                               number(step::lamp_box_done));
