@@ -21,11 +21,12 @@ void bindOne(Object& hidden, Finds finds) {
         });
         return;
     }
-    if (hidden.hasHandler("Found")) return;
-    hidden.bind("Found", [](Object& found, const platform::Args&) {
+    if (finds == Finds::fly && hidden.hasHandler("Found")) return;
+    hidden.bind("Found", [finds](Object& found, const platform::Args&) {
         const std::string anim_type = found.text("anim_type");
         itemPickupAnimation::onHiddenObjectFound(Value(found.ref()),
                                                  anim_type.empty() ? "normal" : anim_type);
+        if (finds == Finds::fly_and_build) game::platform().scenes.reset();
     });
 }
 

@@ -53,8 +53,9 @@ protected:
         testing_support::copyGameUiLayouts(dir_);
         dir_.write("data/chapters.json", R"({ "chapters": [ { "name": "test" } ] })");
         dir_.write("data/lib/vars/test.vars", "ho_coin_taken = 0\nho_ring_taken = 0\n");
-        // The hall and the lobby have one layout; the lobby takes its finds.
-        for (const std::string scene : {"Hall", "Lobby"}) {
+        // The hall, the lobby and the foyer have one layout; the lobby takes its finds, the
+        // foyer builds again after one.
+        for (const std::string scene : {"Hall", "Lobby", "Foyer"}) {
             dir_.write("data/chapters/test/layout/" + scene + "/" + scene + ".layout",
                        R"({ "name": ")" + scene + R"(", "objects": [
                 { "type": "Container", "name": "room", "children": [
@@ -72,7 +73,7 @@ protected:
         // The porch has no layout.
         for (const auto& [name, finds] :
              {std::pair{"test.Hall", Finds::fly}, std::pair{"test.Lobby", Finds::take},
-              std::pair{"test.Porch", Finds::fly}})
+              std::pair{"test.Porch", Finds::fly}, std::pair{"test.Foyer", Finds::fly_and_build}})
             game_.registerScene(name, [this, finds = finds] {
                 return std::make_unique<Probe>(finds, build_, builds_);
             });
@@ -147,6 +148,17 @@ TEST_F(ChapterSceneTest, AFindFliesToTheBarOrGoesStraightIntoTheInventory) {
         EXPECT_EQ(builds_, c.flies ? builds : builds + 1) << "a take builds the scene again";
         itemPickupAnimation::state().flights.clear();
     }
+}
+
+TEST_F(ChapterSceneTest, AFindThatFliesMayBuildTheSceneAgainAfterIt) {
+    build_ = [](Probe&) { ui::hopaUI::create(); };
+    enter("test.Foyer");  // flies, then builds
+    const int builds = builds_;
+    clickAt(*scene().obj("ho_coin"));
+    EXPECT_EQ(platform().inventory.count("coin"), 1);
+    EXPECT_EQ(itemPickupAnimation::state().flights.size(), 1u);
+    EXPECT_EQ(builds_, builds + 1) << "the build after the find sees it taken";
+    EXPECT_FALSE(scene().find("ho_coin"));
 }
 
 TEST_F(ChapterSceneTest, AHiddenObjectOfTheBuildGetsTheScenesFind) {

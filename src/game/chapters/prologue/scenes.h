@@ -10,5 +10,45 @@ namespace prologue {
 // the tutorial room and its close-ups
 
 // the street and the street end
+// The tall street below the tutorial room (scenes/street.cpp); its close-ups are
+// scenes/street_zooms.cpp, its sequences scenes/street_sequences.cpp.
+class Street : public scenekit::ChapterScene {
+public:
+    Street() : ChapterScene(scenekit::Finds::fly_and_build) {}
+
+private:
+    void build() override;
+    void bindHotspots(int street_step, bool top);
+    platform::ObjectRef policeman_idle_;  // from the build that made it
+};
+// The street end (scenes/street_end.cpp, its sequences scenes/street_end_steps.cpp).
+class StreetEnd : public scenekit::ChapterScene {
+public:
+    StreetEnd() : ChapterScene(scenekit::Finds::fly_and_build) {}
+
+private:
+    void build() override;
+    void bindHotspots();
+    platform::ObjectRef invitation_, man_text_;  // the floating texts now on screen
+};
+// The homeless man's close-up scene with his easter egg (scenes/street_end_homeless_guy.cpp).
+class StreetEndHomelessGuy : public scenekit::ChapterScene {
+public:
+    StreetEndHomelessGuy() : ChapterScene(scenekit::Finds::fly_and_build) {}
+
+private:
+    void build() override;
+    platform::ObjectRef man_text_;
+};
+// The dialogue launchers of the street end (scenes/street_end_dialogs.cpp).
+class StreetEndDlgBaker : public scenekit::ChapterScene {
+    void build() override;
+};
+class StreetEndDlgHomelessGuy : public scenekit::ChapterScene {
+    void build() override;
+};
+class StreetEndDlgTarnwick : public scenekit::ChapterScene {
+    void build() override;
+};
 
 }  // namespace prologue
