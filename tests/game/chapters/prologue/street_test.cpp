@@ -1,6 +1,7 @@
 // The street and the street end on the game's own data: the street's pan rebuilt from its
-// variable, the pebble locking the scene at the click on either of its colours, and the
-// homeless man's easter egg counted over his scene's builds.
+// variable, the pebble locking the scene at the click on either of its colours, the
+// homeless man's easter egg counted over his scene's builds, and a dialogue launcher that a
+// continued game comes back to.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "game/chapters/prologue/prologue.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/scene_action.h"
+#include "game/runtime/dialogue_runner.h"
 #include "game/runtime/entry_points.h"
 #include "game/scenekit/scene_table.h"
 #include "support/sim_clock.h"
@@ -109,6 +111,28 @@ TEST_F(StreetTest, TheHomelessMansEasterEggPlaysOnTheEleventhBuildAndOnce) {
     enter("prologue.StreetEndHomelessGuy");
     advance(1);
     EXPECT_EQ(platform().sounds.count("beggart"), 1u) << "never twice for one profile";
+}
+
+TEST_F(StreetTest, ALauncherEnteredFromElsewherePlaysAgainTheDialogueOfItsWrittenStep) {
+    struct Case {
+        const char *launcher, *holder;
+        int step;
+        const char* dialogue;
+    };
+    const char* kHomeless = "prologue.StreetEndDlgHomelessGuy";
+    const char* kBaker = "prologue.StreetEndDlgBaker";
+    for (const Case& c :
+         {Case{kHomeless, "street_end_homeless_guy_states", 100, "dlg_streetend_homeless_guy_03"},
+          Case{kHomeless, "street_end_homeless_guy_states", 1, "dlg_streetend_homeless_guy_01"},
+          Case{kBaker, "street_end_zoom_bakery_states", 6, "dlg_streetend_baker_02"},
+          Case{kBaker, "street_end_zoom_bakery_states", 12, "dlg_streetend_baker_04"},
+          Case{kBaker, "street_end_zoom_bakery_states", 2, "none"}}) {
+        if (dlg::isActive()) dlg::forceDestroy();
+        set(c.holder, c.step);
+        enter(c.launcher);  // from the scene before, never the launcher's own
+        EXPECT_EQ(dlg::isActive() ? dlg::activeId() : "none", c.dialogue) << c.step;
+        EXPECT_EQ(get(c.holder), c.step) << "the step stays";
+    }
 }
 
 }  // namespace

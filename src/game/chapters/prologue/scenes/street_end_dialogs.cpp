@@ -1,7 +1,15 @@
 // The street end's dialogue launchers: each writes the story's next step, then starts the
 // dialogue of the step it found; the dialogue's end switches to its exit scene.
+//
+// A game continued inside a dialogue comes back to its launcher from the menu, with the
+// step already written. Launching again from that step would skip a dialogue (and what it
+// gives: the phone book) or start none at all and leave the player on an empty scene; so a
+// launcher entered from anywhere but its own scene plays again the dialogue whose step it
+// had written, and the step stays.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes.h"
@@ -19,6 +27,18 @@ struct Launch {
     std::optional<scenekit::Step> next;  // none: the step stays
     std::string dialogue;
 };
+using Written = std::vector<std::pair<scenekit::Step, std::string>>;
+
+bool enteredFrom(const std::string& scene) {
+    return game::platform().variables.getText("prev_scene") == scene;
+}
+
+// The dialogue a launcher had started when it wrote the holder's present step.
+std::optional<Launch> replay(scenekit::Var holder, const Written& written) {
+    for (const auto& [step, dialogue] : written)
+        if (now(holder) == at(step)) return Launch{std::nullopt, dialogue};
+    return std::nullopt;
+}
 
 void launch(scenekit::Var holder, const std::optional<Launch>& chosen, const std::string& exit) {
     if (!chosen) return;  // a step no dialogue belongs to: only the layout shows
@@ -62,12 +82,29 @@ std::optional<Launch> homelessGuyDialogue() {
 }  // namespace
 
 void StreetEndDlgBaker::build() {
-    launch(var::street_end_zoom_bakery_states, bakerDialogue(), "prologue.StreetEnd");
+    const std::string exit = "prologue.StreetEnd";
+    if (!enteredFrom(exit))
+        return launch(var::street_end_zoom_bakery_states,
+                      replay(var::street_end_zoom_bakery_states,
+                             {{step::bakery_baker_goes_inside_first, "dlg_streetend_baker_01"},
+                              {step::bakery_check_wallet_between_dialogs, "dlg_streetend_baker_02"},
+                              {step::bakery_use_sashas_necklace, "dlg_streetend_baker_03"},
+                              {step::bakery_start_gloves_dialogue, "dlg_streetend_baker_04"},
+                              {step::bakery_use_fine_leather_gloves, "dlg_streetend_baker_05"}}),
+                      exit);
+    launch(var::street_end_zoom_bakery_states, bakerDialogue(), exit);
 }
 
 void StreetEndDlgHomelessGuy::build() {
-    launch(var::street_end_homeless_guy_states, homelessGuyDialogue(),
-           "prologue.StreetEndHomelessGuy");
+    const std::string exit = "prologue.StreetEndHomelessGuy";
+    if (!enteredFrom(exit))
+        return launch(var::street_end_homeless_guy_states,
+                      replay(var::street_end_homeless_guy_states,
+                             {{step::homeless_give_bread, "dlg_streetend_homeless_guy_01"},
+                              {step::homeless_give_milk, "dlg_streetend_homeless_guy_02"},
+                              {step::homeless_done, "dlg_streetend_homeless_guy_03"}}),
+                      exit);
+    launch(var::street_end_homeless_guy_states, homelessGuyDialogue(), exit);
 }
 
 void StreetEndDlgTarnwick::build() {
