@@ -10,6 +10,9 @@ namespace prologue {
 // the tutorial room and its close-ups
 
 // the street and the street end
+namespace street {
+struct StreetObjects;  // scenes/street_parts.h
+}
 // The tall street below the tutorial room (scenes/street.cpp); its close-ups are
 // scenes/street_zooms.cpp, its sequences scenes/street_sequences.cpp.
 class Street : public scenekit::ChapterScene {
@@ -19,6 +22,7 @@ public:
 private:
     void build() override;
     void bindHotspots(int street_step, bool top);
+    void bindOpeners(int street_step, bool top, const street::StreetObjects& objects);
     platform::ObjectRef policeman_idle_;  // from the build that made it
 };
 // The street end (scenes/street_end.cpp, its sequences scenes/street_end_steps.cpp).

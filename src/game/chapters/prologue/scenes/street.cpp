@@ -111,7 +111,15 @@ void Street::bindHotspots(int street_step, bool top) {
         on(color::street_first_police_car, genSay("COMMENT_S_CANT_DRIVE_YET"));
 
     if (street_step == at(step::street_play_the_intro)) street::introSequence();
+    bindOpeners(street_step, top, objects);
+}
 
+// The close-ups and the tree plot, bound after the rest: a later binding of a colour
+// replaces an earlier one.
+void Street::bindOpeners(int street_step, bool top, const StreetObjects& objects) {
+    const int distract = at(step::street_distract_the_policeman);
+    const bool second_car_done =
+        now(var::prologue_second_police_car_states) == at(step::second_car_done);
     on(color::street_garbage_can,
        zoom_scene::genZoomSceneOpen(
            {.image = "zoomgarbagecan/zoom_garbage_can",
