@@ -45,6 +45,9 @@ void waitFor(const RunPtr& run, Sequence::Until until) {
     record->kill_condition = [run](event::Params&) { return run->over; };
     record->f = [run, ended, until = std::move(until),
                  skip = updatePassRunning()](event::Params& p) mutable {
+        // Held again each frame: the late unlock of a sequence whose reset began this one
+        // must not give the clicks back while it runs.
+        game::platform().scenes.lock();
         if (skip) {
             skip = false;
             return;

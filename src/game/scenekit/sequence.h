@@ -16,7 +16,9 @@
 //
 // Decisions:
 // - The scene is locked from the sequence's start to its end, so that no save sees half of
-//   it: the profile is synced only while the scene is unlocked.
+//   it: the profile is synced only while the scene is unlocked. Its waits take the lock
+//   again every frame, so a sequence begun by the rebuild of another's unlockAndReset keeps
+//   it past that end's unlock a frame later.
 // - Its waits are scene events that resets keep, so a rebuild does not cut it short. A
 //   scene change does: the remaining steps never run and the scene is unlocked, so the next
 //   build goes on from the persisted state alone.

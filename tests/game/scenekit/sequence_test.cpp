@@ -89,6 +89,18 @@ TEST_F(Sequences, TheEndMayRebuildTheSceneWhileStillLocked) {
     EXPECT_FALSE(locked()) << "the clicks come back a frame later";
 }
 
+TEST_F(Sequences, OneBegunByTheRebuildOfAnotherHoldsTheLockPastThatOnesEnd) {
+    build = [this](platform::Scene&) {
+        if (++builds_ == 2) Sequence().wait(1).then(note("second")).unlock();
+    };
+    Sequence().write(kStep, 2).unlockAndReset();
+    advance(0.5);
+    EXPECT_TRUE(locked()) << "the first one's unlock a frame later frees no click";
+    advance(0.6);
+    EXPECT_EQ(log_, std::vector<std::string>{"second"});
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(Sequences, PlayWaitsForTheEndOfWhatItStarted) {
     struct Case {
         const char* what;

@@ -19,6 +19,23 @@ scenekit::ChapterNames names() {
         // the tutorial room and its close-ups
 
         // the street and the street end
+        var::prologue_street_states,
+        var::street_pan_scene,
+        var::prologue_garbage_can_states,
+        var::prologue_police_car_inside_states,
+        var::prologue_second_police_car_states,
+        var::prologue_tree_plot_states,
+        var::s_ho_tuna_fish_can_taken,
+        var::s_ho_old_cloth_taken,
+        var::s_ho_pebble_taken,
+        var::street_end_scene_states,
+        var::street_end_homeless_guy_states,
+        var::street_end_zoom_phone_states,
+        var::street_end_zoom_car_states,
+        var::street_end_zoom_bakery_states,
+        var::street_end_homeless_guy_calls_you,
+        var::street_end_homeless_guy_easteregg_done,
+        var::ho_pocket_knife_taken,
 
     };
     static const std::vector<scenekit::Color> kColors = {
@@ -30,6 +47,16 @@ scenekit::ChapterNames names() {
         // the tutorial room and its close-ups
 
         // the street and the street end
+        color::street_cat_to_feed,       color::street_cat,
+        color::street_pan_down,          color::street_pan_up,
+        color::street_second_police_car, color::street_policeman,
+        color::street_first_police_car,  color::street_garbage_can,
+        color::street_tree_plot,         color::garbage_can_trash,
+        color::police_car_key,           color::second_car_exhaust,
+        color::street_end_phone_booth,   color::street_end_parked_car,
+        color::street_end_bakery_door,   color::street_end_homeless_man,
+        color::street_end_arrived_car,   color::homeless_guy_man,
+        color::homeless_guy_way_back,
 
     };
     static const std::vector<scenekit::Step> kSteps = {
@@ -42,6 +69,46 @@ scenekit::ChapterNames names() {
         // the tutorial room and its close-ups
 
         // the street and the street end
+        step::street_play_the_intro,
+        step::street_feed_kitty_with_tuna,
+        step::street_distract_the_policeman,
+        step::street_clog_the_second_car_exhaust,
+        step::pan_bottom,
+        step::pan_top,
+        step::garbage_remove_layer_of_trash,
+        step::garbage_remove_second_layer_of_trash,
+        step::garbage_pick_rest_of_ho,
+        step::garbage_done,
+        step::car_inside_start_the_engine,
+        step::car_inside_done,
+        step::second_car_clog_the_exhaust,
+        step::second_car_done,
+        step::tree_plot_pebble_taken,
+        step::tree_plot_done,
+        step::street_end_initial_comment,
+        step::street_end_car_drives_in,
+        step::street_end_invite_player_inside_car,
+        step::street_end_car_door_opened,
+        step::homeless_start_dialogue_need_bread,
+        step::homeless_give_bread,
+        step::homeless_give_milk,
+        step::homeless_done,
+        step::phone_open_phonebooth_door,
+        step::phone_check_for_phonebook,
+        step::phone_close_phonebooth_door,
+        step::phone_done,
+        step::car_zoom_done,
+        step::bakery_check_if_door_is_locked,
+        step::bakery_start_bread_dialogue,
+        step::bakery_baker_goes_inside_first,
+        step::bakery_baker_comes_outside_bread,
+        step::bakery_check_wallet_between_dialogs,
+        step::bakery_continue_dialog_after_wallet_video,
+        step::bakery_use_sashas_necklace,
+        step::bakery_start_milk_dialogue,
+        step::bakery_start_gloves_dialogue,
+        step::bakery_use_fine_leather_gloves,
+        step::bakery_done,
 
     };
     return {"prologue", kVars, kColors, kSteps};
@@ -57,6 +124,12 @@ scenekit::ChapterTable sceneTable() {
                 // the tutorial room and its close-ups
 
                 // the street and the street end
+                scene<Street>("prologue.Street"),
+                scene<StreetEnd>("prologue.StreetEnd"),
+                scene<StreetEndHomelessGuy>("prologue.StreetEndHomelessGuy"),
+                scene<StreetEndDlgBaker>("prologue.StreetEndDlgBaker"),
+                scene<StreetEndDlgHomelessGuy>("prologue.StreetEndDlgHomelessGuy"),
+                scene<StreetEndDlgTarnwick>("prologue.StreetEndDlgTarnwick"),
 
             }};
 }

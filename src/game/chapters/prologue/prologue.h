@@ -33,6 +33,26 @@ inline constexpr Var paint_box_junk_removed{"trczpb_junk_removed"};
 // the tutorial room and its close-ups
 
 // the street and the street end
+// The street's story, pan and close-ups, and its hidden objects' flags.
+inline constexpr Var prologue_street_states{"prologue_street_states"};
+inline constexpr Var street_pan_scene{"street_pan_scene"};
+inline constexpr Var prologue_garbage_can_states{"prologue_garbage_can_states"};
+inline constexpr Var prologue_police_car_inside_states{"prologue_police_car_inside_states"};
+inline constexpr Var prologue_second_police_car_states{"prologue_second_police_car_states"};
+inline constexpr Var prologue_tree_plot_states{"prologue_tree_plot_states"};
+inline constexpr Var s_ho_tuna_fish_can_taken{"s_ho_tuna_fish_can_taken"};
+inline constexpr Var s_ho_old_cloth_taken{"s_ho_old_cloth_taken"};
+inline constexpr Var s_ho_pebble_taken{"s_ho_pebble_taken"};
+// The street end, the homeless man, and the close-ups the street end opens.
+inline constexpr Var street_end_scene_states{"street_end_scene_states"};
+inline constexpr Var street_end_homeless_guy_states{"street_end_homeless_guy_states"};
+inline constexpr Var street_end_zoom_phone_states{"street_end_zoom_phone_states"};
+inline constexpr Var street_end_zoom_car_states{"street_end_zoom_car_states"};
+inline constexpr Var street_end_zoom_bakery_states{"street_end_zoom_bakery_states"};
+inline constexpr Var street_end_homeless_guy_calls_you{"street_end_homeless_guy_calls_you"};
+inline constexpr Var street_end_homeless_guy_easteregg_done{
+    "street_end_homeless_guy_easteregg_done"};
+inline constexpr Var ho_pocket_knife_taken{"ho_pocket_knife_taken"};
 
 }  // namespace var
 
@@ -52,6 +72,25 @@ inline constexpr Color paint_box_drawer{"TutorialRoomCanvas/zoomScenes/zoomPaint
 // the tutorial room and its close-ups
 
 // the street and the street end
+inline constexpr Color street_cat_to_feed{"Street", "46C854"};
+inline constexpr Color street_cat{"Street", "AC2C0B"};
+inline constexpr Color street_pan_down{"Street", "0FF4E5"};
+inline constexpr Color street_pan_up{"Street", "827F00"};
+inline constexpr Color street_second_police_car{"Street", "C25252"};
+inline constexpr Color street_policeman{"Street", "5007EE"};
+inline constexpr Color street_first_police_car{"Street", "EE267D"};
+inline constexpr Color street_garbage_can{"Street", "7529A8"};
+inline constexpr Color street_tree_plot{"Street", "1F069C"};
+inline constexpr Color garbage_can_trash{"Street/zoomScenes/zoomGarbageCan", "EC3B0B"};
+inline constexpr Color police_car_key{"Street/zoomScenes/zoomPoliceCarInside", "ECB0B1"};
+inline constexpr Color second_car_exhaust{"Street/zoomScenes/zoomSecondPoliceCar", "EC1B1B"};
+inline constexpr Color street_end_phone_booth{"StreetEnd", "17E5BB"};
+inline constexpr Color street_end_parked_car{"StreetEnd", "AC17E5"};
+inline constexpr Color street_end_bakery_door{"StreetEnd", "2617E5"};
+inline constexpr Color street_end_homeless_man{"StreetEnd", "E57817"};
+inline constexpr Color street_end_arrived_car{"StreetEnd", "E51737"};
+inline constexpr Color homeless_guy_man{"StreetEndHomelessGuy", "9E0CBA"};
+inline constexpr Color homeless_guy_way_back{"StreetEndHomelessGuy", "FFFF00"};
 
 }  // namespace color
 
@@ -77,6 +116,50 @@ inline constexpr Step paint_box_done{"paint_box", "done"};
 // the tutorial room and its close-ups
 
 // the street and the street end
+inline constexpr Step street_play_the_intro{"street", "play_the_intro"};
+inline constexpr Step street_feed_kitty_with_tuna{"street", "feed_kitty_with_tuna"};
+inline constexpr Step street_distract_the_policeman{"street", "distract_the_policeman"};
+inline constexpr Step street_clog_the_second_car_exhaust{"street", "clog_the_second_car_exhaust"};
+inline constexpr Step pan_bottom{"pan_scene", "bottom"};
+inline constexpr Step pan_top{"pan_scene", "top"};
+inline constexpr Step garbage_remove_layer_of_trash{"garbage_can", "remove_layer_of_trash"};
+inline constexpr Step garbage_remove_second_layer_of_trash{"garbage_can",
+                                                           "remove_second_layer_of_trash"};
+inline constexpr Step garbage_pick_rest_of_ho{"garbage_can", "pick_rest_of_ho"};
+inline constexpr Step garbage_done{"garbage_can", "done"};
+inline constexpr Step car_inside_start_the_engine{"police_car_inside", "start_the_engine"};
+inline constexpr Step car_inside_done{"police_car_inside", "done"};
+inline constexpr Step second_car_clog_the_exhaust{"second_police_car", "clog_the_exhaust"};
+inline constexpr Step second_car_done{"second_police_car", "done"};
+inline constexpr Step tree_plot_pebble_taken{"tree_plot", "pebble_taken"};
+inline constexpr Step tree_plot_done{"tree_plot", "done"};
+inline constexpr Step street_end_initial_comment{"street_end", "initial_comment"};
+inline constexpr Step street_end_car_drives_in{"street_end", "car_drives_in"};
+inline constexpr Step street_end_invite_player_inside_car{"street_end", "invite_player_inside_car"};
+inline constexpr Step street_end_car_door_opened{"street_end", "car_door_opened"};
+inline constexpr Step homeless_start_dialogue_need_bread{"street_end_homeless_guy",
+                                                         "start_dialogue_need_bread"};
+inline constexpr Step homeless_give_bread{"street_end_homeless_guy", "give_bread"};
+inline constexpr Step homeless_give_milk{"street_end_homeless_guy", "give_milk"};
+inline constexpr Step homeless_done{"street_end_homeless_guy", "done"};
+inline constexpr Step phone_open_phonebooth_door{"zoom_phone", "open_phonebooth_door"};
+inline constexpr Step phone_check_for_phonebook{"zoom_phone", "check_for_phonebook"};
+inline constexpr Step phone_close_phonebooth_door{"zoom_phone", "close_phonebooth_door"};
+inline constexpr Step phone_done{"zoom_phone", "done"};
+inline constexpr Step car_zoom_done{"zoom_car", "done"};
+inline constexpr Step bakery_check_if_door_is_locked{"zoom_bakery", "check_if_door_is_locked"};
+inline constexpr Step bakery_start_bread_dialogue{"zoom_bakery", "start_bread_dialogue"};
+inline constexpr Step bakery_baker_goes_inside_first{"zoom_bakery", "baker_goes_inside_first"};
+inline constexpr Step bakery_baker_comes_outside_bread{"zoom_bakery", "baker_comes_outside_bread"};
+inline constexpr Step bakery_check_wallet_between_dialogs{"zoom_bakery",
+                                                          "check_wallet_between_dialogs"};
+inline constexpr Step bakery_continue_dialog_after_wallet_video{
+    "zoom_bakery", "continue_dialog_after_wallet_video"};
+inline constexpr Step bakery_use_sashas_necklace{"zoom_bakery", "use_sashas_necklace"};
+inline constexpr Step bakery_start_milk_dialogue{"zoom_bakery", "start_milk_dialogue"};
+inline constexpr Step bakery_start_gloves_dialogue{"zoom_bakery", "start_gloves_dialogue"};
+inline constexpr Step bakery_use_fine_leather_gloves{"zoom_bakery", "use_fine_leather_gloves"};
+inline constexpr Step bakery_done{"zoom_bakery", "done"};
 
 }  // namespace step
 

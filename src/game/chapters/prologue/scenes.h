@@ -14,5 +14,40 @@ class TutorialRoomCanvas : public scenekit::ChapterScene {
 // the tutorial room and its close-ups
 
 // the street and the street end
+namespace street {
+struct StreetObjects;  // scenes/street_parts.h
+}
+// The tall street below the tutorial room (scenes/street.cpp); its close-ups are
+// scenes/street_zooms.cpp, its sequences scenes/street_sequences.cpp.
+class Street : public scenekit::ChapterScene {
+private:
+    void build() override;
+    void bindHotspots(int street_step, bool top);
+    void bindOpeners(int street_step, bool top, const street::StreetObjects& objects);
+    platform::ObjectRef policeman_idle_;  // from the build that made it
+};
+// The street end (scenes/street_end.cpp, its sequences scenes/street_end_steps.cpp).
+class StreetEnd : public scenekit::ChapterScene {
+private:
+    void build() override;
+    void bindHotspots();
+    platform::ObjectRef invitation_, man_text_;  // the floating texts now on screen
+};
+// The homeless man's close-up scene with his easter egg (scenes/street_end_homeless_guy.cpp).
+class StreetEndHomelessGuy : public scenekit::ChapterScene {
+private:
+    void build() override;
+    platform::ObjectRef man_text_;
+};
+// The dialogue launchers of the street end (scenes/street_end_dialogs.cpp).
+class StreetEndDlgBaker : public scenekit::ChapterScene {
+    void build() override;
+};
+class StreetEndDlgHomelessGuy : public scenekit::ChapterScene {
+    void build() override;
+};
+class StreetEndDlgTarnwick : public scenekit::ChapterScene {
+    void build() override;
+};
 
 }  // namespace prologue

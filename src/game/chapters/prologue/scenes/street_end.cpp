@@ -1,0 +1,120 @@
+#include "game/chapters/prologue/prologue.h"
+#include "game/chapters/prologue/scenes.h"
+#include "game/chapters/prologue/scenes/street_end_parts.h"
+#include "game/chapters/prologue/scenes/street_kit.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/scene_switch.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/zoom_scene.h"
+#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/sequence.h"
+
+namespace prologue {
+
+using namespace street_kit;
+using platform::ObjectRef;
+using platform::tbl;
+using platform::Value;
+
+void StreetEnd::build() {
+    ui::hopaUI::create();
+    const int phone = now(var::street_end_zoom_phone_states);
+    const int street = now(var::street_end_scene_states);
+    const ObjectRef opened = obj("phone_door_opened"), closed = obj("phone_door_closed");
+    if (phone == at(step::phone_open_phonebooth_door)) {
+        opened->setAlpha(0);
+    } else if (phone != at(step::phone_done)) {
+        opened->setAlpha(255);
+        closed->setAlpha(0);
+    }
+    if (street >= at(step::street_end_invite_player_inside_car)) {
+        obj("car")->setAlpha(255);
+        obj("add_car_lights")->setAlpha(255);
+    }
+    if (now(var::street_end_zoom_bakery_states) <= at(step::bakery_check_if_door_is_locked))
+        obj("bell")->setAlpha(0);
+    playClip(*container(), {.video = "StreetEnd/scene_trashcan_fire",
+                            .x = 560,
+                            .y = 700,
+                            .w = 120,
+                            .h = 160,
+                            .looping = true,
+                            .name = "scene_trashcan_fire"});
+
+    if (street == at(step::street_end_initial_comment)) street_end::openingRemark();
+    if (now(var::street_end_homeless_guy_calls_you) == -1)
+        street_end::homelessGuyCallsYou(obj("add_homeless_man"));
+    if (phone == at(step::phone_close_phonebooth_door))
+        street_end::closePhoneboothDoor(opened, closed);
+    if (phone == at(step::phone_done)) {
+        if (street == at(step::street_end_car_drives_in))
+            street_end::carDrivesIn(obj("video_car_hardpoint"), obj("car"), obj("add_car_lights"),
+                                    obj("mask_phonebooth"), closed);
+        else if (street == at(step::street_end_invite_player_inside_car))
+            street_end::invitePlayerInsideCar(invitation_, obj("car"));
+    }
+    bindHotspots();
+}
+
+void StreetEnd::bindHotspots() {
+    const int phone = now(var::street_end_zoom_phone_states);
+    const ObjectRef opened = obj("phone_door_opened"), closed = obj("phone_door_closed");
+    // The close-ups' bodies are the phone booth's, the car's and the bakery door's own;
+    // their layouts hold nothing of them yet.
+    if (phone == at(step::phone_open_phonebooth_door))
+        on(color::street_end_phone_booth, genExecute(
+                                              [opened, closed](const Value&) {
+                                                  street_end::openPhoneboothDoor(opened, closed);
+                                                  return Value();
+                                              },
+                                              {}, tbl({{"cursor", "use"}})));
+    else
+        on(color::street_end_phone_booth,
+           zoom_scene::genZoomSceneOpen(
+               {.image = "zoomphone/zoom_phone",
+                .condition = phone < at(step::phone_close_phonebooth_door)},
+               zoom("zoomPhone"), 370, 460));
+    on(color::street_end_parked_car,
+       zoom_scene::genZoomSceneOpen(
+           {.image = "zoomcarinside/zoom_car_inside",
+            .condition = now(var::street_end_zoom_car_states) != at(step::car_zoom_done)},
+           zoom("zoomCarInside"), 1450, 630));
+    on(color::street_end_bakery_door,
+       zoom_scene::genZoomSceneOpen(
+           {.image = "zoombakerydoor/zoom_bakery_door",
+            .condition = now(var::street_end_zoom_bakery_states) != at(step::bakery_done)},
+           zoom("zoomBakeryDoor"), 980, 375));
+
+    const ObjectRef man = obj("add_homeless_man");
+    auto floatText = [this, man](street_end::ManText text, const char* cursor) {
+        return scene_actions::plainAction(
+            [this, man, text] {
+                street_end::floatOverMan(man_text_, *man, text);
+                return false;
+            },
+            cursor);
+    };
+    if (phone <= at(step::phone_check_for_phonebook))
+        on(color::street_end_homeless_man,
+           floatText({"COMMENT_SE_LEAVE_HOMELESS_MAN_ALONE", "voice_homeless_guy_go_away"},
+                     "look"));
+    else if (now(var::street_end_homeless_guy_states) != at(step::homeless_done) ||
+             now(var::ho_pocket_knife_taken) == 0)
+        on(color::street_end_homeless_man,
+           genSwitch("StreetEndHomelessGuy",
+                     tbl({{"cursor", "walk_ne"}, {"sound", "ui.steps_concrete"}})));
+    else
+        on(color::street_end_homeless_man,
+           floatText({"COMMENT_SE_HG_HOMELESS_GUY_DONE", "voice_homeless_guy_bless_you"}, "info"));
+
+    if (phone == at(step::phone_done) &&
+        now(var::street_end_scene_states) == at(step::street_end_car_door_opened))
+        on(color::street_end_arrived_car, scene_actions::plainAction(
+                                              [] {
+                                                  switchSceneEx("StreetEndDlgTarnwick", 0.5);
+                                                  return false;
+                                              },
+                                              "talk"));
+}
+
+}  // namespace prologue

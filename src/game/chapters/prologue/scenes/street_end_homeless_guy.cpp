@@ -1,0 +1,107 @@
+// The homeless man by his burning trash can: his three wishes, the pocket knife found
+// beside him, and his easter egg.
+#include "game/chapters/prologue/prologue.h"
+#include "game/chapters/prologue/scenes.h"
+#include "game/chapters/prologue/scenes/street_end_parts.h"
+#include "game/chapters/prologue/scenes/street_kit.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/state/vars.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/scenekit/scene_actions.h"
+
+namespace prologue {
+
+using namespace street_kit;
+using platform::ObjectRef;
+using platform::Table;
+using platform::tbl;
+using platform::Value;
+
+namespace {
+
+constexpr const char* kVisitCount = "homeless_guy_visitation_count";
+constexpr int kEasterEggVisits = 12;
+
+const Clip kFire{.video = "StreetEnd/homeless_guy_trashcan_fire",
+                 .x = 1137,
+                 .y = 410,
+                 .w = 200,
+                 .h = 180,
+                 .looping = true,
+                 .name = "homeless_guy_trashcan_fire"};
+
+// Plays once per profile: a puff of steam, the man shaking, the fire flaring up.
+void easterEgg(const ObjectRef& man, const ObjectRef& container) {
+    if (now(var::street_end_homeless_guy_easteregg_done) != 0 || !man) return;
+    setVarValueSilent(std::string(var::street_end_homeless_guy_easteregg_done.name), 1);
+    playSound("beggart");
+    Table puff{Value("rapid_steam_puff.particle"), Value(430), Value(450), Value(200), Value(10)};
+    puff.set("parent", Value(man));
+    puff.set("red", 220);
+    puff.set("blue", 220);
+    puff.set("alpha", 25);
+    puff.set("hit_test", "disabled");
+    Particle(puff);
+    Table shake{{1, Value(man)},        {"func", "sine"}, {"periods", 2},
+                {"amplitude", -0.0025}, {"speed", 2},     {"multiplier", -0.5}};
+    attachScalerY(shake);
+    Clip flare = kFire;
+    flare.name = "homeless_guy_trashcan_fire_flare";
+    if (ObjectRef fire = playClip(*container, flare)) {
+        fire->setAlpha(0);
+        sinFader(*fire, 255, 2);
+        sinFader(*fire, 0, 2, 2);
+    }
+}
+
+// Counts this build; an unset count counts as 1, so the first build gives 2.
+int countVisit() {
+    platform::Table& chapter = game::platform().scenes.chapterNamespace("prologue");
+    const Value count = chapter.get(kVisitCount);
+    const int visits = (count.isNumber() ? static_cast<int>(count.asNumber()) : 1) + 1;
+    chapter.set(kVisitCount, visits);
+    return visits;
+}
+
+}  // namespace
+
+void StreetEndHomelessGuy::build() {
+    ui::hopaUI::create();
+    playClip(*container(), kFire);
+    addDust(*container(), "se_hg_dust_particle__retain");
+    const ObjectRef man = obj("homeless_man"), root = container();
+    if (countVisit() >= kEasterEggVisits)
+        game::platform().scenes.delayedCall(0.5, [man, root] { easterEgg(man, root); });
+
+    const int wish = now(var::street_end_homeless_guy_states);
+    auto talk = genSwitch("StreetEndDlgHomelessGuy", tbl({{"cursor", "talk"}}));
+    auto knife = genMultiple({genSay("USE_POCKET_KNIFE_HOMELESS_WRONGITEM"),
+                              genDelayedCall([man, root] { easterEgg(man, root); }, 1)});
+    if (wish == at(step::homeless_start_dialogue_need_bread)) {
+        on(color::homeless_guy_man, talk);
+    } else if (wish == at(step::homeless_give_bread) || wish == at(step::homeless_give_milk)) {
+        const bool bread = wish == at(step::homeless_give_bread);
+        const std::string item = bread ? "bread" : "milk";
+        on(color::homeless_guy_man,
+           genItemAction(
+               {{"noitem", genSay(bread ? "COMMENT_SE_HG_NEED_BREAD" : "COMMENT_SE_HG_NEED_MILK")},
+                {item, genMultiple({genRemoveItem(item), talk})},
+                {"pocket_knife", knife}}));
+    } else if (wish == at(step::homeless_done)) {
+        on(color::homeless_guy_man, scene_actions::plainAction(
+                                        [this, man] {
+                                            street_end::floatOverMan(
+                                                man_text_, *man,
+                                                {"COMMENT_SE_HG_HOMELESS_GUY_DONE", "", 50, 50});
+                                            return false;
+                                        },
+                                        "look"));
+    }
+    on(color::homeless_guy_way_back,
+       genSwitch("StreetEnd", tbl({{"cursor", "walk_s"}, {"sound", "ui.steps_concrete"}})));
+}
+
+}  // namespace prologue

@@ -1,0 +1,48 @@
+#pragma once
+// What the street's and the street end's builds share: the steps they compare, the
+// motions their sequences are written in, and the clips and particles they make.
+
+#include <memory>
+#include <string>
+
+#include "game/scenekit/names.h"
+#include "game/scenekit/sequence.h"
+#include "platform/object.h"
+#include "platform/object_ref.h"
+
+namespace prologue::street_kit {
+
+inline constexpr double kViewportH = 1024;
+
+// The variable's current step, and a step's number, for comparing the two.
+int now(scenekit::Var var);
+int at(scenekit::Step step);
+void write(scenekit::Var var, scenekit::Step step);  // direct: no rebuild
+
+// Moves the object by `by` in y (or x) over a quarter sine period at `speed` periods per
+// second, from where it stands.
+platform::ObjectRef quarterSineMoveY(platform::Object& o, double by, double speed,
+                                     double delay = 0);
+// Scales the object by `by` in both directions, easing in over 1 / speed seconds.
+platform::ObjectRef scaleBy(platform::Object& o, double by, double speed);
+
+void playSound(const std::string& sound);
+
+// A clip of the chapter under `parent`, played once (or looping) from its start.
+struct Clip {
+    std::string video;
+    double x = 0, y = 0, w = 400, h = 300;
+    bool looping = false;
+    double speed = 1;
+    std::string name{};
+    bool use_alpha = true;
+};
+platform::ObjectRef playClip(platform::Object& parent, const Clip& clip);
+
+// The dust that drifts over a whole scene, under its layout's container.
+void addDust(platform::Object& container, const std::string& retained_name);
+
+// A sequence step that waits until the held object is gone (a floating text's label).
+scenekit::Sequence::Step untilGone(std::shared_ptr<platform::ObjectRef> held);
+
+}  // namespace prologue::street_kit

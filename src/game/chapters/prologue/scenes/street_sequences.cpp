@@ -1,0 +1,211 @@
+// The street's sequences: the pan, the intro, the cat fed and hissing, the pebble thrown.
+#include <memory>
+
+#include "game/chapters/common/chapter_helpers.h"
+#include "game/chapters/prologue/prologue.h"
+#include "game/chapters/prologue/scenes/street_kit.h"
+#include "game/chapters/prologue/scenes/street_parts.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/alpha_fades.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/object_tree_helpers.h"
+#include "game/foundation/objects/scene_focus.h"
+#include "game/foundation/objects/sound_helpers.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/say.h"
+#include "game/scenekit/sequence.h"
+
+namespace prologue::street {
+
+using namespace street_kit;
+using platform::ObjectRef;
+using platform::Table;
+using platform::tbl;
+using platform::Value;
+using scenekit::Sequence;
+
+namespace {
+
+// The scene view: the panned and zoomed root the intro moves.
+ObjectRef view() {
+    return sceneParentRoot().ref();
+}
+
+// Zooms the view back out and waits until it stands at 0, 0 and scale 1.
+ObjectRef viewZoomedOut(double speed) {
+    zoomSceneViewOut(speed);
+    return view();
+}
+
+void sayWithVoice(const std::string& key, const std::string& voice) {
+    ui::say(key, tbl({{"sound", voice}}));
+}
+
+}  // namespace
+
+void panBy(const StreetObjects& street, double by, bool to_top) {
+    ObjectRef main = street.main;
+    Sequence()
+        .then([] { playSound("view_change"); })
+        .play([main, by] { return quarterSineMoveY(*main, by, 0.2); })
+        .write(var::street_pan_scene, at(to_top ? step::pan_top : step::pan_bottom))
+        .unlockAndReset();
+}
+
+void introSequence() {
+    Sequence()
+        .then([] {
+            ui::hopaUI::hide(true);
+            ObjectRef v = view();
+            v->setPosition(-400, -100);
+            v->setScale(1.5, 1.5);
+        })
+        .wait(0.5)
+        .play([] {
+            ObjectRef v = view();
+            return quarterSineMoveY(*v, 800, 0.4 / 1.5 / 4, 1.5);
+        })
+        .then([] { playSound("view_change"); })
+        .play([] {
+            ObjectRef v = view();
+            return quarterSineMoveY(*v, -800, 0.5);
+        })
+        .then([] {
+            sayWithVoice("COMMENT_S_POLICEMAN_IN_SIGHT_VO", "comment_s_policeman_in_sight_vo");
+        })
+        .wait(2.5)
+        .play([] { return viewZoomedOut(0.5); })
+        .then([] {
+            sayWithVoice("COMMENT_S_PLAYER_MEET_WITH_FRIENDS_VO",
+                         "comment_s_player_meet_with_friends_vo");
+            ui::hopaUI::show();
+        })
+        .write(var::prologue_street_states, at(step::street_feed_kitty_with_tuna))
+        .unlockAndReset();
+}
+
+void feedTheCat(const StreetObjects& street) {
+    ObjectRef can = street.tuna_can, idle = street.cat_idle, eating = street.cat_eating;
+    Sequence()
+        .then([] {
+            delayedSound("thrown_can", {0.25});
+            delayedSound("can3", {0.5});
+            ui::hopaUI::hide(false);
+            forcedFocusPoint(1200, 600, 4, 1.1);
+            game::platform().inventory.remove("tuna_fish_can");
+        })
+        .play([can] {
+            sinFader(*can, 255, 4);
+            const double rest = can->y();
+            can->setPosition(can->x(), rest + 100);
+            sinMoveY(*can, rest, 4 * 1);
+            Table rock{
+                {1, Value(can)}, {"func", "sine"}, {"periods", 3}, {"amplitude", 6}, {"speed", 3}};
+            attachRotator(rock);
+            return can;
+        })
+        .then([idle, eating] {
+            sinFader(*idle, 0, 1, 0.5);
+            sinFader(*eating, 255, 1, 0.5);
+        })
+        .wait(1.5)
+        .then([] {
+            ui::hopaUI::show();
+            playSound("cat_purr");
+            zoomSceneViewOut(1);
+        })
+        .write(var::prologue_street_states, at(step::street_distract_the_policeman))
+        .unlockAndReset();
+}
+
+void catHisses(const StreetObjects& street) {
+    ObjectRef main = street.main, hissing = street.cat_hissing, vignette = street.vignette;
+    ObjectRef idle = street.policeman_idle, videos = street.videos;
+    auto noise = std::make_shared<ObjectRef>();
+    Sequence()
+        .then([] { ui::hopaUI::hide(false); })
+        .play([main] {
+            scaleBy(*main, 0.3, 2);
+            linMoveX(*main, main->x() + 200, 2);
+            return linMoveY(*main, main->y() + 150, 2);
+        })
+        .then([] { playSound("street_cat_hissing"); })
+        .play([hissing] {
+            Table flash{{1, Value(hissing)}, {"func", "sine_abs"}, {"periods", 0.5},
+                        {"offset", 0},       {"amplitude", 1155},  {"speed", 1}};
+            return attachAlphaChanger(flash);
+        })
+        // The policeman is alarmed, looks over and sees only the cat.
+        .wait(0.3)
+        .then([main, vignette, idle, videos, noise] {
+            sinFader(*vignette, 255, 4);
+            quarterSineMoveY(*main, kPan, 0.2);
+            if (idle) idle->setAlpha(0);
+            *noise = playClip(*videos, {.video = "Street/policeman_noise",
+                                        .x = 829,
+                                        .y = 628,
+                                        .w = 160,
+                                        .h = 320,
+                                        .speed = 2,
+                                        .name = "policeman_noise"});
+        })
+        .wait(1)
+        .then([vignette, idle] {
+            const double x = idle ? idle->x() : 829, y = idle ? idle->y() : 628;
+            floatingText({.text_key = "COMMENT_S_AH_ONLY_A_CAT",
+                          .x = x + 130,
+                          .y = y - 530,
+                          .w = 400,
+                          .h = 200,
+                          .font_size = 1.25});
+            playSound("comment_s_ah_only_a_cat_01");
+            sinFader(*vignette, 0, 4);
+        })
+        .play([noise] { return *noise; })
+        .then([] { playSound("comment_s_ah_only_a_cat_02"); })
+        .play([main] {
+            scaleBy(*main, -0.3, 1);
+            linMoveX(*main, main->x() - 200, 1);
+            return linMoveY(*main, main->y() - 150 - kPan, 1);
+        })
+        .then([] { ui::hopaUI::show(); })
+        .unlockAndReset();
+}
+
+void throwThePebble(const StreetObjects& street) {
+    ObjectRef main = street.main, idle = street.policeman_idle, videos = street.videos;
+    auto walk = std::make_shared<ObjectRef>();
+    Sequence()
+        .wait(0.5)
+        .then([] {
+            ui::hopaUI::hide(false);
+            game::platform().inventory.remove("pebble");
+            playSound("thrown_pebble");
+        })
+        .play([main] { return quarterSineMoveY(*main, kPebblePan, 0.1, 0.5); })
+        .play([videos] {
+            return playClip(*videos, {.video = "Street/hand_rock_throw", .x = 300, .y = 700});
+        })
+        .then([idle, videos, walk] {
+            if (idle) sinFader(*idle, 0, 7);
+            playSound("policeman_walk_away");
+            *walk = playClip(*videos, {.video = "Street/policeman_walk_away",
+                                       .x = 833,
+                                       .y = 472,
+                                       .w = 200,
+                                       .h = 400,
+                                       .name = "policeman_walk_away"});
+            floatingText({.text_key = "COMMENT_S_WHAT_WAS_THAT",
+                          .x = (*walk)->x() + 100,
+                          .y = (*walk)->y() + 120});
+            playSound("comment_s_what_was_that");
+        })
+        .play([walk] { return *walk; })
+        .play([main] { return quarterSineMoveY(*main, -kPebblePan, 0.1); })
+        .then([] { ui::hopaUI::show(); })
+        .write(var::prologue_street_states, at(step::street_clog_the_second_car_exhaust))
+        .unlockAndReset();
+}
+
+}  // namespace prologue::street

@@ -1,0 +1,162 @@
+// The street's four close-ups: the garbage can, the inside of the first police car, the
+// second police car's exhaust and the tree plot.
+#include "game/chapters/common/chapter_helpers.h"
+#include "game/chapters/prologue/prologue.h"
+#include "game/chapters/prologue/scenes/street_kit.h"
+#include "game/chapters/prologue/scenes/street_parts.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/scene_switch.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/say.h"
+#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/scene_helpers.h"
+#include "game/scenekit/sequence.h"
+
+namespace prologue::street {
+
+using namespace street_kit;
+using platform::ObjectRef;
+using platform::Table;
+using platform::tbl;
+using platform::Value;
+using scenekit::Sequence;
+
+namespace {
+
+SceneActionPtr use(std::function<void()> run) {
+    return genExecute(
+        [run = std::move(run)](const Value&) {
+            run();
+            return Value();
+        },
+        {}, tbl({{"cursor", "use"}}));
+}
+
+void disableHitTest(const ObjectRef& o) {
+    if (o) o->set("hit_test", "disabled");
+}
+
+// Removes a layer of the garbage with a toss, then writes the next step.
+void removeTrash(std::vector<ObjectRef> layers, scenekit::Step next) {
+    Sequence()
+        .then([] { playSound("remove_trash"); })
+        .play([layers] {
+            for (const ObjectRef& layer : layers)
+                if (layer) removeObjectFromScene(*layer, {.angle = -15});
+            return layers.front();
+        })
+        .write(var::prologue_garbage_can_states, at(next))
+        .unlockAndReset();
+}
+
+// The street's own rubbish on top of the can, seen from the street.
+ObjectRef streetTrash() {
+    return game::platform().tree.findRef("prologue.trash");
+}
+
+}  // namespace
+
+void zoomGarbageCan(scenekit::ZoomBody& zoom) {
+    const int garbage = now(var::prologue_garbage_can_states);
+    const bool tuna = now(var::s_ho_tuna_fish_can_taken) == 1;
+    const bool cloth = now(var::s_ho_old_cloth_taken) == 1;
+    const int first = at(step::garbage_remove_layer_of_trash);
+    const int second = at(step::garbage_remove_second_layer_of_trash);
+    zoom.obj("garbage_top")->setAlpha(garbage == first ? 255 : 0);
+    zoom.obj("garbage_bottom")->setAlpha(garbage <= second ? 255 : 0);
+    zoom.obj("garbage_can_amp")->set("visible", garbage == first || (garbage == second && tuna));
+    if (garbage == first) disableHitTest(zoom.find("ho_tuna_fish_can"));
+    if (garbage <= second) disableHitTest(zoom.find("ho_old_cloth"));
+    if (garbage == at(step::garbage_pick_rest_of_ho) && tuna && cloth) {
+        write(var::prologue_garbage_can_states, step::garbage_done);
+        game::platform().scenes.reset();
+        return;
+    }
+    if (garbage == first) {
+        ObjectRef top = zoom.obj("garbage_top");
+        zoom.on(color::garbage_can_trash,
+                use([top] { removeTrash({top}, step::garbage_remove_second_layer_of_trash); }));
+    } else if (garbage == second && tuna) {
+        ObjectRef bottom = zoom.obj("garbage_bottom");
+        zoom.on(color::garbage_can_trash, use([bottom] {
+                    removeTrash({bottom, streetTrash()}, step::garbage_pick_rest_of_ho);
+                }));
+    }
+}
+
+void zoomPoliceCarInside(scenekit::ZoomBody& zoom) {
+    const bool waiting =
+        now(var::prologue_police_car_inside_states) == at(step::car_inside_start_the_engine);
+    ObjectRef key = zoom.obj("key_initial");
+    key->setAlpha(waiting ? 255 : 0);
+    zoom.obj("key_final")->setAlpha(waiting ? 0 : 255);
+    sayOnce("COMMENT_S_PLAYER_THANK_GOD_KEYS_HERE_VO");
+    if (!waiting) return;
+    ObjectRef picture = zoom.picture().ref();
+    zoom.on(color::police_car_key, use([key, picture] {
+                Sequence()
+                    .then([key, picture] {
+                        ui::hopaUI::hide(false);
+                        key->setAlpha(0);
+                        playSound("starting_engine");
+                        // The whole close-up trembles with the engine until the switch.
+                        Table tremble{{1, Value(picture)}, {"func", "sine"}, {"periods", -1},
+                                      {"amplitude", 0.3},  {"speed", 12},    {"delay", 0.5}};
+                        attachRotator(tremble);
+                    })
+                    .play([picture] {
+                        return playClip(*picture, {.video = "Street/car_key", .x = 200, .y = 150});
+                    })
+                    .wait(1)
+                    .write(var::prologue_police_car_inside_states, at(step::car_inside_done))
+                    .then([] { switchSceneEx("prologue.StreetCarDriving", 2); })
+                    .unlock();
+            }));
+}
+
+void zoomSecondPoliceCar(scenekit::ZoomBody& zoom) {
+    const bool open =
+        now(var::prologue_second_police_car_states) == at(step::second_car_clog_the_exhaust);
+    zoom.obj("old_cloth")->setAlpha(open ? 0 : 255);
+    if (!open) return;
+    ObjectRef picture = zoom.picture().ref();
+    auto exhaust = scene_actions::plainAction(
+        [picture] {
+            Sequence()
+                .then([] { game::platform().inventory.remove("old_cloth"); })
+                .play([picture] {
+                    return playClip(*picture,
+                                    {.video = "Street/cloth_into_exhaust", .x = 200, .y = 150});
+                })
+                .then([] {
+                    ui::say("COMMENT_S_PLAYER_CAR_SHOULD_BE_DISABLED_VO",
+                            tbl({{"sound", "comment_s_player_car_should_be_disabled_vo"}}));
+                    playSound("clog_the_exhaust");
+                })
+                .wait(0.5)
+                .write(var::prologue_second_police_car_states, at(step::second_car_done))
+                .unlockAndReset();
+            return false;
+        },
+        "");
+    zoom.on(
+        color::second_car_exhaust,
+        genItemAction({{"old_cloth", exhaust}, {"noitem", genSay("COMMENT_S_CLOG_THE_EXHAUST")}}));
+}
+
+void zoomTreePlot(scenekit::ZoomBody& zoom) {
+    if (now(var::s_ho_pebble_taken) == 0) {
+        const bool findable =
+            now(var::prologue_street_states) >= at(step::street_distract_the_policeman);
+        if (ObjectRef pebble = zoom.find("pebble"))
+            pebble->set("hit_test", findable ? "enabled" : "disabled");
+        return;
+    }
+    if (now(var::prologue_tree_plot_states) == at(step::tree_plot_pebble_taken)) {
+        write(var::prologue_tree_plot_states, step::tree_plot_done);
+        game::platform().scenes.reset();
+    }
+}
+
+}  // namespace prologue::street

@@ -1,0 +1,138 @@
+// The street and the street end on the game's own data: the street's pan rebuilt from its
+// variable, the pebble locking the scene at the click on either of its colours, the
+// homeless man's easter egg counted over his scene's builds, and a dialogue launcher that a
+// continued game comes back to.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/chapters/prologue/prologue.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/scene_action.h"
+#include "game/runtime/dialogue_runner.h"
+#include "game/runtime/entry_points.h"
+#include "game/scenekit/scene_table.h"
+#include "support/sim_clock.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::advance;
+
+platform::PlatformConfig gameDataConfig(const testing_support::TempDir& saves) {
+    platform::PlatformConfig c;
+    c.data_dir = HOPA_DATA_DIR;
+    c.save_dir = saves.path();
+    return c;
+}
+
+class StreetTest : public ::testing::Test {
+protected:
+    StreetTest() : game_(gameDataConfig(dir_)) {
+        platform().log.setQuiet(true);
+        scenekit::registerChapter(game_, prologue::sceneTable());
+        game::installEntryPoints();
+        platform().start();
+    }
+    platform::Platform& platform() { return game_.platform(); }
+    void set(const char* var, double value) { platform().variables.set(var, value); }
+    double get(const char* var) { return platform().variables.getNumber(var); }
+    void enter(const std::string& scene) {
+        platform().scenes.switchTo(scene, "none");
+        advance(0.1);
+    }
+    platform::Object& object(const std::string& name) {
+        platform::Object* o = platform().tree.find("prologue." + name);
+        if (!o) throw std::runtime_error("no object " + name);
+        return *o;
+    }
+    bool locked() { return platform().scenes.isLocked(); }
+
+    testing_support::TempDir dir_;
+    Game game_;
+};
+
+TEST_F(StreetTest, ARebuildStandsAtThePersistedPanWithOnlyThatPansStrip) {
+    struct Case {
+        int pan;
+        double main_y;
+        const char *strip, *color, *other_strip, *other_color;
+    };
+    set("prologue_street_states", 1);  // past the intro
+    for (const Case& c : {Case{0, -600, "amp_pan_up", "827F00", "amp_pan_down", "0FF4E5"},
+                          Case{1, 0, "amp_pan_down", "0FF4E5", "amp_pan_up", "827F00"}}) {
+        set("street_pan_scene", c.pan);
+        enter("prologue.Street");
+        platform().scenes.reset();
+        advance(0.1);
+        EXPECT_DOUBLE_EQ(object("main_container").y(), c.main_y) << "pan " << c.pan;
+        EXPECT_TRUE(object(c.strip).visible()) << "pan " << c.pan;
+        EXPECT_FALSE(object(c.other_strip).visible()) << "pan " << c.pan;
+        EXPECT_TRUE(sceneActionOf(c.color)) << "pan " << c.pan;
+        EXPECT_FALSE(sceneActionOf(c.other_color)) << "pan " << c.pan;
+    }
+}
+
+TEST_F(StreetTest, ThePebbleLocksAtTheClickOnThePolicemanOrTheCar) {
+    for (const char* color : {"5007EE", "C25252"}) {
+        set("prologue_street_states", 2);
+        set("street_pan_scene", 1);
+        enter("prologue.Street");
+        platform().inventory.add("pebble");
+        platform().inventory.select("pebble");
+        ASSERT_TRUE(sceneActionOf(color)) << color;
+        sceneActionOf(color)->handler();
+        EXPECT_TRUE(locked()) << color << ": no second click slips in";
+        EXPECT_TRUE(platform().inventory.has("pebble")) << color << ": thrown half a second on";
+        advance(0.6);
+        EXPECT_FALSE(platform().inventory.has("pebble")) << color;
+        EXPECT_EQ(get("prologue_street_states"), 2) << color;
+        advance(30);
+        EXPECT_EQ(get("prologue_street_states"), 3) << color;
+        EXPECT_EQ(object("main_container").y(), 0) << color << ": back at the upper view";
+        EXPECT_FALSE(locked()) << color;
+    }
+}
+
+TEST_F(StreetTest, TheHomelessMansEasterEggPlaysOnTheEleventhBuildAndOnce) {
+    set("street_end_zoom_phone_states", 2);
+    enter("prologue.StreetEndHomelessGuy");
+    for (int build = 2; build <= 10; ++build) {  // resets count as builds
+        platform().scenes.reset();
+        advance(0.1);
+    }
+    advance(1);
+    EXPECT_EQ(get("street_end_homeless_guy_easteregg_done"), 0);
+    EXPECT_EQ(platform().sounds.count("beggart"), 0u);
+    platform().scenes.reset();
+    advance(1);
+    EXPECT_EQ(get("street_end_homeless_guy_easteregg_done"), 1);
+    EXPECT_EQ(platform().sounds.count("beggart"), 1u);
+    enter("prologue.StreetEndHomelessGuy");
+    advance(1);
+    EXPECT_EQ(platform().sounds.count("beggart"), 1u) << "never twice for one profile";
+}
+
+TEST_F(StreetTest, ALauncherEnteredFromElsewherePlaysAgainTheDialogueOfItsWrittenStep) {
+    struct Case {
+        const char *launcher, *holder;
+        int step;
+        const char* dialogue;
+    };
+    const char* kHomeless = "prologue.StreetEndDlgHomelessGuy";
+    const char* kBaker = "prologue.StreetEndDlgBaker";
+    for (const Case& c :
+         {Case{kHomeless, "street_end_homeless_guy_states", 100, "dlg_streetend_homeless_guy_03"},
+          Case{kHomeless, "street_end_homeless_guy_states", 1, "dlg_streetend_homeless_guy_01"},
+          Case{kBaker, "street_end_zoom_bakery_states", 6, "dlg_streetend_baker_02"},
+          Case{kBaker, "street_end_zoom_bakery_states", 12, "dlg_streetend_baker_04"},
+          Case{kBaker, "street_end_zoom_bakery_states", 2, "none"}}) {
+        if (dlg::isActive()) dlg::forceDestroy();
+        set(c.holder, c.step);
+        enter(c.launcher);  // from the scene before, never the launcher's own
+        EXPECT_EQ(dlg::isActive() ? dlg::activeId() : "none", c.dialogue) << c.step;
+        EXPECT_EQ(get(c.holder), c.step) << "the step stays";
+    }
+}
+
+}  // namespace
