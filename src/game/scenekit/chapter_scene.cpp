@@ -21,11 +21,15 @@ void bindOne(Object& hidden, Finds finds) {
         });
         return;
     }
-    if (hidden.hasHandler("Found")) return;
-    hidden.bind("Found", [](Object& found, const platform::Args&) {
+    // A scene that is built again after a find takes the find over: the flight by the
+    // object's own animation type, then the build.
+    const bool build = finds == Finds::fly_then_build;
+    if (hidden.hasHandler("Found") && !build) return;
+    hidden.bind("Found", [build](Object& found, const platform::Args&) {
         const std::string anim_type = found.text("anim_type");
         itemPickupAnimation::onHiddenObjectFound(Value(found.ref()),
                                                  anim_type.empty() ? "normal" : anim_type);
+        if (build) game::platform().scenes.reset();
     });
 }
 

@@ -18,7 +18,9 @@
 // - A find (Finds::fly, the default) is the pickup flight into the inventory bar; a hidden
 //   object that already has a "Found" handler keeps it (the constructor's own knows the
 //   object's animation type). Scenes without the bar take their finds straight into the
-//   inventory and are built again (Finds::take).
+//   inventory and are built again (Finds::take). Scenes whose steps wait for a find fly it
+//   and are built again (Finds::fly_then_build); their find replaces any handler, flying
+//   by the object's `anim_type` property.
 // - A colour bound through on() must belong to this scene's layout (or, in a zoom's body,
 //   to that zoom's): a colour of another scene is a ScriptError at the build, not a click
 //   that silently does nothing.
@@ -41,8 +43,9 @@ namespace scenekit {
 
 // What the find of a layout's hidden object does.
 enum class Finds {
-    fly,   // the item pickup flight into the inventory bar
-    take,  // the item straight into the inventory, then the scene is built again
+    fly,             // the item pickup flight into the inventory bar
+    take,            // the item straight into the inventory, then the scene is built again
+    fly_then_build,  // the flight, and the scene built again, where steps wait for a find
 };
 
 // An attached layout: its container and its objects by plain name.

@@ -45,6 +45,9 @@ void waitFor(const RunPtr& run, Sequence::Until until) {
     record->kill_condition = [run](event::Params&) { return run->over; };
     record->f = [run, ended, until = std::move(until),
                  skip = updatePassRunning()](event::Params& p) mutable {
+        // Held every frame: the clicks that an earlier sequence's unlockAndReset gives back
+        // a frame after its rebuild must not open a sequence that this rebuild started.
+        game::platform().scenes.lock();
         if (skip) {
             skip = false;
             return;

@@ -1,7 +1,7 @@
 #pragma once
 // A running game on the game's own data folder (its texts, variables and interface
-// layouts), with the stand-ins of the scenes the tutorial guides through
-// (fixtures/standins/tutorial_scenes.h) and a plain scene of another chapter.
+// layouts), with the prologue's own scenes, the stand-ins of the other scenes the tutorial
+// guides through (fixtures/standins/tutorial_scenes.h) and a plain scene of another chapter.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fixtures/standins/standins.h"
+#include "game/chapters/prologue/prologue.h"
 #include "game/core/game.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/runtime/entry_points.h"
@@ -31,6 +32,7 @@ class TutorialTest : public ::testing::Test {
 protected:
     TutorialTest() : game_(gameDataIn(saves_)) {
         game_.platform().log.setQuiet(true);
+        scenekit::registerChapter(game_, prologue::sceneTable());
         for (const scenekit::ChapterTable& table : standins::sceneTables())
             scenekit::registerChapter(game_, table);
         for (const char* name : {"menu.MainMenu", "chapter2.Harbor"})

@@ -53,8 +53,9 @@ protected:
         testing_support::copyGameUiLayouts(dir_);
         dir_.write("data/chapters.json", R"({ "chapters": [ { "name": "test" } ] })");
         dir_.write("data/lib/vars/test.vars", "ho_coin_taken = 0\nho_ring_taken = 0\n");
-        // The hall and the lobby have one layout; the lobby takes its finds.
-        for (const std::string scene : {"Hall", "Lobby"}) {
+        // The hall, the lobby and the attic have one layout; the lobby takes its finds, the
+        // attic is built again after its flights.
+        for (const std::string scene : {"Hall", "Lobby", "Attic"}) {
             dir_.write("data/chapters/test/layout/" + scene + "/" + scene + ".layout",
                        R"({ "name": ")" + scene + R"(", "objects": [
                 { "type": "Container", "name": "room", "children": [
@@ -72,7 +73,7 @@ protected:
         // The porch has no layout.
         for (const auto& [name, finds] :
              {std::pair{"test.Hall", Finds::fly}, std::pair{"test.Lobby", Finds::take},
-              std::pair{"test.Porch", Finds::fly}})
+              std::pair{"test.Porch", Finds::fly}, std::pair{"test.Attic", Finds::fly_then_build}})
             game_.registerScene(name, [this, finds = finds] {
                 return std::make_unique<Probe>(finds, build_, builds_);
             });
@@ -131,8 +132,10 @@ TEST_F(ChapterSceneTest, AFindFliesToTheBarOrGoesStraightIntoTheInventory) {
     struct Case {
         const char* scene;
         bool flies;
+        bool builds;
     };
-    for (const Case& c : {Case{"test.Hall", true}, Case{"test.Lobby", false}}) {
+    for (const Case& c : {Case{"test.Hall", true, false}, Case{"test.Lobby", false, true},
+                          Case{"test.Attic", true, true}}) {
         SCOPED_TRACE(c.scene);
         variables().set("ho_coin_taken", 0);
         platform().inventory.remove("coin");
@@ -144,7 +147,7 @@ TEST_F(ChapterSceneTest, AFindFliesToTheBarOrGoesStraightIntoTheInventory) {
         EXPECT_EQ(platform().inventory.count("coin"), 1);
         EXPECT_FALSE(scene().find("ho_coin")) << "gone at once, and left out of a rebuild";
         EXPECT_EQ(itemPickupAnimation::state().flights.size(), c.flies ? 1u : 0u);
-        EXPECT_EQ(builds_, c.flies ? builds : builds + 1) << "a take builds the scene again";
+        EXPECT_EQ(builds_, c.builds ? builds + 1 : builds) << "built again after the find";
         itemPickupAnimation::state().flights.clear();
     }
 }

@@ -89,6 +89,21 @@ TEST_F(Sequences, TheEndMayRebuildTheSceneWhileStillLocked) {
     EXPECT_FALSE(locked()) << "the clicks come back a frame later";
 }
 
+TEST_F(Sequences, ASequenceThatTheRebuildStartsKeepsTheLockToItsOwnEnd) {
+    build = [this](platform::Scene&) {
+        if (++builds_ == 2) Sequence().wait(1).then(note("second")).unlock();
+    };
+    Sequence().write(kStep, 2).unlockAndReset();
+    ASSERT_EQ(builds_, 2);
+    for (int frame = 0; frame < 30; ++frame) {
+        platform().step(1.0 / 60);
+        ASSERT_TRUE(locked()) << "frame " << frame;
+    }
+    advance(1);
+    EXPECT_EQ(log_, std::vector<std::string>{"second"});
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(Sequences, PlayWaitsForTheEndOfWhatItStarted) {
     struct Case {
         const char* what;
