@@ -12,6 +12,7 @@
 #include "fixtures/standins/standins.h"
 #include "game/chapters/prologue/prologue.h"
 #include "game/core/game.h"
+#include "game/gameplay/hopa_tutorial.h"
 #include "game/minigames/minigames.h"
 #include "game/runtime/entry_points.h"
 #include "game/runtime/say.h"
@@ -114,6 +115,27 @@ TEST_F(TutorialRoomTest, EachStepOfTheStoryBindsItsColours) {
                                    "tutorial_room_zoom_wardrobe", "tutorial_room_zoom_paint_box"})
             p().variables.set(holder, 0);
     }
+}
+
+// The canvas comes down; with the tutorial running, the letter waits longer, so that the
+// tutorial's collectible step comes first.
+TEST_F(TutorialRoomTest, TheLetterWaitsLongerWhileTheTutorialRuns) {
+    std::vector<double> seconds;
+    for (const bool tutorial : {false, true}) {
+        p().variables.set("tutorial_enabled", tutorial ? 1 : 0);
+        p().variables.set("tutorial_opted_in", tutorial ? 1 : 0);
+        enterWith(with(kAfterTheLetter, {{"tutorial_room_canvas_states", 0}}));
+        ASSERT_EQ(hopaTutorial::isRunning(), tutorial);
+        click("25CDE5");
+        double waited = 0;
+        while (var("tutorial_room_canvas_states") == 0 && waited < 30) {
+            testing_support::frames(1);
+            waited += testing_support::kFrame;
+        }
+        EXPECT_EQ(var("tutorial_room_canvas_states"), 1);
+        seconds.push_back(waited);
+    }
+    EXPECT_NEAR(seconds[1] - seconds[0], 3.5, 0.05);
 }
 
 // The pointer held on the chair and moved to `distance` right of the door's centre.
