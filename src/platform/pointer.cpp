@@ -43,6 +43,7 @@ void Pointer::pressNow(double x, double y) {
     pressed_ = true;
     press_point_ = position_;
     pressed_object_ = ObjectRef(hit);
+    startDrag(hit);
     if (hit) hit->raise("MouseDown", {x, y});
     if (entry_.onPointerPressed) entry_.onPointerPressed();
 }
@@ -53,6 +54,9 @@ void Pointer::releaseNow(double x, double y) {
     pressed_ = false;
     ObjectRef target = std::exchange(pressed_object_, ObjectRef());
     if (Object* object = target.get()) object->raise("MouseUp", {x, y});
+    Drag drag = std::exchange(drag_, Drag{});
+    if (Object* container = drag.container.get(); container && drag.began)
+        container->raise("EndDrag", {x, y});
     if (entry_.onPointerReleased) entry_.onPointerReleased();
 
     // Handlers above may have destroyed the object or blocked the scene.
@@ -66,6 +70,7 @@ void Pointer::releaseNow(double x, double y) {
 
 void Pointer::moveNow(double x, double y) {
     moveTo({x, y});
+    if (pressed_) followDrag();
     if (entry_.onPointerMoved) entry_.onPointerMoved(x, y);
 }
 
@@ -104,6 +109,32 @@ void Pointer::moveTo(Point p) {
     ObjectRef before = std::exchange(hovered_, now);
     if (Object* object = before.get()) object->raise("HoverFinished");
     if (Object* object = now.get()) object->raise("HoverStarted");
+}
+
+void Pointer::startDrag(Object* hit) {
+    drag_ = {};
+    for (Object* object = hit; object; object = object->parent()) {
+        if (object->kind() != "DraggableContainer" || !object->get("draggable").truthy()) continue;
+        if (!object->parent()) return;
+        drag_.container = object->ref();
+        drag_.grab = object->parent()->fromTop(position_);
+        drag_.start = {object->x(), object->y()};
+        return;
+    }
+}
+
+void Pointer::followDrag() {
+    Object* container = drag_.container.get();
+    if (!container || !container->parent()) return;
+    if (!drag_.began) {
+        if (position_ == press_point_) return;
+        drag_.began = true;
+        container->raise("BeginDrag");
+        if (!drag_.container.exists() || !container->parent()) return;
+    }
+    const Point now = container->parent()->fromTop(position_);
+    container->setPosition(drag_.start.x + now.x - drag_.grab.x,
+                           drag_.start.y + now.y - drag_.grab.y);
 }
 
 void Pointer::deliverClick(Object& pressed, Point at) {

@@ -11,6 +11,10 @@
 //   (Object::handlesClick), to its nearest ancestor that does. A disabled taker gets none.
 // - move: "HoverFinished" and "HoverStarted" when the object under the pointer changes,
 //   then onPointerMoved. A press or release at another point moves there first.
+// - drag: a press on a DraggableContainer whose `draggable` is true, or on an object inside
+//   one, takes that container along: the first move while pressed raises "BeginDrag" on
+//   it, every move carries it by the pointer's travel in its parent's space, and the
+//   release raises "EndDrag" on it after the pressed object's "MouseUp".
 // - setPosition warps the pointer: the hover follows, the game is not told of a move.
 // - While the scene-input hook answers true, presses and clicks on the scene root and the
 //   objects inside it are ignored (no MouseDown, no click; a press taken before the block
@@ -69,6 +73,8 @@ private:
     void releaseNow(double x, double y);
     void moveNow(double x, double y);
     void deliverClick(Object& pressed, Point at);
+    void startDrag(Object* hit);
+    void followDrag();
 
     ObjectTree& tree_;
     const EntryPoints& entry_;
@@ -77,6 +83,12 @@ private:
     bool pressed_ = false;
     ObjectRef pressed_object_;
     ObjectRef hovered_;
+    struct Drag {
+        ObjectRef container;
+        Point grab;   // the press in the container's parent's space
+        Point start;  // the container's position at the press
+        bool began = false;
+    } drag_;
     std::string input_mode_ = "mouse";
     std::function<void(const std::string&)> mode_listener_;
     std::function<bool()> scene_input_blocked_;

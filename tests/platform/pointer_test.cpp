@@ -184,6 +184,45 @@ TEST_F(PointerTest, KindsTakeClicksAtThePointerPosition) {
     EXPECT_EQ(variables.getNumber("ho_key_taken"), 1);
 }
 
+TEST_F(PointerTest, ADraggableContainerFollowsThePointerFromItsPressToItsRelease) {
+    Object& scaled = make(tree.sceneRoot(), "scaled", 400, 0, 800, 600);
+    scaled.setScale(2, 2);  // the drag is carried into the parent's space
+    struct Case {
+        bool draggable;
+        double to_x, to_y;  // where the pointer goes after pressing at (420, 20)
+        double x, y;        // where the container ends, in its parent's space
+        bool events;        // BeginDrag and EndDrag were raised
+    };
+    for (const Case& c : std::vector<Case>{{true, 460, 80, 30, 40, true},
+                                           {true, 420, 20, 10, 10, false},
+                                           {false, 460, 80, 10, 10, false}}) {
+        Object& box = tree.create("DraggableContainer", scaled,
+                                  Table{{"name", "box"},
+                                        {"x", 10},
+                                        {"y", 10},
+                                        {"w", 20},
+                                        {"h", 20},
+                                        {"draggable", c.draggable}});
+        Object& chair = make(box, "chair", 0, 0, 20, 20);
+        record(chair, {"MouseUp"});
+        record(box, {"BeginDrag", "EndDrag"});
+        take();
+        pointer.press(420, 20);  // on the chair, inside the box
+        pointer.move((420 + c.to_x) / 2, (20 + c.to_y) / 2);
+        pointer.move(c.to_x, c.to_y);
+        pointer.release(c.to_x, c.to_y);
+        EXPECT_DOUBLE_EQ(box.x(), c.x);
+        EXPECT_DOUBLE_EQ(box.y(), c.y);
+        std::vector<std::string> seen;
+        for (const std::string& line : take())
+            if (!line.starts_with("game") && !line.starts_with("Hover")) seen.push_back(line);
+        const std::vector<std::string> dragged{"BeginDrag box", "MouseUp chair", "EndDrag box"};
+        const std::vector<std::string> clicked{"MouseUp chair"};
+        EXPECT_EQ(seen, c.events ? dragged : clicked);
+        box.destroy();
+    }
+}
+
 TEST_F(PointerTest, InputModeChangesAreReported) {
     std::vector<std::string> modes;
     pointer.setInputModeListener([&modes](const std::string& m) { modes.push_back(m); });

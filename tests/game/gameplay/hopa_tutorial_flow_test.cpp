@@ -206,6 +206,9 @@ TEST_F(TutorialFlows, EachStepsMessageAndArrowStandWhereItsIdiomPutsThem) {
         {"take the collectible",
          "prologue.TutorialRoom",
          [&] {
+             // The room as its story leaves it when the letter lies ready: unlocked.
+             p().variables.set("tutorial_room_scene_states", 3);
+             p().variables.set("tutorial_room_zoom_police_man", 100);
              p().variables.set("tutorial_room_canvas_states", 1);
              p().variables.set("takenCollectibles", "{}");
          },

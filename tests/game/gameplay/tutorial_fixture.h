@@ -1,8 +1,7 @@
 #pragma once
 // A running game on the game's own data folder (its texts, variables and interface
-// layouts), with the prologue's and chapter 1's scenes, the stand-ins of the other scenes the
-// tutorial guides through (fixtures/standins/tutorial_scenes.h) and a plain scene of another
-// chapter.
+// layouts), with the prologue's and chapter 1's scenes, the stand-ins of the other scenes it
+// leads to and a plain scene of another chapter.
 
 #include <gtest/gtest.h>
 

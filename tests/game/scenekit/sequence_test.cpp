@@ -89,14 +89,17 @@ TEST_F(Sequences, TheEndMayRebuildTheSceneWhileStillLocked) {
     EXPECT_FALSE(locked()) << "the clicks come back a frame later";
 }
 
-TEST_F(Sequences, OneBegunByTheRebuildOfAnotherHoldsTheLockPastThatOnesEnd) {
+TEST_F(Sequences, ASequenceThatTheRebuildStartsKeepsTheLockToItsOwnEnd) {
     build = [this](platform::Scene&) {
         if (++builds_ == 2) Sequence().wait(1).then(note("second")).unlock();
     };
     Sequence().write(kStep, 2).unlockAndReset();
-    advance(0.5);
-    EXPECT_TRUE(locked()) << "the first one's unlock a frame later frees no click";
-    advance(0.6);
+    ASSERT_EQ(builds_, 2);
+    for (int frame = 0; frame < 30; ++frame) {
+        platform().step(1.0 / 60);
+        ASSERT_TRUE(locked()) << "frame " << frame;
+    }
+    advance(1);
     EXPECT_EQ(log_, std::vector<std::string>{"second"});
     EXPECT_FALSE(locked());
 }
