@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fixtures/standins/standins.h"
+#include "game/chapters/chapter1/chapter1.h"
 #include "game/core/game.h"
 #include "game/minigames/minigames.h"
 #include "game/runtime/entry_points.h"
@@ -20,6 +21,7 @@ protected:
     PuzzleSceneTest() : game_(config(saves_)) {
         platform().log.setQuiet(true);
         minigames::registerAll(game_);
+        scenekit::registerChapter(game_, chapter1::sceneTable());  // where the puzzles lead
         for (const scenekit::ChapterTable& table : standins::sceneTables())
             scenekit::registerChapter(game_, table);
         game::installEntryPoints();
