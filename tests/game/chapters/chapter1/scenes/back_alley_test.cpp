@@ -1,6 +1,7 @@
 // The back alley's tall view: the pan's question while it moves and at rest, the view left
 // up restored at every build with the open close-up kept, and the view brought down by
-// itself once the upper part holds nothing more.
+// itself once the upper part holds nothing more; and the dog's close-up, whose dog takes
+// over the scene's loop where it stood and gives it back when it closes.
 #include <gtest/gtest.h>
 
 #include "game/chapters/chapter1/scenes/chapter1_scene_test.h"
@@ -83,6 +84,26 @@ TEST_F(BackAlleyTest, OnceTheUpperPartIsDoneTheViewComesDownByItselfAndStays) {
     platform().scenes.reset();
     frames(2);
     EXPECT_FALSE(platform().scenes.isLocked()) << "down already: no second pan";
+}
+
+TEST_F(BackAlleyTest, TheDogsCloseUpGoesOnFromTheScenesDogAndGivesItBack) {
+    open("chapter1.BackAlley");
+    platform::Object& scene_dog = object("dog_idle__retain");
+    frames(90);
+    ASSERT_TRUE(click("FF0000"));
+    EXPECT_EQ(scene_dog.text("playback_state"), "paused");
+    EXPECT_EQ(scene_dog.tag(), "paused");
+    const double scene_at = scene_dog.number("position");
+    EXPECT_GT(scene_at, 1);
+    frames(1);
+    platform::Object& zoom_dog = object("zoom_dog_idle__retain");
+    EXPECT_NEAR(zoom_dog.number("position"), scene_at, 0.05) << "in step a frame later";
+    ASSERT_TRUE(until([&] { return free() && !zoom_scene::isZoomSceneAnimating(); }, 5));
+    zoom_scene::close();
+    ASSERT_TRUE(until([&] { return zoom_scene::activeZoomScene().empty() && free(); }, 5));
+    EXPECT_EQ(scene_dog.text("playback_state"), "playing");
+    EXPECT_EQ(scene_dog.tag(), "playing");
+    EXPECT_GT(scene_dog.number("position"), scene_at) << "ahead of where it was paused";
 }
 
 }  // namespace
