@@ -1,5 +1,7 @@
 #include "platform/video_object.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/data_folder.h"
@@ -90,6 +92,17 @@ void VideoObject::play() {
     setSoundPaused(false);
 }
 
+void VideoObject::seek(const Value& seconds) {
+    if (!seconds.isNumber() || !std::isfinite(seconds.asNumber()))
+        throw ScriptError("property 'position' of a video takes a finite number of seconds");
+    double at = seconds.asNumber();
+    if (number("looping", 0) == 1 && duration_ > 0) {
+        at = std::fmod(at, duration_);
+        if (at < 0) at += duration_;
+    }
+    position_ = std::clamp(at, 0.0, duration_);
+}
+
 void VideoObject::tick(const Tick& t) {
     Object::tick(t);
     if (state_ != State::Playing) return;
@@ -141,8 +154,12 @@ bool VideoObject::getOwn(std::string_view name, Value& out) const {
 bool VideoObject::setOwn(std::string_view name, const Value& value) {
     if (name == "loaded") throw ScriptError("property 'loaded' of a video cannot be set");
     if (!loaded_) return false;
-    if (name == "duration" || name == "position" || name == "playback_state")
+    if (name == "duration" || name == "playback_state")
         throw ScriptError("property '" + std::string(name) + "' of a video cannot be set");
+    if (name == "position") {
+        seek(value);
+        return true;
+    }
     if (name != "paused") return false;
     if (!value.isBool() && !value.isNumber())
         throw ScriptError(std::string("property 'paused' takes a boolean, not a ") +

@@ -6,7 +6,9 @@
 // `sound_name` (a separate sound track started with the clip), `audio_sync_offset`,
 // `video_clip_use_alpha`, `alpha_pause_threshold` (kept as given). Read only: `loaded`,
 // and for a loaded clip `duration` and `position` (seconds of clip time) and
-// `playback_state` ("playing", "paused", "done"). Setting `paused` pauses or plays it.
+// `playback_state` ("playing", "paused", "done"). Setting `paused` pauses or plays it;
+// setting `position` moves the clip there (a looping clip's within its pass, any other's
+// kept within 0 and its duration), playing on as it was.
 //
 // The video folder is the interface's ("ui/video/") for an object in the "ui" namespace,
 // else the chapter's of its namespace ("chapters/<chapter>/video/"); a clip name may climb
@@ -74,6 +76,7 @@ protected:
 private:
     enum class State { Playing, Paused, Done };
     void openPictures(const std::string& path);
+    void seek(const Value& seconds);
     void startOwnSound();
     void setSoundPaused(bool paused);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/error.h"
 #include "platform/platform.h"
 #include "platform/sounds.h"
 #include "support/sim_clock.h"
@@ -95,6 +96,32 @@ TEST_F(VideoTest, LoopingAndSpeedAndThePlatformPause) {
     EXPECT_NEAR(loop.position(), 0.5, 1e-9);
     EXPECT_EQ(done, 0);
     EXPECT_TRUE(fast.done());
+}
+
+// A seek moves the clip and it plays on from there: a looping clip within its pass, any
+// other within its length; a bad position changes nothing.
+TEST_F(VideoTest, SettingThePositionSeeksTheClip) {
+    struct Case {
+        bool looping;
+        double to, at;
+    };
+    const std::vector<Case> cases{
+        {false, 1.25, 1.25}, {false, -1, 0}, {false, 9, 2}, {true, 2.5, 0.5}, {true, -0.5, 1.5},
+    };
+    for (const Case& c : cases) {
+        platform::VideoObject& v =
+            video(Table{{"video_clip_name", "walk"}, {"looping", c.looping ? 1 : 0}});
+        v.set("position", c.to);
+        EXPECT_NEAR(v.position(), c.at, 1e-9) << c.looping << " " << c.to;
+        EXPECT_THROW(v.set("position", "soon"), platform::ScriptError);
+        EXPECT_NEAR(v.position(), c.at, 1e-9) << "after a bad position";
+    }
+    platform::VideoObject& v = video(Table{{"video_clip_name", "walk"}});
+    v.set("position", 1.5);
+    int done = 0;
+    v.bind("PlaybackDone", [&](platform::Object&, const platform::Args&) { ++done; });
+    advance(platform_, 0.6, 0.1);
+    EXPECT_EQ(done, 1) << "the clip ends half a second after a seek to 1.5 of 2";
 }
 
 TEST_F(VideoTest, AClipThatDoesNotLoadStaysAStillStandIn) {

@@ -95,6 +95,9 @@ void checkSteps(const DataFolder& data, const scenekit::ChapterNames& names,
                     files = chapter_manifest::namedStatesFiles({chapter});
         }))
         return;
+    // A listed file that is not there yet (another scene's, still to be written) holds none
+    // of the steps; a step of the header is then reported as missing from those that are.
+    std::erase_if(files, [&](const std::string& file) { return !data.exists(file); });
     std::set<std::string> steps;  // "namedState_riverside.done"
     for (const std::string& file : files)
         readInto("steps", file, out, [&] {

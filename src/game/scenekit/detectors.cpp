@@ -133,8 +133,14 @@ platform::ObjectRef createFullSceneItemUseDetector(platform::Object& wnd, const 
         throw platform::ScriptError("Item \"" + item + "\" not in inventory.");
     platform::Scene* scene = p.scenes.current();
     platform::ObjectRef root = scene ? scene->ns().get("root_object").asObject() : nullptr;
-    double w = root ? root->w() : wnd.w();
+    // The larger of the scene's root and the window it is made in; a side neither sets
+    // (a layout container without a size under an unsized root) is the interface's, so
+    // that the map is never one without an area.
+    const platform::Object& ui_root = p.tree.root();
+    double w = std::max(root ? root->w() : 0, wnd.w());
     double h = std::max(root ? root->h() : 0, wnd.h());
+    if (w <= 0) w = ui_root.w();
+    if (h <= 0) h = ui_root.h();
     Table map{{"parent", Value(wnd.ref())},
               {"w", w},
               {"h", h},

@@ -47,8 +47,9 @@ bool areFloatsWithinTolerance(double num1, double num2, double tolerance);
 // `timer` 0.2 (vertical only), `multiplier` -0.05 (none for periods below 1).
 void shakeObject(const platform::Table& params);
 
-// An invisible map of the colour over the whole scene under `wnd`, visible exactly while
-// `item` is selected; dies with the scene's next reset. The item must be held.
+// An invisible map of the colour over the whole scene under `wnd` (the larger of the
+// scene's root and `wnd`, the interface's size for a side neither has), visible exactly
+// while `item` is selected; dies with the scene's next reset. The item must be held.
 platform::ObjectRef createFullSceneItemUseDetector(platform::Object& wnd, const std::string& item,
                                                    const std::string& desired_amp_color);
 

@@ -174,6 +174,30 @@ TEST_F(DetectorsTest, AFullSceneDetectorShowsOnlyForItsItem) {
     EXPECT_FALSE(event::exists("lens_item_use_detector"));
 }
 
+// A layout's container has no size of its own and a scene's root need not have one: the
+// map then still covers the window's width, and a tall window's height.
+TEST_F(DetectorsTest, AFullSceneDetectorCoversTheSceneWhereNothingGivesItsSize) {
+    platform().inventory.add("lens");
+    platform::Object& unsized = tree().create("Container", *roomRoot(), platform::Table{});
+    platform::Object& tall =
+        tree().create("Container", *roomRoot(), platform::Table{{"w", 0}, {"h", 3000}});
+    struct Case {
+        platform::Object* wnd;
+        double h_at_least;
+    };
+    for (const Case& c : {Case{&unsized, 1}, Case{&tall, 3000}}) {
+        platform::ObjectRef map = createFullSceneItemUseDetector(*c.wnd, "lens", "ABCDEF");
+        const double root_w = roomRoot()->w();
+        EXPECT_EQ(map->w(), root_w > 0 ? root_w : tree().root().w());
+        EXPECT_GT(map->w(), 0);
+        EXPECT_GE(map->h(), c.h_at_least);
+        EXPECT_EQ(map->text("bounds:ABCDEF"), "0,0," + platform::Value(map->w()).toString() + "," +
+                                                  platform::Value(map->h()).toString());
+        map->destroy();
+        event::destroy("lens_item_use_detector");
+    }
+}
+
 TEST_F(DetectorsTest, TapWatchersCallBackUntilTheExceptionColour) {
     platform::Table p{
         {"name", "amp"},

@@ -42,8 +42,9 @@ TEST(ChapterNames, EveryNameOfTheFixtureChaptersIsInTheirData) {
 
 TEST(ChapterNames, ANameTheDataLacksIsReportedWithItsFile) {
     testing_support::TempDir dir;
+    // The porch's named states are listed but not written yet: its steps are in no file.
     dir.write("data/chapters.json",
-              R"({ "chapters": [ { "name": "test", "named_states": ["Hall"] } ] })");
+              R"({ "chapters": [ { "name": "test", "named_states": ["Hall", "Porch"] } ] })");
     dir.write("data/lib/vars/test.vars", "hall_door = 0\n");
     dir.write("data/chapters/test/layout/Hall/Hall.layout", R"({ "name": "Hall", "objects": [
         { "type": "Container", "name": "room", "children": [

@@ -34,6 +34,21 @@ private:
 };
 
 // under the bridge and the back alley
+// The girl who trades under the bridge, her cat and the fishing spot.
+class Underbridge : public scenekit::ChapterScene {
+    void build() override;
+};
+
+// The girl's dialogue: takes the item she asked for and starts her next talk.
+class UnderbridgeDlgGirl : public scenekit::ChapterScene {
+    void build() override;
+};
+
+// The tall alley behind the cabaret: the dog at the gate, the trash can, the ladder and
+// the balcony above, with the view panned between the lower and the upper part.
+class BackAlley : public scenekit::ChapterScene {
+    void build() override;
+};
 
 // the dressing room, the stage and Henry's office
 

@@ -76,7 +76,10 @@ struct DogBarker {
 };
 
 bool inWindow(const DogBarker& d, platform::Object& video) {
-    double t = video.number("time_position");
+    // A loaded clip tells its time as `position`; a stand-in without a clip carries it as
+    // `time_position`.
+    const platform::Value position = video.get("position");
+    const double t = position.isNumber() ? position.asNumber() : video.number("time_position");
     return t >= d.start && t <= d.start + d.range && video.text("playback_state") == "playing" &&
            video.tag() != "paused";
 }

@@ -10,8 +10,9 @@
 // - The fade-outs are linear alpha animators with an explicit start: the floating text's
 //   from 255 (a preset would start from the 0 the label has while it fades in), the
 //   drop-out's from the object's alpha at the call.
-// - The headless video object has no clock of its own: the barker reads the video's
-//   `time_position` (seconds) and `playback_state` ("playing", ...) properties.
+// - The barker reads the clip's time from its `position` (seconds), or from
+//   `time_position` on an object that is not a loaded clip, and its `playback_state`
+//   ("playing", ...).
 // - The flashlight overlay has a file of its own (flashlight_overlay.h); `dn` is the debug
 //   banner's short name (frontend/debug_notification.h). There is no debug query
 //   getState: no chapter defines its table or variable.

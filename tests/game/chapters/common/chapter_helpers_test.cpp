@@ -9,6 +9,7 @@
 #include "game/core/event_manager.h"
 #include "game/foundation/foundation_fixture.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/video_objects.h"
 #include "platform/animator.h"
 
 namespace foundation_test {
@@ -162,6 +163,21 @@ TEST_F(DogBarker, TheDogBarksOnceEachTimeTheLoopPassesTheWindow) {
     EXPECT_EQ(barks(), 2u);
     play(6);
     EXPECT_EQ(barks(), 3u);
+}
+
+// A loaded clip tells its time by its own clock: the dog barks as its loop passes 4 s.
+TEST_F(DogBarker, AClipOfTheVideoFolderBarksByItsOwnClock) {
+    dir_.write("data/media.json",
+               R"({ "sounds": { "dog_bark": 0.8 }, "videos": { "chapters/test/video/dog": 6 } })");
+    platform().media.load(platform().data);
+    Table p{{"video", "dog"}, {"looping", 1}};
+    ObjectRef clip = smartVideoObject(p);
+    ASSERT_TRUE(clip);
+    attachDogBarker(clip, 4, 0.25);
+    for (int frame = 0; frame < 30 * 4 - 3; ++frame) platform().step(dt);
+    EXPECT_EQ(barks(), 0u);
+    for (int frame = 0; frame < 30 * 6; ++frame) platform().step(dt);
+    EXPECT_EQ(barks(), 1u);
 }
 
 TEST_F(DogBarker, AWindowLongerThanTheBarkBarksAgainWithinOnePass) {

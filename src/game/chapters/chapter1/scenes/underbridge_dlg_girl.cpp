@@ -1,0 +1,42 @@
+#include <optional>
+#include <string>
+
+#include "game/chapters/chapter1/chapter1.h"
+#include "game/chapters/chapter1/scenes.h"
+#include "game/core/game.h"
+#include "game/runtime/dialogue_runner.h"
+#include "game/scenekit/scene_actions.h"
+
+namespace chapter1 {
+
+namespace {
+
+// Each of the girl's steps: the item she takes as her talk starts ("" for none) and the
+// talk, whose script moves her to the next step.
+struct Talk {
+    scenekit::Step step;
+    const char* item;
+    const char* dialogue;
+};
+constexpr Talk kTalks[] = {
+    {step::girl_initial_talk, "", "dlg_underbridge_dialogue_girl"},
+    {step::girl_give_bait, "bait", "dlg_underbridge_dialogue_girl_got_bait"},
+    {step::girl_give_sandwich, "cheese_sandwich", "dlg_underbridge_dialogue_girl_got_sandwich"},
+    {step::girl_give_fish, "bucket_with_fish", "dlg_underbridge_dialogue_girl_got_fish"},
+};
+
+}  // namespace
+
+void UnderbridgeDlgGirl::build() {
+    const double girl = scenekit::number(var::girl_scene_states);
+    for (const Talk& talk : kTalks) {
+        if (girl != scenekit::number(talk.step)) continue;
+        if (*talk.item) game::platform().inventory.remove(talk.item);
+        dlg::start(talk.dialogue, std::string("chapter1.Underbridge"));
+        break;
+    }
+    on(color::ug_to_underbridge,
+       genSwitch("chapter1.Underbridge", platform::tbl({{"cursor", "walk_s"}})));
+}
+
+}  // namespace chapter1

@@ -1,0 +1,170 @@
+#include "game/chapters/chapter1/chapter1.h"
+#include "game/chapters/chapter1/scenes/clips.h"
+#include "game/chapters/chapter1/scenes/underbridge.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/alpha_fades.h"
+#include "game/foundation/state/vars.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/item_pickup_animation.h"
+#include "game/runtime/say.h"
+#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/scene_helpers.h"
+#include "game/scenekit/sequence.h"
+
+namespace chapter1 {
+
+namespace {
+
+using platform::ObjectRef;
+using platform::Value;
+using scene_actions::plainAction;
+using scenekit::number;
+
+platform::Inventory& inventory() {
+    return game::platform().inventory;
+}
+
+// --- The cat ---
+
+// The yarn: the cat's look speeds up to the end of its pass, then it plays with the ball.
+void giveYarn(ObjectRef look) {
+    scenekit::Sequence()
+        .then([look] {
+            game::platform().sounds.play("give_yarn_to_kitty");
+            if (look) look->set("speed", 5);
+        })
+        .step(clips::passEnd(look))
+        .then([look] {
+            inventory().remove("wool_ball");
+            if (look) look->set("visible", false);
+        })
+        .play([look] {
+            return clips::play({.video = "Underbridge/cat_play",
+                                .parent = look ? look->parent() : nullptr,
+                                .name = "cat_play",
+                                .w = 700,
+                                .h = 500});
+        })
+        .write(var::cat_scene_states, number(step::cat_pick_up_ho))
+        .unlockAndReset();
+}
+
+// --- The fishing spot ---
+
+// Back from the minigame with the catch: the fish is handed out a second later.
+void handOutFish() {
+    scenekit::Sequence()
+        .wait(1)
+        .write(var::fishing_scene_states, number(step::fishing_place_fish))
+        .then([] { ui::hopaUI::addItem("fish"); })
+        .unlockAndReset();
+}
+
+void placeFish(ObjectRef fishes) {
+    scenekit::Sequence()
+        .then([] { inventory().remove("fish"); })
+        .play([fishes] { return fishes ? aniFadeIn(*fishes, 4) : ObjectRef(); })
+        .then([] { ui::say("COMMENT_U_PLAYER_ENUFF_FOR_FAMILY_VO"); })
+        .write(var::fishing_scene_states, number(step::fishing_pick_up_bucket))
+        .unlockAndReset();
+}
+
+// The bucket flies into the inventory from its centre in the zoom.
+void pickUpBucket(ObjectRef bucket) {
+    if (!bucket) return;
+    platform::Object* parent = bucket->parent();
+    itemPickupAnimation::onHiddenObjectFound(platform::tbl({{"x", bucket->x() + bucket->w() / 2},
+                                                            {"y", bucket->y() + bucket->h() / 2},
+                                                            {"item", "bucket_with_fish"},
+                                                            {"parent", Value(parent)}}),
+                                             "normal");
+    setVarValue(var::fishing_scene_states, number(step::fishing_done));
+}
+
+}  // namespace
+
+void zoomCat(scenekit::ZoomBody& zoom) {
+    const bool waits = number(var::cat_scene_states) == number(step::cat_give_yarn);
+    ObjectRef look;
+    if (waits)
+        look = clips::play({.video = "Underbridge/cat_look_second",
+                            .parent = &zoom.picture(),
+                            .name = "cat_look_second",
+                            .looping = true,
+                            .w = 700,
+                            .h = 500});
+    if (ObjectRef hairpin = zoom.find("ho_hairpin"))
+        hairpin->set("hit_test", waits ? "disabled" : "enabled");
+    zoom.obj("scene_amp")->set("visible", waits);
+    if (waits) {
+        zoom.on(color::uzc_cat, genItemAction({{"wool_ball", plainAction(
+                                                                 [look] {
+                                                                     giveYarn(look);
+                                                                     return false;
+                                                                 },
+                                                                 "")},
+                                               {"noitem", genSay("COMMENT_LEARNED_MY_LESSON")}}));
+        zoom.on(color::uzc_yarn_hint, genSay("COMMENT_GIVE_KITTY_YARN"));
+    }
+    if (number(var::cat_scene_states) == number(step::cat_pick_up_ho) &&
+        number(var::u_ho_hairpin_taken) == 1)
+        setVarValue(var::cat_scene_states, number(step::cat_done));
+}
+
+void zoomFishing(scenekit::ZoomBody& zoom) {
+    struct Loop {
+        const char* video;
+        const char* name;
+        int z_order;
+    };
+    static const Loop kLoops[] = {{"Underbridge/zoom_water", "zoom_water__retain", -2},
+                                  {"Underbridge/triple_fish", "triple_fish__retain", -1},
+                                  {"Underbridge/two_fish", "two_fish__retain", -1}};
+    for (const Loop& loop : kLoops)
+        clips::play({.video = loop.video,
+                     .parent = &zoom.picture(),
+                     .name = loop.name,
+                     .looping = true,
+                     .w = 700,
+                     .h = 500,
+                     .z_order = loop.z_order});
+
+    const int fishing = static_cast<int>(number(var::fishing_scene_states));
+    ObjectRef fishes = zoom.obj("fishes");
+    ObjectRef bucket = zoom.obj("bucket");
+    fishes->setAlpha(fishing == number(step::fishing_pick_up_bucket) ? 255 : 0);
+    bucket->setAlpha(fishing != number(step::fishing_done) ? 255 : 0);
+    if (fishing > number(step::fishing_play_minigame))
+        zoom.obj("fishing_amp")
+            ->set("regions", platform::tbl({platform::tbl({{"color", "EC2C0B"},
+                                                           {"shape", "rect"},
+                                                           {"x", 133},
+                                                           {"y", 205},
+                                                           {"w", 242},
+                                                           {"h", 285}})}));
+
+    if (fishing == number(step::fishing_play_minigame)) {
+        zoom.on(color::uzf_bucket,
+                genSwitch("chapter1.UnderbridgeMinigame", platform::tbl({{"cursor", "minigame"}})));
+    } else if (fishing == number(step::fishing_receive_fish)) {
+        handOutFish();
+    } else if (fishing == number(step::fishing_place_fish)) {
+        zoom.on(color::uzf_bucket,
+                genItemAction({{"fish", plainAction(
+                                            [fishes] {
+                                                placeFish(fishes);
+                                                return false;
+                                            },
+                                            "")},
+                               {"noitem", genSay("COMMENT_PLACE_FISH_IN_BUCKET")}}));
+    } else if (fishing == number(step::fishing_pick_up_bucket)) {
+        zoom.on(color::uzf_bucket, plainAction(
+                                       [bucket] {
+                                           pickUpBucket(bucket);
+                                           return false;
+                                       },
+                                       "take"));
+    }
+}
+
+}  // namespace chapter1
