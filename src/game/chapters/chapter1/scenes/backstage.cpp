@@ -14,7 +14,8 @@ using platform::Table;
 using platform::Value;
 
 SceneActionPtr walk(const std::string& scene, const std::string& cursor, const std::string& sound) {
-    Table extra{{"cursor", cursor}};
+    Table extra;
+    extra.set("cursor", cursor);
     if (!sound.empty()) extra.set("sound", sound);
     return genSwitch(scene, Value(std::make_shared<Table>(std::move(extra))));
 }
@@ -27,7 +28,9 @@ bool at(scenekit::Var var, scenekit::Step step) {
     return stepOf(var) == scenekit::number(step);
 }
 
-platform::ObjectRef clip(platform::Object& parent, const std::string& video, Table extra) {
+platform::ObjectRef clip(platform::Object& parent, const std::string& video,
+                         std::initializer_list<Table::Entry> entries) {
+    Table extra(entries);
     extra.set("parent", Value(&parent));
     extra.set("video", video);
     if (!extra.has("video_clip_use_alpha")) extra.set("video_clip_use_alpha", 1);

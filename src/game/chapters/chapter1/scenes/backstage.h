@@ -10,6 +10,7 @@
 //   has no length, or a shorter one than half a second, counts as half a second, so that
 //   the speed stays finite and the label readable.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -32,7 +33,7 @@ bool at(scenekit::Var var, scenekit::Step step);
 // A clip of the chapter's video folder ("Stage/henry_talk") under the parent, with the
 // table's further properties (name, looping, alpha, z_order, ...); empty when it is absent.
 platform::ObjectRef clip(platform::Object& parent, const std::string& video,
-                         platform::Table extra = {});
+                         std::initializer_list<platform::Table::Entry> extra = {});
 
 // The dust over the viewport, retained under its name.
 platform::ObjectRef dust(platform::Object& parent, const std::string& name,

@@ -5,6 +5,7 @@
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/object_tree_helpers.h"
+#include "game/foundation/objects/scene_focus.h"
 #include "game/gameplay/collectibles.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal_diary.h"
@@ -26,6 +27,17 @@ double flag(scenekit::Var var) {
     return scenekit::number(var);
 }
 
+void henryLine(int n);
+
+// The next line starts once this line's label has gone.
+void waitForLabel(ObjectRef label, int n) {
+    if (!label) {
+        henryLine(n + 1);
+        return;
+    }
+    game::platform().scenes.delayedCall(0.1, [label, n] { waitForLabel(label, n); });
+}
+
 // Line n of Henry's introduction (1-based): its voice and its rising subtitle; the next
 // line starts once this one's label has gone.
 void henryLine(int n) {
@@ -42,17 +54,7 @@ void henryLine(int n) {
     text.font_size = 1.2;
     text.amplitude = -30;
     text.speed = backstage::subtitleSpeed(p.sounds.duration(voice));
-    ObjectRef label = floatingText(text);
-    std::shared_ptr<std::function<void()>> watch = std::make_shared<std::function<void()>>();
-    *watch = [label, n, watch] {
-        if (label) {
-            game::platform().scenes.delayedCall(0.1, *watch);
-            return;
-        }
-        *watch = nullptr;
-        henryLine(n + 1);
-    };
-    (*watch)();
+    waitForLabel(floatingText(text), n);
 }
 
 void whenDone(const ObjectRef& video, std::function<void()> then) {
@@ -70,9 +72,11 @@ void introSequence(platform::Object& stage, ObjectRef dancing) {
     p.scenes.lock();
     ui::hopaUI::hide(true);
     p.scenes.delayedCall(0.1, [] { forcedFocusPoint(1054, 312, 0.25, 1.5); });
-    ObjectRef talk = backstage::clip(stage, "Stage/henry_talk");
-    ObjectRef idle = backstage::clip(stage, "Stage/dancers_idle");
-    ObjectRef walk = backstage::clip(stage, "Stage/henry_walk", {{"alpha", 0}, {"paused", true}});
+    ObjectRef talk = backstage::clip(stage, "Stage/henry_talk", {{"name", "henry_talk"}});
+    ObjectRef idle = backstage::clip(stage, "Stage/dancers_idle", {{"name", "dancers_idle"}});
+    ObjectRef walk =
+        backstage::clip(stage, "Stage/henry_walk", {{"name", "henry_walk"}, {"alpha", 0}});
+    if (walk) walk->set("paused", true);  // seen from its start when the talk ends
     whenDone(talk, [talk, walk] {
         backstage::setAlpha(talk, 0);
         if (walk) {
@@ -87,6 +91,10 @@ void introSequence(platform::Object& stage, ObjectRef dancing) {
     whenDone(walk, [] {
         platform::Platform& pf = game::platform();
         pf.scenes.unlock();
+        // the view back as it was, for the stage's next build
+        platform::Object& view = sceneParentRoot();
+        for (const char* key : {"x", "y"}) view.set(key, 0);
+        for (const char* key : {"scale_x", "scale_y"}) view.set(key, 1);
         pf.variables.set(var::stage_scene_state, scenekit::number(step::intro_dialogue_finished));
         pf.scenes.switchTo("chapter1.StageDlgHenry");
     });
