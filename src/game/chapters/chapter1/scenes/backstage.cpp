@@ -5,6 +5,7 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/video_objects.h"
+#include "game/gameplay/hopa_ui.h"
 #include "game/runtime/item_pickup_animation.h"
 #include "game/scenekit/scene_actions.h"
 
@@ -66,6 +67,10 @@ void rebuildAfterFind(const platform::ObjectRef& hidden) {
 double subtitleSpeed(std::optional<double> voice_seconds) {
     const double d = std::max(voice_seconds.value_or(0), kShortestSubtitleLine);
     return 0.7 / d;
+}
+
+void showBar() {
+    if (ui::hopaUI::isActive() && !ui::hopaUI::isVisible()) ui::hopaUI::show();
 }
 
 void setAlpha(const platform::ObjectRef& object, double alpha) {

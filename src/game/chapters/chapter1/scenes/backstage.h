@@ -47,6 +47,9 @@ void rebuildAfterFind(const platform::ObjectRef& hidden);
 double subtitleSpeed(std::optional<double> voice_seconds);
 inline constexpr double kShortestSubtitleLine = 0.5;
 
+// Brings the inventory bar back where a sequence of the scene hid it.
+void showBar();
+
 // Sets the object's alpha when it is there.
 void setAlpha(const platform::ObjectRef& object, double alpha);
 

@@ -112,6 +112,9 @@ void DressingRoom::build() {
        doorOpened() ? backstage::walk("Stage", "walk_n", "ui.steps_wooden_floor")
                     : genSay("COMMENT_DR_STAGE_DOOR_LOCKED"));
 
+    if (!at(var::dancer_states, step::initial_talk_with_dancer) &&
+        !at(var::dancer_states, step::wait_for_dancer_to_return))
+        backstage::showBar();  // hidden while the dancer's talks came by themselves
     if (at(var::dancer_states, step::initial_talk_with_dancer)) {
         event::safeLock(2);
         ui::hopaUI::hide(false);

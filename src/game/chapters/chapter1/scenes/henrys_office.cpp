@@ -86,6 +86,11 @@ void HenrysOffice::build() {
     backstage::dust(office, "ho_dust_particle__retain", 700);
 
     const bool rita_done = at(var::henrys_office_rita_states, step::rita_done);
+    const bool rita_again = henry == scenekit::number(step::henry_done) &&
+                            at(var::henrys_office_rita_states, step::talk_again_after_henry);
+    if (!at(var::henrys_office_rita_states, step::initial_talk_with_rita) && !rita_again &&
+        (bribing || henry == scenekit::number(step::henry_done)))
+        backstage::showBar();  // hidden while the talks and Henry's entrance came by themselves
     if (rita_done && !ui::journal::isDiaryEntryUnlocked("rita")) ui::journal::addDiaryEntry("rita");
     if (at(var::henrys_office_rita_states, step::initial_talk_with_rita)) {
         p.scenes.lock();

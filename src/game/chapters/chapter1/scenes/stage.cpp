@@ -139,6 +139,7 @@ void Stage::build() {
     }
     if (!ui::journal::isDiaryEntryUnlocked("cabaret")) ui::journal::addDiaryEntry("cabaret");
     if (state != 1) return;
+    backstage::showBar();  // hidden by the introduction
 
     const double flowers = flag(var::flowers_given_to_henry);
     const double vase_placed = flag(var::vase_flowers_placed);
