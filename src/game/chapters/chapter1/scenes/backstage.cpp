@@ -36,6 +36,8 @@ platform::ObjectRef clip(platform::Object& parent, const std::string& video,
     extra.set("video", video);
     if (!extra.has("video_clip_use_alpha")) extra.set("video_clip_use_alpha", 1);
     if (!extra.has("looping")) extra.set("looping", 0);
+    // the clips only show; clicks go to the action maps under them
+    if (!extra.has("hit_test")) extra.set("hit_test", "disabled");
     return smartVideoObject(extra);
 }
 

@@ -32,6 +32,7 @@ bool at(scenekit::Var var, scenekit::Step step);
 
 // A clip of the chapter's video folder ("Stage/henry_talk") under the parent, with the
 // table's further properties (name, looping, alpha, z_order, ...); empty when it is absent.
+// A clip lets clicks through unless the table gives its hit test.
 platform::ObjectRef clip(platform::Object& parent, const std::string& video,
                          std::initializer_list<platform::Table::Entry> extra = {});
 

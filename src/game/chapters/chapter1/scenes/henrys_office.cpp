@@ -120,8 +120,11 @@ void HenrysOffice::build() {
             on(color::office_rita, genSay("COMMENT_HO_RITA_DONE_TALKING"));
         }
     }
+    // Henry bars the way from his fight on (the build that starts it too, whose reset would
+    // otherwise leave the walk's icon over the say that follows).
+    const bool barred = bribing || henry == scenekit::number(step::henry_becomes_aggressive);
     on(color::office_to_stage,
-       bribing ? genSay("COMMENT_HO_NEED_EARRINGS") : backstage::walk("Stage", "walk_s"));
+       barred ? genSay("COMMENT_HO_NEED_EARRINGS") : backstage::walk("Stage", "walk_s"));
 }
 
 // Rita: her first talk brings Henry in; her second follows his bribe.
