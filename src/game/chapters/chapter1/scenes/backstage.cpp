@@ -14,10 +14,16 @@ namespace chapter1::backstage {
 using platform::Table;
 using platform::Value;
 
+SceneActionPtr walk(const std::string& scene, const std::string& cursor) {
+    Table extra;
+    extra.set("cursor", cursor);
+    return genSwitch(scene, Value(std::make_shared<Table>(std::move(extra))));
+}
+
 SceneActionPtr walk(const std::string& scene, const std::string& cursor, const std::string& sound) {
     Table extra;
     extra.set("cursor", cursor);
-    if (!sound.empty()) extra.set("sound", sound);
+    extra.set("sound", sound);
     return genSwitch(scene, Value(std::make_shared<Table>(std::move(extra))));
 }
 

@@ -22,9 +22,9 @@
 
 namespace chapter1::backstage {
 
-// A walk to a scene of the chapter with that cursor and, when given, the steps' sound.
-SceneActionPtr walk(const std::string& scene, const std::string& cursor,
-                    const std::string& sound = "");
+// A walk to a scene of the chapter with that cursor, and with the steps' sound.
+SceneActionPtr walk(const std::string& scene, const std::string& cursor);
+SceneActionPtr walk(const std::string& scene, const std::string& cursor, const std::string& sound);
 
 // The step number the machine's variable holds.
 int stepOf(scenekit::Var var);

@@ -136,12 +136,13 @@ void makeUpTable(scenekit::ZoomBody& zoom) {
     }
 
     if (slot_closed)
-        zoom.on(color::makeup_table_top_drawer, genExecute(
-                                                    [top_closed, top_opened](const Value&) {
-                                                        openTopDrawer(top_closed, top_opened);
-                                                        return Value();
-                                                    },
-                                                    {}, platform::tbl({{"cursor", "use"}})));
+        zoom.on(color::makeup_table_top_drawer,
+                genExecute(
+                    [top_closed, top_opened](const Value&) {
+                        openTopDrawer(top_closed, top_opened);
+                        return Value();
+                    },
+                    {}, platform::tbl({platform::Table::Entry{"cursor", "use"}})));
     if (box == scenekit::number(step::finish_the_combiner))
         zoom.on(color::makeup_table_combiner,
                 genAssignCombiner({"large_gear", "small_gear"}, {kCombinerX, kCombinerY},

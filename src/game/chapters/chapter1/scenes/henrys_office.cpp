@@ -27,6 +27,11 @@ void switchLater(const char* scene) {
     game::platform().scenes.delayedCall(1.5, [scene] { switchSceneEx(scene, 0.5); });
 }
 
+ObjectRef loopingFight(platform::Object& office) {
+    return backstage::clip(office, kFightClip,
+                           {{"name", kFightName}, {"z_order", 300}, {"looping", 1}});
+}
+
 // H1: Henry comes in, and his talk follows.
 void henryAppears(platform::Object& office) {
     ObjectRef room = office.ref();
@@ -76,12 +81,13 @@ void HenrysOffice::build() {
             Table loop{{"sound", sound}, {"loopDelay", 0}, {"parent", platform::Value(&office)}};
             LoopSound(loop);
         }
-        ObjectRef fight = backstage::clip(office, kFightClip,
-                                          {{"name", kFightName}, {"z_order", 300}, {"looping", 1}});
-        if (fight) {
-            fight->set("looping", 1);
-            fight->set("paused", false);
+        ObjectRef fight = loopingFight(office);
+        if (fight && fight->text("playback_state") == "done") {
+            // the clip kept from the fight's one-shot run has ended: a fresh one loops
+            fight->destroy();
+            fight = loopingFight(office);
         }
+        if (fight) fight->set("looping", 1);
     }
     backstage::dust(office, "ho_dust_particle__retain", 700);
 
