@@ -8,8 +8,8 @@
 // (foundation/util/content_uses.h): each chapter scene with a layout of its own is built on
 // the game's start values, then with each variable its builds read set in turn to every
 // step number of the chapter's named states (and 0, 1, 2), then with all of them set to
-// one such number at once; each of these is built again with each zoom the builds offered
-// standing open, so that the zooms' bodies are built too.
+// one such number at once; each of these is built again with each zoom that its build
+// offered standing open, so that the zooms' bodies are built too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -108,7 +108,8 @@ std::string readFile(const fs::path& file) {
 }
 
 // Items every chapter gives: hidden objects of its layouts, dialogues' cAddItem and the
-// items its code names in a give (addItem, genAddItem, genTake, inventory.add).
+// items its code names in a give (addItem, genAddItem, genTake, inventory.add, and the
+// {"item", ...} of a pickup flight that starts from a point of a scene).
 std::set<std::string> producedItems(const fs::path& root, const fs::path& source) {
     std::set<std::string> out;
     for (const fs::path& file : filesUnder(root / "chapters", ".layout")) {
@@ -119,11 +120,12 @@ std::set<std::string> producedItems(const fs::path& root, const fs::path& source
         for (const dlg::ScriptCommand& c :
              dlg::parseDialogueScript(readFile(file), file.string()).commands)
             if (c.cmd == "cAddItem") out.insert(c.fields.get("item").asText());
-    const std::regex give(R"((addItem|genAddItem|genTake|inventory\.add)\(\s*"([a-z0-9_]+)\")");
+    const std::regex give(
+        R"re((addItem|genAddItem|genTake|inventory\.add)\(\s*"([a-z0-9_]+)"|\{"item",\s*"([a-z0-9_]+)")re");
     for (const fs::path& file : filesUnder(source, ".cpp")) {
         const std::string text = readFile(file);
         for (std::sregex_iterator m(text.begin(), text.end(), give), end; m != end; ++m)
-            out.insert((*m)[2]);
+            out.insert((*m)[2].matched ? (*m)[2] : (*m)[3]);
     }
     return out;
 }
@@ -153,6 +155,15 @@ std::set<double> stepNumbers(const fs::path& root, const std::string& chapter) {
                                 if (value.isNumber()) out.insert(value.asNumber());
     return out;
 }
+
+// Items whose producer is a scene not written yet: the street end's close-ups give the
+// baker's bread and milk and, from the car, the small key that chapter 1's dog cage takes.
+// An item listed here that has a producer is a fault too, so the list shrinks as they come.
+const std::map<std::string, std::string> kItemsOfScenesToCome = {
+    {"bread", "prologue.StreetEnd's bakery door close-up"},
+    {"milk", "prologue.StreetEnd's bakery door close-up"},
+    {"small_key", "prologue.StreetEnd's car close-up"},
+};
 
 // The sweep of the file's note over the chapters of a running game.
 class ContentSweep {
@@ -198,9 +209,14 @@ private:
                               " has none");
         std::set<std::string> taken = uses.taken;
         for (const std::string& item : dialogueTakes(data_, chapter)) taken.insert(item);
-        for (const std::string& item : taken)
-            if (!produced.count(item) && !uses.given.count(item))
+        for (const std::string& item : taken) {
+            const bool given = produced.count(item) || uses.given.count(item);
+            if (!given && !kItemsOfScenesToCome.count(item))
                 out.push_back(chapter + ": item " + item + " is taken but nothing gives it");
+            if (given && kItemsOfScenesToCome.count(item))
+                out.push_back(chapter + ": item " + item + " has its producer now: take it off " +
+                              "the list of items to come");
+        }
         for (const std::string& variable : uses.variables)
             if (!game_.platform().variables.isDeclared(variable))
                 out.push_back(chapter + ": variable " + variable + " is not declared");
@@ -245,10 +261,14 @@ private:
         zoom_scene::state().ACTIVE_ZOOM_SCENE.clear();
     }
 
-    void sweep(const std::string& scene, const std::set<double>& steps, Uses& uses) {
+    // The scene's own sweep: the variables its builds read, each zoom in the states whose
+    // build offers it; what it used joins the chapter's uses.
+    void sweep(const std::string& scene, const std::set<double>& steps, Uses& chapter_uses) {
+        Uses uses;
         std::set<std::map<std::string, double>> built;
         auto buildOnce = [&](const std::map<std::string, double>& state) {
             if (!built.insert(state).second) return;
+            uses.zooms.clear();
             build(scene, state, "", uses);
             for (const std::string& zoom : std::set<std::string>(uses.zooms))
                 build(scene, state, zoom, uses);
@@ -264,6 +284,10 @@ private:
                 buildOnce(all);
             }
         }
+        chapter_uses.colors.insert(uses.colors.begin(), uses.colors.end());
+        chapter_uses.objects.insert(uses.objects.begin(), uses.objects.end());
+        for (std::set<std::string> Uses::*names : {&Uses::taken, &Uses::given, &Uses::variables})
+            (chapter_uses.*names).insert((uses.*names).begin(), (uses.*names).end());
     }
     // The variables of number values that the builds touched.
     std::set<std::string> numericVariables(const Uses& uses) const {

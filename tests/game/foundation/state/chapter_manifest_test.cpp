@@ -38,7 +38,9 @@ TEST(ChapterManifest, TheGamesChaptersComeInTheirOrderWithTheirNamedStates) {
                                         "chapters/chapter1/lib/namedStates_MurderScene",
                                         "chapters/chapter1/lib/namedStates_BackAlley",
                                         "chapters/chapter1/lib/namedStates_Underbridge",
-                                        "chapters/chapter1/lib/namedStates_DressingRoom"}));
+                                        "chapters/chapter1/lib/namedStates_DressingRoom",
+                                        "chapters/chapter1/lib/namedStates_Stage",
+                                        "chapters/chapter1/lib/namedStates_HenrysOffice"}));
     EXPECT_EQ(chapter_manifest::varsFile("chapter2"), "lib/vars/chapter2.vars");
 }
 

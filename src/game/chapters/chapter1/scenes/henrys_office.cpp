@@ -1,0 +1,171 @@
+#include "game/chapters/chapter1/chapter1.h"
+#include "game/chapters/chapter1/scenes.h"
+#include "game/chapters/chapter1/scenes/backstage.h"
+#include "game/core/event_helpers.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/scene_switch.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/journal_diary.h"
+#include "game/runtime/dialogue_runner.h"
+#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/scene_helpers.h"
+#include "game/scenekit/sequence.h"
+
+namespace chapter1 {
+
+namespace {
+
+using backstage::at;
+using platform::ObjectRef;
+using platform::Table;
+
+constexpr const char* kFightClip = "HenrysOffice/henry_fight";
+constexpr const char* kFightName = "henry_fight__retain";
+
+void switchLater(const char* scene) {
+    game::platform().scenes.delayedCall(1.5, [scene] { switchSceneEx(scene, 0.5); });
+}
+
+ObjectRef loopingFight(platform::Object& office) {
+    return backstage::clip(office, kFightClip,
+                           {{"name", kFightName}, {"z_order", 300}, {"looping", 1}});
+}
+
+// H1: Henry comes in, and his talk follows.
+void henryAppears(platform::Object& office) {
+    ObjectRef room = office.ref();
+    ui::hopaUI::hide(false);
+    scenekit::Sequence()
+        .play([room] {
+            return room ? backstage::clip(*room, "HenrysOffice/henry_start", {{"z_order", 300}})
+                        : ObjectRef();
+        })
+        .wait(1)
+        .write(var::henrys_office_henry_states, scenekit::number(step::initial_talk_with_henry))
+        .unlockAndReset();
+}
+
+// H2: the fight, once; the rebuild makes it loop until Henry is bribed.
+void henryBecomesAggressive(platform::Object& office, ObjectRef threatening) {
+    ObjectRef room = office.ref();
+    scenekit::Sequence()
+        .play([room, threatening] {
+            backstage::setAlpha(threatening, 0);
+            return room ? backstage::clip(*room, kFightClip,
+                                          {{"name", kFightName}, {"z_order", 300}})
+                        : ObjectRef();
+        })
+        .write(var::henrys_office_henry_states, scenekit::number(step::bribe_henry_with_earrings))
+        .unlockAndReset();
+}
+
+}  // namespace
+
+void HenrysOffice::build() {
+    ui::hopaUI::create();
+    platform::Platform& p = game::platform();
+    platform::Object& office = *container();
+    const int henry = backstage::stepOf(var::henrys_office_henry_states);
+    const bool bribing = henry == scenekit::number(step::bribe_henry_with_earrings);
+    if (bribing)
+        if (ObjectRef canister = find("ho_fuel_canister")) canister->set("hit_test", "disabled");
+    const bool henry_here = henry >= scenekit::number(step::initial_talk_with_henry) &&
+                            henry <= scenekit::number(step::bribe_henry_with_earrings);
+    obj("henry_amp")->set("alpha", henry_here ? 255 : 0);
+    obj("henry_amp")->set("visible", henry_here);
+    if (henry == scenekit::number(step::initial_talk_with_henry))
+        obj("henry_threatening")->set("alpha", 255);
+    if (bribing) {
+        for (const char* sound : {"henry_boxing1", "henry_boxing2"}) {
+            Table loop{{"sound", sound}, {"loopDelay", 0}, {"parent", platform::Value(&office)}};
+            LoopSound(loop);
+        }
+        ObjectRef fight = loopingFight(office);
+        if (fight && fight->text("playback_state") == "done") {
+            // the clip kept from the fight's one-shot run has ended: a fresh one loops
+            fight->destroy();
+            fight = loopingFight(office);
+        }
+        if (fight) fight->set("looping", 1);
+    }
+    backstage::dust(office, "ho_dust_particle__retain", 700);
+
+    const bool rita_done = at(var::henrys_office_rita_states, step::rita_done);
+    const bool rita_again = henry == scenekit::number(step::henry_done) &&
+                            at(var::henrys_office_rita_states, step::talk_again_after_henry);
+    if (!at(var::henrys_office_rita_states, step::initial_talk_with_rita) && !rita_again &&
+        (bribing || henry == scenekit::number(step::henry_done)))
+        backstage::showBar();  // hidden while the talks and Henry's entrance came by themselves
+    if (rita_done && !ui::journal::isDiaryEntryUnlocked("rita")) ui::journal::addDiaryEntry("rita");
+    if (at(var::henrys_office_rita_states, step::initial_talk_with_rita)) {
+        p.scenes.lock();
+        ui::hopaUI::hide(false);
+        switchLater("HenrysOfficeDlgRita");
+    }
+
+    if (henry == scenekit::number(step::henry_appears)) {
+        henryAppears(office);
+    } else if (henry == scenekit::number(step::initial_talk_with_henry)) {
+        p.scenes.switchTo("chapter1.HenrysOfficeDlgHenry");
+    } else if (henry == scenekit::number(step::henry_becomes_aggressive)) {
+        henryBecomesAggressive(office, obj("henry_threatening"));
+    } else if (bribing) {
+        on(color::office_henry,
+           genItemAction({{"noitem", genSay("COMMENT_HO_NEED_EARRINGS")},
+                          {"sashas_earrings",
+                           genSwitch("HenrysOfficeDlgHenry",
+                                     platform::tbl({{"fade_time", 0.5}, {"cursor", "talk"}}))}},
+                         "talk"));
+    } else if (henry == scenekit::number(step::henry_done)) {
+        if (at(var::henrys_office_rita_states, step::talk_again_after_henry)) {
+            event::safeLock(2);
+            ui::hopaUI::hide(false);
+            switchLater("HenrysOfficeDlgRita");
+        } else if (rita_done) {
+            on(color::office_rita, genSay("COMMENT_HO_RITA_DONE_TALKING"));
+        }
+    }
+    // Henry bars the way from his fight on (the build that starts it too, whose reset would
+    // otherwise leave the walk's icon over the say that follows).
+    const bool barred = bribing || henry == scenekit::number(step::henry_becomes_aggressive);
+    on(color::office_to_stage,
+       barred ? genSay("COMMENT_HO_NEED_EARRINGS") : backstage::walk("Stage", "walk_s"));
+}
+
+// Rita: her first talk brings Henry in; her second follows his bribe.
+void HenrysOfficeDlgRita::build() {
+    platform::Platform& p = game::platform();
+    const std::string back = "chapter1.HenrysOffice";
+    if (at(var::henrys_office_rita_states, step::initial_talk_with_rita)) {
+        p.scenes.unlock();  // the office locked itself for the way here
+        p.variables.set(var::henrys_office_rita_states,
+                        scenekit::number(step::talk_again_after_henry));
+        p.variables.set(var::henrys_office_henry_states, scenekit::number(step::henry_appears));
+        dlg::start("dlg_henrysoffice_rita_01", back);
+    } else if (at(var::henrys_office_rita_states, step::talk_again_after_henry) &&
+               at(var::henrys_office_henry_states, step::henry_done)) {
+        p.variables.set(var::henrys_office_rita_states, scenekit::number(step::rita_done));
+        dlg::start("dlg_henrysoffice_rita_02", back);
+    }
+    on(color::rita_talk_way_back, backstage::walk(back, "walk_s"));
+}
+
+// Henry: his first talk turns him aggressive; the earrings buy him off.
+void HenrysOfficeDlgHenry::build() {
+    platform::Platform& p = game::platform();
+    const std::string back = "chapter1.HenrysOffice";
+    if (at(var::henrys_office_henry_states, step::initial_talk_with_henry)) {
+        p.variables.set(var::henrys_office_henry_states,
+                        scenekit::number(step::henry_becomes_aggressive));
+        dlg::start("dlg_henrysoffice_henry_01", back);
+    } else if (at(var::henrys_office_henry_states, step::bribe_henry_with_earrings)) {
+        const int earrings = p.inventory.count("sashas_earrings");
+        if (earrings > 0) p.inventory.remove("sashas_earrings", earrings);
+        p.variables.set(var::henrys_office_henry_states, scenekit::number(step::henry_done));
+        dlg::start("dlg_henrysoffice_henry_02", back);
+    }
+    on(color::henry_talk_way_back, backstage::walk(back, "walk_s"));
+}
+
+}  // namespace chapter1
