@@ -1,12 +1,18 @@
 #include "game/foundation/util/content_uses.h"
 
+#include "game/core/game.h"
+
 namespace content_uses {
 
 namespace {
 
+// Module state (held by the Game).
+struct State {
+    Listener listener;
+};
+
 Listener& listener() {
-    static Listener current;
-    return current;
+    return game::current().state<State>().listener;
 }
 
 }  // namespace

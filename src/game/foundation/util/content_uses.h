@@ -5,8 +5,9 @@
 // chapter's data listen while they build each scene of the chapter.
 //
 // Decisions:
-// - One listener at a time: a new one replaces the last, and an empty one stops the
-//   reports. A report without a listener costs a test of an empty function.
+// - One listener at a time, held by the running game: a new one replaces the last, and an
+//   empty one stops the reports. A report without a listener costs a test of an empty
+//   function.
 
 #include <functional>
 #include <string>
