@@ -225,8 +225,7 @@ protected:
         EXPECT_EQ(arrow->children().front()->text("image"), image);
     }
 
-    // `unpainted`: the colour is missing from the open close-up's picture.
-    void expectPointer(const Running& run, const Case& c, bool unpainted) {
+    void expectPointer(const Running& run, const Case& c) {
         const Pointer& to = c.pointer;
         EXPECT_EQ(run.shown_hidden_object, to.kind == Pointer::Kind::hidden_object);
         switch (to.kind) {
@@ -238,13 +237,6 @@ protected:
                 EXPECT_EQ(ui::lastSaid(), "ui.GENERIC_NO_HINTS_AVAILABLE");
                 return;
             case Pointer::Kind::colour: {
-                if (unpainted) {
-                    // A close-up whose picture is still to be painted: the press names the
-                    // colour it looks for.
-                    EXPECT_TRUE(p().log.contains("Action map color \"" + to.name + "\""))
-                        << to.name << " in " << c.zoom;
-                    return;
-                }
                 EXPECT_EQ(run.answer, 1);
                 return expectTrailAt(colourCentre(p().tree.root(), to.name), to.name);
             }
@@ -285,13 +277,11 @@ protected:
         }
         ASSERT_TRUE(ui::hopaUI::isHintCharged());
         EXPECT_EQ(answeringTest(), c.test);
-        const bool unpainted = c.pointer.kind == Pointer::Kind::colour && c.zoom &&
-                               !colourCentre(p().tree.root(), c.pointer.name);
         ui::hopaUI::onHint();
         advance(0.1);
-        if (!unpainted) expectWobbleOnlyOn(c.pointer.item);
+        expectWobbleOnlyOn(c.pointer.item);
         advance(3);
-        expectPointer(*run, c, unpainted);
+        expectPointer(*run, c);
         EXPECT_EQ(ui::hopaUI::isHintCharged(), run->answer != 1 && !run->shown_hidden_object)
             << "only a pointer at the objective uses the charge";
     }
@@ -717,7 +707,7 @@ TEST_F(PrologueHints, TheChairIsShownThenFliesAgainstTheDoor) {
     ASSERT_TRUE(to_chair);
     EXPECT_NEAR(to_chair->x(), chair.x, 1) << "the first lands on the chair";
     EXPECT_NEAR(to_chair->y(), chair.y, 1);
-    expectPointer(*run, c, false);
+    expectPointer(*run, c);
 }
 
 TEST_F(PrologueHints, TheStreetPointsAtItsObjectivesOrTheWayToTheViewTheyLieIn) {
