@@ -156,15 +156,6 @@ std::set<double> stepNumbers(const fs::path& root, const std::string& chapter) {
     return out;
 }
 
-// Items whose producer is a scene not written yet: the street end's close-ups give the
-// baker's bread and milk and, from the car, the small key that chapter 1's dog cage takes.
-// An item listed here that has a producer is a fault too, so the list shrinks as they come.
-const std::map<std::string, std::string> kItemsOfScenesToCome = {
-    {"bread", "prologue.StreetEnd's bakery door close-up"},
-    {"milk", "prologue.StreetEnd's bakery door close-up"},
-    {"small_key", "prologue.StreetEnd's car close-up"},
-};
-
 // The sweep of the file's note over the chapters of a running game.
 class ContentSweep {
 public:
@@ -210,12 +201,8 @@ private:
         std::set<std::string> taken = uses.taken;
         for (const std::string& item : dialogueTakes(data_, chapter)) taken.insert(item);
         for (const std::string& item : taken) {
-            const bool given = produced.count(item) || uses.given.count(item);
-            if (!given && !kItemsOfScenesToCome.count(item))
+            if (!produced.count(item) && !uses.given.count(item))
                 out.push_back(chapter + ": item " + item + " is taken but nothing gives it");
-            if (given && kItemsOfScenesToCome.count(item))
-                out.push_back(chapter + ": item " + item + " has its producer now: take it off " +
-                              "the list of items to come");
         }
         for (const std::string& variable : uses.variables)
             if (!game_.platform().variables.isDeclared(variable))

@@ -58,6 +58,10 @@ scenekit::ChapterNames names() {
         var::street_end_homeless_guy_calls_you,
         var::street_end_homeless_guy_easteregg_done,
         var::ho_pocket_knife_taken,
+        var::ho_bell_taken,
+        var::ho_fine_leather_gloves_taken,
+        var::ho_small_key_taken,
+        var::ho_police_badge_taken,
 
     };
     static const std::vector<scenekit::Color> kColors = {
@@ -106,6 +110,12 @@ scenekit::ChapterNames names() {
         color::street_end_arrived_car,
         color::homeless_guy_man,
         color::homeless_guy_way_back,
+        color::phone_phone,
+        color::phone_book,
+        color::phone_wallet,
+        color::bakery_door,
+        color::bakery_bell_hook,
+        color::car_compartment,
 
     };
     static const std::vector<scenekit::Step> kSteps = {
@@ -197,6 +207,19 @@ scenekit::ChapterNames names() {
         step::bakery_start_gloves_dialogue,
         step::bakery_use_fine_leather_gloves,
         step::bakery_done,
+        step::phone_place_phonebook,
+        step::phone_list_through_phonebook,
+        step::phone_pull_wallet_out,
+        step::phone_inspect_the_wallet,
+        step::phone_put_wallet_back,
+        step::phone_use_coin_on_phone,
+        step::car_zoom_open_compartment_with_knife,
+        step::car_zoom_open_compartment,
+        step::car_zoom_take_items,
+        step::bakery_ring_the_bell,
+        step::bakery_start_bread_full_dialogue,
+        step::bakery_baker_goes_inside_second,
+        step::bakery_wait_for_milk_dialog,
 
     };
     return {"prologue", kVars, kColors, kSteps};

@@ -68,6 +68,11 @@ inline constexpr Var street_end_homeless_guy_calls_you{"street_end_homeless_guy_
 inline constexpr Var street_end_homeless_guy_easteregg_done{
     "street_end_homeless_guy_easteregg_done"};
 inline constexpr Var ho_pocket_knife_taken{"ho_pocket_knife_taken"};
+// The street end's close-ups: the bell in the phone booth, the car compartment's three.
+inline constexpr Var ho_bell_taken{"ho_bell_taken"};
+inline constexpr Var ho_fine_leather_gloves_taken{"ho_fine_leather_gloves_taken"};
+inline constexpr Var ho_small_key_taken{"ho_small_key_taken"};
+inline constexpr Var ho_police_badge_taken{"ho_police_badge_taken"};
 
 }  // namespace var
 
@@ -120,6 +125,12 @@ inline constexpr Color street_end_homeless_man{"StreetEnd", "E57817"};
 inline constexpr Color street_end_arrived_car{"StreetEnd", "E51737"};
 inline constexpr Color homeless_guy_man{"StreetEndHomelessGuy", "9E0CBA"};
 inline constexpr Color homeless_guy_way_back{"StreetEndHomelessGuy", "FFFF00"};
+inline constexpr Color phone_phone{"StreetEnd/zoomScenes/zoomPhone", "BA0C57"};
+inline constexpr Color phone_book{"StreetEnd/zoomScenes/zoomPhone", "5001C2"};
+inline constexpr Color phone_wallet{"StreetEnd/zoomScenes/zoomPhone", "062FA9"};
+inline constexpr Color bakery_door{"StreetEnd/zoomScenes/zoomBakeryDoor", "8A0CBA"};
+inline constexpr Color bakery_bell_hook{"StreetEnd/zoomScenes/zoomBakeryDoor", "370CBA"};
+inline constexpr Color car_compartment{"StreetEnd/zoomScenes/zoomCarInside", "0C9ABA"};
 
 }  // namespace color
 
@@ -222,6 +233,20 @@ inline constexpr Step bakery_start_milk_dialogue{"zoom_bakery", "start_milk_dial
 inline constexpr Step bakery_start_gloves_dialogue{"zoom_bakery", "start_gloves_dialogue"};
 inline constexpr Step bakery_use_fine_leather_gloves{"zoom_bakery", "use_fine_leather_gloves"};
 inline constexpr Step bakery_done{"zoom_bakery", "done"};
+inline constexpr Step phone_place_phonebook{"zoom_phone", "place_phonebook"};
+inline constexpr Step phone_list_through_phonebook{"zoom_phone", "list_through_phonebook"};
+inline constexpr Step phone_pull_wallet_out{"zoom_phone", "pull_wallet_out"};
+inline constexpr Step phone_inspect_the_wallet{"zoom_phone", "inspect_the_wallet"};
+inline constexpr Step phone_put_wallet_back{"zoom_phone", "put_wallet_back"};
+inline constexpr Step phone_use_coin_on_phone{"zoom_phone", "use_coin_on_phone"};
+inline constexpr Step car_zoom_open_compartment_with_knife{"zoom_car",
+                                                           "open_compartment_with_knife"};
+inline constexpr Step car_zoom_open_compartment{"zoom_car", "open_compartment"};
+inline constexpr Step car_zoom_take_items{"zoom_car", "take_items"};
+inline constexpr Step bakery_ring_the_bell{"zoom_bakery", "ring_the_bell"};
+inline constexpr Step bakery_start_bread_full_dialogue{"zoom_bakery", "start_bread_full_dialogue"};
+inline constexpr Step bakery_baker_goes_inside_second{"zoom_bakery", "baker_goes_inside_second"};
+inline constexpr Step bakery_wait_for_milk_dialog{"zoom_bakery", "wait_for_milk_dialog"};
 
 }  // namespace step
 

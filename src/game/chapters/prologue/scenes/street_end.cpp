@@ -59,8 +59,6 @@ void StreetEnd::build() {
 void StreetEnd::bindHotspots() {
     const int phone = now(var::street_end_zoom_phone_states);
     const ObjectRef opened = obj("phone_door_opened"), closed = obj("phone_door_closed");
-    // The close-ups' bodies are the phone booth's, the car's and the bakery door's own;
-    // their layouts hold nothing of them yet.
     if (phone == at(step::phone_open_phonebooth_door))
         on(color::street_end_phone_booth, genExecute(
                                               [opened, closed](const Value&) {
@@ -73,17 +71,17 @@ void StreetEnd::bindHotspots() {
            zoom_scene::genZoomSceneOpen(
                {.image = "zoomphone/zoom_phone",
                 .condition = phone < at(step::phone_close_phonebooth_door)},
-               zoom("zoomPhone"), 370, 460));
+               zoom("zoomPhone", street_end::zoomPhone), 370, 460));
     on(color::street_end_parked_car,
        zoom_scene::genZoomSceneOpen(
            {.image = "zoomcarinside/zoom_car_inside",
             .condition = now(var::street_end_zoom_car_states) != at(step::car_zoom_done)},
-           zoom("zoomCarInside"), 1450, 630));
+           zoom("zoomCarInside", street_end::zoomCarInside), 1450, 630));
     on(color::street_end_bakery_door,
        zoom_scene::genZoomSceneOpen(
            {.image = "zoombakerydoor/zoom_bakery_door",
             .condition = now(var::street_end_zoom_bakery_states) != at(step::bakery_done)},
-           zoom("zoomBakeryDoor"), 980, 375));
+           zoom("zoomBakeryDoor", street_end::zoomBakeryDoor), 980, 375));
 
     const ObjectRef man = obj("add_homeless_man");
     auto floatText = [this, man](street_end::ManText text, const char* cursor) {

@@ -1,9 +1,10 @@
 #pragma once
-// What the street end's files share: its timed steps and the floating texts over the
-// homeless man.
+// What the street end's files share: its timed steps, the floating texts over the
+// homeless man and the bodies of its three close-ups.
 
 #include <string>
 
+#include "game/scenekit/chapter_scene.h"
 #include "platform/object.h"
 #include "platform/object_ref.h"
 
@@ -27,5 +28,11 @@ struct ManText {
     double dx = 0, dy = 0;
 };
 void floatOverMan(platform::ObjectRef& label, const platform::Object& man, const ManText& text);
+
+// The close-ups, run at each opening and at each rebuild of the street end while open:
+// each binds its colours for the step it finds, or starts that step's own action.
+void zoomPhone(scenekit::ZoomBody& zoom);       // scenes/street_end_zoom_phone.cpp
+void zoomBakeryDoor(scenekit::ZoomBody& zoom);  // scenes/street_end_zoom_bakery.cpp
+void zoomCarInside(scenekit::ZoomBody& zoom);   // scenes/street_end_zoom_car.cpp
 
 }  // namespace prologue::street_end

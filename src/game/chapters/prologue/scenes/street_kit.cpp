@@ -5,6 +5,7 @@
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/video_objects.h"
 #include "game/foundation/state/vars.h"
+#include "game/scenekit/scene_actions.h"
 
 namespace prologue::street_kit {
 
@@ -29,6 +30,10 @@ ObjectRef quarterSineMoveY(platform::Object& o, double by, double speed, double 
     return sinMoveY(o, o.y() + by, 4 * speed, delay);
 }
 
+ObjectRef quarterSineMoveX(platform::Object& o, double by, double speed, double delay) {
+    return sinMoveX(o, o.x() + by, 4 * speed, delay);
+}
+
 ObjectRef scaleBy(platform::Object& o, double by, double speed) {
     sinScaleX(o, o.scaleX() + by, speed);
     return sinScaleY(o, o.scaleY() + by, speed);
@@ -36,6 +41,15 @@ ObjectRef scaleBy(platform::Object& o, double by, double speed) {
 
 void playSound(const std::string& sound) {
     game::platform().sounds.play(sound);
+}
+
+std::shared_ptr<platform::Hotspot> useAction(std::function<void()> run) {
+    return genExecute(
+        [run = std::move(run)](const Value&) {
+            run();
+            return Value();
+        },
+        {}, platform::tbl({{"cursor", "use"}}));
 }
 
 ObjectRef playClip(platform::Object& parent, const Clip& clip) {

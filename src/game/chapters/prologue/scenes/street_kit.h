@@ -2,6 +2,7 @@
 // What the street's and the street end's builds share: the steps they compare, the
 // motions their sequences are written in, and the clips and particles they make.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "game/scenekit/sequence.h"
 #include "platform/object.h"
 #include "platform/object_ref.h"
+#include "platform/scene.h"
 
 namespace prologue::street_kit {
 
@@ -23,10 +25,15 @@ void write(scenekit::Var var, scenekit::Step step);  // direct: no rebuild
 // second, from where it stands.
 platform::ObjectRef quarterSineMoveY(platform::Object& o, double by, double speed,
                                      double delay = 0);
+platform::ObjectRef quarterSineMoveX(platform::Object& o, double by, double speed,
+                                     double delay = 0);
 // Scales the object by `by` in both directions, easing in over 1 / speed seconds.
 platform::ObjectRef scaleBy(platform::Object& o, double by, double speed);
 
 void playSound(const std::string& sound);
+
+// A click that runs `run` (cursor "use").
+std::shared_ptr<platform::Hotspot> useAction(std::function<void()> run);
 
 // A clip of the chapter under `parent`, played once (or looping) from its start.
 struct Clip {

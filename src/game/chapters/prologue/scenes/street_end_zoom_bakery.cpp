@@ -1,0 +1,270 @@
+// The bakery door's close-up: the bell hung on its hook and rung for the baker three
+// times. Between the rings the baker's dialogue scene writes its step; the street end's
+// rebuild after each dialogue opens this close-up again, whose build carries that step out.
+#include "game/chapters/common/chapter_helpers.h"
+#include "game/chapters/prologue/prologue.h"
+#include "game/chapters/prologue/scenes/street_end_parts.h"
+#include "game/chapters/prologue/scenes/street_kit.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/scene_switch.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/say.h"
+#include "game/runtime/zoom_scene.h"
+#include "game/scenekit/layer_states.h"
+#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/sequence.h"
+
+namespace prologue::street_end {
+
+using namespace street_kit;
+using platform::ObjectRef;
+using platform::Table;
+using platform::tbl;
+using platform::Value;
+using scenekit::Sequence;
+
+namespace {
+
+const scenekit::LayerState kLayers[] = {
+    {"bell", {{"check_if_door_is_locked", "check_if_door_is_locked"}}},
+    {"baker",
+     {{"check_if_door_is_locked", "ring_the_bell"},
+      {"start_bread_full_dialogue", "start_bread_full_dialogue"},
+      {"wait_for_milk_dialog", "wait_for_milk_dialog"}}},
+    {"door_opened",
+     {{"check_if_door_is_locked", "ring_the_bell"},
+      {"start_bread_full_dialogue", "start_bread_full_dialogue"},
+      {"wait_for_milk_dialog", "wait_for_milk_dialog"}}},
+    {"door_closed",
+     {{"start_bread_dialogue", "baker_goes_inside_first"},
+      {"baker_comes_outside_bread", "baker_goes_inside_second"},
+      {"start_milk_dialogue", "done"}}},
+};
+
+struct BakeryObjects {
+    ObjectRef picture, bell, baker, reflection, door_opened, door_closed;
+};
+
+ObjectRef rotate(const ObjectRef& target, Table params) {
+    params.set(1, Value(target));
+    return attachRotator(params);
+}
+
+void checkIfDoorIsLocked(const ObjectRef& door) {
+    Sequence()
+        .play([door] {
+            playSound("bakery_door_locked");
+            return rotate(door,
+                          {{"func", "sine"}, {"periods", 3}, {"amplitude", 0.25}, {"speed", 8}});
+        })
+        .then([] { ui::say("COMMENT_SE_ZBD_DOOR_IS_LOCKED"); })
+        .unlockAndReset();
+}
+
+void placeBellOnTheHook(const ObjectRef& bell) {
+    Sequence()
+        .play([bell] {
+            playSound("place_bell_on_hook");
+            game::platform().inventory.remove("bell");
+            bell->setPosition(bell->x() - 100, bell->y() + 5);
+            quarterSineMoveX(*bell, 100, 0.5);
+            placeObjectOnScene(*bell, {.amplitude = 0.25, .speed = 2, .angle = 10});
+            return bell;
+        })
+        .play([bell] {
+            bell->set("pivot_y", 0);
+            quarterSineMoveY(*bell, -5, 0.5);
+            return rotate(bell, {{"func", "sine"},
+                                 {"periods", 2},
+                                 {"amplitude", 0.5},
+                                 {"speed", 5},
+                                 {"delay", 0.25}});
+        })
+        .write(var::street_end_zoom_bakery_states, at(step::bakery_ring_the_bell))
+        .unlockAndReset();
+}
+
+// The ring that brings the baker to the door; `next` is what the ring leads to.
+void ringTheBell(const BakeryObjects& o, scenekit::Step next) {
+    Sequence()
+        .play([o] {
+            ui::hopaUI::hide(false);
+            o.bell->setAlpha(0);
+            playSound("ring_the_bell");
+            return playClip(
+                *o.picture,
+                {.video = "StreetEnd/ring_bakery_bell", .w = o.picture->w(), .h = o.picture->h()});
+        })
+        .play([o] { return sinFader(*o.reflection, 255, 3); })
+        .play([o] { return sinFader(*o.reflection, 0, 3, 1); })
+        .play([o] {
+            playSound("bakery_door_opening");
+            sinFader(*o.door_closed, 0, 3);
+            sinFader(*o.door_opened, 255, 3);
+            return sinFader(*o.baker, 255, 3, 0.5);
+        })
+        .write(var::street_end_zoom_bakery_states, at(next))
+        .unlockAndReset();
+}
+
+// The baker goes back in: after the first talk the bakery waits for the second ring; after
+// the bread the close-up shuts until the milk is asked for.
+void bakerGoesInside(const BakeryObjects& o, bool after_bread) {
+    Sequence seq;
+    seq.play([o] {
+           sinFader(*o.baker, 0, 3, 0.5);
+           sinFader(*o.door_opened, 0, 3, 1);
+           return sinFader(*o.door_closed, 255, 3, 1);
+       })
+        .then([] { playSound("bakery_door_closing"); });
+    if (!after_bread) {
+        seq.write(var::street_end_zoom_bakery_states, at(step::bakery_start_bread_full_dialogue))
+            .unlockAndReset();
+        return;
+    }
+    seq.write(var::street_end_zoom_bakery_states, at(step::bakery_wait_for_milk_dialog))
+        .then([] { zoom_scene::close(); })
+        .wait(1)
+        .unlockAndReset();
+}
+
+void checkWalletForMoney(const ObjectRef& picture) {
+    Sequence()
+        .play([picture] {
+            ui::hopaUI::hide(false);
+            ObjectRef video = playClip(
+                *picture,
+                {.video = "StreetEnd/looking_into_wallet", .w = picture->w(), .h = picture->h()});
+            if (video) video->set("z_order", 2);
+            return video;
+        })
+        .then([] {
+            ui::say("COMMENT_PLAYER_SE_ZBD_NO_MONEY_VO",
+                    tbl({{"sound", "comment_player_se_zbd_no_money_vo"}}));
+        })
+        .wait(5)
+        .write(var::street_end_zoom_bakery_states,
+               at(step::bakery_continue_dialog_after_wallet_video))
+        .unlockAndReset();
+}
+
+void toTheBaker() {
+    switchSceneEx("StreetEndDlgBaker", 0.5);
+}
+
+// A trade at the door: the item goes, the baker's goes into the bar's item box.
+void useSashasNecklace() {
+    game::platform().inventory.remove("sashas_necklace");
+    ui::hopaUI::addItem("bread");
+    write(var::street_end_zoom_bakery_states, step::bakery_baker_goes_inside_second);
+    game::platform().scenes.reset();
+}
+
+void useFineLeatherGloves() {
+    game::platform().inventory.remove("fine_leather_gloves");
+    ui::hopaUI::addItem("milk");
+    write(var::street_end_zoom_bakery_states, step::bakery_done);
+    game::platform().scenes.reset();
+}
+
+SceneActionPtr run(void (*fn)()) {
+    return scene_actions::plainAction(
+        [fn] {
+            fn();
+            return false;
+        },
+        "");
+}
+
+// The door and the hook in one step: what each does.
+struct Spots {
+    std::shared_ptr<platform::Hotspot> door, hook;
+};
+
+Spots refusedRing() {
+    return {genSay("COMMENT_SE_ZBD_DO_NOT_RING_THE_BELL"), genSay("COMMENT_SE_ZBD_DO_NOT_KNOCK")};
+}
+
+Spots ringable(const BakeryObjects& o, scenekit::Step next) {
+    return {genSay("COMMENT_SE_ZBD_RING_THE_BELL_FIRST"),
+            useAction([o, next] { ringTheBell(o, next); })};
+}
+
+// Binds the spots of a step that waits for the player; false for a step that acts by itself.
+bool spotsOf(int bakery, const BakeryObjects& o, Spots& spots) {
+    const int homeless = now(var::street_end_homeless_guy_states);
+    auto tryDoor = useAction([door = o.door_closed] { checkIfDoorIsLocked(door); });
+    if (bakery == at(step::bakery_check_if_door_is_locked)) {
+        spots = {tryDoor, genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_ONLY_HOOK_NO_BELL")},
+                                         {"bell", scene_actions::plainAction(
+                                                      [bell = o.bell] {
+                                                          placeBellOnTheHook(bell);
+                                                          return false;
+                                                      },
+                                                      "")}})};
+    } else if (bakery == at(step::bakery_ring_the_bell)) {
+        spots = {tryDoor, useAction([o] { ringTheBell(o, step::bakery_start_bread_dialogue); })};
+    } else if (bakery == at(step::bakery_start_bread_full_dialogue)) {
+        spots = homeless < at(step::homeless_give_bread)
+                    ? refusedRing()
+                    : ringable(o, step::bakery_baker_comes_outside_bread);
+    } else if (bakery == at(step::bakery_wait_for_milk_dialog)) {
+        spots = homeless == at(step::homeless_give_milk)
+                    ? ringable(o, step::bakery_start_milk_dialogue)
+                    : refusedRing();
+    } else if (bakery == at(step::bakery_use_sashas_necklace)) {
+        spots.door = genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_USE_SASHAS_NECKLACE")},
+                                    {"sashas_necklace", run(useSashasNecklace)},
+                                    {"pocket_knife", genSay("USE_POCKET_KNIFE_BAKER_WRONGITEM")}});
+    } else if (bakery == at(step::bakery_start_gloves_dialogue)) {
+        spots.door = scene_actions::plainAction(
+            [] {
+                toTheBaker();
+                return false;
+            },
+            "talk");
+    } else if (bakery == at(step::bakery_use_fine_leather_gloves)) {
+        spots.door = genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_USE_FINE_LEATHER_GLOVES")},
+                                    {"fine_leather_gloves", run(useFineLeatherGloves)}});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The steps that act by themselves as the close-up is built.
+void actOn(int bakery, const BakeryObjects& o) {
+    if (bakery == at(step::bakery_start_bread_dialogue) ||
+        bakery == at(step::bakery_baker_comes_outside_bread) ||
+        bakery == at(step::bakery_start_milk_dialogue)) {
+        ui::hopaUI::hide(false);
+        toTheBaker();
+    } else if (bakery == at(step::bakery_continue_dialog_after_wallet_video)) {
+        toTheBaker();
+    } else if (bakery == at(step::bakery_baker_goes_inside_first)) {
+        bakerGoesInside(o, false);
+    } else if (bakery == at(step::bakery_baker_goes_inside_second)) {
+        bakerGoesInside(o, true);
+    } else if (bakery == at(step::bakery_check_wallet_between_dialogs)) {
+        checkWalletForMoney(o.picture);
+    }
+}
+
+}  // namespace
+
+void zoomBakeryDoor(scenekit::ZoomBody& zoom) {
+    const int bakery = now(var::street_end_zoom_bakery_states);
+    scenekit::setLayerStates(var::street_end_zoom_bakery_states, "namedState_zoom_bakery", kLayers,
+                             [&zoom](std::string_view name) { return zoom.obj(name); });
+    const BakeryObjects o{zoom.picture().ref(),    zoom.obj("bell"),
+                          zoom.obj("baker"),       zoom.obj("baker_reflection"),
+                          zoom.obj("door_opened"), zoom.obj("door_closed")};
+    Spots spots;
+    if (!spotsOf(bakery, o, spots)) return actOn(bakery, o);
+    zoom.on(color::bakery_door, spots.door);
+    zoom.on(color::bakery_bell_hook, spots.hook);
+}
+
+}  // namespace prologue::street_end

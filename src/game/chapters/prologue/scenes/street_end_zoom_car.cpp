@@ -1,0 +1,132 @@
+// The parked car's close-up: the compartment forced with the pocket knife, opened, and its
+// three finds, the gloves last.
+#include <array>
+
+#include "game/chapters/prologue/prologue.h"
+#include "game/chapters/prologue/scenes/street_end_parts.h"
+#include "game/chapters/prologue/scenes/street_kit.h"
+#include "game/core/game.h"
+#include "game/foundation/objects/animation_presets.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/sequence.h"
+
+namespace prologue::street_end {
+
+using namespace street_kit;
+using platform::ObjectRef;
+using platform::Table;
+using platform::Value;
+using scenekit::Sequence;
+
+namespace {
+
+constexpr std::array<const char*, 3> kFinds = {"ho_fine_leather_gloves", "ho_small_key",
+                                               "ho_police_badge"};
+
+bool allTaken() {
+    return now(var::ho_fine_leather_gloves_taken) == 1 && now(var::ho_small_key_taken) == 1 &&
+           now(var::ho_police_badge_taken) == 1;
+}
+
+void openCompartmentWithKnife(const ObjectRef& picture) {
+    Sequence()
+        .write(var::street_end_zoom_car_states, at(step::car_zoom_open_compartment))
+        .play([picture] {
+            playSound("open_ompartment_with_knife");
+            ObjectRef video = playClip(*picture, {.video = "StreetEnd/open_compartment_with_knife",
+                                                  .w = picture->w(),
+                                                  .h = picture->h()});
+            if (video) video->set("z_order", 10);
+            return video;
+        })
+        .unlockAndReset();
+}
+
+// A stand-in of a find, still hidden in its layout, that swings out with the door;
+// `swing` for the gloves and the badge, which lie further in.
+void swingOut(const ObjectRef& picture, const platform::Object& find, int z_order, bool swing) {
+    Table params{{"parent", Value(picture)},
+                 {"image", find.text("image")},
+                 {"x", find.x() - (swing ? 20 : 0)},
+                 {"y", find.y()},
+                 {"w", find.w()},
+                 {"h", find.h()},
+                 {"hit_test", "disabled"},
+                 {"z_order", z_order}};
+    ObjectRef copy = ImageBox(params);
+    if (!swing || !copy) return;
+    copy->set("pivot_x", 0);
+    copy->setScale(0.8, copy->scaleY());
+    Table move{
+        {1, Value(copy)}, {"func", "sine"}, {"periods", 0.25}, {"amplitude", 20}, {"speed", 1}};
+    attachMoverX(move);
+    Table scale{{1, Value(copy)}, {"func", "sine"},   {"periods", 0.25},
+                {"offset", 0.8},  {"amplitude", 0.2}, {"speed", 1}};
+    attachScalerX(scale);
+}
+
+struct Compartment {
+    ObjectRef picture, gloves, key, badge, closed, opened;
+};
+
+void openCompartment(const Compartment& c) {
+    Sequence()
+        .play([c] {
+            playSound("open_ompartment");
+            if (c.key) swingOut(c.picture, *c.key, 1, false);
+            if (c.gloves) swingOut(c.picture, *c.gloves, 2, true);
+            if (c.badge) swingOut(c.picture, *c.badge, 3, true);
+            c.closed->set("z_order", 4);
+            sinFader(*c.closed, 0, 3);
+            c.opened->set("z_order", 1);
+            return sinFader(*c.opened, 255, 3);
+        })
+        .write(var::street_end_zoom_car_states, at(step::car_zoom_take_items))
+        .unlockAndReset();
+}
+
+}  // namespace
+
+void zoomCarInside(scenekit::ZoomBody& zoom) {
+    const int car = now(var::street_end_zoom_car_states);
+    if (car <= at(step::car_zoom_open_compartment)) {
+        zoom.obj("compartment_door_opened")->setAlpha(0);
+        for (const char* name : kFinds)
+            if (ObjectRef find = zoom.find(name)) find->setAlpha(0);
+    } else {
+        zoom.obj("compartment_door_closed")->setAlpha(0);
+    }
+    // The gloves lie under the key and the badge.
+    if (now(var::ho_small_key_taken) == 0 || now(var::ho_police_badge_taken) == 0)
+        if (ObjectRef gloves = zoom.find("ho_fine_leather_gloves"))
+            gloves->set("hit_test", "disabled");
+
+    if (car == at(step::car_zoom_take_items) && allTaken()) {
+        write(var::street_end_zoom_car_states, step::car_zoom_done);
+        game::platform().scenes.reset();
+        return;
+    }
+    const ObjectRef picture = zoom.picture().ref();
+    if (car == at(step::car_zoom_open_compartment_with_knife)) {
+        zoom.on(color::car_compartment,
+                genItemAction({{"noitem", genSay("COMMENT_SE_ZC_NEED_POCKET_KNIFE")},
+                               {"pocket_knife", scene_actions::plainAction(
+                                                    [picture] {
+                                                        openCompartmentWithKnife(picture);
+                                                        return false;
+                                                    },
+                                                    "")}}));
+    } else if (car == at(step::car_zoom_open_compartment)) {
+        const Compartment c{picture,
+                            zoom.find("ho_fine_leather_gloves"),
+                            zoom.find("ho_small_key"),
+                            zoom.find("ho_police_badge"),
+                            zoom.obj("compartment_door_closed"),
+                            zoom.obj("compartment_door_opened")};
+        zoom.on(color::car_compartment, useAction([c] { openCompartment(c); }));
+    }
+}
+
+}  // namespace prologue::street_end
