@@ -83,9 +83,8 @@ std::optional<Launch> homelessGuyDialogue() {
 }
 
 bool phonebookGiven() {
-    const scenekit::Step placed{"zoom_phone", "place_phonebook"};
     return game::platform().inventory.has("phonebook") ||
-           now(var::street_end_zoom_phone_states) > at(placed);
+           now(var::street_end_zoom_phone_states) > at(step::phone_place_phonebook);
 }
 
 }  // namespace
