@@ -10,6 +10,7 @@
 #include "platform/value.h"
 
 // Switches to the scene (full name or of the current chapter) with a fade of fade_time
-// seconds ("none" for 0); only `sound` of the options is used, and always played.
+// seconds (a fade of 0 switches with the effect "none"); only `sound` of the options is
+// used, and always played.
 void switchSceneEx(const std::string& scene_name, const platform::Value& fade_time,
                    const platform::Value& extra = {});

@@ -135,4 +135,28 @@ TEST_F(StreetTest, ALauncherEnteredFromElsewherePlaysAgainTheDialogueOfItsWritte
     }
 }
 
+TEST_F(StreetTest, TheHomelessMansLauncherNeverGivesASecondPhoneBook) {
+    struct Case {
+        bool held;
+        int phone;
+        const char* expected;  // the dialogue started, or the scene switched to
+    };
+    for (const Case& c : {Case{false, 0, "dlg_streetend_homeless_guy_03"},
+                          Case{true, 2, "prologue.StreetEndHomelessGuy"},
+                          Case{false, 3, "prologue.StreetEndHomelessGuy"}}) {
+        if (dlg::isActive()) dlg::forceDestroy();
+        platform().inventory.remove("phonebook");
+        if (c.held) platform().inventory.add("phonebook");
+        set("street_end_homeless_guy_states", 100);
+        set("street_end_zoom_phone_states", c.phone);
+        enter("prologue.StreetEnd");  // a continued game comes from the menu, never from him
+        enter("prologue.StreetEndDlgHomelessGuy");
+        advance(1);
+        const std::string reached =
+            dlg::isActive() ? dlg::activeId() : platform().scenes.currentName();
+        EXPECT_EQ(reached, c.expected) << c.held << " " << c.phone;
+        EXPECT_LE(platform().inventory.count("phonebook"), 1);
+    }
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 // step already written. Launching again from that step would skip a dialogue (and what it
 // gives: the phone book) or start none at all and leave the player on an empty scene; so a
 // launcher entered from anywhere but its own scene plays again the dialogue whose step it
-// had written, and the step stays.
+// had written, and the step stays. The homeless man's last dialogue gives the phone book:
+// once the book is held or placed, playing it again would give a second one, so his
+// launcher goes straight back to him instead.
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "game/chapters/prologue/scenes.h"
 #include "game/chapters/prologue/scenes/street_kit.h"
 #include "game/core/game.h"
+#include "game/foundation/objects/scene_switch.h"
 #include "game/runtime/dialogue_runner.h"
 
 namespace prologue {
@@ -79,6 +82,11 @@ std::optional<Launch> homelessGuyDialogue() {
     return std::nullopt;
 }
 
+bool phonebookGiven() {
+    return game::platform().inventory.has("phonebook") ||
+           now(var::street_end_zoom_phone_states) > at(step::phone_place_phonebook);
+}
+
 }  // namespace
 
 void StreetEndDlgBaker::build() {
@@ -97,6 +105,9 @@ void StreetEndDlgBaker::build() {
 
 void StreetEndDlgHomelessGuy::build() {
     const std::string exit = "prologue.StreetEndHomelessGuy";
+    if (!enteredFrom(exit) && now(var::street_end_homeless_guy_states) == at(step::homeless_done) &&
+        phonebookGiven())
+        return switchSceneEx(exit, 0);
     if (!enteredFrom(exit))
         return launch(var::street_end_homeless_guy_states,
                       replay(var::street_end_homeless_guy_states,
