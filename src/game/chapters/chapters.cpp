@@ -2,6 +2,7 @@
 
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/menu/menu.h"
+#include "game/chapters/prologue/hints.h"
 #include "game/chapters/prologue/prologue.h"
 #include "game/core/game.h"
 #include "game/foundation/state/chapter_manifest.h"
@@ -42,6 +43,7 @@ std::vector<scenekit::ChapterTable> tables() {
 void registerAll(Game& game) {
     for (const scenekit::ChapterTable& table : tables()) scenekit::registerChapter(game, table);
     registerVideoScenes(game);
+    prologue::registerHintContent();
 }
 
 }  // namespace chapters

@@ -70,6 +70,7 @@ ArrowPlace placeOf(const ArrowData& at) {
     ObjectRef root = sceneField("root_object");
     if (parent_root)
         if (std::optional<AmpCoordinates> c = getAmpCoordinates(*parent_root, at.colour)) {
+            detail::intoLayoutFrame(*c);
             return {c->x, c->y, at.direction, detail::closesZoom(*c, at.colour)};
         }
     if (root)
@@ -331,7 +332,11 @@ std::optional<AmpCoordinates> getAmpCoordinates(const Object& parent, const std:
                 const double cx = region->box.x + region->box.w / 2;
                 const double cy = region->box.y + region->box.h / 2;
                 return AmpCoordinates{(cx + map->x()) * map->scaleX(),
-                                      (cy + map->y()) * map->scaleY(), true, 1, 1};
+                                      (cy + map->y()) * map->scaleY(),
+                                      true,
+                                      1,
+                                      1,
+                                      &parent};
             }
         }
         if (std::optional<AmpCoordinates> below = getAmpCoordinates(*child, colour)) {
@@ -396,6 +401,16 @@ Object* tallSceneContainer() {
     ObjectRef container = sceneField("scene_root_container");
     if (!container) return nullptr;
     return container->h() > sceneViewHeight() ? container.get() : nullptr;
+}
+
+void intoLayoutFrame(AmpCoordinates& found) {
+    ObjectRef container = sceneField("scene_root_container");
+    if (!container || !found.frame || found.frame == container.get() ||
+        !container->isAncestorOf(*found.frame))
+        return;
+    const platform::Point at = found.frame->transformPoint({found.x, found.y}, *container);
+    found.x = at.x;
+    found.y = at.y;
 }
 
 double layoutContainerY() {

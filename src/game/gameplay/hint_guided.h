@@ -89,6 +89,7 @@ struct AmpCoordinates {
     double x = 0, y = 0;
     bool should_close_zoom = false;  // the map is a direct child of the object searched
     double scale_x = 1, scale_y = 1;
+    const platform::Object* frame = nullptr;  // the map's parent, whose frame x and y are in
 };
 // The centre of the colour's region on a visible, opaque action map under `parent` (depth
 // first), in the frame of the map's parent; nothing when none lists it.
@@ -130,6 +131,10 @@ double sceneViewHeight();
 platform::Object* tallSceneContainer();
 // The y of the scene's layout container when it is higher than 1, else 0.
 double layoutContainerY();
+// A hotspot found in a container that lies inside the scene's layout container (a tall
+// street's picture, moved to pan) stands where that container has moved it: its centre is
+// taken into the layout container's frame, the frame pointers at scene hotspots use.
+void intoLayoutFrame(AmpCoordinates& found);
 }  // namespace detail
 
 }  // namespace hint

@@ -84,6 +84,7 @@ void wobble(Object& slot, double periods, double delay) {
 AmpCoordinates hotspotCentre(const std::string& colour) {
     if (ObjectRef under = sceneField("parent_root_object"))
         if (std::optional<AmpCoordinates> found = getAmpCoordinates(*under, colour)) {
+            detail::intoLayoutFrame(*found);
             found->should_close_zoom = detail::closesZoom(*found, colour);
             return *found;
         }

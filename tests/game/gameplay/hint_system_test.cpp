@@ -211,6 +211,39 @@ TEST_F(HintButton, AtTheObjectiveTheTrailFliesToItsHotspotZoomSpotOrItemAndUsesT
     }
 }
 
+TEST_F(HintButton, AHotspotInAContainerMovedInsideTheLayoutIsPointedAtWhereItStands) {
+    // A tall picture panned by moving a container inside the layout's (its action map moves
+    // with it): the pointers go where the hotspot is on screen, not where it would stand
+    // unmoved.
+    struct Case {
+        const char* what;
+        const char* scene;
+        std::function<void()> point;
+        bool arrow;
+        Point at;
+    };
+    for (const Case& c : {
+             Case{"the sparkles",
+                  "hints.Study",
+                  [] { hint::shootSparklesTo({.amp_color = "D1A000"}); },
+                  false,
+                  {400, 100}},
+             Case{"the walk arrow", "hints.Gate", [] { hint::guideTo("Yard"); }, true, {910, -50}},
+         }) {
+        SCOPED_TRACE(c.what);
+        enter(c.scene);
+        platform::Scene& scene = *platform().scenes.current();
+        platform::Object& layout = *scene.ns().get("scene_root_container").asObject();
+        platform::Object& picture = platform().tree.create("Container", layout, {{"y", -300}});
+        find("hints.amp_main")->reparent(picture);
+        c.point();
+        advance(2);
+        const Point end = c.arrow ? inRoot(*arrow()) : trailEnd();
+        EXPECT_NEAR(end.x, c.at.x, 7);
+        EXPECT_NEAR(end.y, c.at.y, 7) << "300 px up, with the picture";
+    }
+}
+
 TEST_F(HintButton, APointerAtASceneHotspotClosesAnOpenZoomAndItsCombinerFirst) {
     enter("hints.Study");
     platform().runHotspot(hints::color::study_desk.hex.data());

@@ -1,0 +1,227 @@
+// The objective tests of the street and the street end, in story order.
+#include "game/chapters/prologue/hints_calls.h"
+#include "game/chapters/prologue/prologue.h"
+
+namespace prologue::hints {
+
+namespace {
+
+using hint::GuidedTest;
+using scenekit::Step;
+using scenekit::Var;
+
+constexpr const char* kStreet = "Street";
+constexpr const char* kStreetEnd = "StreetEnd";
+constexpr const char* kHomelessGuy = "StreetEndHomelessGuy";
+constexpr const char* kGarbageCan = "zoomgarbagecan/zoom_garbage_can";
+constexpr const char* kSecondPoliceCar = "zoomsecondpolicecar/zoom_second_police_car";
+constexpr const char* kPoliceCarInside = "zoompolicecarinside/zoom_police_car_inside";
+constexpr const char* kPhone = "zoomphone/zoom_phone";
+constexpr const char* kBakeryDoor = "zoombakerydoor/zoom_bakery_door";
+constexpr const char* kCarInside = "zoomcarinside/zoom_car_inside";
+
+// The street's pan strips: the way down from the upper view, the way up from the lower.
+constexpr const char* kPanDown = "0FF4E5";
+constexpr const char* kPanUp = "827F00";
+constexpr const char* kPhoneBooth = "17E5BB";
+constexpr const char* kBakery = "2617E5";
+constexpr const char* kParkedCar = "AC17E5";
+constexpr const char* kHomelessMan = "9E0CBA";
+
+constexpr Var kBellTaken{"ho_bell_taken"};
+constexpr Var kGlovesTaken{"ho_fine_leather_gloves_taken"};
+constexpr Var kSmallKeyTaken{"ho_small_key_taken"};
+constexpr Var kPoliceBadgeTaken{"ho_police_badge_taken"};
+
+constexpr Step kPlacePhonebook{"zoom_phone", "place_phonebook"};
+constexpr Step kListThroughPhonebook{"zoom_phone", "list_through_phonebook"};
+constexpr Step kInspectTheWallet{"zoom_phone", "inspect_the_wallet"};
+constexpr Step kUseCoinOnPhone{"zoom_phone", "use_coin_on_phone"};
+constexpr Step kOpenCompartmentWithKnife{"zoom_car", "open_compartment_with_knife"};
+constexpr Step kOpenCompartment{"zoom_car", "open_compartment"};
+constexpr Step kRingTheBell{"zoom_bakery", "ring_the_bell"};
+constexpr Step kStartBreadFullDialogue{"zoom_bakery", "start_bread_full_dialogue"};
+constexpr Step kWaitForMilkDialog{"zoom_bakery", "wait_for_milk_dialog"};
+
+bool upperView() {
+    return is(var::street_pan_scene, step::pan_top);
+}
+
+std::vector<GuidedTest> theStreetsTests() {
+    return {
+        {"GH_TakeTunaAndFeedTheCat",
+         []() -> Answer {
+             if (!is(var::prologue_street_states, step::street_feed_kitty_with_tuna))
+                 return std::nullopt;
+             if (upperView()) return sparkles(kStreet, kPanDown);
+             if (is(var::prologue_garbage_can_states, step::garbage_remove_layer_of_trash))
+                 return zoom(kStreet, kGarbageCan, std::nullopt, "7529A8", "EC3B0B");
+             if (notTaken(var::s_ho_tuna_fish_can_taken)) return sparkles(kStreet, "7529A8");
+             return sparkles(kStreet, "46C854", "tuna_fish_can");
+         }},
+        {"GH_TakePebble",
+         []() -> Answer {
+             if (!notTaken(var::s_ho_pebble_taken)) return std::nullopt;
+             if (upperView()) return sparkles(kStreet, kPanDown);
+             if (is(var::prologue_tree_plot_states, step::tree_plot_pebble_taken))
+                 return sparkles(kStreet, "1F069C");
+             return std::nullopt;
+         }},
+        {"GH_DistractPoliceOfficer",
+         []() -> Answer {
+             if (!is(var::prologue_street_states, step::street_distract_the_policeman))
+                 return std::nullopt;
+             if (!upperView()) return sparkles(kStreet, kPanUp);
+             return sparkles(kStreet, "C25252", "pebble");
+         }},
+        {"GH_RemoveTrashAndTakeOldCloth",
+         []() -> Answer {
+             if (!notTaken(var::s_ho_old_cloth_taken)) return std::nullopt;
+             if (upperView()) return sparkles(kStreet, kPanDown);
+             if (is(var::prologue_garbage_can_states, step::garbage_remove_second_layer_of_trash))
+                 return zoom(kStreet, kGarbageCan, std::nullopt, "7529A8", "EC3B0B");
+             return sparkles(kStreet, "7529A8");
+         }},
+        {"GH_ClogTheExhaust",
+         []() -> Answer {
+             if (!is(var::prologue_second_police_car_states, step::second_car_clog_the_exhaust))
+                 return std::nullopt;
+             if (upperView())
+                 return zoom(kStreet, kSecondPoliceCar, "old_cloth", "C25252", "EC1B1B");
+             return sparkles(kStreet, kPanUp);
+         }},
+        {"GH_StartTheCar",
+         []() -> Answer {
+             if (!is(var::prologue_police_car_inside_states, step::car_inside_start_the_engine))
+                 return std::nullopt;
+             if (upperView())
+                 return zoom(kStreet, kPoliceCarInside, std::nullopt, "EE267D", "ECB0B1");
+             return sparkles(kStreet, kPanUp);
+         }},
+    };
+}
+
+std::vector<GuidedTest> phoneAndBakeryTests() {
+    return {
+        {"GH_OpenAndCheckThePhoneBooth",
+         []() -> Answer {
+             const Var phone = var::street_end_zoom_phone_states;
+             if (is(phone, step::phone_open_phonebooth_door))
+                 return sparkles(kStreetEnd, kPhoneBooth);
+             if (is(phone, step::phone_check_for_phonebook))
+                 return zoom(kStreetEnd, kPhone, std::nullopt, kPhoneBooth, "BA0C57");
+             return std::nullopt;
+         }},
+        {"GH_TakeTheBell",
+         []() -> Answer {
+             if (!notTaken(kBellTaken)) return std::nullopt;
+             return sparkles(kStreetEnd, kPhoneBooth);
+         }},
+        {"GH_TalkToHomelessManForBread",
+         []() -> Answer {
+             if (!is(var::street_end_homeless_guy_states, step::homeless_start_dialogue_need_bread))
+                 return std::nullopt;
+             return sparkles(kHomelessGuy, kHomelessMan);
+         }},
+        {"GH_PlaceAndUseBellToTalkToBaker",
+         []() -> Answer {
+             const Var bakery = var::street_end_zoom_bakery_states;
+             if (is(bakery, step::bakery_check_if_door_is_locked))
+                 return zoom(kStreetEnd, kBakeryDoor, "bell", kBakery, "370CBA");
+             if (is(bakery, kRingTheBell))
+                 return zoom(kStreetEnd, kBakeryDoor, std::nullopt, kBakery, "370CBA");
+             return std::nullopt;
+         }},
+        {"GH_GiveSashasNecklaceToBaker",
+         []() -> Answer {
+             const Var bakery = var::street_end_zoom_bakery_states;
+             if (is(bakery, kStartBreadFullDialogue))
+                 return zoom(kStreetEnd, kBakeryDoor, std::nullopt, kBakery, "370CBA");
+             if (is(bakery, step::bakery_use_sashas_necklace))
+                 return zoom(kStreetEnd, kBakeryDoor, "sashas_necklace", kBakery, "8A0CBA");
+             return std::nullopt;
+         }},
+        {"GH_GiveBreadToHomelessGuy",
+         []() -> Answer {
+             if (!is(var::street_end_homeless_guy_states, step::homeless_give_bread))
+                 return std::nullopt;
+             return sparkles(kHomelessGuy, kHomelessMan, "bread");
+         }},
+    };
+}
+
+std::vector<GuidedTest> carAndCallTests() {
+    return {
+        {"GH_GetKnifeAndOpenCompartmentFromCarInside",
+         []() -> Answer {
+             if (notTaken(var::ho_pocket_knife_taken)) return sparkles(kHomelessGuy, kHomelessMan);
+             const Var car = var::street_end_zoom_car_states;
+             if (is(car, kOpenCompartmentWithKnife))
+                 return zoom(kStreetEnd, kCarInside, "pocket_knife", kParkedCar, "0C9ABA");
+             if (is(car, kOpenCompartment))
+                 return zoom(kStreetEnd, kCarInside, std::nullopt, kParkedCar, "0C9ABA");
+             return std::nullopt;
+         }},
+        {"GH_TakeCarInsideItems",
+         []() -> Answer {
+             if (!notTaken(kGlovesTaken) && !notTaken(kSmallKeyTaken) &&
+                 !notTaken(kPoliceBadgeTaken))
+                 return std::nullopt;
+             return sparkles(kStreetEnd, kParkedCar);
+         }},
+        {"GH_TalkToBakerAndGiveHimGloves",
+         []() -> Answer {
+             const Var bakery = var::street_end_zoom_bakery_states;
+             if (is(bakery, kWaitForMilkDialog))
+                 return zoom(kStreetEnd, kBakeryDoor, std::nullopt, kBakery, "370CBA");
+             if (is(bakery, step::bakery_start_gloves_dialogue))
+                 return zoom(kStreetEnd, kBakeryDoor, std::nullopt, kBakery, "8A0CBA");
+             if (is(bakery, step::bakery_use_fine_leather_gloves))
+                 return zoom(kStreetEnd, kBakeryDoor, "fine_leather_gloves", kBakery, "8A0CBA");
+             return std::nullopt;
+         }},
+        {"GH_GiveMilkToHomelessMan",
+         []() -> Answer {
+             if (!is(var::street_end_homeless_guy_states, step::homeless_give_milk))
+                 return std::nullopt;
+             return sparkles(kHomelessGuy, kHomelessMan, "milk");
+         }},
+        {"GH_PlacePhonebookInPhonebooth",
+         []() -> Answer {
+             if (!is(var::street_end_zoom_phone_states, kPlacePhonebook)) return std::nullopt;
+             return zoom(kStreetEnd, kPhone, "phonebook", kPhoneBooth, "BA0C57");
+         }},
+        {"GH_OpenPhonebookAndLookForNumber",
+         []() -> Answer {
+             if (!is(var::street_end_zoom_phone_states, kListThroughPhonebook)) return std::nullopt;
+             return zoom(kStreetEnd, kPhone, std::nullopt, kPhoneBooth, "5001C2");
+         }},
+        {"GH_ClickOnWalletToGetCoin",
+         []() -> Answer {
+             if (!is(var::street_end_zoom_phone_states, kInspectTheWallet)) return std::nullopt;
+             return zoom(kStreetEnd, kPhone, std::nullopt, kPhoneBooth, "062FA9");
+         }},
+        {"GH_PlaceCoinToCallPiere",
+         []() -> Answer {
+             if (!is(var::street_end_zoom_phone_states, kUseCoinOnPhone)) return std::nullopt;
+             return zoom(kStreetEnd, kPhone, "coin", kPhoneBooth, "BA0C57");
+         }},
+        {"GH_EnterTheCarWithTarnwick",
+         []() -> Answer {
+             if (!is(var::street_end_scene_states, step::street_end_car_door_opened))
+                 return std::nullopt;
+             return sparkles(kStreetEnd, "E51737");
+         }},
+    };
+}
+
+}  // namespace
+
+std::vector<GuidedTest> streetTests() {
+    std::vector<GuidedTest> tests = theStreetsTests();
+    for (auto part : {phoneAndBakeryTests, carAndCallTests})
+        for (GuidedTest& test : part()) tests.push_back(std::move(test));
+    return tests;
+}
+
+}  // namespace prologue::hints
