@@ -3,21 +3,13 @@
 // by number), and every holder declared with the step of value 0 that a new game starts at.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
 #include <vector>
 
-#include "game/foundation/state/named_states.h"
-#include "game/foundation/state/vars.h"
-#include "support/game_test.h"
+#include "support/step_machines.h"
 
 namespace {
 
-struct Machine {
-    const char* table;
-    const char* holder;
-    std::map<std::string, double> steps;
-};
+using Machine = testing_support::StepMachine;
 
 const std::vector<Machine>& machines() {
     static const std::vector<Machine> all{
@@ -155,40 +147,16 @@ const std::vector<Machine>& machines() {
     return all;
 }
 
-class PrologueStates : public ::testing::Test {
-protected:
-    PrologueStates() : game_(config(saves_)) {
-        game_.platform().log.setQuiet(true);
-        vars::declareAll();
-        named_states::loadOnce();
-    }
-    static platform::PlatformConfig config(const testing_support::TempDir& saves) {
-        platform::PlatformConfig c = testing_support::configIn(saves);
-        c.data_dir = HOPA_DATA_DIR;
-        return c;
-    }
-    testing_support::TempDir saves_;
-    Game game_;
-};
+using PrologueStates = testing_support::StepMachinesTest;
 
 TEST_F(PrologueStates, EveryMachineReadsWithItsStepsInOrder) {
     EXPECT_EQ(machines().size(), 24u);
-    for (const Machine& m : machines()) {
-        const platform::Table* table = named_states::find(m.table);
-        ASSERT_NE(table, nullptr) << m.table << " is in no named-states file of the prologue";
-        std::map<std::string, double> read;
-        for (const auto& [key, value] : table->entries()) read[key.toString()] = value.asNumber();
-        EXPECT_EQ(read, m.steps) << m.table;
-    }
+    expectTablesRead(machines(), "the prologue");
 }
 
 // A new game's profile holds every holder at its first step, the step of value 0.
 TEST_F(PrologueStates, EveryHolderIsDeclaredAtTheFirstStep) {
-    platform::Variables& variables = game_.platform().variables;
-    for (const Machine& m : machines()) {
-        EXPECT_TRUE(variables.isDeclared(m.holder)) << m.holder << " (" << m.table << ")";
-        EXPECT_EQ(variables.get(m.holder), platform::Value(0)) << m.holder;
-    }
+    expectHoldersAtFirstStep(machines());
 }
 
 }  // namespace

@@ -4,21 +4,13 @@
 // value 0 that a new game starts at.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
 #include <vector>
 
-#include "game/foundation/state/named_states.h"
-#include "game/foundation/state/vars.h"
-#include "support/game_test.h"
+#include "support/step_machines.h"
 
 namespace {
 
-struct Machine {
-    const char* table;
-    const char* holder;  // "" for a table that holds no variable's step
-    std::map<std::string, double> steps;
-};
+using Machine = testing_support::StepMachine;
 
 const std::vector<Machine>& machines() {
     static const std::vector<Machine> all{
@@ -50,34 +42,11 @@ const std::vector<Machine>& machines() {
     return all;
 }
 
-class RiversideStates : public ::testing::Test {
-protected:
-    RiversideStates() : game_(config(saves_)) {
-        game_.platform().log.setQuiet(true);
-        vars::declareAll();
-        named_states::loadOnce();
-    }
-    static platform::PlatformConfig config(const testing_support::TempDir& saves) {
-        platform::PlatformConfig c = testing_support::configIn(saves);
-        c.data_dir = HOPA_DATA_DIR;
-        return c;
-    }
-    testing_support::TempDir saves_;
-    Game game_;
-};
+using RiversideStates = testing_support::StepMachinesTest;
 
 TEST_F(RiversideStates, EveryMachineReadsWithItsStepsAndEveryHolderStartsAtTheFirst) {
-    platform::Variables& variables = game_.platform().variables;
-    for (const Machine& m : machines()) {
-        const platform::Table* table = named_states::find(m.table);
-        ASSERT_NE(table, nullptr) << m.table << " is in no named-states file of chapter 1";
-        std::map<std::string, double> read;
-        for (const auto& [key, value] : table->entries()) read[key.toString()] = value.asNumber();
-        EXPECT_EQ(read, m.steps) << m.table;
-        if (*m.holder == '\0') continue;
-        EXPECT_TRUE(variables.isDeclared(m.holder)) << m.holder << " (" << m.table << ")";
-        EXPECT_EQ(variables.get(m.holder), platform::Value(0)) << m.holder;
-    }
+    expectTablesRead(machines(), "chapter 1");
+    expectHoldersAtFirstStep(machines());
 }
 
 }  // namespace
