@@ -1,6 +1,7 @@
 #include "game/chapters/chapters.h"
 
 #include "game/chapters/chapter1/chapter1.h"
+#include "game/chapters/chapter1/hints.h"
 #include "game/chapters/menu/menu.h"
 #include "game/chapters/prologue/prologue.h"
 #include "game/core/game.h"
@@ -42,6 +43,7 @@ std::vector<scenekit::ChapterTable> tables() {
 void registerAll(Game& game) {
     for (const scenekit::ChapterTable& table : tables()) scenekit::registerChapter(game, table);
     registerVideoScenes(game);
+    chapter1::registerHintContent();
 }
 
 }  // namespace chapters
