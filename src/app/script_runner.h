@@ -27,9 +27,11 @@ inline constexpr int kDragFrames = 10;
 inline constexpr int kMaxTalkLines = 500;
 inline constexpr double kMaxLineSeconds = 30;
 // `expect hint`: the longest wait for the button to take a press (the slowest charge is 90 s),
-// and for the press to point somewhere (a pointer may wait for a zoom to close).
+// for the press to point somewhere (a pointer may wait for a zoom to close),
 inline constexpr double kMaxHintWaitSeconds = 100;
 inline constexpr double kMaxHintAnswerSeconds = 3;
+// and for a pointer that holds the scene while it shows to let it go.
+inline constexpr double kMaxHintShowSeconds = 5;
 
 class ScriptRunner {
 public:

@@ -159,6 +159,10 @@ std::string ScriptRunner::pressHintButton() {
     if (hint::state().pointed.serial == before)
         return "the hint showed nothing in " + platform::Value(kMaxHintAnswerSeconds).toString() +
                " s";
+    // A shot from an item's slot holds the scene while it flies, as a player sees it do.
+    platform::Platform& p = platform_;
+    for (double t = 0; p.scenes.isLocked() && t < kMaxHintShowSeconds; t += kFrameSeconds)
+        advance(kFrameSeconds);
     return "";
 }
 
