@@ -6,6 +6,7 @@
 #include "app/script_runner.h"
 #include "game/core/game.h"
 #include "game/frontend/game_ui.h"
+#include "game/frontend/message_box.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
@@ -132,6 +133,7 @@ std::string notReady() {
     if (!button->enabled()) return "the hint button is disabled";
     if (!ui::hopaUI::isHintCharged()) return "its charge is not full";
     if (dlg::isActive()) return "a dialogue runs";
+    if (ui::isMessageBoxActive()) return "a message box is up";
     if (p.scenes.isLocked()) return "the scene is locked";
     if (p.scenes.inTransition()) return "a transition runs";
     if (!ui::gameUI::isSceneInteractable()) return "the scene takes no input";
