@@ -139,7 +139,11 @@ std::string notReady() {
     if (!ui::gameUI::isSceneInteractable()) return "the scene takes no input";
     platform::Scene* scene = p.scenes.current();
     if (scene && scene->ns().get("hint_activated").truthy()) return "a press is too recent";
-    return "";
+    // What a click at the button's middle reaches.
+    const Object* hit = p.tree.top().hitTestAt(button->toTop({button->w() / 2, button->h() / 2}));
+    for (const Object* o = hit; o; o = o->parent())
+        if (o == button) return "";
+    return "the hint button is covered by " + (hit ? hit->fullName() : std::string("nothing"));
 }
 
 }  // namespace
