@@ -146,9 +146,11 @@ protected:
             return;
         }
         if (p.kind == Pointer::Kind::walk) {
-            frames(90);  // a tall scene pans to the exit first
+            EXPECT_TRUE(hint::isAutoGuidingCheck()) << "-1: the hint follows the player";
+            // A tall scene pans to the exit first, the scene locked meanwhile.
+            until([&] { return free() && hint::state().guided_arrow; }, 3);
+            frames(30);
             EXPECT_TRUE(ui::hopaUI::isHintCharged()) << "a walk arrow keeps the charge";
-            EXPECT_TRUE(hint::isAutoGuidingCheck());
             const platform::ObjectRef arrow = hint::state().guided_arrow;
             ASSERT_TRUE(arrow) << "no walk arrow";
             ASSERT_FALSE(arrow->children().empty());
@@ -156,7 +158,9 @@ protected:
                       std::string("ui.hintarrows/hint_") + p.detail);
             const auto under = coloursAt(arrow->toTop({0, 0}));
             const std::string exit = std::string(p.colour) == "back" ? "FFFF00" : p.colour;
-            EXPECT_TRUE(under.contains({exit, false})) << "under the arrow: " << describe(under);
+            EXPECT_TRUE(under.contains({exit, false}))
+                << "under the arrow: " << describe(under) << " at " << arrow->toTop({0, 0}).x << ","
+                << arrow->toTop({0, 0}).y;
             return;
         }
         frames(1);
@@ -194,7 +198,8 @@ protected:
     void run(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "test " << c.test << " in " << c.scene
-                                            << (*c.opener ? " with a close-up open" : ""));
+                                            << (*c.opener ? " with a close-up open" : "")
+                                            << (c.view == View::up ? ", panned up" : ""));
             playUpTo(c);
             ASSERT_TRUE(standIn(c)) << "the scene did not stand as the case asks";
             SCOPED_TRACE("answered by " + answeringTest());
@@ -301,6 +306,9 @@ TEST_F(Chapter1Hints, FromTheDancersFirstTalkToHenrysOfficeDoor) {
         {21, {}, {}, "Riverside", "", kBuilt, sparkAt("D76CB2")},
         {21, {}, {}, "DressingRoom", "", kBuilt, walkBack()},
         {21, {}, {}, "BackAlley", "", kDown, walkBack()},
+        // From up on the alley the view pans down to the ground's exits first.
+        {21, {}, {}, "BackAlley", "", kUp, walkBack()},
+        {17, {}, {}, "BackAlley", "", kUp, walkAt("FF0000", "ne")},
         {22, {}, {}, "Riverside", "", kBuilt, sparkAt("6B2CDD")},
         {22, {}, {}, "Riverside", "6B2CDD", kBuilt, inZoomAt("EC2B0B")},
         {22,
