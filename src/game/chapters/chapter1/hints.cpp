@@ -4,6 +4,7 @@
 #include "game/core/game.h"
 #include "game/gameplay/hint_guided.h"
 #include "game/gameplay/hint_pointers.h"
+#include "game/runtime/ui_predicates.h"
 
 namespace chapter1 {
 
@@ -24,6 +25,24 @@ hint::MapEdge exit(const char* to, scenekit::Color colour, const char* direction
 
 hint::MapEdge back(const char* to) {
     return exit(to, ArrowData::back());
+}
+
+// The back alley's way back lies along the bottom of its ground level, below the view while
+// it is panned up: the arrow stands where the way back's arrow stands with the view down, so
+// that from up there the view pans down to it first.
+hint::MapEdge backAlleyWayBack() {
+    return {"Riverside", [] {
+                platform::Platform& p = game::platform();
+                platform::Scene* scene = p.scenes.current();
+                const platform::ObjectRef container =
+                    scene ? scene->ns().get("scene_root_container").asObject() : nullptr;
+                if (!container) return ArrowData::back();
+                const double arrow_y =
+                    ui::isMobile() ? hint::BACK_ARROW_Y_MOBILE : hint::BACK_ARROW_Y;
+                const double above_bottom = p.tree.viewport().h() - arrow_y;
+                return ArrowData::atPoint(p.tree.viewport().w() / 2, container->h() - above_bottom,
+                                          "s");
+            }};
 }
 
 // The scene a colour belongs to: its layout's folder ("Riverside/zoomScenes/zoomHatch").
@@ -47,7 +66,7 @@ std::vector<hint::MapScene> chapterMap() {
         // The close-up of the body returns to the murder scene by itself.
         {"MurderSceneDeadBody", {}},
         {"Underbridge", {back("MurderScene")}},
-        {"BackAlley", {exit("DressingRoom", color::ba_gate, "ne"), back("Riverside")}},
+        {"BackAlley", {exit("DressingRoom", color::ba_gate, "ne"), backAlleyWayBack()}},
         {"DressingRoom", {exit("Stage", color::dressing_room_stage_door, "n"), back("BackAlley")}},
         {"Stage", {exit("HenrysOffice", color::stage_office_door, "n"), back("DressingRoom")}},
         {"HenrysOffice", {back("Stage")}},
