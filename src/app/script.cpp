@@ -38,7 +38,12 @@ struct VerbRule {
     const char* words;  // one or two words: "wait", "expect var"
     Verb kind;
     std::vector<ArgRule> args;  // required ones first
+    // A verb whose arguments depend on each other checks (and normalises) them here;
+    // it raises LineError.
+    void (*check)(ScriptCommand&) = nullptr;
 };
+
+void checkHintTarget(ScriptCommand& command);
 
 // Rows with the same words are tried in order; the first whose arguments fit wins.
 const std::vector<VerbRule>& verbTable() {
@@ -83,6 +88,13 @@ const std::vector<VerbRule>& verbTable() {
         {"expect at",
          Verb::ExpectAt,
          {{ArgKind::Name, "NAME"}, {ArgKind::Number, "X"}, {ArgKind::Number, "Y"}}},
+        {"expect hint",
+         Verb::ExpectHint,
+         {{ArgKind::Name, "none|color|zoom|item|arrow|object"},
+          {ArgKind::Name, "TARGET", true},
+          {ArgKind::Name, "TARGET", true},
+          {ArgKind::Name, "TARGET", true}},
+         checkHintTarget},
     };
     return table;
 }
@@ -227,6 +239,57 @@ platform::Value readArg(const ArgRule& rule, std::string& text, bool quoted) {
     return {};
 }
 
+// --- Hint targets ---
+
+struct HintForm {
+    const char* kind;
+    const char* usage;
+    std::size_t min_targets, max_targets;
+    std::size_t colour_at;  // the argument that is a colour, 0 for none
+};
+constexpr HintForm kHintForms[] = {
+    {"none", "expect hint none", 0, 0, 0},
+    {"color", "expect hint color RRGGBB", 1, 1, 1},
+    {"zoom", "expect hint zoom ZOOM RRGGBB", 2, 2, 2},
+    {"item", "expect hint item ITEM [RRGGBB [ZOOM]]", 1, 3, 2},
+    {"arrow", "expect hint arrow RRGGBB|back [DIRECTION]", 1, 2, 1},
+    {"object", "expect hint object [NAME]", 0, 1, 0},
+};
+constexpr const char* kDirections[] = {"n", "s", "e", "w", "ne", "nw", "se", "sw"};
+
+void checkHintTarget(ScriptCommand& command) {
+    const std::string kind = command.args[0];
+    const HintForm* form = nullptr;
+    for (const HintForm& f : kHintForms)
+        if (kind == f.kind) form = &f;
+    if (!form)
+        throw LineError("unknown hint target '" + kind +
+                        "' (none, color, zoom, item, arrow or object)");
+    const std::size_t targets = command.args.size() - 1;
+    if (targets < form->min_targets || targets > form->max_targets)
+        throw LineError(std::string(targets < form->min_targets ? "missing" : "too many") +
+                        " arguments (usage: " + form->usage + ")");
+    const bool back = kind == "arrow" && command.args[1] == "back";
+    if (form->colour_at && form->colour_at <= targets && !back) {
+        std::string& colour = command.args[form->colour_at];
+        if (!isColor(colour))
+            throw LineError("RRGGBB must be six hex digits, not '" + colour +
+                            "' (usage: " + form->usage + ")");
+        colour = upper(colour);
+        command.values[form->colour_at] = colour;
+    }
+    if (kind != "arrow") return;
+    if (targets < 2) {
+        if (!back) throw LineError("missing DIRECTION (usage: " + std::string(form->usage) + ")");
+        return;
+    }
+    const std::string& direction = command.args[2];
+    if (std::ranges::find(kDirections, direction) == std::end(kDirections))
+        throw LineError("DIRECTION must be one of n, s, e, w, ne, nw, se, sw, not '" + direction +
+                        "'");
+    if (back && direction != "s") throw LineError("the way-back arrow points s");
+}
+
 // --- Lines ---
 
 // The rows whose words begin the line, longest match first (ties keep table order).
@@ -274,6 +337,7 @@ ScriptCommand fitRow(const VerbRule& rule, const std::vector<Word>& words, std::
         cmd.values.push_back(readArg(rule.args[i], text, words[first + i].quoted));
         cmd.args.push_back(text);
     }
+    if (rule.check) rule.check(cmd);
     return cmd;
 }
 

@@ -17,6 +17,9 @@
 //   expect object NAME shown|hidden|disabled|none
 //   expect text NAME TEXT  expect tooltip KEY|none
 //   expect at NAME X Y
+//   expect hint none        expect hint color RRGGBB
+//   expect hint zoom ZOOM RRGGBB                    expect hint item ITEM [RRGGBB [ZOOM]]
+//   expect hint arrow RRGGBB|back [DIRECTION]       expect hint object [NAME]
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
@@ -35,6 +38,16 @@
 // has ended, at most kMaxTalkLines times, so that a script need not count a dialogue's lines.
 // `expect at` checks that the named object's origin lies at X Y of the interface root, within
 // a unit (where an arrow points, where a trail has flown).
+// `expect hint` presses the bar's hint button as a player does, first waiting (at most
+// kMaxHintWaitSeconds of simulated time) for its charge to be full and the scene to take
+// the press, then checks where the hint points: `none` the no-hint message; `color` sparkles
+// at a hotspot colour of the scene; `zoom` sparkles at a colour inside the open zoom ZOOM
+// (its image name, as for expect zoom); `item` sparkles that start at ITEM's slot in the bar
+// and fly on to the colour (inside ZOOM when given, else on the scene; with no colour they
+// end at the slot); `arrow` the walk arrow
+// at an exit's colour or on the way-back strip ("back", pointing s), pointing DIRECTION (n,
+// s, e, w, ne, nw, se, sw); `object` the trail to a hidden object (the one named, when
+// given). A pointer aimed at a point rather than a colour matches the colours painted there.
 //
 // Adding a verb: a Verb below and a row in the verb table of script.cpp.
 
@@ -82,6 +95,7 @@ enum class Verb {
     ExpectText,      // full name, the label's text
     ExpectTooltip,   // the text key of the tooltip on show, or none
     ExpectAt,        // full name, x, y: the object's origin in the interface root
+    ExpectHint,      // kind, [target, ...]: where a press of the hint button points
 };
 
 struct ScriptCommand {

@@ -206,6 +206,8 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
             where << "it is at " << at.x << " " << at.y;
             return where.str();
         }
+        case Verb::ExpectHint:
+            return expectHint(command);
         case Verb::ExpectCursor: {
             const std::string key = cursor::getCursorKey();
             return key == command.text(0) ? "" : "the cursor is \"" + key + "\"";

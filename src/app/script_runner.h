@@ -26,6 +26,12 @@ inline constexpr int kDragFrames = 10;
 // `talk`: the most lines it clicks through, and how long it waits for one line's Next.
 inline constexpr int kMaxTalkLines = 500;
 inline constexpr double kMaxLineSeconds = 30;
+// `expect hint`: the longest wait for the button to take a press (the slowest charge is 90 s),
+// for the press to point somewhere (a pointer may wait for a zoom to close),
+inline constexpr double kMaxHintWaitSeconds = 100;
+inline constexpr double kMaxHintAnswerSeconds = 3;
+// and for a pointer that holds the scene while it shows to let it go.
+inline constexpr double kMaxHintShowSeconds = 5;
 
 class ScriptRunner {
 public:
@@ -65,6 +71,10 @@ private:
     std::string expectObject(const ScriptCommand& command) const;
     std::string expectTooltip(const std::string& key) const;
     std::string expectItem(const ScriptCommand& command) const;
+    // Presses the hint button once it takes a press, and checks where the hint points
+    // (script_runner_hint.cpp).
+    std::string expectHint(const ScriptCommand& command);
+    std::string pressHintButton();
     // The comment bar shows that key ("none": no bar is up).
     std::string expectSays(const std::string& key) const;
     Snapshot snapshot() const;

@@ -39,7 +39,12 @@ void InventoryPane::onCreated(const Table& properties) {
                {"drag_enabled", true},
                {"anchors", "left top right bottom"}};
     scroll_ = tree().create("ScrollArea", *this, area).ref();
-    Table box{{"name", name() + "_items"}, {"w", slot_w_ * per_page_}, {"h", slot_h_}};
+    // The holder slides beside the pane to show later pages: it takes no pointer itself, or
+    // it would cover what lies there (its item objects do).
+    Table box{{"name", name() + "_items"},
+              {"w", slot_w_ * per_page_},
+              {"h", slot_h_},
+              {"hit_test", "disabled"}};
     container_ = tree().create("Container", *scroll_, box).ref();
     startTicking();
     sync();

@@ -97,6 +97,54 @@ TEST(Script, GoodLinesAndTheirParsedForm) {
         {"wait 2\r", Verb::Wait, "wait", {"2"}, {2}},
         {"type \"Ann Lee\"", Verb::Type, "type", {"Ann Lee"}, {"Ann Lee"}},
         {"type 42", Verb::Type, "type", {"42"}, {"42"}},  // typed text, never a number
+        // Where a hint points: its colours are upper-cased like a click's.
+        {"expect hint none", Verb::ExpectHint, "expect hint", {"none"}, {"none"}},
+        {"expect hint color fe4848",
+         Verb::ExpectHint,
+         "expect hint",
+         {"color", "FE4848"},
+         {"color", "FE4848"}},
+        {"expect hint zoom zoomhatch/zoom_hatch ec2b0b",
+         Verb::ExpectHint,
+         "expect hint",
+         {"zoom", "zoomhatch/zoom_hatch", "EC2B0B"},
+         {"zoom", "zoomhatch/zoom_hatch", "EC2B0B"}},
+        {"expect hint item brass_key",
+         Verb::ExpectHint,
+         "expect hint",
+         {"item", "brass_key"},
+         {"item", "brass_key"}},
+        {"expect hint item bait D045DE",
+         Verb::ExpectHint,
+         "expect hint",
+         {"item", "bait", "D045DE"},
+         {"item", "bait", "D045DE"}},
+        {"expect hint item fish ec2c0b zoomfishing/zoom_fishing",
+         Verb::ExpectHint,
+         "expect hint",
+         {"item", "fish", "EC2C0B", "zoomfishing/zoom_fishing"},
+         {"item", "fish", "EC2C0B", "zoomfishing/zoom_fishing"}},
+        {"expect hint arrow fe4848 n",
+         Verb::ExpectHint,
+         "expect hint",
+         {"arrow", "FE4848", "n"},
+         {"arrow", "FE4848", "n"}},
+        {"expect hint arrow back",
+         Verb::ExpectHint,
+         "expect hint",
+         {"arrow", "back"},
+         {"arrow", "back"}},
+        {"expect hint arrow back s",
+         Verb::ExpectHint,
+         "expect hint",
+         {"arrow", "back", "s"},
+         {"arrow", "back", "s"}},
+        {"expect hint object", Verb::ExpectHint, "expect hint", {"object"}, {"object"}},
+        {"expect hint object chapter1.ho_rope",
+         Verb::ExpectHint,
+         "expect hint",
+         {"object", "chapter1.ho_rope"},
+         {"object", "chapter1.ho_rope"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -126,12 +174,12 @@ TEST(Script, BadLinesNameTheFileAndLine) {
         {"expect",
          "unknown command 'expect' (known: expect scene, expect var, expect item, "
          "expect no-item, expect says, expect dialogue, expect zoom, expect cursor, expect box, "
-         "expect paused, expect object, expect text, expect tooltip, expect at)"},
+         "expect paused, expect object, expect text, expect tooltip, expect at, expect hint)"},
         {"expect level 3",
          "unknown command 'expect level' (known: expect scene, expect var, "
          "expect item, expect no-item, expect says, expect dialogue, expect zoom, "
          "expect cursor, expect box, expect paused, expect object, expect text, "
-         "expect tooltip, expect at)"},
+         "expect tooltip, expect at, expect hint)"},
         {"wait", "missing SECONDS (usage: wait SECONDS)"},
         {"expect paused yes", "0|1 must be 0 or 1, not 'yes'"},
         {"expect paused 2", "0|1 must be 0 or 1, not '2'"},
@@ -175,6 +223,31 @@ TEST(Script, BadLinesNameTheFileAndLine) {
         {"expect no-item", "missing ITEM (usage: expect no-item ITEM)"},
         {"expect at ui.arrow 10", "missing Y (usage: expect at NAME X Y)"},
         {"expect at ui.arrow left 10", "X must be a number, not 'left'"},
+        {"expect hint",
+         "missing none|color|zoom|item|arrow|object (usage: expect hint "
+         "none|color|zoom|item|arrow|object [TARGET] [TARGET] [TARGET])"},
+        {"expect hint sparkles FE4848",
+         "unknown hint target 'sparkles' (none, color, zoom, item, arrow or object)"},
+        {"expect hint none FE4848", "too many arguments (usage: expect hint none)"},
+        {"expect hint color", "missing arguments (usage: expect hint color RRGGBB)"},
+        {"expect hint color red",
+         "RRGGBB must be six hex digits, not 'red' (usage: expect hint "
+         "color RRGGBB)"},
+        {"expect hint zoom EC2B0B", "missing arguments (usage: expect hint zoom ZOOM RRGGBB)"},
+        {"expect hint zoom EC2B0B zoomhatch/zoom_hatch",
+         "RRGGBB must be six hex digits, not 'zoomhatch/zoom_hatch' (usage: expect hint zoom "
+         "ZOOM RRGGBB)"},
+        {"expect hint item", "missing arguments (usage: expect hint item ITEM [RRGGBB [ZOOM]])"},
+        {"expect hint item bait zoomfishing/zoom_fishing",
+         "RRGGBB must be six hex digits, not 'zoomfishing/zoom_fishing' (usage: expect hint "
+         "item ITEM [RRGGBB [ZOOM]])"},
+        {"expect hint arrow FE4848",
+         "missing DIRECTION (usage: expect hint arrow RRGGBB|back "
+         "[DIRECTION])"},
+        {"expect hint arrow FE4848 up",
+         "DIRECTION must be one of n, s, e, w, ne, nw, se, sw, not 'up'"},
+        {"expect hint arrow back n", "the way-back arrow points s"},
+        {"expect hint object a b", "too many arguments (usage: expect hint object [NAME])"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -101,6 +101,26 @@ TEST_F(InventoryPaneTest, OnlyThePageShownIsVisibleAndThePageIsClamped) {
     EXPECT_THROW(pane->set("itemObject:a", "x"), ScriptError);
 }
 
+TEST_F(InventoryPaneTest, ALaterPageLeavesWhatLiesBesideThePaneToThePointer) {
+    // A button just left of the pane and under it, where the item holder slides to show
+    // page 2.
+    pane->setPosition(200, 0);
+    Object& beside = platform->tree.create("ImageButton", platform->tree.root(),
+                                           {{"name", "beside"},
+                                            {"x", 100},
+                                            {"y", 0},
+                                            {"w", 100},
+                                            {"h", 40},
+                                            {"image", "0xFFFFFF"},
+                                            {"z_order", -1}});
+    for (const char* item : {"a", "b", "c", "d"}) inventory().add(item);
+    platform->step(0.1);
+    pane->set("page", 2);
+    ASSERT_EQ(pane->get("page"), Value(2));
+    Object* hit = platform->tree.top().hitTestAt(beside.toTop({50, 20}));
+    EXPECT_EQ(hit, &beside) << (hit ? hit->fullName() : "nothing");
+}
+
 TEST_F(InventoryPaneTest, TheIndicatorHasABulletAPageAndABulletTurnsThePage) {
     Object& indicator = platform->tree.create("Container", platform->tree.root(),
                                               {{"name", "bullets"}, {"w", 100}, {"h", 20}});

@@ -1,6 +1,7 @@
 #include "game/chapters/chapters.h"
 
 #include "game/chapters/chapter1/chapter1.h"
+#include "game/chapters/chapter1/hints.h"
 #include "game/chapters/menu/menu.h"
 #include "game/chapters/prologue/hints.h"
 #include "game/chapters/prologue/prologue.h"
@@ -44,6 +45,7 @@ void registerAll(Game& game) {
     for (const scenekit::ChapterTable& table : tables()) scenekit::registerChapter(game, table);
     registerVideoScenes(game);
     prologue::registerHintContent();
+    chapter1::registerHintContent();
 }
 
 }  // namespace chapters

@@ -161,6 +161,13 @@ void showWalkArrow(const ArrowData& at, GuideExtra extra) {
     State& s = state();
     if (s.guided_arrow) s.guided_arrow->destroy();
     s.guided_arrow = makeArrow(*parent, place.x, place.y, place.direction);
+    const bool in_zoom = !place.close_zoom && zoom_scene::isZoomActive();
+    recordPointed({.kind = Pointed::Kind::walk_arrow,
+                   .colour = at.kind == ArrowData::Kind::Colour ? at.colour : "",
+                   .zoom = in_zoom ? zoom_scene::activeZoomScene() : "",
+                   .direction = place.direction,
+                   .back = at.kind == ArrowData::Kind::Back,
+                   .point = {place.x, place.y, parent}});
     if (extra.shoot_sparkles) {
         s.guided_arrow->set("visible", false);
         shootSparklesTo({.x = s.guided_arrow->x(), .y = s.guided_arrow->y()});

@@ -172,6 +172,20 @@ void plainShot(const SparkleHintParams& params, const PointTarget& destination) 
         0, [destination, extra] { showHintAnimation(destination, extra); });
 }
 
+// The zoom a pointer lies in: the open one, when the pointer stays in it.
+std::string zoomPointedIn(bool stays_in_zoom) {
+    return stays_in_zoom && zoom_scene::isZoomActive() ? zoom_scene::activeZoomScene() : "";
+}
+
+void recordShot(const SparkleHintParams& params, const PointTarget& destination,
+                bool stays_in_zoom) {
+    recordPointed({.kind = Pointed::Kind::sparkles,
+                   .colour = params.amp_color.value_or(""),
+                   .item = params.inv_item.value_or(""),
+                   .zoom = zoomPointedIn(stays_in_zoom),
+                   .point = destination});
+}
+
 void runShot(const SparkleHintParams& params) {
     if (isMapQuery() || isAutoGuidingCheck()) return;
     std::optional<double> x = params.x, y = params.y;
@@ -199,6 +213,8 @@ void runShot(const SparkleHintParams& params) {
     if (!parent || parent != zoom_scene::getActiveZoomContainer()) dy += detail::layoutContainerY();
     if (!parent) parent = game::platform().tree.sceneRoot().ref();
     const PointTarget destination{dx, dy, parent};
+    recordShot(params, has_destination ? destination : PointTarget{},
+               !close_zoom && !params.ui_destination);
     if (params.inv_item) return itemLeg(params, destination, has_destination);
     if (!has_destination) functionError("shootSparklesTo", "got malformed parameters.");
     plainShot(params, destination);
@@ -369,6 +385,17 @@ GuidedAnswer hintUseItemOnScene(const HintIcon& icon, const ItemArrowData& arrow
                       "arrow_data 3 is nil, did you forget to pass arrow_data parameter *as "
                       "table*?");
     const ItemArrowParts parts = makeItemArrow(icon, place);
+    const std::string* item = std::get_if<std::string>(&icon);
+    const bool by_colour =
+        arrow.kind == ItemArrowData::Kind::Scene && arrow.at.kind == ArrowData::Kind::Colour;
+    recordPointed(
+        {.kind = Pointed::Kind::item_arrow,
+         .colour = by_colour ? arrow.at.colour : "",
+         .item = item ? *item : "",
+         .zoom = zoomPointedIn(place.parent == zoom_scene::getActiveZoomContainer()),
+         .direction = place.direction,
+         .back = arrow.kind == ItemArrowData::Kind::Scene && arrow.at.kind == ArrowData::Kind::Back,
+         .point = {place.x, place.y, place.parent}});
     ObjectRef container = parts.container;
     s.item_arrow = container;
     pointOutItemSlot(icon);

@@ -131,12 +131,17 @@ HintResult hiddenObjectHint(State& s) {
         p.log.info(
             "Found hidden object beacon, forcing hidden object hint at specified coordinates.");
         showHiddenObjectHint(beacon);
+        recordPointed({.kind = Pointed::Kind::hidden_object, .object = beacon});
         s.auto_guide = false;
         return {HintResult::Status::shown, 0};
     }
     if (s.hidden_objects.empty()) return {};
     p.log.info("Found hidden objects, showing hidden object hint");
-    if (!s.auto_guide) showHiddenObjectHint(pickHiddenObject(s.hidden_objects));
+    if (!s.auto_guide) {
+        const ObjectRef picked = pickHiddenObject(s.hidden_objects);
+        showHiddenObjectHint(picked);
+        recordPointed({.kind = Pointed::Kind::hidden_object, .object = picked});
+    }
     s.auto_guide = false;
     return {HintResult::Status::shown, 0};
 }
@@ -145,6 +150,12 @@ HintResult hiddenObjectHint(State& s) {
 
 State& state() {
     return game::current().state<State>();
+}
+
+void recordPointed(Pointed pointed) {
+    Pointed& last = state().pointed;
+    pointed.serial = last.serial + 1;
+    last = std::move(pointed);
 }
 
 void init() {
@@ -228,6 +239,7 @@ HintResult showHint() {
     }
     devLog("No hints available!");
     ui::say(kNoHints);
+    recordPointed({.no_hint = true});
     return {};
 }
 

@@ -52,6 +52,22 @@ struct HintResult {
     int code = 0;  // the guided result code
 };
 
+// What the last hint press pointed at, kept as the pointer was decided: the arrows and
+// trails themselves animate and fly, so a test reads where they aim here.
+struct Pointed {
+    enum class Kind { none, hidden_object, sparkles, walk_arrow, item_arrow };
+    Kind kind = Kind::none;
+    int serial = 0;                // counts the answers recorded, the no-hint answer too
+    bool no_hint = false;          // the press found nothing to show and said so
+    std::string colour{};          // the hotspot colour aimed at; "" for a point or the way back
+    std::string item{};            // sparkles: the bar slot they start from; item arrow: its item
+    std::string zoom{};            // the open zoom's image the pointer lies in; "" on the scene
+    std::string direction{};       // arrows
+    bool back = false;             // a walk arrow on the way-back strip
+    platform::ObjectRef object{};  // the hidden object
+    PointTarget point{};           // where it aims, in the frame of point.parent
+};
+
 // Module state (held by the Game).
 struct State {
     bool auto_guide = false;
@@ -61,7 +77,10 @@ struct State {
     std::vector<platform::ObjectRef> spent_trails;  // ended trails, released by the next one
     platform::ObjectRef guided_arrow;               // "gh_arrow_obj"
     platform::ObjectRef item_arrow;
+    Pointed pointed;
 };
+// Records a pointer of the current press (see Pointed).
+void recordPointed(Pointed pointed);
 // The hint system of the running game.
 State& state();
 

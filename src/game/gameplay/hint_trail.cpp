@@ -128,12 +128,13 @@ void arrive(const ObjectRef& emitter, const Target& target, Point destination) {
     State& s = state();
     if (!s.trail_emitter || s.trail_emitter != emitter) return;  // cancelled or replaced
     s.trail_emitter->set("emitting", false);
-    Table burst{{"filename", "hogHintHit.particle"},
+    // A particle takes its file and place by position only: named ones would be cleared.
+    Table burst{{1, "hogHintHit.particle"},
+                {2, destination.x - 0.5},
+                {3, destination.y - 0.5},
+                {4, 1},
+                {5, 1},
                 {"name", "hint_hit"},
-                {"x", destination.x - 0.5},
-                {"y", destination.y - 0.5},
-                {"w", 1},
-                {"h", 1},
                 {"alpha", 255},
                 {"z_order", kTrailZOrder}};
     s.hit_burst = makeParticle("Particle", burst);

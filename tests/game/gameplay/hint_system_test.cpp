@@ -521,7 +521,11 @@ TEST_F(HintButton, AVisibleHiddenObjectComesFirstAndTheBeaconBeforeIt) {
     EXPECT_NEAR(trailEnd().x, 640, 0.5);
     EXPECT_NEAR(trailEnd().y, 540, 0.5);
     EXPECT_FALSE(hopaUI::isHintCharged());
-    EXPECT_NE(find("ui.hint_hit"), nullptr) << "the burst where it landed";
+    platform::Object* burst = find("ui.hint_hit");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_NEAR(burst->x() + burst->w() / 2, 640, 0.5) << "the burst where it landed";
+    EXPECT_NEAR(burst->y() + burst->h() / 2, 540, 0.5);
+    EXPECT_EQ(burst->text("filename"), "hogHintHit.particle");
 
     refill();
     platform::Scene* scene = platform().scenes.current();
