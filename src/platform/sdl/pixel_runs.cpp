@@ -30,6 +30,48 @@ std::uint32_t blended(std::uint32_t s, std::uint32_t d) {
     return alpha << 24 | rb | g << 8;
 }
 
+// Four pixels at a time, their channels in 16-bit lanes (the compiler's generic vectors:
+// SSE2 on x86-64), by the same sums as blended().
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Lanes8 = std::uint16_t __attribute__((vector_size(16)));
+
+Lanes8 widenLow(Bytes16 v) {
+    const Bytes16 zero{};
+    return reinterpret_cast<Lanes8>(
+        __builtin_shufflevector(v, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+
+Lanes8 widenHigh(Bytes16 v) {
+    const Bytes16 zero{};
+    return reinterpret_cast<Lanes8>(__builtin_shufflevector(v, zero, 8, 24, 9, 25, 10, 26, 11, 27,
+                                                            12, 28, 13, 29, 14, 30, 15, 31));
+}
+
+Bytes16 narrow(Lanes8 low, Lanes8 high) {
+    return __builtin_shufflevector(reinterpret_cast<Bytes16>(low), reinterpret_cast<Bytes16>(high),
+                                   0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+}
+
+// Two pixels (B, G, R, A lanes each): the alpha lane takes 255 * a, the others s * a.
+Lanes8 blendedLanes(Lanes8 s, Lanes8 d) {
+    const Lanes8 a = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+    const Lanes8 full_alpha{0, 0, 0, 255, 0, 0, 0, 255};
+    return (((s | full_alpha) * a) >> 8) + ((d * (255 - a)) >> 8);
+}
+
+void blendRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes16 s, d;
+        std::memcpy(&s, src + i, sizeof s);
+        std::memcpy(&d, dst + i, sizeof d);
+        const Bytes16 out = narrow(blendedLanes(widenLow(s), widenLow(d)),
+                                   blendedLanes(widenHigh(s), widenHigh(d)));
+        std::memcpy(dst + i, &out, sizeof out);
+    }
+    for (; i < n; ++i) dst[i] = blended(src[i], dst[i]);
+}
+
 enum class Kind { Clear, Opaque, Blend };
 
 Kind kindOf(std::uint32_t pixel) {
@@ -96,7 +138,7 @@ void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, Pixel
                 std::memcpy(out, src + x0, static_cast<std::size_t>(x1 - x0) * 4);
                 continue;
             }
-            for (int i = x0; i < x1; ++i, ++out) *out = blended(src[i], *out);
+            blendRun(src + x0, out, x1 - x0);
         }
     }
 }

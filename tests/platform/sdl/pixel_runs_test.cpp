@@ -84,6 +84,37 @@ TEST_F(PixelRunsTest, CopiesLeaveThePixelsOfSdlsBlitter) {
     }
 }
 
+TEST_F(PixelRunsTest, LongTranslucentRunsBlendAsSdlsBlitterDoes) {
+    // Rows of translucent pixels only, of every alpha from 1 to 254 in turn, each row as
+    // long as a picture's row and a little shorter or longer than whole groups of pixels,
+    // over a target of every kind of pixel.
+    SDL_Surface* wide = surface(37, 7);
+    for (int y = 0; y < wide->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(wide->pixels) +
+                                                     y * wide->pitch);
+        for (int x = 0; x < wide->w; ++x) {
+            const std::uint32_t alpha = 1 + (x * 7 + y * 37) % 254;
+            row[x] = alpha << 24 | ((x * 53 + y * 11) & 0xFF) << 16 | ((x * 29) & 0xFF) << 8 |
+                     ((y * 97 + x) & 0xFF);
+        }
+    }
+    SDL_SetSurfaceBlendMode(wide, SDL_BLENDMODE_BLEND);
+    PixelRuns runs(*wide);
+    for (int w : {37, 36, 35, 34, 33, 9, 5, 4, 3}) {
+        SDL_Surface* ours = surface(40, 10);
+        SDL_Surface* sdls = surface(40, 10);
+        scribble(ours, 3);
+        scribble(sdls, 3);
+        runs.copyOnto(*ours, {1, 0, w, 7}, 2, 1, {0, 0, 40, 10}, false);
+        SDL_Rect part{1, 0, w, 7}, at{2, 1, 0, 0};
+        SDL_BlitSurface(wide, &part, sdls, &at);
+        EXPECT_TRUE(same(ours, sdls)) << "a part " << w << " pixels wide";
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
+    SDL_FreeSurface(wide);
+}
+
 TEST_F(PixelRunsTest, FillsLeaveThePixelsOfSdlsFill) {
     for (const Case& c : kCases) {
         SDL_Surface* ours = surface(40, 30);
