@@ -115,6 +115,39 @@ TEST_F(PixelRunsTest, LongTranslucentRunsBlendAsSdlsBlitterDoes) {
     SDL_FreeSurface(wide);
 }
 
+TEST_F(PixelRunsTest, StretchesOfEveryLengthCopyAsSdlsBlitterDoes) {
+    // Opaque, transparent and translucent stretches of lengths about those at which runs
+    // are copied, blended or mixed with their neighbours, in a different order in each row.
+    const int lengths[] = {1, 2, 3, 7, 8, 9, 15, 16, 17, 31};
+    const std::uint32_t alphas[] = {255, 0, 90};
+    SDL_Surface* stretches = surface(120, 9);
+    for (int y = 0; y < stretches->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(stretches->pixels) +
+                                                     y * stretches->pitch);
+        for (int x = 0, i = y; x < stretches->w; ++i) {
+            const int n = lengths[(i * 7) % 10];
+            const std::uint32_t alpha = alphas[(i + y) % 3];
+            for (int k = 0; k < n && x < stretches->w; ++k, ++x)
+                row[x] = alpha << 24 | ((x * 41 + y * 13) & 0xFFFFFF);
+        }
+    }
+    SDL_SetSurfaceBlendMode(stretches, SDL_BLENDMODE_BLEND);
+    PixelRuns runs(*stretches);
+    for (int from : {0, 5, 16}) {
+        SDL_Surface* ours = surface(125, 12);
+        SDL_Surface* sdls = surface(125, 12);
+        scribble(ours, 11);
+        scribble(sdls, 11);
+        runs.copyOnto(*ours, {from, 0, 120 - from, 9}, 1, 2, {0, 0, 125, 12}, false);
+        SDL_Rect part{from, 0, 120 - from, 9}, at{1, 2, 0, 0};
+        SDL_BlitSurface(stretches, &part, sdls, &at);
+        EXPECT_TRUE(same(ours, sdls)) << "from pixel " << from;
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
+    SDL_FreeSurface(stretches);
+}
+
 TEST_F(PixelRunsTest, FillsLeaveThePixelsOfSdlsFill) {
     for (const Case& c : kCases) {
         SDL_Surface* ours = surface(40, 30);
