@@ -57,7 +57,8 @@ void Canvas::quad(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
     if (software_ && paint.texture) {
         if (const TurnedCopy* copy = turnedCopy(m, local, paint, uv)) {
             Point at = m.apply({0, 0});
-            Paint plain{copy->texture, {255, 255, 255, 255}, paint.additive};
+            Paint plain{
+                copy->texture, {255, 255, 255, 255}, paint.additive, false, copy->runs.get()};
             straight({at.x + copy->x, at.y + copy->y, double(copy->w), double(copy->h)}, plain, {});
             return;
         }
@@ -108,6 +109,16 @@ std::optional<SDL_Rect> wholePixels(const SDL_FRect& r) {
                     static_cast<int>(r.h)};
 }
 
+// The pixels SDL's software renderer copies a texture to for a float rectangle: its
+// place and its size each cut to whole pixels towards zero (2.7 is 2, -0.7 is 0), the
+// size apart from the place (a copy at 0.5 of width 6.7 covers pixels 0 to 5).
+std::optional<SDL_Rect> copiedPixels(const SDL_FRect& r) {
+    auto within = [](float v) { return std::isfinite(v) && std::fabs(v) < 1e7f; };
+    if (!within(r.x) || !within(r.y) || !within(r.w) || !within(r.h)) return std::nullopt;
+    return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                    static_cast<int>(r.h)};
+}
+
 // The part lies within the texture: SDL copies it at its size, without scaling.
 bool withinTexture(const SDL_Rect& src, int tw, int th) {
     return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= tw &&
@@ -136,7 +147,7 @@ bool Canvas::copyDirectly(const SDL_Rect& src, const SDL_FRect& dst, const Paint
         target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         !(paint.color == Color{255, 255, 255, 255}) || SDL_GetRenderTarget(renderer_) != nullptr)
         return false;
-    std::optional<SDL_Rect> d = wholePixels(dst);
+    std::optional<SDL_Rect> d = copiedPixels(dst);
     int tw = 0, th = 0;
     SDL_QueryTexture(paint.texture, nullptr, nullptr, &tw, &th);
     if (!d || !withinTexture(src, tw, th) || src.w != d->w || src.h != d->h) return false;
@@ -240,12 +251,35 @@ const Canvas::TurnedCopy* Canvas::turnedCopy(const Affine& m, Rect local, const 
     SDL_SetTextureBlendMode(paint.texture, SDL_BLENDMODE_NONE);
     geometryNoBlend(Affine{m.a, m.b, m.c, m.d, -x0, -y0}, local, copied, uv);
     SDL_SetTextureBlendMode(paint.texture, mode);
+    TurnedCopy& made = turned_[key];
+    made.texture = target;
+    made.x = x0, made.y = y0, made.w = w, made.h = h;
+    made.used = frame_;
+    readBack(made);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
-    TurnedCopy& made = turned_[key];
-    made = {target, x0, y0, w, h, frame_};
     return &made;
+}
+
+void Canvas::readBack(TurnedCopy& copy) {
+    if (!target_) return;
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormat(0, copy.w, copy.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!pixels) return;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                             pixels->pitch) != 0) {
+        SDL_FreeSurface(pixels);
+        return;
+    }
+    copy.pixels = pixels;
+    copy.runs = std::make_unique<PixelRuns>(*pixels);
+}
+
+void Canvas::drop(TurnedCopy& copy) {
+    copy.runs.reset();
+    if (copy.pixels) SDL_FreeSurface(copy.pixels);
+    SDL_DestroyTexture(copy.texture);
 }
 
 void Canvas::geometryNoBlend(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
@@ -267,7 +301,7 @@ void Canvas::endFrame() {
     ++frame_;
     for (auto it = turned_.begin(); it != turned_.end();) {
         if (frame_ - it->second.used > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            drop(it->second);
             it = turned_.erase(it);
         } else {
             ++it;
@@ -276,7 +310,7 @@ void Canvas::endFrame() {
 }
 
 Canvas::~Canvas() {
-    for (auto& [key, copy] : turned_) SDL_DestroyTexture(copy.texture);
+    for (auto& [key, copy] : turned_) drop(copy);
 }
 
 void Canvas::triangles(const std::vector<CanvasVertex>& vertices, SDL_Texture* texture,

@@ -15,6 +15,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -96,7 +97,13 @@ private:
         double x = 0, y = 0;  // the copy's place from the transformed origin, in pixels
         int w = 0, h = 0;
         std::uint64_t used = 0;
+        // When drawing directly on the target: the copy's pixels, read back once, and their
+        // runs, so that the copy is blended without SDL's blitter.
+        SDL_Surface* pixels = nullptr;
+        std::unique_ptr<PixelRuns> runs;
     };
+    void readBack(TurnedCopy& copy);
+    static void drop(TurnedCopy& copy);
     struct TurnedKey {
         SDL_Texture* texture;
         std::uint32_t color;

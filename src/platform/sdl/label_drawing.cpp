@@ -161,14 +161,20 @@ const LabelPainter::Lines& LabelPainter::linesOf(const std::string& text, const 
     return it->second;
 }
 
+double LabelPainter::width(const std::string& text, const FontRef& font) {
+    auto key = std::make_tuple(text, font.name, font.scale);
+    auto it = widths_.find(key);
+    if (it == widths_.end()) it = widths_.emplace(key, Width{metrics_.width(text, font)}).first;
+    it->second.used = frame_;
+    return it->second.width;
+}
+
 void LabelPainter::endFrame() {
     ++frame_;
-    for (auto it = lines_.begin(); it != lines_.end();) {
-        if (frame_ - it->second.used > kKeepFrames)
-            it = lines_.erase(it);
-        else
-            ++it;
-    }
+    std::erase_if(lines_,
+                  [this](const auto& entry) { return frame_ - entry.second.used > kKeepFrames; });
+    std::erase_if(widths_,
+                  [this](const auto& entry) { return frame_ - entry.second.used > kKeepFrames; });
 }
 
 void LabelPainter::drawLine(const std::string& line, const TextLayout& layout, Point at,

@@ -57,7 +57,10 @@ public:
     // `alpha` 0..1 multiplies every colour's alpha.
     void draw(const std::string& text, const TextLayout& layout, double w, double h,
               const Affine& to_pixels, double alpha);
-    // Ends a frame: layouts no frame used for kKeepFrames frames are dropped.
+    // The width of one line of text (TextMetrics::width), measured once while frames keep
+    // asking for it.
+    double width(const std::string& text, const FontRef& font);
+    // Ends a frame: layouts and widths no frame used for kKeepFrames frames are dropped.
     void endFrame();
 
     static constexpr std::uint64_t kKeepFrames = 120;
@@ -83,6 +86,11 @@ private:
     Textures& textures_;
     const SdlTextMetrics& metrics_;
     std::map<std::tuple<std::string, std::string, double, double>, Lines> lines_;
+    struct Width {
+        double width = 0;
+        std::uint64_t used = 0;
+    };
+    std::map<std::tuple<std::string, std::string, double>, Width> widths_;
     std::uint64_t frame_ = 0;
 };
 

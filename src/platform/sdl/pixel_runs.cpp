@@ -30,6 +30,76 @@ std::uint32_t blended(std::uint32_t s, std::uint32_t d) {
     return alpha << 24 | rb | g << 8;
 }
 
+// Four pixels at a time, their channels in 16-bit lanes (the compiler's generic vectors:
+// SSE2 on x86-64), by the same sums as blended().
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Lanes8 = std::uint16_t __attribute__((vector_size(16)));
+
+Lanes8 widenLow(Bytes16 v) {
+    const Bytes16 zero{};
+    return reinterpret_cast<Lanes8>(
+        __builtin_shufflevector(v, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+
+Lanes8 widenHigh(Bytes16 v) {
+    const Bytes16 zero{};
+    return reinterpret_cast<Lanes8>(__builtin_shufflevector(v, zero, 8, 24, 9, 25, 10, 26, 11, 27,
+                                                            12, 28, 13, 29, 14, 30, 15, 31));
+}
+
+Bytes16 narrow(Lanes8 low, Lanes8 high) {
+    return __builtin_shufflevector(reinterpret_cast<Bytes16>(low), reinterpret_cast<Bytes16>(high),
+                                   0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+}
+
+// Any pixel over the target's: a transparent one keeps it, an opaque one replaces it.
+std::uint32_t mixed(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24;
+    return a == 0 ? d : a == 255 ? s : blended(s, d);
+}
+
+// Two translucent pixels (B, G, R, A lanes each) as blended() takes them: the alpha lane
+// takes 255 * a, the others s * a.
+Lanes8 blendedLanes(Lanes8 s, Lanes8 d, Lanes8 a) {
+    const Lanes8 full_alpha{0, 0, 0, 255, 0, 0, 0, 255};
+    return (((s | full_alpha) * a) >> 8) + ((d * (255 - a)) >> 8);
+}
+
+Lanes8 alphaLanes(Lanes8 s) {
+    return __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7);
+}
+
+// Two pixels of any kind, as mixed() takes them.
+Lanes8 mixedLanes(Lanes8 s, Lanes8 d) {
+    const Lanes8 a = alphaLanes(s);
+    const Lanes8 keep = reinterpret_cast<Lanes8>(a == 0), take = reinterpret_cast<Lanes8>(a == 255);
+    return (blendedLanes(s, d, a) & ~(keep | take)) | (d & keep) | (s & take);
+}
+
+// The pixels of a run over the target's, four at a time by `lanes`, the last by `one`.
+template <class Lanes, class One>
+void overRun(const std::uint32_t* src, std::uint32_t* dst, int n, Lanes lanes, One one) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes16 s, d;
+        std::memcpy(&s, src + i, sizeof s);
+        std::memcpy(&d, dst + i, sizeof d);
+        const Bytes16 out =
+            narrow(lanes(widenLow(s), widenLow(d)), lanes(widenHigh(s), widenHigh(d)));
+        std::memcpy(dst + i, &out, sizeof out);
+    }
+    for (; i < n; ++i) dst[i] = one(src[i], dst[i]);
+}
+
+void blendRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
+    overRun(
+        src, dst, n, [](Lanes8 s, Lanes8 d) { return blendedLanes(s, d, alphaLanes(s)); }, blended);
+}
+
+void mixRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
+    overRun(src, dst, n, mixedLanes, mixed);
+}
+
 enum class Kind { Clear, Opaque, Blend };
 
 Kind kindOf(std::uint32_t pixel) {
@@ -52,13 +122,25 @@ void fillOnto(SDL_Surface& target, PixelBox box, PixelBox clip, std::uint32_t pi
 PixelRuns::PixelRuns(const SDL_Surface& argb) : surface_(argb) {
     row_start_.reserve(static_cast<std::size_t>(argb.h) + 1);
     for (int y = 0; y < argb.h; ++y) {
-        row_start_.push_back(static_cast<std::uint32_t>(runs_.size()));
+        const std::size_t first = runs_.size();
+        row_start_.push_back(static_cast<std::uint32_t>(first));
         const std::uint32_t* row = rowOf(argb, y);
         for (int x = 0; x < argb.w;) {
             const Kind kind = kindOf(row[x]);
             int end = x + 1;
             while (end < argb.w && kindOf(row[end]) == kind) ++end;
-            if (kind != Kind::Clear) runs_.push_back({x, end - x, kind == Kind::Blend});
+            if (kind == Kind::Opaque && end - x >= kShortestCopy) {
+                runs_.push_back({x, end - x, Way::Copy});
+            } else if (kind != Kind::Clear) {
+                // Joined to the run before it when only a few transparent pixels part them.
+                Run* last = runs_.size() > first ? &runs_.back() : nullptr;
+                if (last && last->way != Way::Copy && x - (last->x + last->n) < kShortestGap) {
+                    last->n = end - last->x;
+                    last->way = Way::Mix;
+                } else {
+                    runs_.push_back({x, end - x, kind == Kind::Blend ? Way::Blend : Way::Mix});
+                }
+            }
             x = end;
         }
     }
@@ -92,11 +174,12 @@ void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, Pixel
             const int x0 = std::max(run.x, from), x1 = std::min(run.x + run.n, to);
             if (x0 >= x1) continue;
             std::uint32_t* out = dst + (x0 - from);
-            if (!run.blend) {
+            if (run.way == Way::Copy)
                 std::memcpy(out, src + x0, static_cast<std::size_t>(x1 - x0) * 4);
-                continue;
-            }
-            for (int i = x0; i < x1; ++i, ++out) *out = blended(src[i], *out);
+            else if (run.way == Way::Blend)
+                blendRun(src + x0, out, x1 - x0);
+            else
+                mixRun(src + x0, out, x1 - x0);
         }
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 // A picture's pixels cut into runs for copies made without SDL's blitter on the software
-// renderer: in each row, transparent pixels are passed over, opaque ones copied and the
-// others blended. The runs are found once per picture, so that a copy decides per run and
-// not per pixel (a per-pixel choice mispredicts at every edge of a picture's shape).
+// renderer: in each row, transparent pixels are passed over, long stretches of opaque
+// ones copied, stretches of translucent ones blended and the others mixed: blended pixel
+// by pixel, where a transparent pixel keeps the target's and an opaque one replaces it.
+// The runs are found once per picture, so that a copy decides per run and not per pixel
+// (a per-pixel choice mispredicts at every edge of a picture's shape); the edges of text,
+// each a few pixels of every kind, make one mixed run each, blended four pixels at a time.
 //
 // The blend is the one SDL's software blitter uses for ARGB8888 onto ARGB8888 with
 // per-pixel alpha a: each colour channel (s * a >> 8) + (d * (255 - a) >> 8), the alpha
@@ -37,11 +40,22 @@ public:
     void copyOnto(SDL_Surface& target, PixelBox part, int x, int y, PixelBox clip,
                   bool opaque) const;
 
+    // Opaque stretches of this many pixels or more are copied; shorter ones are mixed with
+    // what lies around them.
+    static constexpr int kShortestCopy = 16;
+    // Transparent stretches shorter than this between two mixed runs join them.
+    static constexpr int kShortestGap = 8;
+
 private:
+    enum class Way : std::uint8_t {
+        Copy,   // all opaque
+        Blend,  // all translucent
+        Mix,    // of any kind
+    };
     struct Run {
         std::int32_t x = 0;  // first pixel in the row
         std::int32_t n = 0;  // pixels
-        bool blend = false;  // translucent pixels (else opaque)
+        Way way = Way::Copy;
     };
     const SDL_Surface& surface_;
     std::vector<Run> runs_;

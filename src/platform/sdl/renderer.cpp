@@ -193,7 +193,7 @@ void Renderer::drawText(Object& object, const Affine& m, double alpha, Color tin
 void Renderer::drawPlaceholderName(const std::string& name, double w, double h, const Affine& m,
                                    Color flat, double alpha) {
     FontRef font{"symbols", 1};
-    double width = metrics_.width(name, font), line = metrics_.lineHeight(font);
+    double width = labels_->width(name, font), line = metrics_.lineHeight(font);
     if (width <= 0 || line <= 0) return;
     font.scale = std::min({1.0, w * kPlaceholderTextFill / width, h * kPlaceholderTextFill / line});
     if (font.scale < kSmallestName) return;

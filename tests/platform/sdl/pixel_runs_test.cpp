@@ -84,6 +84,70 @@ TEST_F(PixelRunsTest, CopiesLeaveThePixelsOfSdlsBlitter) {
     }
 }
 
+TEST_F(PixelRunsTest, LongTranslucentRunsBlendAsSdlsBlitterDoes) {
+    // Rows of translucent pixels only, of every alpha from 1 to 254 in turn, each row as
+    // long as a picture's row and a little shorter or longer than whole groups of pixels,
+    // over a target of every kind of pixel.
+    SDL_Surface* wide = surface(37, 7);
+    for (int y = 0; y < wide->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(wide->pixels) +
+                                                     y * wide->pitch);
+        for (int x = 0; x < wide->w; ++x) {
+            const std::uint32_t alpha = 1 + (x * 7 + y * 37) % 254;
+            row[x] = alpha << 24 | ((x * 53 + y * 11) & 0xFF) << 16 | ((x * 29) & 0xFF) << 8 |
+                     ((y * 97 + x) & 0xFF);
+        }
+    }
+    SDL_SetSurfaceBlendMode(wide, SDL_BLENDMODE_BLEND);
+    PixelRuns runs(*wide);
+    for (int w : {37, 36, 35, 34, 33, 9, 5, 4, 3}) {
+        SDL_Surface* ours = surface(40, 10);
+        SDL_Surface* sdls = surface(40, 10);
+        scribble(ours, 3);
+        scribble(sdls, 3);
+        runs.copyOnto(*ours, {1, 0, w, 7}, 2, 1, {0, 0, 40, 10}, false);
+        SDL_Rect part{1, 0, w, 7}, at{2, 1, 0, 0};
+        SDL_BlitSurface(wide, &part, sdls, &at);
+        EXPECT_TRUE(same(ours, sdls)) << "a part " << w << " pixels wide";
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
+    SDL_FreeSurface(wide);
+}
+
+TEST_F(PixelRunsTest, StretchesOfEveryLengthCopyAsSdlsBlitterDoes) {
+    // Opaque, transparent and translucent stretches of lengths about those at which runs
+    // are copied, blended or mixed with their neighbours, in a different order in each row.
+    const int lengths[] = {1, 2, 3, 7, 8, 9, 15, 16, 17, 31};
+    const std::uint32_t alphas[] = {255, 0, 90};
+    SDL_Surface* stretches = surface(120, 9);
+    for (int y = 0; y < stretches->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(stretches->pixels) +
+                                                     y * stretches->pitch);
+        for (int x = 0, i = y; x < stretches->w; ++i) {
+            const int n = lengths[(i * 7) % 10];
+            const std::uint32_t alpha = alphas[(i + y) % 3];
+            for (int k = 0; k < n && x < stretches->w; ++k, ++x)
+                row[x] = alpha << 24 | ((x * 41 + y * 13) & 0xFFFFFF);
+        }
+    }
+    SDL_SetSurfaceBlendMode(stretches, SDL_BLENDMODE_BLEND);
+    PixelRuns runs(*stretches);
+    for (int from : {0, 5, 16}) {
+        SDL_Surface* ours = surface(125, 12);
+        SDL_Surface* sdls = surface(125, 12);
+        scribble(ours, 11);
+        scribble(sdls, 11);
+        runs.copyOnto(*ours, {from, 0, 120 - from, 9}, 1, 2, {0, 0, 125, 12}, false);
+        SDL_Rect part{from, 0, 120 - from, 9}, at{1, 2, 0, 0};
+        SDL_BlitSurface(stretches, &part, sdls, &at);
+        EXPECT_TRUE(same(ours, sdls)) << "from pixel " << from;
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(sdls);
+    }
+    SDL_FreeSurface(stretches);
+}
+
 TEST_F(PixelRunsTest, FillsLeaveThePixelsOfSdlsFill) {
     for (const Case& c : kCases) {
         SDL_Surface* ours = surface(40, 30);

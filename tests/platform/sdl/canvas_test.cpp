@@ -1,0 +1,143 @@
+// Pictures the canvas copies straight onto its surface (the software renderer's fast path,
+// made without SDL's blitter) must leave the very pixels SDL's renderer leaves for the same
+// drawing: the same canvas calls are made on two surfaces, one drawn through SDL alone.
+#include "platform/sdl/canvas.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/sdl/pixel_runs.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr int kScreenW = 64, kScreenH = 48;
+constexpr int kPictureW = 13, kPictureH = 9;
+
+std::uint32_t* rowOf(SDL_Surface* s, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+}
+
+// Transparent, opaque and translucent stretches and lone pixels, in colours from a seed.
+void scribble(SDL_Surface* s, std::uint32_t seed) {
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const std::uint32_t kinds[] = {0u, 255u, (seed >> 8) & 0xFF, 255u, 0u};
+            rowOf(s, y)[x] = kinds[((x / 3) + y + (seed >> 30)) % 5] << 24 | (seed & 0xFFFFFF);
+        }
+}
+
+// The first pixel where two surfaces differ, if any.
+std::optional<std::string> firstDifference(SDL_Surface* a, SDL_Surface* b) {
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+            if (rowOf(a, y)[x] != rowOf(b, y)[x])
+                return std::to_string(x) + "," + std::to_string(y);
+    return std::nullopt;
+}
+
+// A surface with its software renderer and canvas, the picture made a texture on it.
+struct Screen {
+    explicit Screen(SDL_Surface* picture, bool direct)
+        : surface(
+              SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          canvas(std::make_unique<Canvas>(renderer)),
+          texture(SDL_CreateTextureFromSurface(renderer, picture)) {
+        if (direct) canvas->drawDirectlyOn(surface);
+    }
+    ~Screen() {
+        canvas.reset();
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<Canvas> canvas;
+    SDL_Texture* texture;
+};
+
+Affine turned(double degrees, double x, double y) {
+    const double t = degrees * M_PI / 180;
+    return {std::cos(t), -std::sin(t), std::sin(t), std::cos(t), x, y};
+}
+
+struct Case {
+    const char* what;
+    Affine to_pixels;
+    Rect local;
+    std::optional<Rect> clip;  // in pixels
+};
+
+const Rect kWhole{0, 0, kPictureW, kPictureH};
+
+const Case kCases[] = {
+    {"at whole pixels", {1, 0, 0, 1, 10, 8}, kWhole, {}},
+    {"at a fraction right and down", {1, 0, 0, 1, 10.5, 8.7}, kWhole, {}},
+    {"at a fraction just past a whole pixel", {1, 0, 0, 1, 10.001, 7.999}, kWhole, {}},
+    {"over the top left edge at a fraction", {1, 0, 0, 1, -0.7, -1.5}, kWhole, {}},
+    {"over the bottom right edge at a fraction", {1, 0, 0, 1, 58.3, 43.9}, kWhole, {}},
+    {"a local box at a fraction", {1, 0, 0, 1, 3, 4}, {0.25, 0.75, kPictureW, kPictureH}, {}},
+    {"a fractional size, stretched", {1, 0, 0, 1, 5.5, 5}, {0, 0, kPictureW + 0.7, kPictureH}, {}},
+    {"at a fraction within a clip", {1, 0, 0, 1, 20.6, 10.2}, kWhole, Rect{24, 12, 6, 5}},
+    {"turned at whole pixels", turned(30, 30, 20), kWhole, {}},
+    {"turned at a fraction", turned(100, 30.4, 20.6), kWhole, {}},
+    {"turned over the left edge", turned(-45, -3.3, 20), kWhole, {}},
+    {"turned within a clip", turned(60, 30, 20), kWhole, Rect{25, 18, 9, 7}},
+};
+
+class CanvasTest : public ::testing::Test {
+protected:
+    CanvasTest()
+        : picture_(SDL_CreateRGBSurfaceWithFormat(0, kPictureW, kPictureH, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888)) {
+        scribble(picture_, 7);
+    }
+    ~CanvasTest() override { SDL_FreeSurface(picture_); }
+
+    SDL_Surface* picture_;
+};
+
+TEST_F(CanvasTest, StraightCopiesLeaveThePixelsOfSdlsRenderer) {
+    const PixelRuns runs(*picture_);
+    for (bool opaque : {false, true})
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(c.what) + (opaque ? ", opaque" : ", blended"));
+            Screen sdl(picture_, false), direct(picture_, true);
+            for (Screen* screen : {&sdl, &direct}) scribble(screen->surface, 99);
+            // Two frames: a turned picture is drawn from its kept copy in the second.
+            for (int frame = 0; frame < 2; ++frame) {
+                for (Screen* screen : {&sdl, &direct}) {
+                    Canvas& canvas = *screen->canvas;
+                    if (c.clip) canvas.pushClip({}, *c.clip);
+                    const Paint paint{screen->texture,
+                                      {255, 255, 255, 255},
+                                      false,
+                                      opaque,
+                                      screen == &direct ? &runs : nullptr};
+                    canvas.quad(c.to_pixels, c.local, paint);
+                    if (c.clip) canvas.popClip();
+                    canvas.endFrame();
+                    SDL_RenderFlush(screen->renderer);
+                }
+                const std::optional<std::string> differs =
+                    firstDifference(sdl.surface, direct.surface);
+                EXPECT_FALSE(differs) << "frame " << frame << ": first at " << *differs;
+            }
+        }
+}
+
+}  // namespace
+}  // namespace platform::sdl
