@@ -103,6 +103,8 @@ void BM_GameFrame(benchmark::State& state) {
         game.platform().scenes.switchTo("bench.Room", "none");
         game.platform().network.set(1000);
         int work = 0;
+        // Made first, so that where its records lie does not hang on the game's allocations.
+        PlainLoop plain(work);
         populate(work);
         for (int i = 0; i < 300; ++i) game.platform().step(1.0 / 60);  // warm
         const std::size_t before = heapAllocations();
@@ -118,7 +120,6 @@ void BM_GameFrame(benchmark::State& state) {
         state.counters["allocs_10000_frames"] =
             static_cast<double>(heapAllocations() - before_10000);
         state.counters["update_events"] = static_cast<double>(event::getNumEvents());
-        PlainLoop plain(work);
         const PairedTiming t =
             timePaired([&] { game.platform().step(1.0 / 60); }, [&] { plain.frame(1.0 / 60); });
         state.counters["plain_loop_us"] = t.reference_us;

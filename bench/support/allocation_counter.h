@@ -1,6 +1,6 @@
 #pragma once
-// Heap allocations made so far through the global operator new, which the programs that
-// link allocation_counter.cpp replace with a counting one.
+// Heap allocations made so far through the global operator new (aligned or not), which the
+// programs that link allocation_counter.cpp replace with a counting one.
 
 #include <cstddef>
 

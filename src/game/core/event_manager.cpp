@@ -85,6 +85,7 @@ void killOrRun(EventRecord& e) {
 
 void removeFinished(List which) {
     State& s = state();
+    if (s.marked[static_cast<std::size_t>(which)] == 0) return;
     if (static_cast<int>(s.finished.size()) <= s.finishing) s.finished.emplace_back();
     std::vector<EventPtr>& done = s.finished[s.finishing++];
     struct Scope {
@@ -134,6 +135,7 @@ void takeOut(EventRecord& e) {
     const auto which = static_cast<std::size_t>(e.list);
     std::vector<EventPtr>& list = s.lists[which];
     e.list = -1;
+    e.params.last_call.countIn(nullptr);
     if (s.passing[which] > 0) {  // a pass walks the list: leave a hole
         s.graveyard.push_back(std::move(list[e.slot]));
         ++s.holes[which];
@@ -164,6 +166,7 @@ EventPtr add(List which, EventPtr record) {
     record->destroyed = false;
     record->list = static_cast<int>(which);
     record->slot = list.size();
+    record->params.last_call.countIn(&state().marked[static_cast<std::size_t>(which)]);
     list.push_back(record);
     return record;
 }
@@ -325,6 +328,12 @@ namespace event {
 
 State& state() {
     return game::current().state<State>();
+}
+
+State::~State() {
+    for (const std::vector<EventPtr>& list : lists)
+        for (const EventPtr& e : list)
+            if (e) e->params.last_call.countIn(nullptr);
 }
 
 }  // namespace event

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -42,26 +43,54 @@
 
 namespace event {
 
-enum class EventType { none, scene, system };  // none: "type undefined" at its turn
+enum class EventType : std::uint8_t { none, scene, system };  // none: "type undefined" at its turn
+
+// Whether an event is finished: a bool that the list holding the event counts while it is
+// set, so that the end of a pass looks for finished events only when there are some. A
+// copy belongs to no list.
+class FinishMark {
+public:
+    FinishMark() = default;
+    FinishMark(bool on) : on_(on) {}
+    FinishMark(const FinishMark& other) : on_(other.on_) {}
+    FinishMark& operator=(const FinishMark& other) { return *this = other.on_; }
+    FinishMark& operator=(bool on) {
+        if (count_ && on != on_) *count_ += on ? 1 : -1;
+        on_ = on;
+        return *this;
+    }
+    operator bool() const { return on_; }
+
+    // Counted by `count` from now on (the manager, as the event joins a list); null: by none.
+    void countIn(std::ptrdiff_t* count) {
+        if (count_ && on_) --*count_;
+        count_ = count;
+        if (count_ && on_) ++*count_;
+    }
+
+private:
+    bool on_ = false;
+    std::ptrdiff_t* count_ = nullptr;
+};
 
 // The event's own state, passed to f, kill_condition, constructor and destructor.
 struct Params {
-    // What a frame's pass reads of every event comes first, together (the scene names
-    // of the scene-changing list after the helpers' fields).
+    // What a frame's pass reads of the events of the helpers comes first, together: with
+    // the record's functions and type it takes the first two or three cache lines of a
+    // record (the scene names of the scene-changing list after the helpers' fields).
+    double k = 0;               // this pass's frame time (update list); written by the manager
+    double time_remaining = 0;  // seconds left; others may change it while the event runs
+    double countdown = 0;       // time left to the next periodic call
+    double period = 0;          // periodic events
+    bool infinite = false;      // endless timed or periodic event
+    std::function<bool(Params&)> user_kill{};  // the caller's own kill condition
+    std::function<void(Params&)> wrapped_f{};  // the caller's function
 
-    // --- Written by the manager ---
-    double k = 0;            // this pass's frame time (update list)
-    bool last_call = false;  // removed after this pass
+    FinishMark last_call{};  // removed after this pass; written by the manager and others
 
     // --- Fields of the helpers (event_helpers.h) ---
-    double delay = 0;           // seconds to wait (delayed events, locks)
-    double time_remaining = 0;  // seconds left; others may change it while the event runs
-    double duration = 0;        // run time of timed and periodic events
-    bool infinite = false;      // endless timed or periodic event
-    double period = 0;          // periodic events
-    double countdown = 0;       // time left to the next periodic call
-    std::function<void(Params&)> wrapped_f{};   // the caller's function
-    std::function<bool(Params&)> user_kill{};   // the caller's own kill condition
+    double delay = 0;                           // seconds to wait (delayed events, locks)
+    double duration = 0;                        // run time of timed and periodic events
     std::function<bool(Params&)> timed_kill{};  // the timed record's kill condition (periodic)
 
     // --- Written by the manager: the scene-changing list ---
@@ -82,7 +111,9 @@ struct Params {
     platform::Table user{};
 };
 
-struct EventRecord {
+// Aligned to a cache line: what a pass reads of an event (its functions, its type and the
+// front of its params) then takes two lines, or three for a periodic event.
+struct alignas(64) EventRecord {
     using Fn = std::function<void(Params&)>;
     using Condition = std::function<bool(Params&)>;
 
@@ -127,6 +158,12 @@ struct State {
     std::vector<EventPtr> graveyard;             // destroyed during a pass, kept until it ends
     std::deque<std::vector<EventPtr>> finished;  // removal buffers, one per nesting
     int finishing = 0;
+    std::array<std::ptrdiff_t, kListCount> marked{};  // finished events in each list
+
+    State() = default;
+    ~State();  // records that outlive the lists count nowhere after
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
 };
 // The events of the running game.
 State& state();

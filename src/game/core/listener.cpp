@@ -1,6 +1,7 @@
 #include "game/core/listener.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 
@@ -20,11 +21,16 @@ struct ListAccess {
     static std::vector<EntryPtr>& entries(CallbackList& l) { return l.entries_; }
     static bool onUpdate(const CallbackList& l) { return l.on_update_; }
     static std::vector<ListenerEntry*>& beginRun(CallbackList& l) {
-        if (static_cast<int>(l.snapshots_.size()) <= l.depth_) l.snapshots_.emplace_back();
+        if (static_cast<int>(l.snapshots_.size()) <= l.depth_) {
+            l.snapshots_.emplace_back();
+            l.run_args_.emplace_back();
+        }
         std::vector<ListenerEntry*>& snapshot = l.snapshots_[l.depth_++];
         snapshot.clear();
         return snapshot;
     }
+    // The shared argument table of the innermost run.
+    static Value& runArg(CallbackList& l) { return l.run_args_[l.depth_ - 1]; }
     static void endRun(CallbackList& l) {
         if (--l.depth_ == 0) l.retired_.clear();
     }
@@ -114,15 +120,15 @@ void takeSnapshot(CallbackList& list, std::vector<ListenerEntry*>& snapshot, dou
     }
 }
 
-[[gnu::noinline]] Table& freshArgTable(ListenerEntry& e) {
-    e.arg = Value(Table::make());
-    return *e.arg.asTable();
+[[gnu::noinline]] Table& freshArgTable(Value& arg) {
+    arg = Value(Table::make());
+    return *arg.asTable();
 }
 
-// The entry's own argument table, fresh when the callback kept the last one.
-Table& argTable(ListenerEntry& e) {
-    const TablePtr& arg = e.arg.asTable();
-    return arg && arg.use_count() == 1 ? *arg : freshArgTable(e);
+// An argument table to refill, fresh when the last callback given it kept it.
+Table& argTable(Value& arg) {
+    const TablePtr& table = arg.asTable();
+    return table && table.use_count() == 1 ? *table : freshArgTable(arg);
 }
 
 // The number of keys of an entry's argument: its user parameters, the call's keys that
@@ -168,44 +174,62 @@ bool refillCallWithTime(Table& arg, const Table* call, bool time_in_call, double
     return true;
 }
 
-// The call's parameter itself, or the entry's own argument: its user parameters, then the
-// call's keys that they lack, then the handed-over time. The table of the last call is
-// reused when it holds exactly those keys once filled.
-const Value& buildArg(ListenerEntry& e, const Value& callParams, bool time_in_call,
+// What a call tells every entry it runs.
+struct CallInfo {
+    const Value& params;
+    double time;        // the call's timeDelta, 0 when none
+    bool time_in_call;  // the call's table holds timeDelta
+    bool time_only;     // and nothing else: the frame's update
+    bool timing;        // measure the callbacks
+    Value& run_arg;     // the run's argument table of entries without user parameters
+};
+
+// refillCallWithTime() for a call whose table holds nothing but timeDelta.
+bool refillTimeOnly(Table& arg, double time) {
+    if (arg.size() != 1) return false;
+    const auto& [key, value] = arg.entries()[0];
+    if (!isTimeDelta(key)) return false;
+    // The entries of a run mostly get the same time: the table holds it already.
+    if (!value.isNumber() ||
+        std::bit_cast<std::uint64_t>(value.asNumber()) != std::bit_cast<std::uint64_t>(time))
+        arg.setAt(0, time);
+    return true;
+}
+
+// The call's parameter itself, or an argument table (`own`: the entry's own or the run's):
+// the entry's user parameters, then the call's keys that they lack, then the handed-over
+// time. The table of the last call is reused when it holds exactly those keys once filled.
+const Value& buildArg(const ListenerEntry& e, Value& own, const CallInfo& info,
                       std::optional<double> time) {
+    const Value& callParams = info.params;
     if (!e.params && !time) return callParams;
     if (e.params && !callParams.isTable())
         throw platform::ScriptError(
             std::string("bad argument #1 to 'pairs' (table expected, got ") +
             callParams.typeName() + ")");
     const Table* call = callParams.isTable() ? callParams.asTable().get() : nullptr;
-    if (!e.params && refillCallWithTime(argTable(e), call, time_in_call, *time)) return e.arg;
-    const std::size_t keys = argKeys(e, call, time.has_value());
-    fillArg(argTable(e), e, call, time);
-    if (e.arg.asTable()->size() != keys) {  // keys left from an earlier call
-        e.arg = Value(Table::make());
-        fillArg(*e.arg.asTable(), e, call, time);
+    if (!e.params) {
+        Table& arg = argTable(own);
+        if (info.time_only ? refillTimeOnly(arg, *time)
+                           : refillCallWithTime(arg, call, info.time_in_call, *time))
+            return own;
     }
-    return e.arg;
+    const std::size_t keys = argKeys(e, call, time.has_value());
+    fillArg(argTable(own), e, call, time);
+    if (own.asTable()->size() != keys) {  // keys left from an earlier call
+        own = Value(Table::make());
+        fillArg(*own.asTable(), e, call, time);
+    }
+    return own;
 }
 
-// What a call tells every entry it runs.
-struct CallInfo {
-    const Value& params;
-    double time;        // the call's timeDelta, 0 when none
-    bool time_in_call;  // the call's table holds timeDelta
-    bool timing;        // measure the callbacks
-};
-
 void runEntry(CallbackList& list, ListenerEntry& e, const CallInfo& info) {
-    const Value& callParams = info.params;
     std::optional<double> time;
     if (e.timeDelta) {
         time = *e.timeDelta + info.time;
         *e.timeDelta = 0;
     }
-    const Value& arg = buildArg(e, callParams, info.time_in_call, time);
-    const Token token = e.token;
+    const Value& arg = buildArg(e, e.params ? e.arg : info.run_arg, info, time);
     Value result;
     if (info.timing) {
         const auto start = std::chrono::steady_clock::now();
@@ -216,7 +240,7 @@ void runEntry(CallbackList& list, ListenerEntry& e, const CallInfo& info) {
         result = e.func(arg);
     }
     if (result.isBool() && !result.asBool()) {
-        auto it = findEntry(list, byToken(token));
+        auto it = findEntry(list, byToken(e.token));  // kept alive by the run
         if (it != ListAccess::entries(list).end()) ListAccess::erase(list, it);
     }
 }
@@ -294,8 +318,10 @@ bool isRegistered(const CallbackList* list, std::string_view key) {
 void call(CallbackList* list, const Value& callParams) {
     if (!list) return;
     const Value given = callParams.isTable() ? callParams.asTable()->get(timeDeltaKey()) : Value();
-    const CallInfo info{callParams, given.asNumber(0), !given.isNil(), state().timing};
     std::vector<ListenerEntry*>& snapshot = ListAccess::beginRun(*list);
+    const bool time_only = !given.isNil() && callParams.asTable()->size() == 1;
+    const CallInfo info{callParams, given.asNumber(0), !given.isNil(),
+                        time_only,  state().timing,    ListAccess::runArg(*list)};
     struct RunScope {
         CallbackList& list;
         ~RunScope() { ListAccess::endRun(list); }

@@ -18,8 +18,10 @@
 // - A callback's time (execTime) is measured only while the timing log is on: the clock
 //   would cost more than most callbacks.
 // - The argument tables that a call makes (copies with merged parameters or handed-over
-//   time) belong to their entry and are refilled at its next run, so that a frame makes
-//   none anew; a callback that keeps its argument gets a fresh table the next time.
+//   time) are refilled at the next run, so that a frame makes none anew: an entry with
+//   user parameters has its own, the others share one table per run of a list (one per
+//   nesting), filled anew for each of them. A table that a callback kept is not written
+//   over: the next one gets a fresh table.
 
 #include <cstdint>
 #include <deque>
@@ -49,17 +51,18 @@ inline constexpr int MEDIUM_PRIORITY = 30;
 inline constexpr int LOW_PRIORITY = 60;
 inline constexpr int VERY_LOW_PRIORITY = 120;
 
-struct ListenerEntry {
+// Aligned to a cache line: what a call reads of every entry comes first and takes one line.
+struct alignas(64) ListenerEntry {
     Callback func{};
-    platform::TablePtr params{};        // user parameters, or none
-    std::string name{};                 // debug name, or ""
     int interval = 0;                   // 0: none (runs on every call)
     int cFrame = 0;                     // skip counter
     std::optional<double> timeDelta{};  // seconds not yet handed over; only on "onUpdate"
-    double execTime = 0;                // seconds in the callback since the last timing log
+    platform::TablePtr params{};        // user parameters, or none
     Token token = 0;
+    platform::Value arg{};  // the argument table of an entry with user parameters
+    double execTime = 0;    // seconds in the callback since the last timing log
+    std::string name{};     // debug name, or ""
     std::string key{};      // "" when registered without one
-    platform::Value arg{};  // the entry's own argument table, refilled per call
 };
 using EntryPtr = std::shared_ptr<ListenerEntry>;
 
@@ -80,7 +83,10 @@ private:
     bool on_update_;  // named "onUpdate": intervals and handed-over time
     std::vector<EntryPtr> entries_;
     std::deque<std::vector<ListenerEntry*>> snapshots_;  // one per nested run
-    std::vector<EntryPtr> retired_;                      // removed during a run, kept until it ends
+    // The argument table of the entries without user parameters, one per nested run: it
+    // stays in the cache over a run, where a table of each entry's own would not.
+    std::deque<platform::Value> run_args_;
+    std::vector<EntryPtr> retired_;  // removed during a run, kept until it ends
     int depth_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +135,88 @@ TEST_F(EventManagerTest, FinishedNeighboursAreBothRemoved) {
     EXPECT_EQ(log_, (std::vector<std::string>{"c", "~a", "~b"}));
     onSceneReset();
     EXPECT_EQ(log_.back(), "c");
+}
+
+// The end of a pass removes every event finished by then, whoever set its mark and when;
+// a mark that was taken back, or left the list with its event, removes nothing.
+TEST_F(EventManagerTest, AFinishMarkSetAnywhereEndsItsEventAfterThePass) {
+    struct Case {
+        const char* name;
+        // Given the target and the event after it, before they are added.
+        std::function<void(const EventPtr& target, const EventPtr& after)> arrange;
+        std::function<void(const EventPtr& target)> between;  // added, before the pass
+        bool target_ends;
+        bool after_ends;
+    };
+    const std::vector<Case> cases = {
+        {"by its own function",
+         [](const EventPtr& t, const EventPtr&) { t->f = [](Params& p) { p.last_call = true; }; },
+         nullptr, true, false},
+        {"by a later event, once it ran",
+         [](const EventPtr& t, const EventPtr& a) {
+             a->f = [t](Params&) { t->params.last_call = true; };
+         },
+         nullptr, true, false},
+        {"before it was added",
+         [](const EventPtr& t, const EventPtr&) { t->params.last_call = true; }, nullptr, true,
+         false},
+        {"between passes", nullptr, [](const EventPtr& t) { t->params.last_call = true; }, true,
+         false},
+        {"and taken back in the pass",
+         [](const EventPtr& t, const EventPtr& a) {
+             t->params.last_call = true;
+             a->f = [t](Params&) { t->params.last_call = false; };
+         },
+         nullptr, false, false},
+        {"as a copy of a finished event's params",
+         [](const EventPtr& t, const EventPtr&) {
+             Params finished;
+             finished.last_call = true;
+             t->params = finished;
+         },
+         nullptr, true, false},
+        // Marked, taken out and cleared outside the list, added again: only the event that
+        // marks itself afterwards is finished.
+        {"while it was out of the list", nullptr,
+         [](const EventPtr& t) {
+             t->params.last_call = true;
+             destroy(t);
+             t->params.last_call = false;
+             addUpdateEvent(t);
+         },
+         false, false},
+        {"after its neighbour finished itself",
+         [](const EventPtr&, const EventPtr& a) { a->f = [](Params& p) { p.last_call = true; }; },
+         nullptr, false, true},
+    };
+    for (const Case& c : cases) {
+        EventPtr target = noting("target", EventType::system);
+        EventPtr after = noting("after", EventType::system);
+        if (c.arrange) c.arrange(target, after);
+        addUpdateEvent(target);
+        addUpdateEvent(after);
+        if (c.between) c.between(target);
+        update(0.1);
+        EXPECT_EQ(exists(target), !c.target_ends) << c.name;
+        EXPECT_EQ(exists(after), !c.after_ends) << c.name;
+        if (exists(target)) destroy(target);
+        if (exists(after)) destroy(after);
+        update(0.1);
+    }
+}
+
+// A record may outlive the game that ran it; its mark is then its own again.
+TEST(EventManagerEdge, AFinishMarkOutlivesItsGame) {
+    testing_support::TempDir dir;
+    EventPtr kept;
+    {
+        Game game(testing_support::configIn(dir));
+        game.platform().log.setQuiet(true);
+        kept =
+            addUpdateEvent({.f = [](Params&) {}, .kill_condition = [](Params&) { return false; }});
+    }
+    kept->params.last_call = true;
+    EXPECT_TRUE(kept->params.last_call);
 }
 
 TEST_F(EventManagerTest, AnEventDestroyedOrAddedDuringAPassFollowsTheVisitingRule) {

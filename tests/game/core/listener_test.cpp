@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,63 @@ TEST_F(ListenerTest, AnEntrysArgumentIsRefilledUnlessTheCallbackKeptIt) {
     EXPECT_TRUE(got[1].asTable()->sameContent(Table{{"timeDelta", 0.5}, {"scene", 1}}));
     EXPECT_TRUE(got[2].asTable()->sameContent(Table{{"timeDelta", 0.5}, {"scene", 2}}));
     EXPECT_TRUE(got[3].asTable()->sameContent(Table{{"timeDelta", 0}}));  // nothing given
+}
+
+// Whatever one callback does to its argument, the next entry of the same call gets the
+// call's keys and its own time, and a table that was kept is not written over.
+TEST_F(ListenerTest, AnArgumentChangedByOneCallbackReachesNoOtherEntry) {
+    struct Case {
+        const char* name;
+        std::function<void(const Value& arg, std::vector<Value>& kept)> scribble;
+    };
+    const std::vector<Case> cases = {
+        {"adds a key", [](const Value& arg, auto&) { arg.asTable()->set("scribble", 1); }},
+        {"changes the time", [](const Value& arg, auto&) { arg.asTable()->set("timeDelta", 9); }},
+        {"removes the time", [](const Value& arg, auto&) { arg.asTable()->take("timeDelta"); }},
+        {"changes the time to a text",
+         [](const Value& arg, auto&) { arg.asTable()->set("timeDelta", "soon"); }},
+        {"keeps it", [](const Value& arg, auto& kept) { kept.push_back(arg); }},
+    };
+    for (const Case& c : cases) {
+        uiLists().clear();
+        std::vector<Value> kept;
+        std::vector<Value> seen;  // copies of what the entry after the scribbler got
+        register_(uiLists(), "onUpdate", [&](const Value& arg) {
+            c.scribble(arg, kept);
+            return Value();
+        });
+        register_(uiLists(), "onUpdate", [&](const Value& arg) {
+            seen.push_back(Value(std::make_shared<Table>(*arg.asTable())));
+            return Value();
+        });
+        for (double dt : {0.25, 0.5}) call(uiLists().find("onUpdate"), frame(dt));
+        ASSERT_EQ(seen.size(), 2u) << c.name;
+        EXPECT_TRUE(seen[0].asTable()->sameContent(Table{{"timeDelta", 0.25}})) << c.name;
+        EXPECT_TRUE(seen[1].asTable()->sameContent(Table{{"timeDelta", 0.5}})) << c.name;
+        for (const Value& table : kept)
+            EXPECT_TRUE(table.asTable()->sameContent(
+                Table{{"timeDelta", &table == &kept.front() ? 0.25 : 0.5}}))
+                << c.name;
+    }
+}
+
+// A callback that raises its own list again finds its argument as it was afterwards.
+TEST_F(ListenerTest, ANestedRunOfTheListLeavesTheOuterArgumentAlone) {
+    bool nested = false;
+    std::vector<double> times;
+    register_(uiLists(), "onUpdate", [&](const Value& arg) {
+        if (nested) return Value();
+        nested = true;
+        call(uiLists().find("onUpdate"), frame(0.5));
+        times.push_back(arg.asTable()->get("timeDelta").asNumber());
+        return Value();
+    });
+    register_(uiLists(), "onUpdate", [&](const Value& arg) {
+        times.push_back(arg.asTable()->get("timeDelta").asNumber());
+        return Value();
+    });
+    call(uiLists().find("onUpdate"), frame(0.25));
+    EXPECT_EQ(times, (std::vector<double>{0.5, 0.25, 0.25}));
 }
 
 TEST_F(ListenerTest, UserParametersNeedATableToMergeInto) {
