@@ -1,6 +1,6 @@
 #pragma once
-// Heap allocations made so far through the global operator new, which the programs that
-// link allocation_counter.cpp replace with a counting one.
+// Heap allocations made so far through the global operator new (plain or aligned), which the
+// programs that link allocation_counter.cpp replace with counting ones.
 
 #include <cstddef>
 
