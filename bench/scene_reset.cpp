@@ -1,6 +1,7 @@
 // The cost of one reset of a scene built through the layout attach: 300 objects (260 image
 // boxes in 20 containers, 30 hidden objects, 10 action maps), 10 hidden objects already
-// found, so 20 are rebuilt through the constructor, with the lifecycle callbacks around it.
+// found, so 20 take the hidden-object constructor's work, with the lifecycle callbacks
+// around it.
 // Target: under 1 millisecond a reset. The platform's own attach of the same layout,
 // without the game around it, is measured beside it as the baseline, and timed in turns
 // with the reset (a platform of its own): target within 1.15 times.

@@ -170,6 +170,21 @@ void Object::reparent(Object& new_parent) {
     attachTo(&new_parent);
 }
 
+void Object::moveToLastChild() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const std::shared_ptr<Object>& c) { return c.get() == this; });
+    std::rotate(it, it + 1, siblings.end());
+    parent_->drawOrderChanged();
+    renewIndexOrder();
+}
+
+void Object::renewIndexOrder() {
+    if (indexed_) index_order_ = tree_.nextIndexOrder();
+    for (const std::shared_ptr<Object>& child : children_) child->renewIndexOrder();
+}
+
 void Object::destroy() {
     if (destroyed_) return;
     if (tree_.isStructural(*this))

@@ -75,6 +75,7 @@ public:
     const std::string& treeNamespace() const;
     // Makes this object the root of a namespace ("ui", "chapter1"); renames the index.
     void setNamespace(std::string ns);
+    // Grows with every object the tree makes: a later object has a larger serial.
     std::uint64_t serial() const { return serial_; }
     ObjectRef ref() { return ObjectRef(shared_from_this()); }
     // Names ending in "__retain" survive a reset of their scene.
@@ -90,6 +91,10 @@ public:
     bool isAncestorOf(const Object& other) const;
     // Moves the object under another parent, keeping its local coordinates.
     void reparent(Object& new_parent);
+    // Moves the object after its siblings (drawn over those of its z-order), as a move
+    // under the same parent would, without leaving the index: it and its subtree count as
+    // attached now, found before other objects of their full names.
+    void moveToLastChild();
     // Destroys the object with its children; handles to them stop existing at once.
     void destroy();
     void destroyChildren();
@@ -201,6 +206,7 @@ private:
     void followAnchors(double dw, double dh);
     void indexSubtree(bool add, bool keep_order = false);
     void indexSubtreeIn(const std::string& ns, bool add, bool keep_order);
+    void renewIndexOrder();  // of the subtree, as indexSubtree(true) gives it
     // Marks the subtree destroyed: out of the index and the count, handlers dropped.
     void retire();
     // Whether the subtree can hold a hit at all, asked before its transform is worked out:

@@ -148,17 +148,19 @@ void ObjectTree::resetChild(Object& child) {
 }
 
 void ObjectTree::saveRetained(Object& going) {
-    std::vector<std::shared_ptr<Object>> children = going.children();
-    for (const std::shared_ptr<Object>& child : children) {
-        if (!child->isRetained()) {
-            saveRetained(*child);
+    // Walked in place: a retained child leaves the list, the others stay where they are.
+    const std::vector<std::shared_ptr<Object>>& children = going.children();
+    for (std::size_t i = 0; i < children.size();) {
+        if (!children[i]->isRetained()) {
+            saveRetained(*children[i++]);
             continue;
         }
+        std::shared_ptr<Object> child = children[i];
         std::string full_name = child->fullName();
         child->detachFromParent();
         std::shared_ptr<Object>& slot = waiting_retained_[full_name];
         if (slot) slot->destroy();
-        slot = child;
+        slot = std::move(child);
     }
 }
 
@@ -266,7 +268,7 @@ std::string ObjectTree::generatedName() {
 }
 
 void ObjectTree::indexAdd(Object& object, std::string full_name, bool keep_order) {
-    if (!keep_order || object.index_order_ == 0) object.index_order_ = ++index_order_;
+    if (!keep_order || object.index_order_ == 0) object.index_order_ = nextIndexOrder();
     object.indexed_hash_ = NameIndex::hashOf(full_name);
     object.indexed_name_ = std::move(full_name);
     index_.add(object);

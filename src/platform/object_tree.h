@@ -121,6 +121,7 @@ public:
 private:
     friend class Object;
     std::uint64_t nextSerial() { return ++serial_; }
+    std::uint64_t nextIndexOrder() { return ++index_order_; }
     std::string generatedName();
     void indexAdd(Object& object, std::string full_name, bool keep_order = false);
     void indexRemove(Object& object);

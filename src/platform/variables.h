@@ -57,8 +57,17 @@ public:
     std::uint64_t loads() const { return loads_; }
 
 private:
-    std::map<std::string, Value, std::less<>> values_;
-    std::map<std::string, Value, std::less<>> defaults_;
+    // Looked up by a view of the name, without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>()(name);
+        }
+    };
+    using ByName = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+    // Hashed: read at every find, write and check of the game; saved in name order.
+    ByName values_;
+    ByName defaults_;
     std::map<std::string, Value, std::less<>> pending_;  // loaded, not declared yet
     std::vector<std::string> order_;
     struct ListenerEntry {

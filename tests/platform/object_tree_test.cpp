@@ -268,6 +268,48 @@ TEST_F(ObjectTreeTest, DrawOrderSortsByZOrderAndKeepsChildOrderOnTies) {
     EXPECT_EQ(parent.child("d"), &d);
 }
 
+// Moving an object after its siblings is what re-attaching it under the same parent does:
+// child and draw order, and it and its subtree found before objects of the same names.
+TEST_F(ObjectTreeTest, MovingLastAmongSiblingsIsAReattachUnderTheSameParent) {
+    struct Case {
+        const char* what;
+        void (*move)(Object&);
+    };
+    const Case cases[] = {
+        {"reparent", [](Object& o) { o.reparent(*o.parent()); }},
+        {"moveToLastChild", [](Object& o) { o.moveToLastChild(); }},
+    };
+    for (const Case& c : cases) {
+        Object& parent = make(tree.root(), "parent");
+        Object& a = make(parent, "a");
+        Object& b = make(parent, "b");
+        Object& lid = make(b, "lid");
+        Object& d = make(parent, "d", props({{"z_order", 1}}));
+        Object& e = make(parent, "e");
+        Object& other_b = make(tree.root(), "b");
+        Object& other_lid = make(tree.root(), "lid");
+        EXPECT_EQ(parent.childrenInDrawOrder(), (std::vector<Object*>{&a, &b, &e, &d})) << c.what;
+        const std::size_t count = tree.objectCount();
+
+        c.move(b);
+        std::vector<Object*> order;
+        for (const auto& child : parent.children()) order.push_back(child.get());
+        EXPECT_EQ(order, (std::vector<Object*>{&a, &d, &e, &b})) << c.what;
+        EXPECT_EQ(parent.childrenInDrawOrder(), (std::vector<Object*>{&a, &e, &b, &d})) << c.what;
+        EXPECT_EQ(tree.find("ui.b"), &b) << c.what;
+        EXPECT_EQ(tree.find("ui.lid"), &lid) << c.what;
+        EXPECT_EQ(tree.objectCount(), count) << c.what;
+        b.destroy();
+        EXPECT_EQ(tree.find("ui.b"), &other_b) << c.what;
+        EXPECT_EQ(tree.find("ui.lid"), &other_lid) << c.what;
+        for (Object* o : {&parent, &other_b, &other_lid}) o->destroy();
+    }
+    std::shared_ptr<Object> loose = make(tree.root(), "loose").shared_from_this();
+    loose->destroy();
+    loose->moveToLastChild();  // out of the tree: nothing to move
+    EXPECT_EQ(loose->parent(), nullptr);
+}
+
 // --- Transforms ---
 
 TEST_F(ObjectTreeTest, TransformsPlaceScaleAndTurnAboutThePivot) {
@@ -503,6 +545,23 @@ TEST_F(SceneResetTest, RetainedObjectsWaitWhenTheirParentGoes) {
     EXPECT_FALSE(unclaimed_ref.exists());
     EXPECT_FALSE(kept_ref.exists());
     EXPECT_EQ(tree.find("chapter1.smoke__retain"), nullptr);
+}
+
+TEST_F(SceneResetTest, RetainedSiblingsAndCousinsAllWait) {
+    Object& room = make(scene(), "room");
+    Object& a = make(room, "a__retain");
+    Object& b = make(room, "b__retain");
+    Object& shelf = make(room, "shelf");
+    Object& c = make(shelf, "c__retain");
+    Object& d = make(room, "d__retain");
+    tree.beginSceneReset();
+    Object& new_room = make(scene(), "room");
+    std::vector<Object*> got;
+    for (const char* name : {"a__retain", "b__retain", "c__retain", "d__retain"})
+        got.push_back(&make(new_room, name));
+    tree.finishSceneReset();
+    EXPECT_EQ(got, (std::vector<Object*>{&a, &b, &c, &d}));
+    (void)shelf;
 }
 
 TEST_F(SceneResetTest, SceneLayersKeepTheirPlaceWhileTheirContentGoes) {

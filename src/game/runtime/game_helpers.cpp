@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "game/core/game.h"
@@ -30,7 +32,7 @@ bool isFoundHiddenObject(const std::string& type, const platform::Table& propert
 
 void collectHiddenObjects(Object& object, std::vector<ObjectRef>& out) {
     for (const auto& child : object.children()) {
-        if (child->kind() == "HiddenObject") out.push_back(child->ref());
+        if (child->kind() == std::string_view("HiddenObject")) out.push_back(child->ref());
         collectHiddenObjects(*child, out);
     }
 }
@@ -98,11 +100,17 @@ LayoutFile attachLayoutFile(Object* parent, const std::string& filename) {
     platform::AttachedLayout layout =
         platform::attachLayout(p.tree, p.data, chapterLayoutPath(filename), *parent, options);
 
+    // Hidden objects become the constructor's. Those the attach made take its work in place;
+    // others (retained ones handed back, with whatever they hold) are made again.
     std::vector<ObjectRef> hidden;
     collectHiddenObjects(*layout.container, hidden);
+    const std::uint64_t attached = layout.container->serial();
     try {
-        for (const ObjectRef& object : hidden)
-            if (object) rebuildHiddenObject(*object);
+        for (const ObjectRef& object : hidden) {
+            if (!object) continue;
+            const bool made_now = object->serial() > attached;
+            if (!made_now || !finishHiddenObjectInPlace(*object)) rebuildHiddenObject(*object);
+        }
     } catch (...) {
         // As with a layout that does not read: nothing half-built stays attached.
         layout.container->destroy();

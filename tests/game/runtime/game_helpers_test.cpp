@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "game/core/game.h"
@@ -25,6 +26,14 @@ constexpr const char* kRoomLayout = R"({ "name": "Room", "objects": [
   { "type": "HiddenObject", "name": "ho_hat", "var": "ho_hat_taken", "item": "hat",
     "x": 600, "y": 200, "w": 80, "h": 60 }
 ] })";
+
+// Attaches the shelf layout at every build.
+class ShelfScene : public platform::Scene {
+public:
+    void activate(const std::string&, const std::string&) override {
+        game::attachLayoutFile(ns().get("root_object").asObject().get(), "Shelf.layout");
+    }
+};
 
 class GameHelpers : public testing_support::GameTest {
 protected:
@@ -77,6 +86,43 @@ TEST_F(GameHelpers, AttachRebuildsHiddenObjectsAndLeavesFoundOnesOut) {
     platform().scenes.reset();
     EXPECT_EQ(game::attachLayoutFile(root(), "Room/Room.layout").get("ho_cup", true),
               platform::ObjectRef());
+}
+
+TEST_F(GameHelpers, AHiddenObjectStandsBehindItsSiblingsWithoutTheLayoutsChildren) {
+    dir_.write("data/chapters/test/layout/Shelf.layout", R"({ "name": "Shelf", "objects": [
+      { "type": "Container", "name": "shelf", "children": [
+        { "type": "HiddenObject", "name": "ho_cup", "var": "ho_cup_taken", "image": "",
+          "children": [ { "type": "ImageBox", "name": "cup_shine" } ] },
+        { "type": "ImageBox", "name": "plate" } ] },
+      { "type": "Container", "name": "drawer__retain", "children": [
+        { "type": "ImageBox", "name": "knob" },
+        { "type": "HiddenObject", "name": "ho_hat", "var": "ho_hat_taken", "image": "" },
+        { "type": "ImageBox", "name": "handle" } ] }
+    ] })");
+    game_.registerScene("test.Shelf", [] { return std::make_unique<ShelfScene>(); });
+    enter("test.Shelf");
+    auto names = [this](const char* parent) {
+        if (!find(parent)) return std::string("none");
+        std::string out;
+        for (const auto& child : find(parent)->children()) out += child->name() + " ";
+        return out;
+    };
+    // The reset hands back the retained drawer with what it holds.
+    std::uint64_t knob = 0;
+    for (const char* build : {"built", "reset"}) {
+        if (build == std::string("reset"))
+            platform().scenes.reset();
+        else
+            knob = find("test.knob")->serial();
+        EXPECT_EQ(names("test.shelf"), "plate ho_cup ") << build;
+        EXPECT_EQ(names("test.drawer__retain"), "knob handle ho_hat ") << build;
+        EXPECT_EQ(find("test.cup_shine"), nullptr) << build;
+        for (const char* name : {"test.ho_cup", "test.ho_hat"}) {
+            EXPECT_EQ(find(name)->get("value"), Value(1)) << name << " " << build;
+            EXPECT_TRUE(find(name)->hasHandler("Found")) << name << " " << build;
+        }
+    }
+    EXPECT_EQ(find("test.knob")->serial(), knob) << "the drawer was made again";
 }
 
 TEST_F(GameHelpers, GetterMissRaisesUnlessAllowedToFail) {

@@ -346,28 +346,70 @@ void setHiddenObjectFoundHandler(HiddenObjectFoundHandler handler) {
     foundHandler().handler = std::move(handler);
 }
 
-ObjectRef HiddenObject(Table& params, CallSite where) {
-    Value var = params.get("var");
+namespace {
+
+// The constructor's checks of `var`; whether the object is still to be found.
+bool hiddenObjectWanted(const Value& var) {
     if (var.isNil())
         throw platform::ScriptError("Failed creating HiddenObject, var property must be defined!");
     std::string var_name = var.toString();
     if (!game::platform().variables.isDeclared(var_name))
         throw platform::ScriptError("Can't create HiddenObject, var '" + var_name +
                                     "' doesn't exist!");
-    if (getVarValue(var_name) == Value(1)) return {};
+    return !(getVarValue(var_name) == Value(1));
+}
+
+// What the constructor adds once the object stands: its animation type and the find.
+void finishHiddenObject(Object& object, const std::string& anim_type) {
+    // Kept on the object too: the scene kit's find reads the object's animation type.
+    object.set("anim_type", anim_type);
+    if (mmng::exists("itemPickupAnimation") && foundHandler().handler) {
+        object.bind("Found", [anim_type](Object& found, const platform::Args&) {
+            if (foundHandler().handler) foundHandler().handler(Value(found.ref()), anim_type);
+        });
+    }
+}
+
+// Properties the constructor would not pass through as they stand (the initialiser consumes
+// or spreads them), and a retained name (the tree may hand back another object for it).
+bool constructorKeepsAsItStands(const Object& made) {
+    if (made.name().ends_with("__retain") || !made.has("value")) return false;
+    for (const char* consumed : {"parent", "scale_xy", "pivot_xy", "auto_scaled_font"})
+        if (made.has(consumed)) return false;
+    return true;
+}
+
+}  // namespace
+
+ObjectRef HiddenObject(Table& params, CallSite where) {
+    if (!hiddenObjectWanted(params.get("var"))) return {};
     params.set("value", 1);
     applyPositionalForm(params, "HiddenObject", where);
     setDefault(params, "z_order", HIDDEN_OBJECT_ZORDER);
     std::string anim_type = params.take("anim_type").asText("normal");
     ObjectRef object = standardObjectInit("HiddenObject", params);
-    // Kept on the object too: the scene kit's find reads the object's animation type.
-    if (object) object->set("anim_type", anim_type);
-    if (mmng::exists("itemPickupAnimation") && foundHandler().handler) {
-        object->bind("Found", [anim_type](Object& found, const platform::Args&) {
-            if (foundHandler().handler) foundHandler().handler(Value(found.ref()), anim_type);
-        });
-    }
+    finishHiddenObject(*object, anim_type);
     return object;
+}
+
+bool finishHiddenObjectInPlace(Object& made) {
+    if (made.kind() != "HiddenObject" || !made.parent() || !constructorKeepsAsItStands(made))
+        return false;
+    if (!hiddenObjectWanted(made.get("var"))) {
+        made.destroy();
+        return true;
+    }
+    made.set("value", 1);
+    if (!made.has("image")) made.set("image", "");
+    const Value given_anim_type = made.get("anim_type");
+    const std::string anim_type = given_anim_type.asText("normal");
+    // Set again below: last among the properties, as on the constructor's object.
+    if (!given_anim_type.isNil()) made.set("anim_type", Value());
+    // The constructor's object joins its parent last, with none of the children.
+    made.destroyChildren();
+    made.moveToLastChild();
+    finishHiddenObject(made, anim_type);
+    return true;
 }
 
 ObjectRef InventoryPane(Table& params) {

@@ -86,6 +86,14 @@ platform::ObjectRef LoopSound(platform::Table& params);
 // else `value` 1, `z_order` 200 unless given, `anim_type` ("normal") taken out, and the
 // find bound to the item pickup flight when that module runs. Positional form too.
 platform::ObjectRef HiddenObject(platform::Table& params, CallSite where = CallSite::current());
+// A hidden object the tree made from properties (a layout's, untouched since) given what
+// HiddenObject() would make of those properties, without making it again: the same checks
+// and errors of `var`, destroyed when found, else `value` 1, an empty `image` where none is,
+// `anim_type` and the find as above, its children gone and itself moved behind its siblings
+// (where the constructor's object joins). False, with nothing changed, where the constructor
+// would make something else of them (a retained name, no `value`, or entries the initialiser
+// consumes such as `scale_xy`): such an object is to be made again through the constructor.
+bool finishHiddenObjectInPlace(platform::Object& made);
 // What a found hidden object is handed to, with its animation type: the item pickup flight
 // sets it when its module starts. Hidden objects made while the module "itemPickupAnimation"
 // runs call it on "Found".

@@ -275,6 +275,139 @@ TEST_F(HiddenObjects, Errors) {
     EXPECT_EQ(tree().objectCount(), before);
 }
 
+// A table of one entry (braces around one pair would read as a list).
+Table one(const char* key, Value value) {
+    Table t;
+    t.set(key, std::move(value));
+    return t;
+}
+
+// A hidden object as the tree makes it from a layout's properties: under its own group,
+// between two siblings, with a child.
+Object& madeByTheTree(Object& under, const std::string& group, const Table& properties) {
+    platform::ObjectTree& tree = under.tree();
+    Object& parent = tree.create("Container", under, one("name", group));
+    tree.create("ImageBox", parent, one("name", group + "_before"));
+    Object& made = tree.create("HiddenObject", parent, properties);
+    tree.create("ImageBox", made, one("name", group + "_shine"));
+    tree.create("ImageBox", parent, one("name", group + "_after"));
+    return made;
+}
+
+// The constructor's object made from every property the made object has.
+ObjectRef madeAgainByTheConstructor(Object& made) {
+    Table params;
+    for (const std::string& name : made.propertyNames())
+        if (Value value = made.get(name); !value.isNil()) params.set(name, value);
+    if (!params.has("image")) params.set("image", "");
+    params.set("name", made.name());
+    params.set("parent", Value(made.parent()->ref()));
+    made.destroy();
+    return HiddenObject(params);
+}
+
+std::string propertiesOf(const Object& o) {
+    std::string s;
+    for (const std::string& name : o.propertyNames()) s += name + "=" + o.text(name) + " ";
+    return s;
+}
+
+TEST_F(HiddenObjects, FinishedInPlaceAsTheConstructorMakesThemFromTheirProperties) {
+    const Table cases[] = {
+        Table{{"var", "ho_key_taken"}, {"item", "key"}, {"image", "ui.lamp"}, {"x", 5}},
+        Table{{"var", "ho_key_taken"}, {"x", 5}, {"y", 6}, {"w", 7}, {"h", 8}},
+        Table{{"var", "ho_key_taken"},
+              {"image", "ui.lamp"},
+              {"z_order", 250},
+              {"anim_type", "manual"},
+              {"tag", 7},
+              {"value", 3}},
+        Table{{"var", "ho_key_taken"}, {"anim_type", 4}, {"hit_test", "children_only"}},
+        Table{{"var", "ho_key_taken"}, {"visible", false}, {"alpha", 20}, {"pivot_x", 4}},
+    };
+    for (bool flight : {false, true}) {
+        mmng::unregister("itemPickupAnimation");
+        if (flight) {
+            auto record = std::make_shared<mmng::ModuleRecord>();
+            record->name = "itemPickupAnimation";
+            mmng::register_(record);
+        }
+        for (const Table& properties : cases) {
+            const std::string what = describe(properties) + (flight ? "(flight)" : "");
+            Table named = properties;
+            named.set("name", "ho_key");
+            Object& in_place = madeByTheTree(tree().sceneRoot(), "in_place", named);
+            ObjectRef again =
+                madeAgainByTheConstructor(madeByTheTree(tree().sceneRoot(), "again", named));
+            ASSERT_TRUE(finishHiddenObjectInPlace(in_place)) << what;
+            ASSERT_TRUE(again) << what;
+            EXPECT_EQ(propertiesOf(in_place), propertiesOf(*again)) << what;
+            EXPECT_EQ(in_place.w(), again->w()) << what;
+            EXPECT_EQ(in_place.hasHandler("Found"), again->hasHandler("Found")) << what;
+            EXPECT_EQ(in_place.hasHandler("Found"), flight) << what;
+            EXPECT_TRUE(in_place.children().empty()) << what;
+            EXPECT_EQ(in_place.parent()->children().back().get(), &in_place)
+                << what << ": not behind its siblings";
+            EXPECT_EQ(again->parent()->children().back().get(), again.get()) << what;
+            tree().find("in_place")->destroy();
+            tree().find("again")->destroy();
+        }
+    }
+}
+
+TEST_F(HiddenObjects, LeftAsTheyAreWhereTheConstructorWouldMakeSomethingElse) {
+    struct Case {
+        const char* what;
+        Table properties;
+        bool drop_value;
+    };
+    const Case cases[] = {
+        {"a retained name", one("name", "ho_key__retain"), false},
+        {"scale_xy spread by the initialiser", one("scale_xy", 2), false},
+        {"pivot_xy", one("pivot_xy", 2), false},
+        {"auto_scaled_font dropped by the initialiser", one("auto_scaled_font", true), false},
+        {"a parent entry", one("parent", "shelf"), false},
+        {"no value", Table(), true},
+    };
+    for (const Case& c : cases) {
+        Table properties = c.properties;
+        properties.set("var", "ho_key_taken");
+        Object& made = madeByTheTree(tree().sceneRoot(), "group", properties);
+        if (c.drop_value) made.set("value", Value());
+        const std::string before = propertiesOf(made);
+        EXPECT_FALSE(finishHiddenObjectInPlace(made)) << c.what;
+        EXPECT_EQ(propertiesOf(made), before) << c.what;
+        EXPECT_EQ(made.children().size(), 1u) << c.what;
+        EXPECT_EQ(made.parent()->children()[1].get(), &made) << c.what;
+        tree().find("group")->destroy();
+    }
+    Object& plain = tree().create("ImageBox", tree().sceneRoot(), one("var", "ho_key_taken"));
+    EXPECT_FALSE(finishHiddenObjectInPlace(plain)) << "not a hidden object";
+}
+
+TEST_F(HiddenObjects, InPlaceTheVariableIsCheckedAsTheConstructorChecksIt) {
+    struct Case {
+        Value var;
+        const char* error;  // "" for none
+    };
+    const Case cases[] = {
+        {Value(), "Failed creating HiddenObject, var property must be defined!"},
+        {Value("ho_ghost_taken"), "Can't create HiddenObject, var 'ho_ghost_taken' doesn't exist!"},
+    };
+    for (const Case& c : cases) {
+        Object& made = madeByTheTree(tree().sceneRoot(), "group", one("var", c.var));
+        EXPECT_EQ(errorOf([&] { finishHiddenObjectInPlace(made); }), c.error);
+        EXPECT_FALSE(made.destroyed());
+        EXPECT_EQ(made.children().size(), 1u) << c.error;
+        tree().find("group")->destroy();
+    }
+    platform().variables.set("ho_key_taken", 1);
+    Object& found = madeByTheTree(tree().sceneRoot(), "group", one("var", "ho_key_taken"));
+    ObjectRef ref = found.ref();
+    EXPECT_TRUE(finishHiddenObjectInPlace(found));
+    EXPECT_FALSE(ref) << "a found object stays, which the constructor would not make";
+}
+
 TEST_F(ObjectConstructors, RetainedObjectSurvivesAResetUnchanged) {
     ObjectRef made;
     int builds = 0;
