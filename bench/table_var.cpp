@@ -73,6 +73,21 @@ void BM_TableTextReadOfPeerRecords(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TableTextReadOfPeerRecords)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_TableTextWriteOfPeerRecords(benchmark::State& state) {
+    const platform::Value records = peerRecords(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(table_text::write(records));
+    state.counters["ns_per_record"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TableTextWriteOfPeerRecords)
+    ->Arg(50)
     ->Arg(500)
     ->Arg(5000)
     ->Arg(50000)
