@@ -114,7 +114,9 @@ TEST(TableMadeFromEntries, IsTheTableOfTheEntriesSetInTurn) {
             EXPECT_EQ(made.entries()[i].first, key) << what;
             EXPECT_EQ(made.entries()[i].second, value) << what;
             EXPECT_EQ(made.get(key), value) << what << " " << key.toString();
-            if (key.isText()) EXPECT_EQ(made.get(key.asText()), value) << what;
+            if (key.isText()) {
+                EXPECT_EQ(made.get(key.asText()), value) << what;
+            }
         }
         EXPECT_EQ(made.length(), expected.length()) << what;
         for (const Value& absent : {Value("k99"), Value("zz"), Value(99), Value(-1), Value(1.5)})

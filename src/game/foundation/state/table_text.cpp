@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "game/core/number_text.h"
 #include "platform/error.h"
@@ -196,7 +197,7 @@ public:
     Reader(std::string_view text, bool file) : s_(text), file_(file) {}
 
     bool atEnd() const { return pos_ >= s_.size(); }
-    int line() const { return line_; }
+    int line() const { return lineAt(pos_); }
     // Where the entries of the next top-level table note their keys and lines (none: nowhere).
     void noteEntriesIn(std::vector<EntryLine>* into) { entry_lines_ = into; }
 
@@ -209,10 +210,7 @@ public:
                 while (pos_ < s_.size() && s_[pos_] != '\n') ++pos_;
                 continue;
             }
-            if (c == '\n')
-                ++line_;
-            else if (c != ' ' && c != '\t' && c != '\r' && c != '\v' && c != '\f')
-                return;
+            if (c != ' ' && c != '\n' && c != '\t' && c != '\r' && c != '\v' && c != '\f') return;
             ++pos_;
         }
     }
@@ -347,7 +345,7 @@ private:
     }
 
     void entry(double& position, int depth) {
-        const int line = line_;
+        const std::size_t start = pos_;
         if (!atEnd() && s_[pos_] == '[') {
             const double key = numberKey();
             keyed(key, depth);
@@ -358,13 +356,13 @@ private:
             if ((atEnd() || s_[pos_] != '=') && (key == "true" || key == "false")) {
                 levels_[static_cast<std::size_t>(depth)].entries.emplace_back(++position,
                                                                               key == "true");
-                noted(position, line, depth);
+                noted(position, start, depth);
                 return;
             }
             keyed(key, depth);
         } else {
             entryValue(++position, depth);
-            noted(position, line, depth);
+            noted(position, start, depth);
         }
     }
 
@@ -374,9 +372,9 @@ private:
         skipBlanks();
         expect('=');
         skipBlanks();
-        const int line = line_;
+        const std::size_t start = pos_;
         entryValue(key, depth);
-        noted(key, line, depth);
+        noted(key, start, depth);
     }
 
     // The value at the reading place, made straight in a new entry of the table at `depth`
@@ -404,11 +402,11 @@ private:
         }
     }
 
-    // The entries of an assigned table note the line their value opens on.
+    // The entries of an assigned table note the line their value opens on (at `start`).
     template <class Key>
-    void noted(Key key, int line, int depth) {
+    void noted(Key key, std::size_t start, int depth) {
         if (depth == 1 && entry_lines_)
-            entry_lines_->push_back(EntryLine{platform::Value(key), line});
+            entry_lines_->push_back(EntryLine{platform::Value(key), lineAt(start)});
     }
 
     bool truth() {
@@ -450,7 +448,6 @@ private:
         const std::size_t quote = s_.find('\'', run);
         if (quote == std::string_view::npos || (quote > run && s_[quote - 1] == '\\')) return false;
         inside = s_.substr(run, quote - run);
-        line_ += static_cast<int>(std::count(inside.begin(), inside.end(), '\n'));
         pos_ = quote + 1;
         return true;
     }
@@ -471,9 +468,6 @@ private:
         for (;;) {
             std::size_t quote = s_.find('\'', pos_);
             if (quote == std::string_view::npos) fail("a quoted text is not closed");
-            line_ +=
-                static_cast<int>(std::count(s_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                                            s_.begin() + static_cast<std::ptrdiff_t>(quote), '\n'));
             pos_ = quote + 1;
             if (quote > run && s_[quote - 1] == '\\') {
                 out.append(s_.data() + run, quote - 1 - run);
@@ -487,9 +481,22 @@ private:
     }
 
     double number() {
-        std::size_t start = pos_;
-        if (s_[pos_] == '-') ++pos_;
-        if (!digitsAt()) fail("a number needs digits");
+        const std::size_t start = pos_;
+        const bool negative = s_[pos_] == '-';
+        if (negative) ++pos_;
+        // The digits make a whole number on the way: short whole numbers, the most common,
+        // need no other conversion.
+        const std::size_t digits = pos_;
+        std::uint64_t whole = 0;
+        while (pos_ < s_.size() && isDigit(s_[pos_]))
+            whole = whole * 10 + static_cast<unsigned>(s_[pos_++] - '0');
+        if (pos_ == digits) fail("a number needs digits");
+        const bool more =
+            pos_ < s_.size() && (s_[pos_] == '.' || s_[pos_] == 'e' || s_[pos_] == 'E');
+        if (!more && pos_ - digits <= 15 && (whole != 0 || !negative)) {
+            const auto n = static_cast<double>(whole);
+            return negative ? -n : n;
+        }
         if (pos_ < s_.size() && s_[pos_] == '.') {
             ++pos_;
             if (!digitsAt()) fail("a number needs digits after its \".\"");
@@ -498,15 +505,6 @@ private:
             ++pos_;
             if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) ++pos_;
             if (!digitsAt()) fail("a number's exponent needs digits");
-        }
-        // Short whole numbers, the most common, without the general conversion.
-        if (pos_ - start <= 15) {
-            const bool negative = s_[start] == '-';
-            long long whole = 0;
-            std::size_t i = start + (negative ? 1 : 0);
-            for (; i < pos_ && isDigit(s_[i]); ++i) whole = whole * 10 + (s_[i] - '0');
-            if (i == pos_ && (whole != 0 || !negative))
-                return static_cast<double>(negative ? -whole : whole);
         }
         double n = 0;
         auto res = std::from_chars(s_.data() + start, s_.data() + pos_, n);
@@ -531,7 +529,21 @@ private:
         return std::string("\"") + c + "\"";
     }
 
-    [[noreturn]] void fail(const std::string& what) const { throw Failure{what, line_}; }
+    // The line of a place in the text, counted on from the place asked before (places are
+    // asked in the text's order: the entries noted, then a fault).
+    int lineAt(std::size_t at) const {
+        if (at < counted_to_) {
+            counted_to_ = 0;
+            counted_line_ = 1;
+        }
+        counted_line_ +=
+            static_cast<int>(std::count(s_.begin() + static_cast<std::ptrdiff_t>(counted_to_),
+                                        s_.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+        counted_to_ = at;
+        return counted_line_;
+    }
+
+    [[noreturn]] void fail(const std::string& what) const { throw Failure{what, lineAt(pos_)}; }
     [[noreturn]] [[gnu::noinline]] void missing(char c) const {
         fail(std::string("\"") + c + "\" expected, found " + shown());
     }
@@ -541,7 +553,8 @@ private:
     std::vector<EntryLine>* entry_lines_ = nullptr;
     std::vector<Level> levels_;  // by depth: the tables open
     std::size_t pos_ = 0;
-    int line_ = 1;
+    mutable std::size_t counted_to_ = 0;  // where lineAt() last counted to
+    mutable int counted_line_ = 1;        // and the line there
 };
 
 }  // namespace
