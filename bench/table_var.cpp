@@ -73,25 +73,45 @@ void BM_TableTextReadOfPeerRecords(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TableTextReadOfPeerRecords)
+    ->Arg(50)
     ->Arg(500)
     ->Arg(5000)
     ->Arg(50000)
     ->Unit(benchmark::kMicrosecond);
 
-// Reading 50,000 records beside reading 500 records 100 times, in turns: the ratio is the
-// cost of a record in the large table to one in the small (1 when reading is linear).
+void BM_TableTextWriteOfPeerRecords(benchmark::State& state) {
+    const platform::Value records = peerRecords(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(table_text::write(records));
+    state.counters["ns_per_record"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TableTextWriteOfPeerRecords)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
+
+// Reading 5,000 and 50,000 records beside reading 500 records 10 and 100 times, in turns:
+// each ratio is the cost of a record in the large table to one in the small (1 when reading
+// is linear).
 void BM_TableTextReadLinearity(benchmark::State& state) {
-    const std::string large = table_text::write(peerRecords(50000));
     const std::string small = table_text::write(peerRecords(500));
+    auto perRecordTo500 = [&small](int count) {
+        const std::string large = table_text::write(peerRecords(count));
+        const int times = count / 500;
+        return timePaired([&] { benchmark::DoNotOptimize(table_text::read(large)); },
+                          [&] {
+                              for (int i = 0; i < times; ++i)
+                                  benchmark::DoNotOptimize(table_text::read(small));
+                          },
+                          7, 1)
+            .ratio;
+    };
     for (auto _ : state) {
-        const PairedTiming t =
-            timePaired([&] { benchmark::DoNotOptimize(table_text::read(large)); },
-                       [&] {
-                           for (int i = 0; i < 100; ++i)
-                               benchmark::DoNotOptimize(table_text::read(small));
-                       },
-                       7, 1);
-        state.counters["per_record_50000_to_500"] = t.ratio;
+        state.counters["per_record_5000_to_500"] = perRecordTo500(5000);
+        state.counters["per_record_50000_to_500"] = perRecordTo500(50000);
     }
 }
 BENCHMARK(BM_TableTextReadLinearity)->Iterations(1)->Unit(benchmark::kMillisecond);

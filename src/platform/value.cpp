@@ -205,6 +205,51 @@ void Table::setCopy(const Value& key, const Value& value) {
         append(key, value);
 }
 
+TablePtr Table::makeFrom(std::vector<Entry>&& entries) {
+    TablePtr made = make();
+    Table& table = *made;
+    // Taken whole when no key can repeat and no value is nothing: a list's keys 1 to n in
+    // order, then text keys whose bits all differ. Anything else is set entry by entry.
+    std::uint64_t bits = 0;
+    bool sequential = true;
+    bool whole = true;
+    for (std::size_t i = 0; i < entries.size() && whole; ++i) {
+        const Value& key = entries[i].first;
+        if (entries[i].second.isNil()) {
+            whole = false;
+        } else if (key.isText()) {
+            const std::uint64_t bit = keyBit(key.asText());
+            whole = (bits & bit) == 0;
+            bits |= bit;
+            sequential = false;
+        } else {
+            whole = sequential && key.isNumber() && key.asNumber() == static_cast<double>(i + 1);
+        }
+    }
+    if (whole) {
+        table.entries_ = std::move(entries);
+        entries.clear();
+        table.text_keys_ = bits;
+        table.sequential_ = sequential;
+        if (!sequential && table.entries_.size() > kLinear) table.buildIndex();
+        return made;
+    }
+    table.entries_.reserve(entries.size());
+    for (Entry& entry : entries) table.setMoved(std::move(entry.first), std::move(entry.second));
+    entries.clear();
+    return made;
+}
+
+void Table::setMoved(Value&& key, Value&& value) {
+    if (key.isNil()) throw ScriptError("table index is nil");
+    if (key.isNumber() && std::isnan(key.asNumber())) throw ScriptError("table index is NaN");
+    std::size_t at = find(key);
+    if (at != kNone)
+        replace(at, std::move(value));
+    else if (!value.isNil())
+        append(std::move(key), std::move(value));
+}
+
 void Table::reserveFor(std::size_t count) {
     if (count > 0) entries_.reserve(std::max(count + kSlack, kRecord));
 }

@@ -301,6 +301,11 @@ public:
     Table(std::initializer_list<Value> list);
     Table(std::initializer_list<Entry> entries);
     static TablePtr make() { return std::make_shared<Table>(); }
+    // A table of these entries as if each were set in turn (a later entry of a key replaces
+    // the earlier one, a nothing sets nothing). Entries whose keys are plainly all new to it,
+    // as a reader's are, become the table's own at once, without being moved one by one;
+    // the vector is left empty.
+    static TablePtr makeFrom(std::vector<Entry>&& entries);
 
     // A nil key reads as nothing; setting nothing removes the entry. Keys may be given as
     // they come: a literal, a std::string or a view, any number type (1 and 1.0 are one
@@ -396,6 +401,7 @@ private:
     template <class Key, class Val>
     void append(Key&& key, Val&& value);
     void setCopy(const Value& key, const Value& value);  // set() of a copy
+    void setMoved(Value&& key, Value&& value);           // set() moving the key in too
     // After a new last entry whose key is not the next list index: no longer a list, and the
     // index takes the entry (or is built once past kLinear).
     void keyedLast();

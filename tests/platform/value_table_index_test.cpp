@@ -2,9 +2,11 @@
 // key through growth and removal.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/value.h"
 
 namespace {
@@ -67,6 +69,78 @@ TEST(TableIndex, ListsLeaveTheirOrderByAnyOtherKeyOrAMiddleRemoval) {
     mixed.clear();
     mixed.push("again");
     EXPECT_EQ(mixed.get(1), Value("again"));
+}
+
+// A table made from gathered entries is the table those entries set in turn make: the same
+// entries in the same order, every key found, and the same after later sets and removals,
+// whether the entries are taken whole (a list, then keys of their own) or set one by one
+// (a repeat, a nothing, keys alike at their ends, numbers out of order).
+TEST(TableMadeFromEntries, IsTheTableOfTheEntriesSetInTurn) {
+    using Entries = std::vector<Table::Entry>;
+    auto list = [](int n) {
+        Entries e;
+        for (int i = 1; i <= n; ++i) e.emplace_back(i, i * 10);
+        return e;
+    };
+    auto named = [](int n, Entries e = {}) {
+        for (int i = 1; i <= n; ++i) e.emplace_back("k" + std::to_string(i), i);
+        return e;
+    };
+    struct Case {
+        const char* what;
+        Entries entries;
+    };
+    const Case cases[] = {
+        {"nothing", {}},
+        {"a short list", list(3)},
+        {"a list past the searched size", list(12)},
+        {"a record", named(3)},
+        {"a record past the searched size", named(12)},
+        {"a list, then names", named(10, list(2))},
+        {"a name, then list keys", {{"x", 1}, {1, "a"}, {2, "b"}}},
+        {"a name repeated", {{"a", 1}, {"b", 2}, {"a", 3}}},
+        {"a name repeated past the searched size", named(12, {{"k5", "first"}})},
+        {"names alike at their ends", {{"axb", 1}, {"ayb", 2}, {"", 3}}},
+        {"a list key repeated", {{1, "a"}, {2, "b"}, {1, "c"}}},
+        {"list keys out of order", {{2, "b"}, {1, "a"}, {3, "c"}}},
+        {"zero of either sign", {{0, "a"}, {-0.0, "b"}, {1, "c"}}},
+        {"nothing set and unset", {{"a", 1}, {"b", nullptr}, {"a", nullptr}, {"c", 3}}},
+        {"other keys", {{true, 1}, {0.5, 2}, {false, 3}}},
+    };
+    auto same = [](const Table& made, const Table& expected, const std::string& what) {
+        ASSERT_EQ(made.entries().size(), expected.entries().size()) << what;
+        for (std::size_t i = 0; i < expected.entries().size(); ++i) {
+            const auto& [key, value] = expected.entries()[i];
+            EXPECT_EQ(made.entries()[i].first, key) << what;
+            EXPECT_EQ(made.entries()[i].second, value) << what;
+            EXPECT_EQ(made.get(key), value) << what << " " << key.toString();
+            if (key.isText()) {
+                EXPECT_EQ(made.get(key.asText()), value) << what;
+            }
+        }
+        EXPECT_EQ(made.length(), expected.length()) << what;
+        for (const Value& absent : {Value("k99"), Value("zz"), Value(99), Value(-1), Value(1.5)})
+            EXPECT_EQ(made.has(absent), expected.has(absent)) << what << " " << absent.toString();
+    };
+    for (const Case& c : cases) {
+        Table expected;
+        for (const auto& [key, value] : c.entries) expected.set(key, value);
+        Entries given = c.entries;
+        platform::TablePtr made = Table::makeFrom(std::move(given));
+        EXPECT_TRUE(given.empty()) << c.what;
+        same(*made, expected, c.what);
+        for (Table* t : {made.get(), &expected}) {
+            t->push("pushed");
+            t->set("k2", "again");
+            t->set("new", 1);
+            t->take(1);
+        }
+        same(*made, expected, std::string(c.what) + ", changed");
+    }
+    for (const Value& bad : {Value(), Value(std::nan(""))}) {
+        Entries given{{"a", 1}, {bad, 2}};
+        EXPECT_THROW(Table::makeFrom(std::move(given)), platform::ScriptError) << bad.toString();
+    }
 }
 
 }  // namespace

@@ -1,33 +1,28 @@
 #include "game/core/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 std::string numberText(double n) {
-    std::string out;
-    appendNumberText(out, n);
-    return out;
+    char buf[kNumberTextRoom];
+    return std::string(buf, writeNumberText(buf, n));
 }
 
-void appendNumberText(std::string& out, double n) {
-    if (std::isnan(n)) {
-        out += "nan";
-        return;
-    }
-    if (std::isinf(n)) {
-        out += n > 0 ? "inf" : "-inf";
-        return;
-    }
-    char buf[64];
+char* writeNumberText(char* at, double n) {
+    auto put = [at](std::string_view text) {
+        std::copy(text.begin(), text.end(), at);
+        return at + text.size();
+    };
+    if (std::isnan(n)) return put("nan");
+    if (std::isinf(n)) return put(n > 0 ? "inf" : "-inf");
     // Whole numbers of up to 14 digits are written as they are ("%.14g" does the same); -0
-    // keeps its sign through the general path.
-    if (n == std::floor(n) && std::fabs(n) < 1e14 && (n != 0 || !std::signbit(n))) {
-        auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(n));
-        out.append(buf, res.ptr);
-        return;
-    }
-    auto res = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::general, 14);
-    out.append(buf, res.ptr);
+    // keeps its sign through the general path. The size is asked first, so that the whole
+    // part fits a long long.
+    if (std::fabs(n) < 1e14 && static_cast<double>(static_cast<long long>(n)) == n &&
+        (n != 0 || !std::signbit(n)))
+        return std::to_chars(at, at + kNumberTextRoom, static_cast<long long>(n)).ptr;
+    return std::to_chars(at, at + kNumberTextRoom, n, std::chars_format::general, 14).ptr;
 }
 
 std::optional<double> parseNumber(std::string_view text) {

@@ -1,8 +1,10 @@
 #include "game/foundation/state/table_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "game/core/number_text.h"
 #include "platform/error.h"
@@ -11,109 +13,176 @@ namespace table_text {
 
 namespace {
 
-bool isLetter(char c) {
+constexpr bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
-bool isDigit(char c) {
+constexpr bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+// Letters, digits and "_", by a table: names are read a character at a time.
+constexpr auto kNameChars = [] {
+    std::array<bool, 256> chars{};
+    for (int c = 0; c < 256; ++c)
+        chars[c] = isLetter(static_cast<char>(c)) || isDigit(static_cast<char>(c));
+    return chars;
+}();
+bool isNameChar(char c) {
+    return kNameChars[static_cast<unsigned char>(c)];
+}
+
+// The characters that count when entries are counted ahead of the reading.
+constexpr auto kAheadMarks = [] {
+    std::array<bool, 256> marks{};
+    for (char c : {'\'', '{', '}', ',', '#'}) marks[static_cast<unsigned char>(c)] = true;
+    return marks;
+}();
+bool isAheadMark(char c) {
+    return kAheadMarks[static_cast<unsigned char>(c)];
 }
 
 // --- Writer ---
 
+// Writes straight into the text's own characters, made larger as they fill: each piece
+// asks for its room once, so that its characters go in without a check each.
 class Writer {
 public:
-    explicit Writer(std::string& out) : out_(out) {}
+    Writer(std::string& out, std::size_t room) : out_(out) {
+        out_.resize(std::max<std::size_t>(room, 64));
+        at_ = out_.data();
+        end_ = at_ + out_.size();
+    }
+    // Cuts the text to what was written.
+    void finish() { out_.resize(static_cast<std::size_t>(at_ - out_.data())); }
 
     void value(const platform::Value& v) {
-        switch (v.type()) {
-            case platform::Value::Type::Table:
-                table(*v.asTable());
-                return;
-            case platform::Value::Type::Text:
-                text(v.asText());
-                return;
-            case platform::Value::Type::Number:
-                if (!std::isfinite(v.asNumber()))
-                    fail("the number " + numberText(v.asNumber()) + " is not finite");
-                appendNumberText(out_, v.asNumber());
-                return;
-            case platform::Value::Type::Boolean:
-                out_ += v.asBool() ? "true" : "false";
-                return;
-            default:
-                fail(std::string("a ") + v.typeName() + " value cannot be written");
+        if (v.isText()) {
+            text(v.asText());
+        } else if (v.isNumber() && std::isfinite(v.asNumber())) {
+            at_ = writeNumberText(room(kNumberTextRoom), v.asNumber());
+        } else if (v.isTable()) {
+            table(*v.asTable());
+        } else if (v.isBool()) {
+            put(v.asBool() ? std::string_view("true") : std::string_view("false"));
+        } else {
+            refuseValue(v);
         }
     }
 
     void table(const platform::Table& t) {
-        if (ancestors_.size() >= static_cast<std::size_t>(kMaxDepth))
-            fail("tables nested deeper than " + std::to_string(kMaxDepth) + " levels");
-        for (const platform::Table* a : ancestors_)
-            if (a == &t) fail("the table holds itself");
-        ancestors_.push_back(&t);
-        out_ += '{';
+        const int level = open_;  // the tables around this one
+        if (level >= kMaxDepth) refuseTable(true);
+        for (int i = 0; i < level; ++i)
+            if (open_tables_[i] == &t) refuseTable(false);
+        open_tables_[open_++] = &t;
+        putChar('{');
         bool first = true;
         for (const auto& [k, v] : t.entries()) {
-            if (!first) out_ += ',';
+            if (!first) putChar(',');
             first = false;
+            named_ = level;  // a fault in the key is the table's own
             key(k);
-            path_.push_back(&k);
+            keys_[level] = &k;
+            named_ = level + 1;
             value(v);
-            path_.pop_back();
         }
-        out_ += '}';
-        ancestors_.pop_back();
+        putChar('}');
+        --open_;
     }
 
 private:
     void key(const platform::Value& k) {
-        if (k.isNumber()) {
-            if (!isWholeKey(k.asNumber()))
-                fail("the number key " + numberText(k.asNumber()) +
-                     " is not a whole number within 2^53");
-            char buf[32];
-            auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(k.asNumber()));
-            out_ += '[';
-            out_.append(buf, res.ptr);
-            out_ += "]=";
-        } else if (k.isText()) {
-            if (!isName(k.asText()))
-                fail("the key '" + k.asText() +
-                     "' is not a name (a letter or \"_\", then letters, digits or \"_\")");
-            out_ += k.asText();
-            out_ += '=';
+        if (k.isText() && isName(k.asText())) {
+            const std::string& name = k.asText();
+            char* at = std::copy(name.begin(), name.end(), room(name.size() + 1));
+            *at++ = '=';
+            at_ = at;
+        } else if (k.isNumber() && isWholeKey(k.asNumber())) {
+            char* at = room(kNumberTextRoom + 3);
+            *at++ = '[';
+            at = std::to_chars(at, at + kNumberTextRoom, static_cast<long long>(k.asNumber())).ptr;
+            *at++ = ']';
+            *at++ = '=';
+            at_ = at;
         } else {
-            fail(std::string("a ") + k.typeName() + " key cannot be written");
+            refuseKey(k);
         }
     }
 
+    // Quoted, each quote with a backslash before it.
     void text(const std::string& s) {
-        if (!isWritableText(s)) fail("a text that ends in a backslash cannot be written");
-        out_ += '\'';
-        std::size_t run = 0;
-        for (std::size_t q = s.find('\''); q != std::string::npos; q = s.find('\'', q + 1)) {
-            out_.append(s, run, q - run);
-            out_ += "\\'";
-            run = q + 1;
+        if (!isWritableText(s)) refuseText();
+        char* at = room(2 * s.size() + 2);
+        *at++ = '\'';
+        for (char c : s) {
+            if (c == '\'') *at++ = '\\';
+            *at++ = c;
         }
-        out_.append(s, run, std::string::npos);
-        out_ += '\'';
+        *at++ = '\'';
+        at_ = at;
+    }
+
+    void putChar(char c) {
+        room(1);
+        *at_++ = c;
+    }
+    void put(std::string_view word) {
+        at_ = std::copy(word.begin(), word.end(), room(word.size()));
+    }
+
+    // The writing place, with room for `n` more characters after it.
+    char* room(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - at_) < n) [[unlikely]]
+            grow(n);
+        return at_;
+    }
+    [[gnu::noinline]] void grow(std::size_t n) {
+        const std::size_t used = static_cast<std::size_t>(at_ - out_.data());
+        out_.resize(std::max(out_.size() * 2, used + n));
+        at_ = out_.data() + used;
+        end_ = out_.data() + out_.size();
+    }
+
+    // The faults, out of the way of the writing.
+    [[noreturn]] [[gnu::cold]] [[gnu::noinline]] void refuseValue(const platform::Value& v) const {
+        if (v.isNumber()) fail("the number " + numberText(v.asNumber()) + " is not finite");
+        fail(std::string("a ") + v.typeName() + " value cannot be written");
+    }
+    [[noreturn]] [[gnu::cold]] [[gnu::noinline]] void refuseText() const {
+        fail("a text that ends in a backslash cannot be written");
+    }
+    [[noreturn]] [[gnu::cold]] [[gnu::noinline]] void refuseKey(const platform::Value& k) const {
+        if (k.isNumber())
+            fail("the number key " + numberText(k.asNumber()) +
+                 " is not a whole number within 2^53");
+        if (k.isText())
+            fail("the key '" + k.asText() +
+                 "' is not a name (a letter or \"_\", then letters, digits or \"_\")");
+        fail(std::string("a ") + k.typeName() + " key cannot be written");
+    }
+    [[noreturn]] [[gnu::cold]] [[gnu::noinline]] void refuseTable(bool too_deep) const {
+        if (too_deep) fail("tables nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        fail("the table holds itself");
     }
 
     // Names the entry by its keys from the top ("1.id") when there is one.
     [[noreturn]] void fail(const std::string& what) const {
         std::string where;
-        for (const platform::Value* k : path_) {
+        for (int i = 0; i < named_; ++i) {
             if (!where.empty()) where += '.';
-            where += k->isNumber() ? numberText(k->asNumber()) : k->toString();
+            const platform::Value& k = *keys_[i];
+            where += k.isNumber() ? numberText(k.asNumber()) : k.toString();
         }
         throw platform::ScriptError("table text" + (where.empty() ? "" : " at '" + where + "'") +
                                     ": " + what);
     }
 
     std::string& out_;
-    std::vector<const platform::Table*> ancestors_;
-    std::vector<const platform::Value*> path_;
+    char* at_;
+    char* end_;
+    int open_ = 0;   // tables being written, the outermost first in open_tables_
+    int named_ = 0;  // keys_ that name the entry being written
+    const platform::Table* open_tables_[kMaxDepth];
+    const platform::Value* keys_[kMaxDepth];
 };
 
 // --- Reader ---
@@ -128,22 +197,20 @@ public:
     Reader(std::string_view text, bool file) : s_(text), file_(file) {}
 
     bool atEnd() const { return pos_ >= s_.size(); }
-    int line() const { return line_; }
+    int line() const { return lineAt(pos_); }
     // Where the entries of the next top-level table note their keys and lines (none: nowhere).
     void noteEntriesIn(std::vector<EntryLine>* into) { entry_lines_ = into; }
 
     // Blanks (and, in files, comments), line breaks included.
     void skipBlanks() {
         while (pos_ < s_.size()) {
-            char c = s_[pos_];
-            if (c == '\n') {
-                ++line_;
-            } else if (c == '#' && file_) {
+            const auto c = static_cast<unsigned char>(s_[pos_]);
+            if (c > ' ') {  // every blank is at or below the space
+                if (c != '#' || !file_) return;
                 while (pos_ < s_.size() && s_[pos_] != '\n') ++pos_;
                 continue;
-            } else if (c != ' ' && c != '\t' && c != '\r' && c != '\v' && c != '\f') {
-                return;
             }
+            if (c != ' ' && c != '\n' && c != '\t' && c != '\r' && c != '\v' && c != '\f') return;
             ++pos_;
         }
     }
@@ -163,17 +230,15 @@ public:
 
     platform::Value value(int depth) {
         if (atEnd()) fail("a value is missing");
-        char c = s_[pos_];
+        const char c = s_[pos_];
         if (c == '{') return table(depth + 1);
-        if (c == '\'') return text();
-        if (c == '-' || isDigit(c)) return platform::Value(number());
-        if (isLetter(c)) {
-            std::string_view word = nameView();
-            if (word == "true") return platform::Value(true);
-            if (word == "false") return platform::Value(false);
-            fail("unexpected word '" + platform::quoteCut(word) + "' where a value belongs");
+        if (c == '\'') {
+            std::string_view plain;
+            if (plainText(plain)) return platform::Value(plain);
+            return platform::Value(escapedText());
         }
-        fail("unexpected " + shown() + " where a value belongs");
+        if (c == '-' || isDigit(c)) return platform::Value(number());
+        return platform::Value(truth());
     }
 
     std::string name() { return std::string(nameView()); }
@@ -181,7 +246,7 @@ public:
     std::string_view nameView() {
         std::size_t start = pos_;
         if (atEnd() || !isLetter(s_[pos_])) fail("a name is missing");
-        while (pos_ < s_.size() && (isLetter(s_[pos_]) || isDigit(s_[pos_]))) ++pos_;
+        while (pos_ < s_.size() && isNameChar(s_[pos_])) ++pos_;
         return s_.substr(start, pos_ - start);
     }
 
@@ -192,21 +257,47 @@ public:
     }
 
 private:
+    // The entries of the table open at one depth, gathered before the table is made.
+    struct Level {
+        std::vector<platform::Table::Entry> entries;
+        std::size_t last = 0;  // the entries of the last table of this depth
+    };
+    // A table starts with room for as many entries as the last of its depth had (records of
+    // one list mostly have the same entries), up to kLikeRoom, and at least kFirstRoom. One
+    // that outgrows it counts the entries still ahead and takes room for them all at once:
+    // a long list is neither copied as it grows (which costs more than linearly, once the
+    // copies leave the caches) nor left with room it never uses.
+    static constexpr std::size_t kFirstRoom = 4;
+    static constexpr std::size_t kLikeRoom = 16;
+
     // "{" entries "}": an entry is `key = value` or a value alone, which takes the next
-    // list position (counted among such entries); one "," may follow the last entry.
+    // list position (counted among such entries); one "," may follow the last entry. Each
+    // value is made in its entry's place, and the entries become the table's own once it
+    // closes.
     platform::TablePtr table(int depth) {
         if (depth > kMaxDepth)
             fail("tables nested deeper than " + std::to_string(kMaxDepth) + " levels");
         ++pos_;  // "{"
-        auto t = platform::Table::make();
-        double position = 0;
         skipBlanks();
         if (!atEnd() && s_[pos_] == '}') {
             ++pos_;
-            return t;
+            return platform::Table::make();
         }
+        // levels_ grows here only: a table nested below may move the levels, so each is
+        // reached by its depth, never held across an entry.
+        const auto at = static_cast<std::size_t>(depth);
+        if (levels_.size() <= at) levels_.resize(at + 1);
+        levels_[at].entries.clear();
+        levels_[at].entries.reserve(std::clamp(levels_[at].last, kFirstRoom, kLikeRoom));
+        bool counted = false;
+        double position = 0;
         for (;;) {
-            entry(*t, position, depth);
+            if (auto& entries = levels_[at].entries;
+                entries.size() == entries.capacity() && !counted) {
+                entries.reserve(entries.size() + entriesAhead());
+                counted = true;
+            }
+            entry(position, depth);
             skipBlanks();
             if (!atEnd() && s_[pos_] == ',') {
                 ++pos_;
@@ -214,47 +305,118 @@ private:
                 if (atEnd() || s_[pos_] != '}') continue;
             }
             expect('}');
-            return t;
+            break;
+        }
+        Level& level = levels_[at];
+        level.last = level.entries.size();
+        return platform::Table::makeFrom(std::move(level.entries));
+    }
+
+    // The entries from the reading place to the end of the table open there (one more when a
+    // "," closes them): its own commas, counted past quoted texts, nested tables and, in
+    // files, comments. Nothing is read; a fault is left for the reading to find.
+    std::size_t entriesAhead() const {
+        std::size_t commas = 0;
+        int nested = 0;
+        for (std::size_t i = pos_; i < s_.size(); ++i) {
+            if (!isAheadMark(s_[i])) continue;
+            switch (s_[i]) {
+                case '\'':
+                    i = closingQuote(i + 1);
+                    if (i == std::string_view::npos) return commas + 1;
+                    break;
+                case '{':
+                    ++nested;
+                    break;
+                case '}':
+                    if (nested-- == 0) return commas + 1;
+                    break;
+                case ',':
+                    if (nested == 0) ++commas;
+                    break;
+                case '#':
+                    if (file_) i = std::min(s_.find('\n', i), s_.size());
+                    break;
+                default:
+                    break;
+            }
+        }
+        return commas + 1;
+    }
+
+    void entry(double& position, int depth) {
+        const std::size_t start = pos_;
+        if (!atEnd() && s_[pos_] == '[') {
+            const double key = numberKey();
+            keyed(key, depth);
+        } else if (!atEnd() && isLetter(s_[pos_])) {
+            const std::string_view key = nameView();
+            skipBlanks();
+            // A word with no "=" after it can only be a truth value taking a position.
+            if ((atEnd() || s_[pos_] != '=') && (key == "true" || key == "false")) {
+                levels_[static_cast<std::size_t>(depth)].entries.emplace_back(++position,
+                                                                              key == "true");
+                noted(position, start, depth);
+                return;
+            }
+            keyed(key, depth);
+        } else {
+            entryValue(++position, depth);
+            noted(position, start, depth);
         }
     }
 
-    void entry(platform::Table& t, double& position, int depth) {
-        int line = line_;
-        double number_key = 0;
-        std::string_view name_key;  // none: the number key
-        if (!atEnd() && s_[pos_] == '[') {
-            number_key = numberKey();
-        } else if (!atEnd() && isLetter(s_[pos_])) {
-            name_key = nameView();
-            skipBlanks();
-            // A word with no "=" after it can only be a truth value taking a position.
-            if ((atEnd() || s_[pos_] != '=') && (name_key == "true" || name_key == "false")) {
-                add(t, ++position, platform::Value(name_key == "true"), line, depth);
-                return;
-            }
-        } else {
-            platform::Value v = value(depth);
-            add(t, ++position, std::move(v), line, depth);
-            return;
-        }
+    // `= value` after the key.
+    template <class Key>
+    void keyed(Key key, int depth) {
         skipBlanks();
         expect('=');
         skipBlanks();
-        line = line_;
-        platform::Value v = value(depth);
-        if (name_key.empty())
-            add(t, number_key, std::move(v), line, depth);
-        else
-            add(t, name_key, std::move(v), line, depth);
+        const std::size_t start = pos_;
+        entryValue(key, depth);
+        noted(key, start, depth);
     }
 
-    // Sets the entry (a name key straight from the text); the entries of an assigned table
-    // also note the line their value opens on.
+    // The value at the reading place, made straight in a new entry of the table at `depth`
+    // (a name key straight from the text).
     template <class Key>
-    void add(platform::Table& t, Key key, platform::Value&& v, int line, int depth) {
+    void entryValue(Key key, int depth) {
+        if (atEnd()) fail("a value is missing");
+        const auto at = static_cast<std::size_t>(depth);
+        const char c = s_[pos_];
+        if (c == '\'') {
+            std::string_view plain;
+            if (plainText(plain))
+                levels_[at].entries.emplace_back(key, plain);
+            else
+                levels_[at].entries.emplace_back(key, escapedText());
+        } else if (c == '{') {
+            platform::TablePtr nested = table(depth + 1);  // may move levels_
+            levels_[at].entries.emplace_back(key, std::move(nested));
+        } else if (c == '-' || isDigit(c)) {
+            const double n = number();
+            levels_[at].entries.emplace_back(key, n);
+        } else {
+            const bool truth_value = truth();
+            levels_[at].entries.emplace_back(key, truth_value);
+        }
+    }
+
+    // The entries of an assigned table note the line their value opens on (at `start`).
+    template <class Key>
+    void noted(Key key, std::size_t start, int depth) {
         if (depth == 1 && entry_lines_)
-            entry_lines_->push_back(EntryLine{platform::Value(key), line});
-        t.set(key, std::move(v));
+            entry_lines_->push_back(EntryLine{platform::Value(key), lineAt(start)});
+    }
+
+    bool truth() {
+        if (isLetter(s_[pos_])) {
+            std::string_view word = nameView();
+            if (word == "true") return true;
+            if (word == "false") return false;
+            fail("unexpected word '" + platform::quoteCut(word) + "' where a value belongs");
+        }
+        fail("unexpected " + shown() + " where a value belongs");
     }
 
     double numberKey() {
@@ -279,24 +441,33 @@ private:
 
     // A quote with a backslash before it is an escaped quote (the backslash dropped); the
     // first quote without one closes the text.
-    // A text without an escaped quote, the common case, is made straight from the view.
-    platform::Value text() {
+    // A text without an escaped quote, the common case, is read as the view of it (false
+    // for any other, with nothing read).
+    bool plainText(std::string_view& inside) {
+        const std::size_t run = pos_ + 1;  // after the opening quote
+        const std::size_t quote = s_.find('\'', run);
+        if (quote == std::string_view::npos || (quote > run && s_[quote - 1] == '\\')) return false;
+        inside = s_.substr(run, quote - run);
+        pos_ = quote + 1;
+        return true;
+    }
+    // The place of the quote that closes a text whose characters begin at `run` (npos:
+    // none), by the rule above.
+    std::size_t closingQuote(std::size_t run) const {
+        for (std::size_t from = run;;) {
+            const std::size_t quote = s_.find('\'', from);
+            if (quote == std::string_view::npos || quote == run || s_[quote - 1] != '\\')
+                return quote;
+            run = from = quote + 1;
+        }
+    }
+    std::string escapedText() {
         ++pos_;  // opening quote
         std::size_t run = pos_;
-        std::size_t quote = s_.find('\'', pos_);
-        if (quote != std::string_view::npos && (quote == run || s_[quote - 1] != '\\')) {
-            std::string_view inside = s_.substr(run, quote - run);
-            line_ += static_cast<int>(std::count(inside.begin(), inside.end(), '\n'));
-            pos_ = quote + 1;
-            return platform::Value(inside);
-        }
         std::string out;
         for (;;) {
             std::size_t quote = s_.find('\'', pos_);
             if (quote == std::string_view::npos) fail("a quoted text is not closed");
-            line_ +=
-                static_cast<int>(std::count(s_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                                            s_.begin() + static_cast<std::ptrdiff_t>(quote), '\n'));
             pos_ = quote + 1;
             if (quote > run && s_[quote - 1] == '\\') {
                 out.append(s_.data() + run, quote - 1 - run);
@@ -305,14 +476,27 @@ private:
                 continue;
             }
             out.append(s_.data() + run, quote - run);
-            return platform::Value(std::move(out));
+            return out;
         }
     }
 
     double number() {
-        std::size_t start = pos_;
-        if (s_[pos_] == '-') ++pos_;
-        if (!digitsAt()) fail("a number needs digits");
+        const std::size_t start = pos_;
+        const bool negative = s_[pos_] == '-';
+        if (negative) ++pos_;
+        // The digits make a whole number on the way: short whole numbers, the most common,
+        // need no other conversion.
+        const std::size_t digits = pos_;
+        std::uint64_t whole = 0;
+        while (pos_ < s_.size() && isDigit(s_[pos_]))
+            whole = whole * 10 + static_cast<unsigned>(s_[pos_++] - '0');
+        if (pos_ == digits) fail("a number needs digits");
+        const bool more =
+            pos_ < s_.size() && (s_[pos_] == '.' || s_[pos_] == 'e' || s_[pos_] == 'E');
+        if (!more && pos_ - digits <= 15 && (whole != 0 || !negative)) {
+            const auto n = static_cast<double>(whole);
+            return negative ? -n : n;
+        }
         if (pos_ < s_.size() && s_[pos_] == '.') {
             ++pos_;
             if (!digitsAt()) fail("a number needs digits after its \".\"");
@@ -321,15 +505,6 @@ private:
             ++pos_;
             if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) ++pos_;
             if (!digitsAt()) fail("a number's exponent needs digits");
-        }
-        // Short whole numbers, the most common, without the general conversion.
-        if (pos_ - start <= 15) {
-            const bool negative = s_[start] == '-';
-            long long whole = 0;
-            std::size_t i = start + (negative ? 1 : 0);
-            for (; i < pos_ && isDigit(s_[i]); ++i) whole = whole * 10 + (s_[i] - '0');
-            if (i == pos_ && (whole != 0 || !negative))
-                return static_cast<double>(negative ? -whole : whole);
         }
         double n = 0;
         auto res = std::from_chars(s_.data() + start, s_.data() + pos_, n);
@@ -354,7 +529,21 @@ private:
         return std::string("\"") + c + "\"";
     }
 
-    [[noreturn]] void fail(const std::string& what) const { throw Failure{what, line_}; }
+    // The line of a place in the text, counted on from the place asked before (places are
+    // asked in the text's order: the entries noted, then a fault).
+    int lineAt(std::size_t at) const {
+        if (at < counted_to_) {
+            counted_to_ = 0;
+            counted_line_ = 1;
+        }
+        counted_line_ +=
+            static_cast<int>(std::count(s_.begin() + static_cast<std::ptrdiff_t>(counted_to_),
+                                        s_.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+        counted_to_ = at;
+        return counted_line_;
+    }
+
+    [[noreturn]] void fail(const std::string& what) const { throw Failure{what, lineAt(pos_)}; }
     [[noreturn]] [[gnu::noinline]] void missing(char c) const {
         fail(std::string("\"") + c + "\" expected, found " + shown());
     }
@@ -362,8 +551,10 @@ private:
     std::string_view s_;
     bool file_;
     std::vector<EntryLine>* entry_lines_ = nullptr;
+    std::vector<Level> levels_;  // by depth: the tables open
     std::size_t pos_ = 0;
-    int line_ = 1;
+    mutable std::size_t counted_to_ = 0;  // where lineAt() last counted to
+    mutable int counted_line_ = 1;        // and the line there
 };
 
 }  // namespace
@@ -371,12 +562,13 @@ private:
 bool isName(std::string_view text) {
     if (text.empty() || !isLetter(text.front())) return false;
     for (char c : text)
-        if (!isLetter(c) && !isDigit(c)) return false;
+        if (!isNameChar(c)) return false;
     return true;
 }
 
 bool isWholeKey(double key) {
-    return std::isfinite(key) && key == std::floor(key) && std::fabs(key) <= kMaxKey;
+    // Within the size first (which no NaN is), so that the whole part fits a long long.
+    return std::fabs(key) <= kMaxKey && static_cast<double>(static_cast<long long>(key)) == key;
 }
 
 bool isWritableText(std::string_view text) {
@@ -392,14 +584,17 @@ constexpr std::size_t kRoomPerEntry = 32;
 std::string write(const platform::Value& value) {
     if (value.isTable()) return write(*value.asTable());
     std::string out;
-    Writer(out).value(value);
+    Writer writer(out, 0);
+    writer.value(value);
+    writer.finish();
     return out;
 }
 
 std::string write(const platform::Table& table) {
     std::string out;
-    out.reserve(std::max<std::size_t>(64, table.size() * kRoomPerEntry));
-    Writer(out).table(table);
+    Writer writer(out, table.size() * kRoomPerEntry);
+    writer.table(table);
+    writer.finish();
     return out;
 }
 
