@@ -150,17 +150,20 @@ void toTheBaker() {
     switchSceneEx("StreetEndDlgBaker", 0.5);
 }
 
-// A trade at the door: the item goes, the baker's goes into the bar's item box.
-void trade(const char* given, const char* got, scenekit::Step next) {
-    game::platform().inventory.remove(given);
-    ui::hopaUI::addItem(got);
-    write(var::street_end_zoom_bakery_states, next);
+// A trade at the door: the item goes, the baker's goes into the bar's item box. Each gives
+// its item by name, as the chapter's content check reads the gives from the code.
+void useSashasNecklace() {
+    game::platform().inventory.remove("sashas_necklace");
+    ui::hopaUI::addItem("bread");
+    write(var::street_end_zoom_bakery_states, step::bakery_baker_goes_inside_second);
     game::platform().scenes.reset();
 }
 
-std::shared_ptr<platform::Hotspot> tradeAction(const char* given, const char* got,
-                                               scenekit::Step next) {
-    return runAction([given, got, next] { trade(given, got, next); });
+void useFineLeatherGloves() {
+    game::platform().inventory.remove("fine_leather_gloves");
+    ui::hopaUI::addItem("milk");
+    write(var::street_end_zoom_bakery_states, step::bakery_done);
+    game::platform().scenes.reset();
 }
 
 // The door and the hook in one step: what each does.
@@ -197,18 +200,14 @@ bool spotsOf(int bakery, const BakeryObjects& o, Spots& spots) {
                     ? ringable(o, step::bakery_start_milk_dialogue)
                     : refusedRing();
     } else if (bakery == at(step::bakery_use_sashas_necklace)) {
-        spots.door =
-            genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_USE_SASHAS_NECKLACE")},
-                           {"sashas_necklace", tradeAction("sashas_necklace", "bread",
-                                                           step::bakery_baker_goes_inside_second)},
-                           {"pocket_knife", genSay("USE_POCKET_KNIFE_BAKER_WRONGITEM")}});
+        spots.door = genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_USE_SASHAS_NECKLACE")},
+                                    {"sashas_necklace", runAction(useSashasNecklace)},
+                                    {"pocket_knife", genSay("USE_POCKET_KNIFE_BAKER_WRONGITEM")}});
     } else if (bakery == at(step::bakery_start_gloves_dialogue)) {
         spots.door = runAction(toTheBaker, "talk");
     } else if (bakery == at(step::bakery_use_fine_leather_gloves)) {
-        spots.door =
-            genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_USE_FINE_LEATHER_GLOVES")},
-                           {"fine_leather_gloves",
-                            tradeAction("fine_leather_gloves", "milk", step::bakery_done)}});
+        spots.door = genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_USE_FINE_LEATHER_GLOVES")},
+                                    {"fine_leather_gloves", runAction(useFineLeatherGloves)}});
     } else {
         return false;
     }
