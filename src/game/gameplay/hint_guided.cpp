@@ -66,16 +66,8 @@ ArrowPlace placeOf(const ArrowData& at) {
         case ArrowData::Kind::Colour:
             break;
     }
-    ObjectRef parent_root = sceneField("parent_root_object");
-    ObjectRef root = sceneField("root_object");
-    if (parent_root)
-        if (std::optional<AmpCoordinates> c = getAmpCoordinates(*parent_root, at.colour)) {
-            detail::intoLayoutFrame(*c);
-            return {c->x, c->y, at.direction, detail::closesZoom(*c, at.colour)};
-        }
-    if (root)
-        if (std::optional<AmpCoordinates> c = getAmpCoordinates(*root, at.colour))
-            return {c->x, c->y, at.direction, false};
+    if (std::optional<AmpCoordinates> c = detail::sceneHotspot(at.colour))
+        return {c->x, c->y, at.direction, c->should_close_zoom};
     throw platform::ScriptError("failed to get AMP coords for color: " + at.colour);
 }
 
@@ -418,6 +410,21 @@ void intoLayoutFrame(AmpCoordinates& found) {
     const platform::Point at = found.frame->transformPoint({found.x, found.y}, *container);
     found.x = at.x;
     found.y = at.y;
+}
+
+std::optional<AmpCoordinates> sceneHotspot(const std::string& colour) {
+    if (ObjectRef under = sceneField("parent_root_object"))
+        if (std::optional<AmpCoordinates> found = getAmpCoordinates(*under, colour)) {
+            intoLayoutFrame(*found);
+            found->should_close_zoom = closesZoom(*found, colour);
+            return found;
+        }
+    if (ObjectRef under = sceneField("root_object"))
+        if (std::optional<AmpCoordinates> found = getAmpCoordinates(*under, colour)) {
+            found->should_close_zoom = false;
+            return found;
+        }
+    return std::nullopt;
 }
 
 double layoutContainerY() {

@@ -135,6 +135,10 @@ double layoutContainerY();
 // street's picture, moved to pan) stands where that container has moved it: its centre is
 // taken into the layout container's frame, the frame pointers at scene hotspots use.
 void intoLayoutFrame(AmpCoordinates& found);
+// A hotspot colour's centre under the scene's parent root (in the layout's frame, closing
+// the open zoom as closesZoom says), else under its root (leaving the zoom open); nothing
+// when no visible, opaque action map of the scene lists it.
+std::optional<AmpCoordinates> sceneHotspot(const std::string& colour);
 }  // namespace detail
 
 }  // namespace hint

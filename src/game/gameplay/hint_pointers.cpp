@@ -82,17 +82,7 @@ void wobble(Object& slot, double periods, double delay) {
 // A hotspot colour's centre under the scene's parent root, else its root, and whether the
 // open zoom is to close first; raises when no visible, opaque action map lists it.
 AmpCoordinates hotspotCentre(const std::string& colour) {
-    if (ObjectRef under = sceneField("parent_root_object"))
-        if (std::optional<AmpCoordinates> found = getAmpCoordinates(*under, colour)) {
-            detail::intoLayoutFrame(*found);
-            found->should_close_zoom = detail::closesZoom(*found, colour);
-            return *found;
-        }
-    if (ObjectRef under = sceneField("root_object"))
-        if (std::optional<AmpCoordinates> found = getAmpCoordinates(*under, colour)) {
-            found->should_close_zoom = false;
-            return *found;
-        }
+    if (std::optional<AmpCoordinates> found = detail::sceneHotspot(colour)) return *found;
     throw platform::ScriptError("Action map color \"" + colour + "\" not found on this scene!");
 }
 

@@ -1,7 +1,5 @@
 #include "game/chapters/prologue/hints.h"
 
-#include <algorithm>
-
 #include "game/chapters/prologue/hints_calls.h"
 #include "game/core/game.h"
 #include "game/gameplay/hint_guided.h"
@@ -17,10 +15,6 @@ int now(scenekit::Var var) {
 
 bool is(scenekit::Var var, scenekit::Step step) {
     return now(var) == scenekit::number(step);
-}
-
-bool isAny(scenekit::Var var, std::initializer_list<scenekit::Step> steps) {
-    return std::ranges::any_of(steps, [var](scenekit::Step step) { return is(var, step); });
 }
 
 bool notTaken(scenekit::Var flag) {

@@ -2,7 +2,6 @@
 // What the prologue's objective tests share: reading a holder against its steps, and the
 // guided calls in the short forms the tests are written in.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,12 +12,10 @@
 namespace prologue::hints {
 
 using Answer = std::optional<hint::GuidedAnswer>;
-using Test = std::function<Answer()>;
 
-// The holder's value, and whether it stands at one of the steps.
+// The holder's value, and whether it stands at the step.
 int now(scenekit::Var var);
 bool is(scenekit::Var var, scenekit::Step step);
-bool isAny(scenekit::Var var, std::initializer_list<scenekit::Step> steps);
 bool notTaken(scenekit::Var flag);  // a hidden object's flag still 0
 bool holds(const char* item);       // the item is in the inventory
 

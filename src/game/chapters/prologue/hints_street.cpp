@@ -7,7 +7,6 @@ namespace prologue::hints {
 namespace {
 
 using hint::GuidedTest;
-using scenekit::Step;
 using scenekit::Var;
 
 constexpr const char* kStreet = "Street";
@@ -27,21 +26,6 @@ constexpr const char* kPhoneBooth = "17E5BB";
 constexpr const char* kBakery = "2617E5";
 constexpr const char* kParkedCar = "AC17E5";
 constexpr const char* kHomelessMan = "9E0CBA";
-
-constexpr Var kBellTaken{"ho_bell_taken"};
-constexpr Var kGlovesTaken{"ho_fine_leather_gloves_taken"};
-constexpr Var kSmallKeyTaken{"ho_small_key_taken"};
-constexpr Var kPoliceBadgeTaken{"ho_police_badge_taken"};
-
-constexpr Step kPlacePhonebook{"zoom_phone", "place_phonebook"};
-constexpr Step kListThroughPhonebook{"zoom_phone", "list_through_phonebook"};
-constexpr Step kInspectTheWallet{"zoom_phone", "inspect_the_wallet"};
-constexpr Step kUseCoinOnPhone{"zoom_phone", "use_coin_on_phone"};
-constexpr Step kOpenCompartmentWithKnife{"zoom_car", "open_compartment_with_knife"};
-constexpr Step kOpenCompartment{"zoom_car", "open_compartment"};
-constexpr Step kRingTheBell{"zoom_bakery", "ring_the_bell"};
-constexpr Step kStartBreadFullDialogue{"zoom_bakery", "start_bread_full_dialogue"};
-constexpr Step kWaitForMilkDialog{"zoom_bakery", "wait_for_milk_dialog"};
 
 bool upperView() {
     return is(var::street_pan_scene, step::pan_top);
@@ -114,7 +98,7 @@ std::vector<GuidedTest> phoneAndBakeryTests() {
          }},
         {"GH_TakeTheBell",
          []() -> Answer {
-             if (!notTaken(kBellTaken)) return std::nullopt;
+             if (!notTaken(var::ho_bell_taken)) return std::nullopt;
              return sparkles(kStreetEnd, kPhoneBooth);
          }},
         {"GH_TalkToHomelessManForBread",
@@ -128,14 +112,14 @@ std::vector<GuidedTest> phoneAndBakeryTests() {
              const Var bakery = var::street_end_zoom_bakery_states;
              if (is(bakery, step::bakery_check_if_door_is_locked))
                  return zoom(kStreetEnd, kBakeryDoor, "bell", kBakery, "370CBA");
-             if (is(bakery, kRingTheBell))
+             if (is(bakery, step::bakery_ring_the_bell))
                  return zoom(kStreetEnd, kBakeryDoor, std::nullopt, kBakery, "370CBA");
              return std::nullopt;
          }},
         {"GH_GiveSashasNecklaceToBaker",
          []() -> Answer {
              const Var bakery = var::street_end_zoom_bakery_states;
-             if (is(bakery, kStartBreadFullDialogue))
+             if (is(bakery, step::bakery_start_bread_full_dialogue))
                  return zoom(kStreetEnd, kBakeryDoor, std::nullopt, kBakery, "370CBA");
              if (is(bakery, step::bakery_use_sashas_necklace))
                  return zoom(kStreetEnd, kBakeryDoor, "sashas_necklace", kBakery, "8A0CBA");
@@ -156,23 +140,23 @@ std::vector<GuidedTest> carAndCallTests() {
          []() -> Answer {
              if (notTaken(var::ho_pocket_knife_taken)) return sparkles(kHomelessGuy, kHomelessMan);
              const Var car = var::street_end_zoom_car_states;
-             if (is(car, kOpenCompartmentWithKnife))
+             if (is(car, step::car_zoom_open_compartment_with_knife))
                  return zoom(kStreetEnd, kCarInside, "pocket_knife", kParkedCar, "0C9ABA");
-             if (is(car, kOpenCompartment))
+             if (is(car, step::car_zoom_open_compartment))
                  return zoom(kStreetEnd, kCarInside, std::nullopt, kParkedCar, "0C9ABA");
              return std::nullopt;
          }},
         {"GH_TakeCarInsideItems",
          []() -> Answer {
-             if (!notTaken(kGlovesTaken) && !notTaken(kSmallKeyTaken) &&
-                 !notTaken(kPoliceBadgeTaken))
+             if (!notTaken(var::ho_fine_leather_gloves_taken) &&
+                 !notTaken(var::ho_small_key_taken) && !notTaken(var::ho_police_badge_taken))
                  return std::nullopt;
              return sparkles(kStreetEnd, kParkedCar);
          }},
         {"GH_TalkToBakerAndGiveHimGloves",
          []() -> Answer {
              const Var bakery = var::street_end_zoom_bakery_states;
-             if (is(bakery, kWaitForMilkDialog))
+             if (is(bakery, step::bakery_wait_for_milk_dialog))
                  return zoom(kStreetEnd, kBakeryDoor, std::nullopt, kBakery, "370CBA");
              if (is(bakery, step::bakery_start_gloves_dialogue))
                  return zoom(kStreetEnd, kBakeryDoor, std::nullopt, kBakery, "8A0CBA");
@@ -188,22 +172,26 @@ std::vector<GuidedTest> carAndCallTests() {
          }},
         {"GH_PlacePhonebookInPhonebooth",
          []() -> Answer {
-             if (!is(var::street_end_zoom_phone_states, kPlacePhonebook)) return std::nullopt;
+             if (!is(var::street_end_zoom_phone_states, step::phone_place_phonebook))
+                 return std::nullopt;
              return zoom(kStreetEnd, kPhone, "phonebook", kPhoneBooth, "BA0C57");
          }},
         {"GH_OpenPhonebookAndLookForNumber",
          []() -> Answer {
-             if (!is(var::street_end_zoom_phone_states, kListThroughPhonebook)) return std::nullopt;
+             if (!is(var::street_end_zoom_phone_states, step::phone_list_through_phonebook))
+                 return std::nullopt;
              return zoom(kStreetEnd, kPhone, std::nullopt, kPhoneBooth, "5001C2");
          }},
         {"GH_ClickOnWalletToGetCoin",
          []() -> Answer {
-             if (!is(var::street_end_zoom_phone_states, kInspectTheWallet)) return std::nullopt;
+             if (!is(var::street_end_zoom_phone_states, step::phone_inspect_the_wallet))
+                 return std::nullopt;
              return zoom(kStreetEnd, kPhone, std::nullopt, kPhoneBooth, "062FA9");
          }},
         {"GH_PlaceCoinToCallPiere",
          []() -> Answer {
-             if (!is(var::street_end_zoom_phone_states, kUseCoinOnPhone)) return std::nullopt;
+             if (!is(var::street_end_zoom_phone_states, step::phone_use_coin_on_phone))
+                 return std::nullopt;
              return zoom(kStreetEnd, kPhone, "coin", kPhoneBooth, "BA0C57");
          }},
         {"GH_EnterTheCarWithTarnwick",

@@ -16,12 +16,9 @@ namespace {
 
 // The strip of the pan: one shown for the view the street stands at.
 SceneActionPtr panStrip(const StreetObjects& objects, bool to_top) {
-    ActionList pan{scene_actions::plainAction(
-        [objects, to_top] {
-            street::panBy(objects, to_top ? street::kPan : -street::kPan, to_top);
-            return false;
-        },
-        "")};
+    ActionList pan{runAction([objects, to_top] {
+        street::panBy(objects, to_top ? street::kPan : -street::kPan, to_top);
+    })};
     SceneActionPtr action = genMultiple(pan, tbl({{"cursor", to_top ? "walk_n" : "walk_s"}}));
     action->no_walk = true;
     return action;
@@ -29,12 +26,7 @@ SceneActionPtr panStrip(const StreetObjects& objects, bool to_top) {
 
 // The pebble on the policeman: locked at the click, thrown half a second later.
 std::shared_ptr<platform::Hotspot> pebbleOn(const StreetObjects& objects) {
-    return scene_actions::plainAction(
-        [objects] {
-            street::throwThePebble(objects);
-            return false;
-        },
-        "");
+    return runAction([objects] { street::throwThePebble(objects); });
 }
 
 }  // namespace
@@ -76,12 +68,7 @@ void Street::bindHotspots(int street_step, bool top) {
     const int feed = at(step::street_feed_kitty_with_tuna);
     const int distract = at(step::street_distract_the_policeman);
     if (street_step == feed) {
-        ActionList feeding{scene_actions::plainAction(
-            [objects] {
-                street::feedTheCat(objects);
-                return false;
-            },
-            "")};
+        ActionList feeding{runAction([objects] { street::feedTheCat(objects); })};
         on(color::street_cat_to_feed,
            genItemAction({{"tuna_fish_can", genMultiple(feeding)},
                           {"noitem", genSay("COMMENT_S_CAT_PLEASE_STAHP")}}));
@@ -147,12 +134,7 @@ void Street::bindOpeners(int street_step, bool top, const StreetObjects& objects
                 .condition = now(var::prologue_tree_plot_states) != at(step::tree_plot_done)},
                zoom("zoomTreePlot", street::zoomTreePlot), 450, 120));
     if (!top && street_step < distract) {
-        ActionList hiss{scene_actions::plainAction(
-            [objects] {
-                street::catHisses(objects);
-                return false;
-            },
-            "")};
+        ActionList hiss{runAction([objects] { street::catHisses(objects); })};
         on(color::street_tree_plot, genMultiple(hiss, tbl({{"cursor", "look"}})));
     }
 }

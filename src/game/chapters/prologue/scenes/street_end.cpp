@@ -14,7 +14,6 @@ namespace prologue {
 using namespace street_kit;
 using platform::ObjectRef;
 using platform::tbl;
-using platform::Value;
 
 void StreetEnd::build() {
     ui::hopaUI::create();
@@ -60,12 +59,8 @@ void StreetEnd::bindHotspots() {
     const int phone = now(var::street_end_zoom_phone_states);
     const ObjectRef opened = obj("phone_door_opened"), closed = obj("phone_door_closed");
     if (phone == at(step::phone_open_phonebooth_door))
-        on(color::street_end_phone_booth, genExecute(
-                                              [opened, closed](const Value&) {
-                                                  street_end::openPhoneboothDoor(opened, closed);
-                                                  return Value();
-                                              },
-                                              {}, tbl({{"cursor", "use"}})));
+        on(color::street_end_phone_booth,
+           useAction([opened, closed] { street_end::openPhoneboothDoor(opened, closed); }));
     else
         on(color::street_end_phone_booth,
            zoom_scene::genZoomSceneOpen(
@@ -85,12 +80,8 @@ void StreetEnd::bindHotspots() {
 
     const ObjectRef man = obj("add_homeless_man");
     auto floatText = [this, man](street_end::ManText text, const char* cursor) {
-        return scene_actions::plainAction(
-            [this, man, text] {
-                street_end::floatOverMan(man_text_, *man, text);
-                return false;
-            },
-            cursor);
+        return runAction([this, man, text] { street_end::floatOverMan(man_text_, *man, text); },
+                         cursor);
     };
     if (phone <= at(step::phone_check_for_phonebook))
         on(color::street_end_homeless_man,
@@ -107,12 +98,8 @@ void StreetEnd::bindHotspots() {
 
     if (phone == at(step::phone_done) &&
         now(var::street_end_scene_states) == at(step::street_end_car_door_opened))
-        on(color::street_end_arrived_car, scene_actions::plainAction(
-                                              [] {
-                                                  switchSceneEx("StreetEndDlgTarnwick", 0.5);
-                                                  return false;
-                                              },
-                                              "talk"));
+        on(color::street_end_arrived_car,
+           runAction([] { switchSceneEx("StreetEndDlgTarnwick", 0.5); }, "talk"));
 }
 
 }  // namespace prologue

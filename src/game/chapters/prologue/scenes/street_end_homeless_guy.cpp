@@ -91,12 +91,11 @@ void StreetEndHomelessGuy::build() {
                 {item, genMultiple({genRemoveItem(item), talk})},
                 {"pocket_knife", knife}}));
     } else if (wish == at(step::homeless_done)) {
-        on(color::homeless_guy_man, scene_actions::plainAction(
+        on(color::homeless_guy_man, runAction(
                                         [this, man] {
                                             street_end::floatOverMan(
                                                 man_text_, *man,
                                                 {"COMMENT_SE_HG_HOMELESS_GUY_DONE", "", 50, 50});
-                                            return false;
                                         },
                                         "look"));
     }

@@ -93,9 +93,7 @@ void ringTheBell(const BakeryObjects& o, scenekit::Step next) {
             ui::hopaUI::hide(false);
             o.bell->setAlpha(0);
             playSound("ring_the_bell");
-            return playClip(
-                *o.picture,
-                {.video = "StreetEnd/ring_bakery_bell", .w = o.picture->w(), .h = o.picture->h()});
+            return closeUpClip(o.picture, "StreetEnd/ring_bakery_bell");
         })
         .play([o] { return sinFader(*o.reflection, 255, 3); })
         .play([o] { return sinFader(*o.reflection, 0, 3, 1); })
@@ -134,9 +132,7 @@ void checkWalletForMoney(const ObjectRef& picture) {
     Sequence()
         .play([picture] {
             ui::hopaUI::hide(false);
-            ObjectRef video = playClip(
-                *picture,
-                {.video = "StreetEnd/looking_into_wallet", .w = picture->w(), .h = picture->h()});
+            ObjectRef video = closeUpClip(picture, "StreetEnd/looking_into_wallet");
             if (video) video->set("z_order", 2);
             return video;
         })
@@ -154,7 +150,8 @@ void toTheBaker() {
     switchSceneEx("StreetEndDlgBaker", 0.5);
 }
 
-// A trade at the door: the item goes, the baker's goes into the bar's item box.
+// A trade at the door: the item goes, the baker's goes into the bar's item box. Each gives
+// its item by name, as the chapter's content check reads the gives from the code.
 void useSashasNecklace() {
     game::platform().inventory.remove("sashas_necklace");
     ui::hopaUI::addItem("bread");
@@ -167,15 +164,6 @@ void useFineLeatherGloves() {
     ui::hopaUI::addItem("milk");
     write(var::street_end_zoom_bakery_states, step::bakery_done);
     game::platform().scenes.reset();
-}
-
-SceneActionPtr run(void (*fn)()) {
-    return scene_actions::plainAction(
-        [fn] {
-            fn();
-            return false;
-        },
-        "");
 }
 
 // The door and the hook in one step: what each does.
@@ -197,13 +185,10 @@ bool spotsOf(int bakery, const BakeryObjects& o, Spots& spots) {
     const int homeless = now(var::street_end_homeless_guy_states);
     auto tryDoor = useAction([door = o.door_closed] { checkIfDoorIsLocked(door); });
     if (bakery == at(step::bakery_check_if_door_is_locked)) {
-        spots = {tryDoor, genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_ONLY_HOOK_NO_BELL")},
-                                         {"bell", scene_actions::plainAction(
-                                                      [bell = o.bell] {
-                                                          placeBellOnTheHook(bell);
-                                                          return false;
-                                                      },
-                                                      "")}})};
+        spots = {
+            tryDoor,
+            genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_ONLY_HOOK_NO_BELL")},
+                           {"bell", runAction([bell = o.bell] { placeBellOnTheHook(bell); })}})};
     } else if (bakery == at(step::bakery_ring_the_bell)) {
         spots = {tryDoor, useAction([o] { ringTheBell(o, step::bakery_start_bread_dialogue); })};
     } else if (bakery == at(step::bakery_start_bread_full_dialogue)) {
@@ -216,18 +201,13 @@ bool spotsOf(int bakery, const BakeryObjects& o, Spots& spots) {
                     : refusedRing();
     } else if (bakery == at(step::bakery_use_sashas_necklace)) {
         spots.door = genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_USE_SASHAS_NECKLACE")},
-                                    {"sashas_necklace", run(useSashasNecklace)},
+                                    {"sashas_necklace", runAction(useSashasNecklace)},
                                     {"pocket_knife", genSay("USE_POCKET_KNIFE_BAKER_WRONGITEM")}});
     } else if (bakery == at(step::bakery_start_gloves_dialogue)) {
-        spots.door = scene_actions::plainAction(
-            [] {
-                toTheBaker();
-                return false;
-            },
-            "talk");
+        spots.door = runAction(toTheBaker, "talk");
     } else if (bakery == at(step::bakery_use_fine_leather_gloves)) {
         spots.door = genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_USE_FINE_LEATHER_GLOVES")},
-                                    {"fine_leather_gloves", run(useFineLeatherGloves)}});
+                                    {"fine_leather_gloves", runAction(useFineLeatherGloves)}});
     } else {
         return false;
     }

@@ -35,9 +35,7 @@ void openCompartmentWithKnife(const ObjectRef& picture) {
         .write(var::street_end_zoom_car_states, at(step::car_zoom_open_compartment))
         .play([picture] {
             playSound("open_ompartment_with_knife");
-            ObjectRef video = playClip(*picture, {.video = "StreetEnd/open_compartment_with_knife",
-                                                  .w = picture->w(),
-                                                  .h = picture->h()});
+            ObjectRef video = closeUpClip(picture, "StreetEnd/open_compartment_with_knife");
             if (video) video->set("z_order", 10);
             return video;
         })
@@ -112,12 +110,8 @@ void zoomCarInside(scenekit::ZoomBody& zoom) {
     if (car == at(step::car_zoom_open_compartment_with_knife)) {
         zoom.on(color::car_compartment,
                 genItemAction({{"noitem", genSay("COMMENT_SE_ZC_NEED_POCKET_KNIFE")},
-                               {"pocket_knife", scene_actions::plainAction(
-                                                    [picture] {
-                                                        openCompartmentWithKnife(picture);
-                                                        return false;
-                                                    },
-                                                    "")}}));
+                               {"pocket_knife",
+                                runAction([picture] { openCompartmentWithKnife(picture); })}}));
     } else if (car == at(step::car_zoom_open_compartment)) {
         const Compartment c{picture,
                             zoom.find("ho_fine_leather_gloves"),

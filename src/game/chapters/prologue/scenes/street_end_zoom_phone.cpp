@@ -24,14 +24,6 @@ using scenekit::Sequence;
 
 namespace {
 
-constexpr double kViewportW = 1820;
-
-// A clip of the close-up over its whole picture.
-ObjectRef closeUpClip(const ObjectRef& picture, const std::string& video, double speed = 1) {
-    return playClip(*picture,
-                    {.video = video, .w = picture->w(), .h = picture->h(), .speed = speed});
-}
-
 void destroy(const std::shared_ptr<ObjectRef>& held) {
     if (held->exists()) (*held)->destroy();
     *held = {};
@@ -190,13 +182,7 @@ void useCoinOnPhone(const ObjectRef& picture, const ObjectRef& receiver) {
 
 // An item the phone wants: without one it says `missing`.
 SceneActionPtr itemOnPhone(const char* item, const char* missing, std::function<void()> run) {
-    return genItemAction({{"noitem", genSay(missing)},
-                          {item, scene_actions::plainAction(
-                                     [run = std::move(run)] {
-                                         run();
-                                         return false;
-                                     },
-                                     "")}});
+    return genItemAction({{"noitem", genSay(missing)}, {item, runAction(std::move(run))}});
 }
 
 }  // namespace

@@ -52,6 +52,15 @@ std::shared_ptr<platform::Hotspot> useAction(std::function<void()> run) {
         {}, platform::tbl({{"cursor", "use"}}));
 }
 
+std::shared_ptr<platform::Hotspot> runAction(std::function<void()> run, const std::string& cursor) {
+    return scene_actions::plainAction(
+        [run = std::move(run)] {
+            run();
+            return false;
+        },
+        cursor);
+}
+
 ObjectRef playClip(platform::Object& parent, const Clip& clip) {
     Table params{{"parent", Value(&parent)},
                  {"video", clip.video},
@@ -66,6 +75,11 @@ ObjectRef playClip(platform::Object& parent, const Clip& clip) {
                  {"hit_test", "disabled"}};
     if (!clip.name.empty()) params.set("name", clip.name);
     return smartVideoObject(params);
+}
+
+ObjectRef closeUpClip(const ObjectRef& picture, const std::string& video, double speed) {
+    return playClip(*picture,
+                    {.video = video, .w = picture->w(), .h = picture->h(), .speed = speed});
 }
 
 void addDust(platform::Object& container, const std::string& retained_name) {

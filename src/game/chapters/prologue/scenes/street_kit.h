@@ -14,6 +14,7 @@
 
 namespace prologue::street_kit {
 
+inline constexpr double kViewportW = 1820;
 inline constexpr double kViewportH = 1024;
 
 // The variable's current step, and a step's number, for comparing the two.
@@ -34,6 +35,9 @@ void playSound(const std::string& sound);
 
 // A click that runs `run` (cursor "use").
 std::shared_ptr<platform::Hotspot> useAction(std::function<void()> run);
+// A click (or an item given) that runs `run` and lets the selection go, with that cursor.
+std::shared_ptr<platform::Hotspot> runAction(std::function<void()> run,
+                                             const std::string& cursor = "");
 
 // A clip of the chapter under `parent`, played once (or looping) from its start.
 struct Clip {
@@ -45,6 +49,9 @@ struct Clip {
     bool use_alpha = true;
 };
 platform::ObjectRef playClip(platform::Object& parent, const Clip& clip);
+// A clip of a close-up over its whole picture.
+platform::ObjectRef closeUpClip(const platform::ObjectRef& picture, const std::string& video,
+                                double speed = 1);
 
 // The dust that drifts over a whole scene, under its layout's container.
 void addDust(platform::Object& container, const std::string& retained_name);

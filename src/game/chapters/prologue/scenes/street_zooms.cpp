@@ -24,15 +24,6 @@ using scenekit::Sequence;
 
 namespace {
 
-SceneActionPtr use(std::function<void()> run) {
-    return genExecute(
-        [run = std::move(run)](const Value&) {
-            run();
-            return Value();
-        },
-        {}, tbl({{"cursor", "use"}}));
-}
-
 void disableHitTest(const ObjectRef& o) {
     if (o) o->set("hit_test", "disabled");
 }
@@ -75,11 +66,12 @@ void zoomGarbageCan(scenekit::ZoomBody& zoom) {
     }
     if (garbage == first) {
         ObjectRef top = zoom.obj("garbage_top");
-        zoom.on(color::garbage_can_trash,
-                use([top] { removeTrash({top}, step::garbage_remove_second_layer_of_trash); }));
+        zoom.on(color::garbage_can_trash, useAction([top] {
+                    removeTrash({top}, step::garbage_remove_second_layer_of_trash);
+                }));
     } else if (garbage == second && tuna) {
         ObjectRef bottom = zoom.obj("garbage_bottom");
-        zoom.on(color::garbage_can_trash, use([bottom] {
+        zoom.on(color::garbage_can_trash, useAction([bottom] {
                     removeTrash({bottom, streetTrash()}, step::garbage_pick_rest_of_ho);
                 }));
     }
@@ -94,7 +86,7 @@ void zoomPoliceCarInside(scenekit::ZoomBody& zoom) {
     sayOnce("COMMENT_S_PLAYER_THANK_GOD_KEYS_HERE_VO");
     if (!waiting) return;
     ObjectRef picture = zoom.picture().ref();
-    zoom.on(color::police_car_key, use([key, picture] {
+    zoom.on(color::police_car_key, useAction([key, picture] {
                 Sequence()
                     .then([key, picture] {
                         ui::hopaUI::hide(false);
@@ -121,25 +113,22 @@ void zoomSecondPoliceCar(scenekit::ZoomBody& zoom) {
     zoom.obj("old_cloth")->setAlpha(open ? 0 : 255);
     if (!open) return;
     ObjectRef picture = zoom.picture().ref();
-    auto exhaust = scene_actions::plainAction(
-        [picture] {
-            Sequence()
-                .then([] { game::platform().inventory.remove("old_cloth"); })
-                .play([picture] {
-                    return playClip(*picture,
-                                    {.video = "Street/cloth_into_exhaust", .x = 200, .y = 150});
-                })
-                .then([] {
-                    ui::say("COMMENT_S_PLAYER_CAR_SHOULD_BE_DISABLED_VO",
-                            tbl({{"sound", "comment_s_player_car_should_be_disabled_vo"}}));
-                    playSound("clog_the_exhaust");
-                })
-                .wait(0.5)
-                .write(var::prologue_second_police_car_states, at(step::second_car_done))
-                .unlockAndReset();
-            return false;
-        },
-        "");
+    auto exhaust = runAction([picture] {
+        Sequence()
+            .then([] { game::platform().inventory.remove("old_cloth"); })
+            .play([picture] {
+                return playClip(*picture,
+                                {.video = "Street/cloth_into_exhaust", .x = 200, .y = 150});
+            })
+            .then([] {
+                ui::say("COMMENT_S_PLAYER_CAR_SHOULD_BE_DISABLED_VO",
+                        tbl({{"sound", "comment_s_player_car_should_be_disabled_vo"}}));
+                playSound("clog_the_exhaust");
+            })
+            .wait(0.5)
+            .write(var::prologue_second_police_car_states, at(step::second_car_done))
+            .unlockAndReset();
+    });
     zoom.on(
         color::second_car_exhaust,
         genItemAction({{"old_cloth", exhaust}, {"noitem", genSay("COMMENT_S_CLOG_THE_EXHAUST")}}));
