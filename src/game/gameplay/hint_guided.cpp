@@ -34,11 +34,6 @@ using platform::Value;
 constexpr int kArrowZOrder = 1000;
 constexpr double kBobSeconds = 5;
 
-ObjectRef sceneField(const char* name) {
-    platform::Scene* scene = game::platform().scenes.current();
-    return scene ? scene->ns().get(name).asObject() : ObjectRef();
-}
-
 const ChapterHintContent* currentContent() {
     const ChapterHintContent* content =
         chapterHintContent(game::platform().scenes.currentChapter());
@@ -139,7 +134,7 @@ ObjectRef makeArrow(Object& parent, double x, double y, const std::string& direc
 
 void showWalkArrow(const ArrowData& at, GuideExtra extra) {
     ArrowPlace place = placeOf(at);
-    ObjectRef parent = sceneField("secondary_root_object");
+    ObjectRef parent = detail::sceneField("secondary_root_object");
     if (place.close_zoom && detail::zoomCloseBound()) {
         detail::hintZoomClose();
         combiner::killCurrentCombiner();
@@ -220,7 +215,7 @@ GuidedAnswer guideTo(const std::string& target, GuideExtra extra) {
     if (!arrow_of) return HINT_TASK_DEFAULT;
     const ArrowData at = arrow_of();
     const ArrowPlace place = placeOf(at);
-    ObjectRef root = sceneField("root_object");
+    ObjectRef root = detail::sceneField("root_object");
     const bool panned =
         root && panTallSceneIfNeeded(place.x, place.y, 1, 1, *root, PanTarget::other);
     Object* container = panned ? detail::tallSceneContainer() : nullptr;
@@ -364,6 +359,11 @@ void hideAnyHintArrows() {
 
 namespace detail {
 
+ObjectRef sceneField(const char* name) {
+    platform::Scene* scene = game::platform().scenes.current();
+    return scene ? scene->ns().get(name).asObject() : ObjectRef();
+}
+
 bool zoomListsColour(const std::string& colour) {
     ObjectRef container = zoom_scene::getActiveZoomContainer();
     return container && getAmpCoordinates(*container, colour).has_value();
@@ -392,18 +392,18 @@ void focusIfZoomed(double x, double y) {
 }
 
 double sceneViewHeight() {
-    ObjectRef root = sceneField("root_object");
+    ObjectRef root = detail::sceneField("root_object");
     return root && root->h() > 0 ? root->h() : game::platform().tree.viewport().h();
 }
 
 Object* tallSceneContainer() {
-    ObjectRef container = sceneField("scene_root_container");
+    ObjectRef container = detail::sceneField("scene_root_container");
     if (!container) return nullptr;
     return container->h() > sceneViewHeight() ? container.get() : nullptr;
 }
 
 void intoLayoutFrame(AmpCoordinates& found) {
-    ObjectRef container = sceneField("scene_root_container");
+    ObjectRef container = detail::sceneField("scene_root_container");
     if (!container || !found.frame || found.frame == container.get() ||
         !container->isAncestorOf(*found.frame))
         return;
@@ -413,13 +413,13 @@ void intoLayoutFrame(AmpCoordinates& found) {
 }
 
 std::optional<AmpCoordinates> sceneHotspot(const std::string& colour) {
-    if (ObjectRef under = sceneField("parent_root_object"))
+    if (ObjectRef under = detail::sceneField("parent_root_object"))
         if (std::optional<AmpCoordinates> found = getAmpCoordinates(*under, colour)) {
             intoLayoutFrame(*found);
             found->should_close_zoom = closesZoom(*found, colour);
             return found;
         }
-    if (ObjectRef under = sceneField("root_object"))
+    if (ObjectRef under = detail::sceneField("root_object"))
         if (std::optional<AmpCoordinates> found = getAmpCoordinates(*under, colour)) {
             found->should_close_zoom = false;
             return found;
@@ -428,7 +428,7 @@ std::optional<AmpCoordinates> sceneHotspot(const std::string& colour) {
 }
 
 double layoutContainerY() {
-    ObjectRef container = sceneField("scene_root_container");
+    ObjectRef container = detail::sceneField("scene_root_container");
     return container && container->h() > 1 ? container->y() : 0;
 }
 

@@ -112,6 +112,8 @@ platform::ObjectRef getGuidedHintItemArrow();
 void hideAnyHintArrows();
 
 namespace detail {
+// The object the current scene keeps under that name in its namespace; null without one.
+platform::ObjectRef sceneField(const char* name);
 // Whether a visible, opaque action map inside the open zoom lists the colour.
 bool zoomListsColour(const std::string& colour);
 // Whether a pointer at a hotspot found under the scene's parent root closes the open zoom:

@@ -31,11 +31,6 @@ constexpr int kItemArrowZOrder = 1000;
 constexpr int kIconZOrder = 40;
 constexpr double kSparkleHalfSize = 16;
 
-ObjectRef sceneField(const char* name) {
-    platform::Scene* scene = game::platform().scenes.current();
-    return scene ? scene->ns().get(name).asObject() : ObjectRef();
-}
-
 // The inventory pane's object for the item, turned to the item's page; null without a slot.
 ObjectRef slotOf(const std::string& item) {
     platform::Platform& p = game::platform();
@@ -187,7 +182,7 @@ void runShot(const SparkleHintParams& params) {
         close_zoom = found.should_close_zoom;
     }
     if (params.force_on_zoom || params.ui_destination) close_zoom = false;
-    ObjectRef parent = sceneField("secondary_root_object");
+    ObjectRef parent = detail::sceneField("secondary_root_object");
     if (close_zoom) closeZoomForPointer(params.inv_item ? &*params.inv_item : nullptr);
     const bool has_destination = x && y;
     double dx = x.value_or(0), dy = y.value_or(0);
@@ -247,7 +242,7 @@ ItemArrowPlace placeItemArrow(const HintIcon& icon, const ItemArrowData& arrow) 
         return {arrow.object, arrow.object->pivotX() + arrow.dx, arrow.object->pivotY() + arrow.dy,
                 arrow.at.direction, false};
     }
-    ItemArrowPlace place{sceneField("secondary_root_object"), arrow.at.x, arrow.at.y,
+    ItemArrowPlace place{detail::sceneField("secondary_root_object"), arrow.at.x, arrow.at.y,
                          arrow.at.direction, true};
     bool close_zoom = arrow.kind != ItemArrowData::Kind::InZoom;
     if (arrow.kind == ItemArrowData::Kind::Scene && arrow.at.kind == ArrowData::Kind::Back) {
