@@ -76,6 +76,15 @@ SceneActionPtr plainAction(std::function<bool()> handler, const std::string& cur
     return action;
 }
 
+SceneActionPtr runAction(std::function<void()> run, const std::string& cursor) {
+    return plainAction(
+        [run = std::move(run)] {
+            run();
+            return false;
+        },
+        cursor);
+}
+
 // The record of a list from options normalised already: a second normalisation would
 // turn a cursor "none" (removed by the first) into genMultiple's default.
 SceneActionPtr multipleFrom(ActionList callbacks_as_table, const TablePtr& options) {

@@ -78,6 +78,8 @@ namespace scene_actions {
 
 // A record that runs the handler, with that cursor key.
 SceneActionPtr plainAction(std::function<bool()> handler, const std::string& cursor);
+// A record that runs the function and lets the selection go, with that cursor key.
+SceneActionPtr runAction(std::function<void()> run, const std::string& cursor = "");
 // The record of a list from options normalised already.
 SceneActionPtr multipleFrom(ActionList callbacks_as_table, const platform::TablePtr& options);
 // The sound part of a list: null without a sound option.

@@ -21,6 +21,7 @@ using platform::ObjectRef;
 using platform::tbl;
 using platform::Value;
 using scene_actions::plainAction;
+using scene_actions::runAction;
 using scenekit::number;
 
 constexpr const char* kCollectible = "chapter1.backalley/collectible_backalley";
@@ -206,12 +207,9 @@ void BackAlley::build() {
         createFullSceneItemUseDetector(*container(), "ladder", color::kBackAlleyLadderDetector);
         ObjectRef shadow = obj("ladder_shadow"), hardpoint = obj("video_ladder_hardpoint");
         bindColorHotspot(color::kBackAlleyLadderDetector,
-                         genItemAction({{"ladder", plainAction(
-                                                       [shadow, hardpoint] {
-                                                           onLadderPlaced(shadow, hardpoint);
-                                                           return false;
-                                                       },
-                                                       "")}}));
+                         genItemAction({{"ladder", runAction([shadow, hardpoint] {
+                                             onLadderPlaced(shadow, hardpoint);
+                                         })}}));
     }
 
     const bool balcony_open = ladder_placed && !back_alley::isBalconySolved();

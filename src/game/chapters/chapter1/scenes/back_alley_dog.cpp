@@ -18,7 +18,7 @@ namespace {
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
-using scene_actions::plainAction;
+using scene_actions::runAction;
 using scenekit::number;
 
 constexpr const char* kSceneDog = "videoDogIdle";     // the scene's idle clip
@@ -37,15 +37,6 @@ ObjectRef nsClip(const char* key) {
 
 bool playing(const ObjectRef& clip) {
     return clip && clip->text("playback_state") == "playing";
-}
-
-SceneActionPtr run(std::function<void()> sequence) {
-    return plainAction(
-        [sequence] {
-            sequence();
-            return false;
-        },
-        "");
 }
 
 void onBoneUsed(ObjectRef bone, ObjectRef hardpoint) {
@@ -154,10 +145,11 @@ void zoomDog(scenekit::ZoomBody& zoom) {
     if (!bone_given) {
         idleDog(zoom);
         ObjectRef bone = zoom.obj("bone"), hardpoint = zoom.obj("video_zoom_dog_hardpoint");
-        zoom.on(color::bazd_dog,
-                genItemAction({{"noitem", genSay("LOOK_DOG_IDLE")},
-                               {"bone", run([bone, hardpoint] { onBoneUsed(bone, hardpoint); })},
-                               {"hairpin", genSay("HAIRPIN_USED_PREMATURE")}}));
+        zoom.on(
+            color::bazd_dog,
+            genItemAction({{"noitem", genSay("LOOK_DOG_IDLE")},
+                           {"bone", runAction([bone, hardpoint] { onBoneUsed(bone, hardpoint); })},
+                           {"hairpin", genSay("HAIRPIN_USED_PREMATURE")}}));
         return;
     }
     eatingDog(zoom);
@@ -165,14 +157,15 @@ void zoomDog(scenekit::ZoomBody& zoom) {
         zoom.on(color::bazd_dog, genSay("LOOK_DOG_BONE"));
         if (number(var::backalley_hairpin_used) == 0) {
             ObjectRef gate = zoom.obj("zoom_gate_closed");
-            zoom.on(color::bazd_lock, genItemAction({{"noitem", run([gate] { shakeDoor(gate); })},
-                                                     {"hairpin", run(onHairPinUsed)}}));
+            zoom.on(color::bazd_lock,
+                    genItemAction({{"noitem", runAction([gate] { shakeDoor(gate); })},
+                                   {"hairpin", runAction(onHairPinUsed)}}));
         } else {
             zoom.on(color::bazd_lock,
                     genSwitch("BackAlley01Minigame", platform::tbl({{"cursor", "minigame"}})));
         }
     } else if (number(var::backalley_gate_opened) == 0) {
-        zoom.on(color::bazd_lock, run(openGate));
+        zoom.on(color::bazd_lock, runAction(openGate));
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
-using scene_actions::plainAction;
+using scene_actions::runAction;
 using scenekit::number;
 
 bool is(scenekit::Var var) {
@@ -23,16 +23,6 @@ bool is(scenekit::Var var) {
 
 void shown(const ObjectRef& object, bool visible) {
     if (object) object->set("visible", visible);
-}
-
-// An item branch that runs the sequence with the zoom's objects it needs.
-SceneActionPtr run(std::function<void()> sequence) {
-    return plainAction(
-        [sequence] {
-            sequence();
-            return false;
-        },
-        "");
 }
 
 // --- The balcony ---
@@ -164,7 +154,7 @@ void zoomBalcony(scenekit::ZoomBody& zoom) {
     if (!planks_removed) {
         ObjectRef plank = zoom.obj("plank_bottom"), hardpoint = zoom.obj("plank_video_hardpoint");
         zoom.on(color::bazb_balcony, genItemAction({{"noitem", genSay("LOOK_BALCONY_PLANKS")},
-                                                    {"police_club", run([plank, hardpoint] {
+                                                    {"police_club", runAction([plank, hardpoint] {
                                                          onPoliceBatonUsed(plank, hardpoint);
                                                      })}}));
     } else if (!pegs_solved && !symbol_placed) {
@@ -172,8 +162,9 @@ void zoomBalcony(scenekit::ZoomBody& zoom) {
         ObjectRef placed = zoom.obj("elephant_symbol_placed");
         zoom.on(color::bazb_balcony,
                 genItemAction({{"noitem", genSay("LOOK_BALCONY_MISSING_ELEPHANT")},
-                               {"elephant_symbol",
-                                run([anim, placed] { onElephantSymbolPlaced(anim, placed); })}}));
+                               {"elephant_symbol", runAction([anim, placed] {
+                                    onElephantSymbolPlaced(anim, placed);
+                                })}}));
     } else if (!pegs_solved) {
         zoom.on(color::bazb_balcony,
                 genSwitch("BackAlley02Minigame", platform::tbl({{"cursor", "minigame"}})));
@@ -189,7 +180,7 @@ void zoomTrashCan(scenekit::ZoomBody& zoom) {
         return;
     }
     ObjectRef lid = zoom.obj("lid");
-    zoom.on(color::baztc_trash_can, run([lid, wool_ball] { onLidRemove(lid, wool_ball); }));
+    zoom.on(color::baztc_trash_can, runAction([lid, wool_ball] { onLidRemove(lid, wool_ball); }));
 }
 
 }  // namespace chapter1::back_alley

@@ -17,7 +17,7 @@ namespace {
 
 using platform::ObjectRef;
 using platform::Value;
-using scene_actions::plainAction;
+using scene_actions::runAction;
 using scenekit::number;
 
 platform::Inventory& inventory() {
@@ -97,12 +97,7 @@ void zoomCat(scenekit::ZoomBody& zoom) {
         hairpin->set("hit_test", waits ? "disabled" : "enabled");
     zoom.obj("scene_amp")->set("visible", waits);
     if (waits) {
-        zoom.on(color::uzc_cat, genItemAction({{"wool_ball", plainAction(
-                                                                 [look] {
-                                                                     giveYarn(look);
-                                                                     return false;
-                                                                 },
-                                                                 "")},
+        zoom.on(color::uzc_cat, genItemAction({{"wool_ball", runAction([look] { giveYarn(look); })},
                                                {"noitem", genSay("COMMENT_LEARNED_MY_LESSON")}}));
         zoom.on(color::uzc_yarn_hint, genSay("COMMENT_GIVE_KITTY_YARN"));
     }
@@ -150,20 +145,10 @@ void zoomFishing(scenekit::ZoomBody& zoom) {
         handOutFish();
     } else if (fishing == number(step::fishing_place_fish)) {
         zoom.on(color::uzf_bucket,
-                genItemAction({{"fish", plainAction(
-                                            [fishes] {
-                                                placeFish(fishes);
-                                                return false;
-                                            },
-                                            "")},
+                genItemAction({{"fish", runAction([fishes] { placeFish(fishes); })},
                                {"noitem", genSay("COMMENT_PLACE_FISH_IN_BUCKET")}}));
     } else if (fishing == number(step::fishing_pick_up_bucket)) {
-        zoom.on(color::uzf_bucket, plainAction(
-                                       [bucket] {
-                                           pickUpBucket(bucket);
-                                           return false;
-                                       },
-                                       "take"));
+        zoom.on(color::uzf_bucket, runAction([bucket] { pickUpBucket(bucket); }, "take"));
     }
 }
 

@@ -52,15 +52,6 @@ std::shared_ptr<platform::Hotspot> useAction(std::function<void()> run) {
         {}, platform::tbl({{"cursor", "use"}}));
 }
 
-std::shared_ptr<platform::Hotspot> runAction(std::function<void()> run, const std::string& cursor) {
-    return scene_actions::plainAction(
-        [run = std::move(run)] {
-            run();
-            return false;
-        },
-        cursor);
-}
-
 ObjectRef playClip(platform::Object& parent, const Clip& clip) {
     Table params{{"parent", Value(&parent)},
                  {"video", clip.video},

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/foundation/objects/scene_action.h"
 #include "game/scenekit/names.h"
 #include "game/scenekit/sequence.h"
 #include "platform/object.h"
@@ -35,9 +36,7 @@ void playSound(const std::string& sound);
 
 // A click that runs `run` (cursor "use").
 std::shared_ptr<platform::Hotspot> useAction(std::function<void()> run);
-// A click (or an item given) that runs `run` and lets the selection go, with that cursor.
-std::shared_ptr<platform::Hotspot> runAction(std::function<void()> run,
-                                             const std::string& cursor = "");
+using scene_actions::runAction;
 
 // A clip of the chapter under `parent`, played once (or looping) from its start.
 struct Clip {
