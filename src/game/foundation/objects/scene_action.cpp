@@ -85,6 +85,15 @@ SceneActionPtr runAction(std::function<void()> run, const std::string& cursor) {
         cursor);
 }
 
+SceneActionPtr useAction(std::function<void()> run) {
+    return genExecute(
+        [run = std::move(run)](const Value&) {
+            run();
+            return Value();
+        },
+        {}, platform::tbl({{"cursor", "use"}}));
+}
+
 // The record of a list from options normalised already: a second normalisation would
 // turn a cursor "none" (removed by the first) into genMultiple's default.
 SceneActionPtr multipleFrom(ActionList callbacks_as_table, const TablePtr& options) {

@@ -80,6 +80,9 @@ namespace scene_actions {
 SceneActionPtr plainAction(std::function<bool()> handler, const std::string& cursor);
 // A record that runs the function and lets the selection go, with that cursor key.
 SceneActionPtr runAction(std::function<void()> run, const std::string& cursor = "");
+// genExecute of the function with the cursor "use": its sound, then the function, and the
+// selection let go.
+SceneActionPtr useAction(std::function<void()> run);
 // The record of a list from options normalised already.
 SceneActionPtr multipleFrom(ActionList callbacks_as_table, const platform::TablePtr& options);
 // The sound part of a list: null without a sound option.

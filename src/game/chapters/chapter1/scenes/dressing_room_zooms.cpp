@@ -134,13 +134,9 @@ void makeUpTable(scenekit::ZoomBody& zoom) {
     }
 
     if (slot_closed)
-        zoom.on(color::makeup_table_top_drawer,
-                genExecute(
-                    [top_closed, top_opened](const Value&) {
-                        openTopDrawer(top_closed, top_opened);
-                        return Value();
-                    },
-                    {}, platform::tbl({platform::Table::Entry{"cursor", "use"}})));
+        zoom.on(color::makeup_table_top_drawer, scene_actions::useAction([top_closed, top_opened] {
+                    openTopDrawer(top_closed, top_opened);
+                }));
     if (box == scenekit::number(step::finish_the_combiner))
         zoom.on(color::makeup_table_combiner,
                 genAssignCombiner({"large_gear", "small_gear"}, {kCombinerX, kCombinerY},

@@ -43,15 +43,6 @@ void playSound(const std::string& sound) {
     game::platform().sounds.play(sound);
 }
 
-std::shared_ptr<platform::Hotspot> useAction(std::function<void()> run) {
-    return genExecute(
-        [run = std::move(run)](const Value&) {
-            run();
-            return Value();
-        },
-        {}, platform::tbl({{"cursor", "use"}}));
-}
-
 ObjectRef playClip(platform::Object& parent, const Clip& clip) {
     Table params{{"parent", Value(&parent)},
                  {"video", clip.video},

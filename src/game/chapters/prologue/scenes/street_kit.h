@@ -34,9 +34,8 @@ platform::ObjectRef scaleBy(platform::Object& o, double by, double speed);
 
 void playSound(const std::string& sound);
 
-// A click that runs `run` (cursor "use").
-std::shared_ptr<platform::Hotspot> useAction(std::function<void()> run);
 using scene_actions::runAction;
+using scene_actions::useAction;
 
 // A clip of the chapter under `parent`, played once (or looping) from its start.
 struct Clip {

@@ -20,19 +20,11 @@ namespace prologue::tutorial_room {
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
+using scene_actions::useAction;
 
 namespace {
 
 constexpr double kTutorialLetterWait = 3.5;  // the collectible's tutorial step goes first
-
-std::shared_ptr<platform::Hotspot> use(std::function<void()> fn) {
-    return genExecute(
-        [fn = std::move(fn)](const Value&) {
-            fn();
-            return Value();
-        },
-        {}, platform::tbl({{"cursor", "use"}}));
-}
 
 ObjectRef canvasVideo(const ObjectRef& container) {
     Table clip{{"video", "TutorialRoom/remove_canvas"},
@@ -73,7 +65,7 @@ void policemanWarning(scenekit::Sequence& sequence) {
 }  // namespace
 
 std::shared_ptr<platform::Hotspot> Room::removeCanvas(TutorialRoom& room) {
-    return use([&room] {
+    return useAction([&room] {
         const ObjectRef container = room.container();
         const bool tutorial = hopaTutorial::isRunning();
         scenekit::Sequence()
@@ -127,7 +119,7 @@ void Room::takeLetter(TutorialRoom& room) {
 }
 
 std::shared_ptr<platform::Hotspot> Room::turnDrawerLampOn(TutorialRoom& room) {
-    return use([&room] {
+    return useAction([&room] {
         const ObjectRef lamp = room.obj("lamp");
         scenekit::Sequence()
             .then([&room] {
@@ -142,7 +134,7 @@ std::shared_ptr<platform::Hotspot> Room::turnDrawerLampOn(TutorialRoom& room) {
 }
 
 std::shared_ptr<platform::Hotspot> Room::closePaintbox(TutorialRoom& room) {
-    return use([&room] {
+    return useAction([&room] {
         const ObjectRef drawer_closed = room.obj("box_drawer_closed");
         scenekit::Sequence()
             .then([&room] {

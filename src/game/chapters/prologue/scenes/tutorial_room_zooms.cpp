@@ -17,17 +17,9 @@ namespace prologue::tutorial_room {
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
+using scene_actions::useAction;
 
 namespace {
-
-SceneActionPtr act(std::function<void()> fn) {
-    return genExecute(
-        [fn = std::move(fn)](const Value&) {
-            fn();
-            return Value();
-        },
-        {}, platform::tbl({{"cursor", "use"}}));
-}
 
 // Writes the close-up's step and builds the room again (the close-up with it).
 void advance(Var holder, scenekit::Step step) {
@@ -123,7 +115,7 @@ void zoomPoliceMan(scenekit::ZoomBody& zoom) {
     lid->set("z_order", 1);
     if (!is(var::tutorial_room_zoom_police_man, step::police_man_open_spyglass)) return;
     const ObjectRef picture = zoom.picture().ref();
-    zoom.on(color::spyglass_lid, act([picture, lid] { spyglass(picture, lid); }));
+    zoom.on(color::spyglass_lid, useAction([picture, lid] { spyglass(picture, lid); }));
 }
 
 void replaceBackgroundAmbienceUponExit(const Value&) {
@@ -145,7 +137,7 @@ void zoomDrawer(scenekit::ZoomBody& zoom) {
     }
     const ObjectRef picture = zoom.picture().ref();
     if (is(drawer, step::drawer_unlock_the_drawer)) {
-        auto unlock = act([picture] {
+        auto unlock = useAction([picture] {
             scenekit::Sequence()
                 .then([] {
                     pf().inventory.remove("drawer_key");
@@ -171,7 +163,7 @@ void zoomDrawer(scenekit::ZoomBody& zoom) {
         });
         zoom.on(color::drawer_front, genItemAction({{"drawer_key", unlock}, {"noitem", rattle}}));
     } else if (is(drawer, step::drawer_open_the_drawer)) {
-        zoom.on(color::drawer_front, act([closed, opened, necklace] {
+        zoom.on(color::drawer_front, useAction([closed, opened, necklace] {
                     setAlpha(closed, 0);
                     setAlpha(opened, 255);
                     setAlpha(necklace, 255);
@@ -199,7 +191,7 @@ void zoomPaintbox(scenekit::ZoomBody& zoom) {
     }
     if (is(box, step::paint_box_open_paint_box)) {
         zoom.obj("tr_zpbx_main_amp")->setAlpha(255);
-        zoom.on(color::room_paint_box_lid, act([lid, lid_opened] {
+        zoom.on(color::room_paint_box_lid, useAction([lid, lid_opened] {
                     pf().sounds.play("zoomPaintBox_open");
                     setAlpha(lid, 0);
                     setAlpha(lid_opened, 255);
@@ -207,7 +199,7 @@ void zoomPaintbox(scenekit::ZoomBody& zoom) {
                 }));
     } else if (is(box, step::paint_box_open_drawer)) {
         zoom.obj("tr_zpbx_drawer_amp")->setAlpha(255);
-        zoom.on(color::room_paint_box_drawer, act([drawer_closed, drawer_opened, chisel] {
+        zoom.on(color::room_paint_box_drawer, useAction([drawer_closed, drawer_opened, chisel] {
                     pf().sounds.play("zoomPaintBox_bottomSuitcaseOpen");
                     setAlpha(drawer_opened, 255);
                     setAlpha(drawer_closed, 0);
