@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/listener.h"
@@ -56,7 +57,7 @@ struct Front {
     bool modal_tutorial = false;
     bool journal = false;
     bool map = false;
-    std::string box{};
+    std::string_view box{};  // a message box type to open, or none
     bool minigame = false;
     bool inventory_bar = false;
     bool combiner = false;
@@ -96,7 +97,7 @@ public:
             for (int i = 0; i < 60; ++i) p.step(1.0 / 60);  // the book has faded in
         }
         ui::map::state().opened = f.map;
-        if (!f.box.empty()) ui::messageBox({.type = f.box});
+        if (!f.box.empty()) ui::messageBox({.type = std::string(f.box)});
         if (f.inventory_bar) ui::hopaUI::create();
         testing_support::standInMinigameFrame(f.minigame);
         if (f.combiner)
