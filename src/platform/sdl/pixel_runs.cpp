@@ -147,8 +147,7 @@ PixelRuns::PixelRuns(const SDL_Surface& argb) : surface_(argb) {
     row_start_.push_back(static_cast<std::uint32_t>(runs_.size()));
 }
 
-void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, PixelBox clip,
-                         bool opaque) const {
+bool PixelRuns::cut(PixelBox& part, int& x, int& y, PixelBox clip) const {
     // The part within the picture, moving the copy with it.
     if (part.x < 0) part.w += part.x, x -= part.x, part.x = 0;
     if (part.y < 0) part.h += part.y, y -= part.y, part.y = 0;
@@ -159,7 +158,17 @@ void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, Pixel
     if (int dy = clip.y - y; dy > 0) part.h -= dy, part.y += dy, y += dy;
     part.w -= std::max(0, x + part.w - clip.x - clip.w);
     part.h -= std::max(0, y + part.h - clip.y - clip.h);
-    if (part.w <= 0 || part.h <= 0) return;
+    return part.w > 0 && part.h > 0;
+}
+
+PixelBox PixelRuns::copiedBox(PixelBox part, int x, int y, PixelBox clip) const {
+    if (!cut(part, x, y, clip)) return {x, y, 0, 0};
+    return {x, y, part.w, part.h};
+}
+
+void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, PixelBox clip,
+                         bool opaque) const {
+    if (!cut(part, x, y, clip)) return;
     const int from = part.x, to = part.x + part.w;
     for (int row = 0; row < part.h; ++row) {
         const std::uint32_t* src = rowOf(surface_, part.y + row);
