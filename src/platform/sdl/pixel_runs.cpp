@@ -76,10 +76,54 @@ Lanes8 mixedLanes(Lanes8 s, Lanes8 d) {
     return (blendedLanes(s, d, a) & ~(keep | take)) | (d & keep) | (s & take);
 }
 
+#if defined(__x86_64__)
+// With AVX2, four pixels' channels fit one register's 16-bit lanes: half the work of two
+// SSE2 halves, by the same sums. Chosen at run time, so the program runs without it too.
+#define HOPA_AVX2 __attribute__((target("avx2")))
+using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
+
+HOPA_AVX2 Lanes16 blendedLanes16(Lanes16 s, Lanes16 d, Lanes16 a) {
+    const Lanes16 full_alpha{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    return (((s | full_alpha) * a) >> 8) + ((d * (255 - a)) >> 8);
+}
+
+HOPA_AVX2 Lanes16 alphaLanes16(Lanes16 s) {
+    return __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+}
+
+// The first pixels of a run, four at a time; returns how many it did.
+template <bool kMix>
+HOPA_AVX2 int wideRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes16 s8, d8;
+        std::memcpy(&s8, src + i, sizeof s8);
+        std::memcpy(&d8, dst + i, sizeof d8);
+        const Lanes16 s = __builtin_convertvector(s8, Lanes16);
+        const Lanes16 d = __builtin_convertvector(d8, Lanes16);
+        const Lanes16 a = alphaLanes16(s);
+        Lanes16 out = blendedLanes16(s, d, a);
+        if constexpr (kMix) {
+            const Lanes16 keep = reinterpret_cast<Lanes16>(a == 0);
+            const Lanes16 take = reinterpret_cast<Lanes16>(a == 255);
+            out = (out & ~(keep | take)) | (d & keep) | (s & take);
+        }
+        const Bytes16 o = __builtin_convertvector(out, Bytes16);
+        std::memcpy(dst + i, &o, sizeof o);
+    }
+    return i;
+}
+
+const bool kWide = __builtin_cpu_supports("avx2");
+#endif
+
 // The pixels of a run over the target's, four at a time by `lanes`, the last by `one`.
-template <class Lanes, class One>
+template <bool kMix, class Lanes, class One>
 void overRun(const std::uint32_t* src, std::uint32_t* dst, int n, Lanes lanes, One one) {
     int i = 0;
+#if defined(__x86_64__)
+    if (kWide) i = wideRun<kMix>(src, dst, n);
+#endif
     for (; i + 4 <= n; i += 4) {
         Bytes16 s, d;
         std::memcpy(&s, src + i, sizeof s);
@@ -92,12 +136,12 @@ void overRun(const std::uint32_t* src, std::uint32_t* dst, int n, Lanes lanes, O
 }
 
 void blendRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
-    overRun(
+    overRun<false>(
         src, dst, n, [](Lanes8 s, Lanes8 d) { return blendedLanes(s, d, alphaLanes(s)); }, blended);
 }
 
 void mixRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
-    overRun(src, dst, n, mixedLanes, mixed);
+    overRun<true>(src, dst, n, mixedLanes, mixed);
 }
 
 enum class Kind { Clear, Opaque, Blend };
