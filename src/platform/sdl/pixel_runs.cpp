@@ -120,19 +120,33 @@ const bool kWide = __builtin_cpu_supports("avx2");
 // The pixels of a run over the target's, four at a time by `lanes`, the last by `one`.
 template <bool kMix, class Lanes, class One>
 void overRun(const std::uint32_t* src, std::uint32_t* dst, int n, Lanes lanes, One one) {
+    if (n < 4) {
+        for (int i = 0; i < n; ++i) dst[i] = one(src[i], dst[i]);
+        return;
+    }
+    // The last four pixels, taken before any is drawn: drawn last from the target as it
+    // was, they may overlap the fours before them (a pixel depends on its own two alone).
+    Bytes16 last_s, last_d;
+    std::memcpy(&last_s, src + n - 4, sizeof last_s);
+    std::memcpy(&last_d, dst + n - 4, sizeof last_d);
     int i = 0;
 #if defined(__x86_64__)
     if (kWide) i = wideRun<kMix>(src, dst, n);
 #endif
+    auto four = [&lanes](Bytes16 s, Bytes16 d) {
+        return narrow(lanes(widenLow(s), widenLow(d)), lanes(widenHigh(s), widenHigh(d)));
+    };
     for (; i + 4 <= n; i += 4) {
         Bytes16 s, d;
         std::memcpy(&s, src + i, sizeof s);
         std::memcpy(&d, dst + i, sizeof d);
-        const Bytes16 out =
-            narrow(lanes(widenLow(s), widenLow(d)), lanes(widenHigh(s), widenHigh(d)));
+        const Bytes16 out = four(s, d);
         std::memcpy(dst + i, &out, sizeof out);
     }
-    for (; i < n; ++i) dst[i] = one(src[i], dst[i]);
+    if (i < n) {
+        const Bytes16 out = four(last_s, last_d);
+        std::memcpy(dst + n - 4, &out, sizeof out);
+    }
 }
 
 void blendRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
