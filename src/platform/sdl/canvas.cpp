@@ -33,6 +33,7 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void Canvas::clear(Color color) {
+    if (!queue_.empty()) settle();  // copies made before the clear lie under it
     SDL_RenderSetClipRect(renderer_, nullptr);
     clips_.clear();
     clear_ = color;
@@ -45,6 +46,13 @@ void Canvas::settleClear() {
     clear_.reset();
 }
 
+void Canvas::settle() {
+    settleClear();
+    if (queue_.empty()) return;
+    SDL_RenderFlush(renderer_);  // what SDL holds is drawn first
+    queue_.drawOnto(*target_);
+}
+
 void Canvas::quad(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
     if (paint.color.a == 0) return;
     Point p0 = m.apply({local.x, local.y});
@@ -53,7 +61,6 @@ void Canvas::quad(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
         straight({p0.x, p0.y, p1.x - p0.x, p1.y - p0.y}, paint, uv);
         return;
     }
-    settleClear();
     if (software_ && paint.texture) {
         if (const TurnedCopy* copy = turnedCopy(m, local, paint, uv)) {
             Point at = m.apply({0, 0});
@@ -63,6 +70,7 @@ void Canvas::quad(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
             return;
         }
     }
+    settle();
     geometry(m, local, paint, uv);
 }
 
@@ -74,6 +82,7 @@ void Canvas::straight(Rect dst_rect, const Paint& paint, UvRect uv) {
         // An opaque fill needs no blending (the software renderer's fast path).
         bool opaque = paint.color.a == 255 && !paint.additive;
         if (opaque && fillDirectly(dst, paint.color)) return;
+        settle();
         SDL_SetRenderDrawBlendMode(renderer_,
                                    opaque ? SDL_BLENDMODE_NONE : blendOf(paint.additive));
         SDL_SetRenderDrawColor(renderer_, paint.color.r, paint.color.g, paint.color.b,
@@ -93,6 +102,7 @@ void Canvas::straight(Rect dst_rect, const Paint& paint, UvRect uv) {
     else
         settleClear();
     if (copyDirectly(src, dst, paint, copy)) return;
+    settle();
     SDL_SetTextureBlendMode(paint.texture, copy ? SDL_BLENDMODE_NONE : blendOf(paint.additive));
     SDL_SetTextureColorMod(paint.texture, paint.color.r, paint.color.g, paint.color.b);
     SDL_SetTextureAlphaMod(paint.texture, paint.color.a);
@@ -141,12 +151,15 @@ bool Canvas::coversScreen(const SDL_Rect& src, const SDL_FRect& dst, int tw, int
            d->y + d->h >= h;
 }
 
+bool Canvas::direct(const Paint& paint) const {
+    return target_ && paint.runs && !paint.additive && !SDL_MUSTLOCK(target_) &&
+           target_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+           paint.color == Color{255, 255, 255, 255} && SDL_GetRenderTarget(renderer_) == nullptr;
+}
+
 bool Canvas::copyDirectly(const SDL_Rect& src, const SDL_FRect& dst, const Paint& paint,
                           bool opaque) {
-    if (!target_ || !paint.runs || paint.additive || SDL_MUSTLOCK(target_) ||
-        target_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        !(paint.color == Color{255, 255, 255, 255}) || SDL_GetRenderTarget(renderer_) != nullptr)
-        return false;
+    if (!direct(paint)) return false;
     std::optional<SDL_Rect> d = copiedPixels(dst);
     int tw = 0, th = 0;
     SDL_QueryTexture(paint.texture, nullptr, nullptr, &tw, &th);
@@ -155,9 +168,8 @@ bool Canvas::copyDirectly(const SDL_Rect& src, const SDL_FRect& dst, const Paint
     if (!area) return false;
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer_, &viewport);
-    SDL_RenderFlush(renderer_);  // what SDL holds is drawn first
-    paint.runs->copyOnto(*target_, {src.x, src.y, src.w, src.h}, d->x + viewport.x,
-                         d->y + viewport.y, {area->x, area->y, area->w, area->h}, opaque);
+    queue_.copy(*paint.runs, {src.x, src.y, src.w, src.h}, d->x + viewport.x, d->y + viewport.y,
+                {area->x, area->y, area->w, area->h}, opaque);
     return true;
 }
 
@@ -171,11 +183,10 @@ bool Canvas::fillDirectly(const SDL_FRect& dst, Color color) {
     if (!area) return false;
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer_, &viewport);
-    SDL_RenderFlush(renderer_);
     // SDL fills at least one pixel each way.
-    fillOnto(*target_, {d->x + viewport.x, d->y + viewport.y, std::max(d->w, 1), std::max(d->h, 1)},
-             {area->x, area->y, area->w, area->h},
-             SDL_MapRGBA(target_->format, color.r, color.g, color.b, color.a));
+    queue_.fill({d->x + viewport.x, d->y + viewport.y, std::max(d->w, 1), std::max(d->h, 1)},
+                {area->x, area->y, area->w, area->h},
+                SDL_MapRGBA(target_->format, color.r, color.g, color.b, color.a));
     return true;
 }
 
@@ -297,7 +308,7 @@ void Canvas::geometryNoBlend(const Affine& m, Rect local, const Paint& paint, Uv
 }
 
 void Canvas::endFrame() {
-    settleClear();  // a frame with nothing drawn is the clear alone
+    settle();  // a frame with nothing drawn is the clear alone
     ++frame_;
     for (auto it = turned_.begin(); it != turned_.end();) {
         if (frame_ - it->second.used > kKeepFrames) {
@@ -315,7 +326,7 @@ Canvas::~Canvas() {
 
 void Canvas::triangles(const std::vector<CanvasVertex>& vertices, SDL_Texture* texture,
                        bool additive) {
-    settleClear();
+    settle();
     std::size_t count = vertices.size() - vertices.size() % 3;
     if (count == 0) return;
     std::vector<SDL_Vertex> out;

@@ -3,7 +3,9 @@
 // affine transform, triangle lists, ellipses and a stack of clip rectangles.
 //
 // Quads whose transform keeps the axes (no rotation, no skew, no mirroring) are copied
-// straight (the fast path of the software renderer); all others are two triangles. On the
+// straight (the fast path of the software renderer); all others are two triangles. On a
+// surface drawn directly, straight copies wait in a queue (copy_queue.h) until an SDL
+// drawing or the frame's end needs them drawn. On the
 // software renderer a turned picture is drawn once into a copy of its screen box, which
 // is then copied straight for as long as frames keep drawing it so (kKeepFrames after
 // the last; a turning picture makes a copy a frame).
@@ -21,6 +23,7 @@
 
 #include "platform/geometry.h"
 #include "platform/images.h"
+#include "platform/sdl/copy_queue.h"
 
 struct SDL_Rect;
 struct SDL_FRect;
@@ -63,9 +66,9 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // For drawing on the renderer directly: the frame's clear is made first.
+    // For drawing on the renderer directly: what the frame put off is drawn first.
     SDL_Renderer* renderer() {
-        settleClear();
+        settle();
         return renderer_;
     }
     // The surface a software renderer draws on, when known (an off-screen one): straight
@@ -121,8 +124,11 @@ private:
     };
     void applyClip();
     void settleClear();  // makes the waiting clear, if any
+    void settle();       // makes the waiting clear and draws the queued copies
     // Whether a straight copy to `dst` leaves no pixel of the screen as it was.
     bool coversScreen(const SDL_Rect& src, const SDL_FRect& dst, int tw, int th) const;
+    // Whether a paint's texture may be copied from its pixels onto the target.
+    bool direct(const Paint& paint) const;
     // Copies the texture's part `src` to `dst` from its pixels; false when SDL must.
     bool copyDirectly(const SDL_Rect& src, const SDL_FRect& dst, const Paint& paint, bool opaque);
     // Fills `dst` with an opaque colour on the target surface; false when SDL must.
@@ -134,6 +140,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
     std::optional<Color> clear_;  // the clear that waits for the first drawing
+    CopyQueue queue_;
     bool software_ = false;
     std::vector<PixelRect> clips_;
     std::map<TurnedKey, TurnedCopy> turned_;

@@ -76,28 +76,86 @@ Lanes8 mixedLanes(Lanes8 s, Lanes8 d) {
     return (blendedLanes(s, d, a) & ~(keep | take)) | (d & keep) | (s & take);
 }
 
-// The pixels of a run over the target's, four at a time by `lanes`, the last by `one`.
-template <class Lanes, class One>
-void overRun(const std::uint32_t* src, std::uint32_t* dst, int n, Lanes lanes, One one) {
+#if defined(__x86_64__)
+// With AVX2, four pixels' channels fit one register's 16-bit lanes: half the work of two
+// SSE2 halves, by the same sums. Chosen at run time, so the program runs without it too.
+#define HOPA_AVX2 __attribute__((target("avx2")))
+using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
+
+HOPA_AVX2 Lanes16 blendedLanes16(Lanes16 s, Lanes16 d, Lanes16 a) {
+    const Lanes16 full_alpha{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    return (((s | full_alpha) * a) >> 8) + ((d * (255 - a)) >> 8);
+}
+
+HOPA_AVX2 Lanes16 alphaLanes16(Lanes16 s) {
+    return __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+}
+
+// The first pixels of a run, four at a time; returns how many it did.
+template <bool kMix>
+HOPA_AVX2 int wideRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
     int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes16 s8, d8;
+        std::memcpy(&s8, src + i, sizeof s8);
+        std::memcpy(&d8, dst + i, sizeof d8);
+        const Lanes16 s = __builtin_convertvector(s8, Lanes16);
+        const Lanes16 d = __builtin_convertvector(d8, Lanes16);
+        const Lanes16 a = alphaLanes16(s);
+        Lanes16 out = blendedLanes16(s, d, a);
+        if constexpr (kMix) {
+            const Lanes16 keep = reinterpret_cast<Lanes16>(a == 0);
+            const Lanes16 take = reinterpret_cast<Lanes16>(a == 255);
+            out = (out & ~(keep | take)) | (d & keep) | (s & take);
+        }
+        const Bytes16 o = __builtin_convertvector(out, Bytes16);
+        std::memcpy(dst + i, &o, sizeof o);
+    }
+    return i;
+}
+
+const bool kWide = __builtin_cpu_supports("avx2");
+#endif
+
+// The pixels of a run over the target's, four at a time by `lanes`, the last by `one`.
+template <bool kMix, class Lanes, class One>
+void overRun(const std::uint32_t* src, std::uint32_t* dst, int n, Lanes lanes, One one) {
+    if (n < 4) {
+        for (int i = 0; i < n; ++i) dst[i] = one(src[i], dst[i]);
+        return;
+    }
+    // The last four pixels, taken before any is drawn: drawn last from the target as it
+    // was, they may overlap the fours before them (a pixel depends on its own two alone).
+    Bytes16 last_s, last_d;
+    std::memcpy(&last_s, src + n - 4, sizeof last_s);
+    std::memcpy(&last_d, dst + n - 4, sizeof last_d);
+    int i = 0;
+#if defined(__x86_64__)
+    if (kWide) i = wideRun<kMix>(src, dst, n);
+#endif
+    auto four = [&lanes](Bytes16 s, Bytes16 d) {
+        return narrow(lanes(widenLow(s), widenLow(d)), lanes(widenHigh(s), widenHigh(d)));
+    };
     for (; i + 4 <= n; i += 4) {
         Bytes16 s, d;
         std::memcpy(&s, src + i, sizeof s);
         std::memcpy(&d, dst + i, sizeof d);
-        const Bytes16 out =
-            narrow(lanes(widenLow(s), widenLow(d)), lanes(widenHigh(s), widenHigh(d)));
+        const Bytes16 out = four(s, d);
         std::memcpy(dst + i, &out, sizeof out);
     }
-    for (; i < n; ++i) dst[i] = one(src[i], dst[i]);
+    if (i < n) {
+        const Bytes16 out = four(last_s, last_d);
+        std::memcpy(dst + n - 4, &out, sizeof out);
+    }
 }
 
 void blendRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
-    overRun(
+    overRun<false>(
         src, dst, n, [](Lanes8 s, Lanes8 d) { return blendedLanes(s, d, alphaLanes(s)); }, blended);
 }
 
 void mixRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
-    overRun(src, dst, n, mixedLanes, mixed);
+    overRun<true>(src, dst, n, mixedLanes, mixed);
 }
 
 enum class Kind { Clear, Opaque, Blend };
@@ -147,8 +205,7 @@ PixelRuns::PixelRuns(const SDL_Surface& argb) : surface_(argb) {
     row_start_.push_back(static_cast<std::uint32_t>(runs_.size()));
 }
 
-void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, PixelBox clip,
-                         bool opaque) const {
+bool PixelRuns::cut(PixelBox& part, int& x, int& y, PixelBox clip) const {
     // The part within the picture, moving the copy with it.
     if (part.x < 0) part.w += part.x, x -= part.x, part.x = 0;
     if (part.y < 0) part.h += part.y, y -= part.y, part.y = 0;
@@ -159,7 +216,17 @@ void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, Pixel
     if (int dy = clip.y - y; dy > 0) part.h -= dy, part.y += dy, y += dy;
     part.w -= std::max(0, x + part.w - clip.x - clip.w);
     part.h -= std::max(0, y + part.h - clip.y - clip.h);
-    if (part.w <= 0 || part.h <= 0) return;
+    return part.w > 0 && part.h > 0;
+}
+
+PixelBox PixelRuns::copiedBox(PixelBox part, int x, int y, PixelBox clip) const {
+    if (!cut(part, x, y, clip)) return {x, y, 0, 0};
+    return {x, y, part.w, part.h};
+}
+
+void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, PixelBox clip,
+                         bool opaque) const {
+    if (!cut(part, x, y, clip)) return;
     const int from = part.x, to = part.x + part.w;
     for (int row = 0; row < part.h; ++row) {
         const std::uint32_t* src = rowOf(surface_, part.y + row);

@@ -39,6 +39,8 @@ public:
     // the picture, then the copy to the clip. `opaque`: every pixel copied as it is.
     void copyOnto(SDL_Surface& target, PixelBox part, int x, int y, PixelBox clip,
                   bool opaque) const;
+    // The target's pixels such a copy draws on (w or h 0: none).
+    PixelBox copiedBox(PixelBox part, int x, int y, PixelBox clip) const;
 
     // Opaque stretches of this many pixels or more are copied; shorter ones are mixed with
     // what lies around them.
@@ -57,6 +59,9 @@ private:
         std::int32_t n = 0;  // pixels
         Way way = Way::Copy;
     };
+    // Cuts a copy to the picture and the clip; false when nothing is left.
+    bool cut(PixelBox& part, int& x, int& y, PixelBox clip) const;
+
     const SDL_Surface& surface_;
     std::vector<Run> runs_;
     std::vector<std::uint32_t> row_start_;  // row y's runs from row_start_[y] to [y + 1]

@@ -69,10 +69,10 @@ void Renderer::draw(const Presentation& presentation, const RenderOptions& optio
     options_ = options;
     canvas_.clear({0, 0, 0, 255});
     drawObject(platform_.tree.top(), presentation.affine(), 1);
+    canvas_.endFrame();  // first: what it put off is drawn from pictures the others may drop
     textures_.endFrame();
     labels_->endFrame();
     videos_->endFrame();
-    canvas_.endFrame();
 }
 
 void Renderer::drawObject(Object& object, const Affine& parent_to_pixels, double parent_alpha) {

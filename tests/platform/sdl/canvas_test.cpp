@@ -139,5 +139,81 @@ TEST_F(CanvasTest, StraightCopiesLeaveThePixelsOfSdlsRenderer) {
         }
 }
 
+// Copies wait in a queue and are drawn band by band at the frame's end or before an SDL
+// drawing: on a screen of several bands, pictures that cross the bands' edges, clipped or
+// not, over an opaque backdrop, between opaque fills and translucent fills that SDL draws,
+// must still leave SDL's pixels.
+TEST(CanvasQueueTest, CopiesDrawnInBandsLeaveThePixelsOfSdlsRenderer) {
+    constexpr int kW = 70, kH = 3 * CopyQueue::kBandRows + 29;
+    auto surface = [](int w, int h, std::uint32_t seed, bool opaque) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        scribble(s, seed);
+        if (opaque)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) rowOf(s, y)[x] |= 0xFF000000u;
+        return s;
+    };
+    SDL_Surface* backdrop = surface(kW, kH, 3, true);
+    SDL_Surface* tall = surface(29, CopyQueue::kBandRows + 21, 5, false);
+    SDL_Surface* small = surface(kPictureW, kPictureH, 7, false);
+    const PixelRuns backdrop_runs(*backdrop), tall_runs(*tall), small_runs(*small);
+    struct Drawn {
+        SDL_Surface* surface;
+        SDL_Renderer* renderer;
+        std::unique_ptr<Canvas> canvas;
+        SDL_Texture *backdrop, *tall, *small;
+    };
+    auto open = [&](bool direct) {
+        Drawn d;
+        d.surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        d.renderer = SDL_CreateSoftwareRenderer(d.surface);
+        d.canvas = std::make_unique<Canvas>(d.renderer);
+        if (direct) d.canvas->drawDirectlyOn(d.surface);
+        d.backdrop = SDL_CreateTextureFromSurface(d.renderer, backdrop);
+        d.tall = SDL_CreateTextureFromSurface(d.renderer, tall);
+        d.small = SDL_CreateTextureFromSurface(d.renderer, small);
+        return d;
+    };
+    Drawn sdl = open(false), direct = open(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        for (Drawn* d : {&sdl, &direct}) {
+            const bool runs = d == &direct;
+            Canvas& canvas = *d->canvas;
+            auto picture = [&](SDL_Texture* texture, const PixelRuns& pixels, bool opaque) {
+                return Paint{
+                    texture, {255, 255, 255, 255}, false, opaque, runs ? &pixels : nullptr};
+            };
+            const Paint tall_paint = picture(d->tall, tall_runs, false);
+            const Paint small_paint = picture(d->small, small_runs, false);
+            const Rect tall_box{0, 0, double(tall->w), double(tall->h)};
+            canvas.clear({0, 0, 0, 255});
+            canvas.quad({}, {0, 0, kW, kH}, picture(d->backdrop, backdrop_runs, true));
+            canvas.quad({1, 0, 0, 1, 3, 30.5}, tall_box, tall_paint);
+            canvas.quad({1, 0, 0, 1, 30, CopyQueue::kBandRows - 5}, kWhole, small_paint);
+            canvas.quad({}, {20, 2 * CopyQueue::kBandRows - 3, 30, 9},
+                        {nullptr, {10, 200, 30, 255}});
+            canvas.pushClip({}, {10, CopyQueue::kBandRows - 10, 40, 20});
+            canvas.quad({1, 0, 0, 1, 25, CopyQueue::kBandRows - 20}, tall_box, tall_paint);
+            canvas.popClip();
+            // Drawn by SDL: what waits is drawn first.
+            canvas.quad({}, {5, 50, 50, 100}, {nullptr, {200, 20, 90, 100}});
+            canvas.quad({1, 0, 0, 1, 40, 2 * CopyQueue::kBandRows - 40}, tall_box, tall_paint);
+            canvas.quad(turned(35, 30, 3 * CopyQueue::kBandRows - 2), kWhole, small_paint);
+            canvas.quad({1, 0, 0, 1, 50.25, kH - 6.5}, kWhole, small_paint);
+            canvas.endFrame();
+            SDL_RenderFlush(d->renderer);
+        }
+        const std::optional<std::string> differs = firstDifference(sdl.surface, direct.surface);
+        EXPECT_FALSE(differs) << "frame " << frame << ": first at " << *differs;
+    }
+    for (Drawn* d : {&sdl, &direct}) {
+        d->canvas.reset();
+        for (SDL_Texture* t : {d->backdrop, d->tall, d->small}) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(d->renderer);
+        SDL_FreeSurface(d->surface);
+    }
+    for (SDL_Surface* s : {backdrop, tall, small}) SDL_FreeSurface(s);
+}
+
 }  // namespace
 }  // namespace platform::sdl

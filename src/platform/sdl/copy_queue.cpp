@@ -1,0 +1,44 @@
+#include "platform/sdl/copy_queue.h"
+
+#include <algorithm>
+
+namespace platform::sdl {
+
+void CopyQueue::copy(const PixelRuns& runs, PixelBox part, int x, int y, PixelBox clip,
+                     bool opaque) {
+    const PixelBox box = runs.copiedBox(part, x, y, clip);
+    if (box.w <= 0 || box.h <= 0) return;
+    entries_.push_back({&runs, part, x, y, clip, opaque, 0, box.y, box.y + box.h});
+}
+
+void CopyQueue::fill(PixelBox box, PixelBox clip, std::uint32_t pixel) {
+    const int top = std::max(box.y, clip.y), bottom = std::min(box.y + box.h, clip.y + clip.h);
+    const int left = std::max(box.x, clip.x), right = std::min(box.x + box.w, clip.x + clip.w);
+    if (top >= bottom || left >= right) return;
+    entries_.push_back({nullptr, box, 0, 0, clip, true, pixel, top, bottom});
+}
+
+void CopyQueue::drawOnto(SDL_Surface& target) {
+    int top = 0, bottom = 0;
+    for (const Entry& e : entries_) {
+        top = &e == &entries_.front() ? e.top : std::min(top, e.top);
+        bottom = std::max(bottom, e.bottom);
+    }
+    for (int y0 = top; y0 < bottom; y0 += kBandRows) {
+        const int y1 = std::min(y0 + kBandRows, bottom);
+        for (const Entry& e : entries_) {
+            if (e.top >= y1 || e.bottom <= y0) continue;
+            // The clip cut to the band's rows.
+            const int clip_top = std::max(e.clip.y, y0);
+            const PixelBox clip{e.clip.x, clip_top, e.clip.w,
+                                std::min(e.clip.y + e.clip.h, y1) - clip_top};
+            if (e.runs)
+                e.runs->copyOnto(target, e.part, e.x, e.y, clip, e.opaque);
+            else
+                fillOnto(target, e.part, clip, e.pixel);
+        }
+    }
+    entries_.clear();
+}
+
+}  // namespace platform::sdl
