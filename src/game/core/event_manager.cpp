@@ -76,7 +76,8 @@ void pass(List which, Visit visit) {
     }
 }
 
-void killOrRun(EventRecord& e) {
+// Inlined into every pass: a visit is too short for a call of its own.
+[[gnu::always_inline]] inline void killOrRun(EventRecord& e) {
     if (e.step) {
         if (e.step(e.params)) e.params.last_call = true;
         return;
@@ -264,11 +265,17 @@ std::size_t getNumEvents() {
 // --- Passes ---
 
 void update(double timeDelta) {
-    const bool paused = platformPaused();
-    pass(List::updateEvents, [&](EventRecord& e) {
-        e.params.k = paused && clockStops(e) ? 0 : timeDelta;
-        killOrRun(e);
-    });
+    // The pause is read once, as the pass begins: a loop of its own for each case.
+    if (platformPaused())
+        pass(List::updateEvents, [&](EventRecord& e) {
+            e.params.k = clockStops(e) ? 0 : timeDelta;
+            killOrRun(e);
+        });
+    else
+        pass(List::updateEvents, [&](EventRecord& e) {
+            e.params.k = timeDelta;
+            killOrRun(e);
+        });
     removeFinished(List::updateEvents);
 }
 
