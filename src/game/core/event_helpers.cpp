@@ -18,9 +18,12 @@ void setHitTest(platform::Object& object, platform::HitTest mode) {
     object.set("hit_test", kHitTestNames[static_cast<std::size_t>(mode)]);
 }
 
-// The delayed record's kill condition: when the time is used up, the call, then the end.
-bool delayedKill(Params& p) {
-    if (p.time_remaining > 0) return false;
+// A delayed record's visit: the time runs down; once it is used up, the call, then the end.
+bool delayedStep(Params& p) {
+    if (p.time_remaining > 0) {
+        p.time_remaining -= p.k;
+        return false;
+    }
     p.time_remaining = 0;
     if (p.wrapped_f) p.wrapped_f(p);
     return true;
@@ -31,6 +34,24 @@ bool timeRunOut(Params& p) {
     if (p.infinite || p.time_remaining > 0) return false;
     p.time_remaining = 0;
     return true;
+}
+
+// The run time of a timed or periodic record; -1 (PERIODS_INFINITE) is endless.
+void setDuration(Params& p, double duration) {
+    p.infinite = duration == -1;
+    p.duration = p.infinite ? 0 : duration;
+    p.time_remaining = p.duration;
+}
+
+// A periodic record's visit: the caller's kill condition, then the time; the call once
+// per period (the overshoot is dropped).
+bool periodicStep(Params& p) {
+    if ((p.user_kill && p.user_kill(p)) || timeRunOut(p)) return true;
+    p.countdown -= p.k;
+    if (p.countdown > 0) return false;
+    p.countdown = p.period;
+    p.wrapped_f(p);
+    return false;
 }
 
 // A running event of that name is lengthened to at least the duration.
@@ -88,8 +109,7 @@ EventPtr genDelayedEvent(DelayedEventParams params) {
     record->params.delay = *params.delay;
     record->params.time_remaining = *params.delay;
     record->params.wrapped_f = std::move(params.f);
-    record->f = [](Params& p) { p.time_remaining -= p.k; };
-    record->kill_condition = [](Params& p) { return delayedKill(p); };  // one call, not two
+    record->step = [](Params& p) { return delayedStep(p); };
     return record;
 }
 
@@ -100,9 +120,7 @@ EventPtr genTimedEvent(TimedEventParams params) {
     record->name = std::move(params.name);
     record->f = std::move(params.f);
     record->destructor = std::move(params.destructor);
-    record->params.infinite = *params.duration == -1;
-    record->params.duration = record->params.infinite ? 0 : *params.duration;
-    record->params.time_remaining = record->params.duration;
+    setDuration(record->params, *params.duration);
     record->params.user_kill = std::move(params.kill_condition);
     record->kill_condition = [](Params& p) {
         return timeRunOut(p) || (p.user_kill && p.user_kill(p));
@@ -112,24 +130,16 @@ EventPtr genTimedEvent(TimedEventParams params) {
 
 EventPtr genPeriodicEvent(PeriodicEventParams params) {
     if (!params.period) throw platform::ScriptError("Parameter 'period' must be defined!");
-    EventPtr record = genTimedEvent({.f =
-                                         [](Params& p) {
-                                             p.countdown -= p.k;
-                                             if (p.countdown > 0) return;
-                                             p.countdown = p.period;  // the overshoot is dropped
-                                             p.wrapped_f(p);
-                                         },
-                                     .duration = params.duration.value_or(-1),
-                                     .name = std::move(params.name)});
+    auto record = std::make_shared<EventRecord>();
+    record->name = std::move(params.name);
     Params& p = record->params;
+    setDuration(p, params.duration.value_or(-1));
     p.period = *params.period;
     p.countdown = *params.period;
     p.wrapped_f = std::move(params.f);
     p.user_kill = std::move(params.kill_condition);
-    p.timed_kill = timeRunOut;
-    record->kill_condition = [](Params& p) {
-        return (p.user_kill && p.user_kill(p)) || timeRunOut(p);  // timed_kill, called directly
-    };
+    p.timed_kill = timeRunOut;  // the periodic step asks it directly
+    record->step = [](Params& p) { return periodicStep(p); };
     return record;
 }
 

@@ -16,6 +16,8 @@
 // - The extra arguments of a delayed, periodic or animation callback are the captures of
 //   the C++ callback. A builder's function gets the event's params.
 // - A lock's params have no constructor or destructor of their own: both are the lock's.
+// - A delayed or periodic record (and a lock) is visited through its step: a caller that
+//   adds to its visit wraps the step.
 // - The interface root is the platform's UI root object.
 
 #include <functional>

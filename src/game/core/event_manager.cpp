@@ -76,7 +76,12 @@ void pass(List which, Visit visit) {
     }
 }
 
-void killOrRun(EventRecord& e) {
+// Inlined into every pass: a visit is too short for a call of its own.
+[[gnu::always_inline]] inline void killOrRun(EventRecord& e) {
+    if (e.step) {
+        if (e.step(e.params)) e.params.last_call = true;
+        return;
+    }
     if (e.kill_condition && e.kill_condition(e.params))
         e.params.last_call = true;
     else
@@ -152,14 +157,15 @@ void takeOut(EventRecord& e) {
 // --- Adding ---
 
 EventPtr add(List which, EventPtr record) {
-    if (!record || !record->f) throw platform::ScriptError("Parameters 'f' must be defined!");
+    if (!record || (!record->f && !record->step))
+        throw platform::ScriptError("Parameters 'f' must be defined!");
     if (!record->name.empty() && get(record->name))
         throw platform::ScriptError("Event with the name " + record->name + " already exists!");
     if (record->list >= 0) throw platform::ScriptError("Event is already added!");
     if (record->constructor) record->constructor(record->params);
     if (record->type == EventType::none)
         record->type = state().scene_binding ? EventType::scene : EventType::system;
-    if (which == List::updateEvents && !record->kill_condition)
+    if (which == List::updateEvents && !record->kill_condition && !record->step)
         game::platform().log.warning(
             "Parameter 'kill_condition' not defined! Possible leak if not destroyed manually");
     std::vector<EventPtr>& list = listOf(which);
@@ -259,11 +265,17 @@ std::size_t getNumEvents() {
 // --- Passes ---
 
 void update(double timeDelta) {
-    const bool paused = platformPaused();
-    pass(List::updateEvents, [&](EventRecord& e) {
-        e.params.k = paused && clockStops(e) ? 0 : timeDelta;
-        killOrRun(e);
-    });
+    // The pause is read once, as the pass begins: a loop of its own for each case.
+    if (platformPaused())
+        pass(List::updateEvents, [&](EventRecord& e) {
+            e.params.k = clockStops(e) ? 0 : timeDelta;
+            killOrRun(e);
+        });
+    else
+        pass(List::updateEvents, [&](EventRecord& e) {
+            e.params.k = timeDelta;
+            killOrRun(e);
+        });
     removeFinished(List::updateEvents);
 }
 

@@ -118,8 +118,12 @@ struct alignas(64) EventRecord {
     using Condition = std::function<bool(Params&)>;
 
     // The fields a pass reads come first; params, given by no initialiser, after them.
-    Fn f{};                            // required
-    Condition kill_condition{};        // asked before f; true: f is not called and the event ends
+    Fn f{};                      // required, unless step is set
+    Condition kill_condition{};  // asked before f; true: f is not called and the event ends
+    // The whole visit, asked in place of kill_condition and f; true ends the event as the
+    // kill condition's true does. The helpers' timed records, whose kill condition and
+    // function read the same clock, are visited through this one call.
+    Condition step{};
     std::string name{};                // unique over all eight lists, or ""
     EventType type = EventType::none;  // none when added: by scene binding
     std::optional<bool> pausable{};    // update list: whether its clock stops while paused
@@ -169,7 +173,7 @@ struct State {
 State& state();
 
 // --- Adding (each returns the record it added) ---
-// Raises "Parameters 'f' must be defined!" without f and "Event with the name <name>
+// Raises "Parameters 'f' must be defined!" without f (or step) and "Event with the name <name>
 // already exists!" for a name in use; then runs the constructor, sets the default type
 // and appends. Nothing is added on error.
 EventPtr addUpdateEvent(EventPtr record);

@@ -223,6 +223,17 @@ const Value& buildArg(const ListenerEntry& e, Value& own, const CallInfo& info,
     return own;
 }
 
+// A callback that gave false leaves the list (the run keeps it alive until it ends).
+[[gnu::noinline]] void drop(CallbackList& list, const ListenerEntry& e) {
+    auto it = findEntry(list, byToken(e.token));
+    if (it != ListAccess::entries(list).end()) ListAccess::erase(list, it);
+}
+
+void dropOnFalse(CallbackList& list, const ListenerEntry& e, const Value& result) {
+    if (result.isBool() && !result.asBool()) [[unlikely]]
+        drop(list, e);
+}
+
 void runEntry(CallbackList& list, ListenerEntry& e, const CallInfo& info) {
     std::optional<double> time;
     if (e.timeDelta) {
@@ -230,19 +241,35 @@ void runEntry(CallbackList& list, ListenerEntry& e, const CallInfo& info) {
         *e.timeDelta = 0;
     }
     const Value& arg = buildArg(e, e.params ? e.arg : info.run_arg, info, time);
-    Value result;
-    if (info.timing) {
-        const auto start = std::chrono::steady_clock::now();
-        result = e.func(arg);
-        e.execTime +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    } else {
-        result = e.func(arg);
-    }
-    if (result.isBool() && !result.asBool()) {
-        auto it = findEntry(list, byToken(e.token));  // kept alive by the run
-        if (it != ListAccess::entries(list).end()) ListAccess::erase(list, it);
-    }
+    if (!info.timing) return dropOnFalse(list, e, e.func(arg));
+    const auto start = std::chrono::steady_clock::now();
+    const Value result = e.func(arg);
+    e.execTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    dropOnFalse(list, e, result);
+}
+
+// Whether the run's table is {timeDelta = time} and no callback kept it: most entries of
+// a frame get the same time, so it holds it already.
+bool holdsTime(const Value& arg, double time) {
+    const TablePtr& table = arg.asTable();
+    if (!table || table.use_count() != 1 || table->size() != 1) return false;
+    const auto& [key, value] = table->entries()[0];
+    return isTimeDelta(key) && value.isNumber() &&
+           std::bit_cast<std::uint64_t>(value.asNumber()) == std::bit_cast<std::uint64_t>(time);
+}
+
+[[gnu::noinline]] const Value& timeArg(const ListenerEntry& e, const CallInfo& info, double time) {
+    return buildArg(e, info.run_arg, info, time);
+}
+
+// runEntry() for the frame's case, an untimed call of {timeDelta} alone and an entry that
+// is handed time and has no user parameters: the run's table, kept when it still holds
+// the time.
+void runOnTime(CallbackList& list, ListenerEntry& e, const CallInfo& info) {
+    const double time = *e.timeDelta + info.time;
+    *e.timeDelta = 0;
+    const bool kept = holdsTime(info.run_arg, time);
+    dropOnFalse(list, e, e.func(kept ? info.run_arg : timeArg(e, info, time)));
 }
 
 }  // namespace
@@ -328,7 +355,14 @@ void call(CallbackList* list, const Value& callParams) {
     } scope{*list};
     takeSnapshot(*list, snapshot, info.time);
     // The snapshot may grow no further: a nested run of this list takes the next buffer.
-    for (std::size_t i = 0; i < snapshot.size(); ++i) runEntry(*list, *snapshot[i], info);
+    const bool on_time = time_only && !info.timing;
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        ListenerEntry& e = *snapshot[i];
+        if (on_time && e.timeDelta && !e.params)
+            runOnTime(*list, e, info);
+        else
+            runEntry(*list, e, info);
+    }
 }
 
 void createObjectDestroyCallback(platform::ObjectRef obj,

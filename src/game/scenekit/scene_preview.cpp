@@ -24,14 +24,12 @@ void scenePreview(const std::string& switch_scene, double duration,
                                                    .delay = duration,
                                                    .name = "scene_preview_event"});
     back->type = event::EventType::system;
-    // Each frame of the wait names the way back as the scene to resume.
-    back->f = [count_down = back->f, return_scene](event::Params& params) {
-        count_down(params);
+    // The main menu ends the wait; each other frame of it names the way back as the scene
+    // to resume.
+    back->step = [due = back->step, return_scene](event::Params& params) {
+        if (game::platform().scenes.currentChapter() == "menu" || due(params)) return true;
         game::platform().variables.set("resume_scene", return_scene);
-    };
-    back->kill_condition = [due = back->kill_condition](event::Params& params) {
-        if (game::platform().scenes.currentChapter() == "menu") return true;
-        return due(params);
+        return false;
     };
     event::addUpdateEvent(back);
     switchSceneEx(switch_scene, swap);

@@ -87,6 +87,25 @@ TEST_F(EventHelpersTest, APeriodicCallComesEveryWholePeriodForItsDuration) {
     EXPECT_EQ(getNumEvents(), 1u);  // the endless one
 }
 
+// The caller's kill condition is asked before the time: the pass it ends in neither counts
+// the time down nor calls.
+TEST_F(EventHelpersTest, APeriodicCallersKillConditionComesBeforeTheTime) {
+    bool stop = false;
+    EventPtr e =
+        addUpdateEvent(genPeriodicEvent({.f = [this](Params&) { log_.push_back("f"); },
+                                         .period = 0.5,
+                                         .duration = 2,
+                                         .kill_condition = [&](Params&) { return stop; }}));
+    frames(2, 0.25);
+    EXPECT_EQ(log_, std::vector<std::string>{"f"});
+    stop = true;
+    frames(2, 0.25);  // the call due now does not come
+    EXPECT_EQ(log_, std::vector<std::string>{"f"});
+    EXPECT_FALSE(exists(e));
+    EXPECT_DOUBLE_EQ(e->params.time_remaining, 1.5);
+    EXPECT_DOUBLE_EQ(e->params.countdown, 0.5);
+}
+
 TEST_F(EventHelpersTest, ATimedEventWorksInEveryPassButTheOneItsTimeRunsOutIn) {
     int runs = 0;
     bool stop = false;

@@ -291,6 +291,33 @@ TEST_F(EventManagerTest, ConstructorRunsOnAddAndUpdateEventsWithoutKillCondition
     EXPECT_EQ(log_, std::vector<std::string>{"+a"});
 }
 
+// A step is the whole visit: neither the kill condition nor f is asked, and its true ends
+// the event as a kill condition's does. A record with only a step is complete.
+TEST_F(EventManagerTest, AStepIsTheWholeVisitAndItsTrueEndsTheEvent) {
+    EventPtr e = noting("a");
+    e->kill_condition = [this](Params&) {
+        log_.push_back("kill");
+        return false;
+    };
+    e->step = [](Params& p) {
+        p.time_remaining += p.k;
+        return p.time_remaining > 0.25;
+    };
+    addUpdateEvent(e);
+    update(0.1);
+    update(0.1);
+    EXPECT_TRUE(exists(e));
+    EXPECT_DOUBLE_EQ(e->params.time_remaining, 0.2);
+    update(0.1);
+    EXPECT_FALSE(exists(e));
+    EXPECT_EQ(log_, std::vector<std::string>{"~a"});
+
+    EventRecord alone;
+    alone.step = [](Params&) { return false; };
+    EXPECT_TRUE(exists(addUpdateEvent(std::move(alone))));
+    EXPECT_FALSE(game_.platform().log.contains("Possible leak"));
+}
+
 // Scene modules that add events from their entry points, played through the platform.
 class EventScene : public platform::Scene {
 public:
