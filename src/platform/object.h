@@ -31,7 +31,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -252,10 +251,14 @@ private:
     Table properties_;  // every other property, by name
 
     struct Binding {
+        std::string event;
         EventHandler handler;
         Args extra;
     };
-    std::unordered_map<std::string, Binding> handlers_;
+    // Most objects bind nothing and the others one to a few events: a list searched in
+    // order costs less to fill, ask and drop than a map.
+    std::vector<Binding> handlers_;
+    const Binding* handlerFor(std::string_view event) const;
 };
 
 }  // namespace platform
