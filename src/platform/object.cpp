@@ -125,10 +125,6 @@ void Object::setNamespace(std::string ns) {
     if (indexed) indexSubtree(true, true);
 }
 
-bool Object::isRetained() const {
-    return name_.ends_with("__retain");
-}
-
 // --- Tree ---
 
 std::vector<Object*> Object::childrenInDrawOrder() const {
@@ -238,6 +234,7 @@ void Object::retire() {
     destroyed_ = true;
     if (indexed_) tree_.indexRemove(*this);
     tree_.countObject(-1);
+    if (retained_) --tree_.retained_count_;
     tree_.scene_layers_.erase(this);
     if (ticker_slot_ != kNoSlot) tree_.removeTicker(*this);
     if (holder_) {

@@ -78,7 +78,7 @@ public:
     std::uint64_t serial() const { return serial_; }
     ObjectRef ref() { return ObjectRef(shared_from_this()); }
     // Names ending in "__retain" survive a reset of their scene.
-    bool isRetained() const;
+    bool isRetained() const { return retained_; }
 
     // --- Tree ---
     Object* parent() const { return parent_; }
@@ -224,6 +224,7 @@ private:
     bool namespace_root_ = false;  // "" is a namespace too: the scene root before a chapter
     bool destroyed_ = false;
     bool indexed_ = false;
+    bool retained_ = false;  // named with "__retain", as the tree named it
     // The full name the index holds the object under, with its hash, while it is in it.
     std::string indexed_name_;
     std::size_t indexed_hash_ = 0;
