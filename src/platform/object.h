@@ -104,6 +104,8 @@ public:
     void set(std::string_view name, const Value& value);
     void setAll(const Table& properties);  // every keyed entry but "name", "type", "children"
     bool has(std::string_view name) const;
+    // The properties kept as given, by name: those without a typed field or a kind's own.
+    const Table& untypedProperties() const { return properties_; }
     // Kinds with properties of their own add their names.
     virtual std::vector<std::string> propertyNames() const;
     double number(std::string_view name, double fallback = 0) const;
