@@ -6,8 +6,24 @@
 namespace platform {
 
 HiddenObject::HiddenObject(ObjectTree& tree, std::string kind, Variables& variables)
-    : Object(tree, std::move(kind)), variables_(variables) {
-    set("value", 1);
+    : Object(tree, std::move(kind)), variables_(variables) {}
+
+std::vector<std::string> HiddenObject::propertyNames() const {
+    std::vector<std::string> names = Object::propertyNames();
+    if (!value_.isNil()) names.emplace_back("value");
+    return names;
+}
+
+bool HiddenObject::getOwn(std::string_view name, Value& out) const {
+    if (name != "value" || value_.isNil()) return false;
+    out = value_;
+    return true;
+}
+
+bool HiddenObject::setOwn(std::string_view name, const Value& value) {
+    if (name != "value") return false;
+    value_ = value;
+    return true;
 }
 
 void HiddenObject::onClick(Point top) {
@@ -17,7 +33,7 @@ void HiddenObject::onClick(Point top) {
     // Found before the write: a listener of the variable that clicks again finds nothing.
     found_ = true;
     try {
-        variables_.set(var, get("value"));
+        variables_.set(var, value_);
     } catch (...) {
         found_ = false;  // a value the variable refuses finds nothing
         throw;

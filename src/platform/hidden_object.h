@@ -26,13 +26,19 @@ public:
     bool handlesClick() const override { return !found_; }
     // Whether the player found it (it gives nothing more).
     bool found() const { return found_; }
+    std::vector<std::string> propertyNames() const override;
 
 protected:
     void onClick(Point top) override;
     void onCreated(const Table& properties) override;
+    bool getOwn(std::string_view name, Value& out) const override;
+    bool setOwn(std::string_view name, const Value& value) override;
 
 private:
     Variables& variables_;
+    // `value`, kept apart from the other properties: as a property it would be one more
+    // entry in a table that the finders' own entries then outgrow. Nothing: not set.
+    Value value_ = 1;
     bool found_ = false;
 };
 

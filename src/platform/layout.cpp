@@ -167,8 +167,9 @@ private:
         const Table& properties = adjusted || item.has_tables ? own : item.properties;
         if (options_.accept && !options_.accept(item.type, properties)) return;
         Object& object = create(item, parent, properties);
-        if (tree_.lastCreateReused()) return;  // a retained object goes on as it is
-        addObjects(item.children, object);
+        const bool made = !tree_.lastCreateReused();
+        if (options_.placed) options_.placed(object, made);
+        if (made) addObjects(item.children, object);  // a retained object goes on as it is
     }
 
     // The options' name affixes, and their offset for a top-level object.

@@ -45,6 +45,9 @@ struct LayoutOptions {
     // Objects refused here are not created, nor their children. It sees the object's kind
     // and its properties as they would be set.
     std::function<bool(const std::string& type, const Table& properties)> accept;
+    // Told of each object the attach places, in file order, before its children: `made` is
+    // false for a retained object handed back as it stood, with its own children.
+    std::function<void(Object& object, bool made)> placed;
     // Put around every object's name (not the container's), so that one file can be
     // attached twice under one namespace.
     std::string name_prefix;

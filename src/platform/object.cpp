@@ -125,10 +125,6 @@ void Object::setNamespace(std::string ns) {
     if (indexed) indexSubtree(true, true);
 }
 
-bool Object::isRetained() const {
-    return name_.ends_with("__retain");
-}
-
 // --- Tree ---
 
 std::vector<Object*> Object::childrenInDrawOrder() const {
@@ -238,6 +234,7 @@ void Object::retire() {
     destroyed_ = true;
     if (indexed_) tree_.indexRemove(*this);
     tree_.countObject(-1);
+    if (retained_) --tree_.retained_count_;
     tree_.scene_layers_.erase(this);
     if (ticker_slot_ != kNoSlot) tree_.removeTicker(*this);
     if (holder_) {
@@ -586,30 +583,42 @@ void Object::bind(const std::string& event, EventHandler handler, Args extra) {
         unbind(event);
         return;
     }
-    handlers_[event] = Binding{std::move(handler), std::move(extra)};
+    for (Binding& bound : handlers_) {
+        if (bound.event != event) continue;
+        bound.handler = std::move(handler);
+        bound.extra = std::move(extra);
+        return;
+    }
+    handlers_.push_back(Binding{event, std::move(handler), std::move(extra)});
 }
 
 void Object::unbind(const std::string& event) {
-    handlers_.erase(event);
+    std::erase_if(handlers_, [&event](const Binding& bound) { return bound.event == event; });
+}
+
+const Object::Binding* Object::handlerFor(std::string_view event) const {
+    for (const Binding& bound : handlers_)
+        if (bound.event == event) return &bound;
+    return nullptr;
 }
 
 bool Object::hasHandler(const std::string& event) const {
-    return handlers_.count(event) != 0;
+    return handlerFor(event) != nullptr;
 }
 
 bool Object::raise(const std::string& event, const Args& args) {
     if (destroyed_) return false;
-    auto it = handlers_.find(event);
-    if (it == handlers_.end()) return false;
+    const Binding* bound = handlerFor(event);
+    if (!bound) return false;
     // The handler may rebind, unbind or destroy: run a copy on an object kept alive.
     std::shared_ptr<Object> keep = weak_from_this().lock();
-    Binding binding = it->second;
-    if (binding.extra.empty()) {
-        binding.handler(*this, args);
+    EventHandler handler = bound->handler;
+    if (bound->extra.empty()) {
+        handler(*this, args);
     } else {
         Args all = args;
-        all.insert(all.end(), binding.extra.begin(), binding.extra.end());
-        binding.handler(*this, all);
+        all.insert(all.end(), bound->extra.begin(), bound->extra.end());
+        handler(*this, all);
     }
     return true;
 }

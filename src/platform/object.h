@@ -31,7 +31,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -79,7 +78,7 @@ public:
     std::uint64_t serial() const { return serial_; }
     ObjectRef ref() { return ObjectRef(shared_from_this()); }
     // Names ending in "__retain" survive a reset of their scene.
-    bool isRetained() const;
+    bool isRetained() const { return retained_; }
 
     // --- Tree ---
     Object* parent() const { return parent_; }
@@ -105,6 +104,8 @@ public:
     void set(std::string_view name, const Value& value);
     void setAll(const Table& properties);  // every keyed entry but "name", "type", "children"
     bool has(std::string_view name) const;
+    // The properties kept as given, by name: those without a typed field or a kind's own.
+    const Table& untypedProperties() const { return properties_; }
     // Kinds with properties of their own add their names.
     virtual std::vector<std::string> propertyNames() const;
     double number(std::string_view name, double fallback = 0) const;
@@ -225,6 +226,7 @@ private:
     bool namespace_root_ = false;  // "" is a namespace too: the scene root before a chapter
     bool destroyed_ = false;
     bool indexed_ = false;
+    bool retained_ = false;  // named with "__retain", as the tree named it
     // The full name the index holds the object under, with its hash, while it is in it.
     std::string indexed_name_;
     std::size_t indexed_hash_ = 0;
@@ -252,10 +254,14 @@ private:
     Table properties_;  // every other property, by name
 
     struct Binding {
+        std::string event;
         EventHandler handler;
         Args extra;
     };
-    std::unordered_map<std::string, Binding> handlers_;
+    // Most objects bind nothing and the others one to a few events: a list searched in
+    // order costs less to fill, ask and drop than a map.
+    std::vector<Binding> handlers_;
+    const Binding* handlerFor(std::string_view event) const;
 };
 
 }  // namespace platform

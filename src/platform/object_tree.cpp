@@ -62,7 +62,8 @@ Object& ObjectTree::create(std::string_view kind, Object& parent, const Table& p
     std::string name = name_value.isNil() ? std::string() : name_value.toString();
     if (name.empty()) name = generatedName();
     last_create_reused_ = false;
-    if (name.ends_with("__retain")) {
+    const bool retained = name.ends_with("__retain");
+    if (retained) {
         if (std::shared_ptr<Object> kept =
                 claimRetained(composeName(parent.treeNamespace(), name))) {
             kept->reparent(parent);
@@ -77,6 +78,8 @@ Object& ObjectTree::create(std::string_view kind, Object& parent, const Table& p
                                          : std::make_shared<Object>(*this, kind_name);
     if (!object) throw ScriptError("no object could be made of kind '" + kind_name + "'");
     object->name_ = std::move(name);
+    object->retained_ = retained;
+    if (retained) ++retained_count_;
     object->setAll(properties);  // a bad property throws before the object joins the tree
     object->attachTo(&parent);
     try {
@@ -143,7 +146,7 @@ void ObjectTree::resetChild(Object& child) {
         for (const std::shared_ptr<Object>& c : content) resetChild(*c);
         return;
     }
-    saveRetained(child);
+    if (retained_count_ != 0) saveRetained(child);
     child.destroy();
 }
 

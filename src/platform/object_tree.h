@@ -147,6 +147,8 @@ private:
     bool last_create_reused_ = false;
     std::uint64_t generated_names_ = 0;
     std::size_t object_count_ = 0;
+    // Objects alive with retained names: with none, a reset has nothing to save first.
+    std::size_t retained_count_ = 0;
     std::vector<Object*> tickers_;  // in joining order; null where one left
     std::size_t dead_tickers_ = 0;
     std::uint64_t advance_count_ = 0;

@@ -87,5 +87,26 @@ TEST_F(HiddenObjectTest, AValueTheVariableRefusesFindsNothing) {
     EXPECT_EQ(variables.getNumber("ho_leash_taken"), 1);
 }
 
+TEST_F(HiddenObjectTest, ValueIsAPropertyLikeAnyOther) {
+    Object& ho = makeHidden(Table{{"var", "ho_leash_taken"}, {"item", "dog_leash"}});
+    auto names = [&ho] {
+        std::string out;
+        for (const std::string& name : ho.propertyNames())
+            if (name == "var" || name == "item" || name == "value") out += name + " ";
+        return out;
+    };
+    EXPECT_EQ(ho.get("value"), Value(1));
+    EXPECT_EQ(names(), "var item value ");
+    ho.set("value", Value());
+    EXPECT_FALSE(ho.has("value"));
+    EXPECT_TRUE(ho.get("value").isNil());
+    EXPECT_EQ(names(), "var item ");
+    EXPECT_THROW(ho.click(), ScriptError) << "nothing to write";
+    ho.set("value", "taken");
+    EXPECT_TRUE(ho.has("value"));
+    ho.click();
+    EXPECT_EQ(variables.getText("ho_leash_taken"), "taken");
+}
+
 }  // namespace
 }  // namespace platform

@@ -190,6 +190,34 @@ TEST_F(LayoutTest, AcceptLeavesOutObjectsAndTheirChildren) {
     EXPECT_EQ(seen_types, (std::vector<std::string>{"ImageBox", "ActionMap", "HiddenObject"}));
 }
 
+TEST_F(LayoutTest, PlacedTellsEachObjectInFileOrderAndRetainedOnesHandedBack) {
+    temp_.write("chapters/chapter1/layout/Shelf.layout", R"({ "name": "Shelf", "objects": [
+      { "type": "Container", "name": "shelf", "children": [
+        { "type": "ImageBox", "name": "cup" }, { "type": "ImageBox", "name": "plate" } ] },
+      { "type": "Container", "name": "drawer__retain", "children": [
+        { "type": "ImageBox", "name": "knob" } ] },
+      { "type": "ImageBox", "name": "lamp" } ] })");
+    std::vector<std::string> placed;
+    LayoutOptions options;
+    options.accept = [](const std::string&, const Table& properties) {
+        return properties.get("name") != Value("plate");
+    };
+    options.placed = [&](Object& object, bool made) {
+        EXPECT_NE(object.parent(), nullptr) << object.name() << " told before it joined";
+        placed.push_back(object.name() + (made ? "" : " (handed back)"));
+    };
+    attach("chapters/chapter1/layout/Shelf.layout", options);
+    EXPECT_EQ(placed, (std::vector<std::string>{"shelf", "cup", "drawer__retain", "knob", "lamp"}));
+
+    placed.clear();
+    tree_.beginSceneReset();
+    attach("chapters/chapter1/layout/Shelf.layout", options);
+    tree_.finishSceneReset();
+    // The drawer comes back as it stood: its own children are not the layout's to tell.
+    EXPECT_EQ(placed,
+              (std::vector<std::string>{"shelf", "cup", "drawer__retain (handed back)", "lamp"}));
+}
+
 // Objects nested `depth` deep through their children, all on the first line.
 std::string nestedChildren(int depth) {
     std::string text = R"({ "name": "x", "objects": [)";

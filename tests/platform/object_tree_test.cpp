@@ -564,6 +564,22 @@ TEST_F(SceneResetTest, RetainedSiblingsAndCousinsAllWait) {
     (void)shelf;
 }
 
+// Resets without a retained object alive skip the search for them: one made after others
+// came and went, deep in a group, must still be found.
+TEST_F(SceneResetTest, ARetainedObjectIsKeptAfterOthersCameAndWent) {
+    make(scene(), "spark__retain").destroy();
+    Object& failed_parent = make(scene(), "failed");
+    EXPECT_THROW(make(failed_parent, "smoke__retain", props({{"alpha", "dim"}})), ScriptError);
+    tree.beginSceneReset();  // the unclaimed spark and the failed smoke are long gone
+    tree.finishSceneReset();
+    Object& room = make(scene(), "room");
+    Object& kept = make(make(room, "shelf"), "glint__retain");
+    tree.beginSceneReset();
+    EXPECT_EQ(make(scene(), "glint__retain").parent(), &scene());
+    tree.finishSceneReset();
+    EXPECT_EQ(tree.find("chapter1.glint__retain"), &kept);
+}
+
 TEST_F(SceneResetTest, SceneLayersKeepTheirPlaceWhileTheirContentGoes) {
     Object& back = make(scene(), "back");
     Object& layer = make(scene(), "layer_ui");

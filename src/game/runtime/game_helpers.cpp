@@ -23,18 +23,19 @@ using platform::Value;
 
 // A found hidden object: its variable is declared and already 1.
 bool isFoundHiddenObject(const std::string& type, const platform::Table& properties) {
-    if (type != "HiddenObject") return false;
+    if (std::string_view(type) != "HiddenObject") return false;
     const Value var = properties.get("var");
     if (var.isNil()) return false;
-    const std::string name = var.toString();
-    return platform().variables.isDeclared(name) && getVarValue(name) == Value(1);
+    return declaredVarValue(var.isText() ? var.asText() : var.toString()) == Value(1);
+}
+
+bool isHiddenObject(const Object& object) {
+    return object.kind() == std::string_view("HiddenObject");
 }
 
 void collectHiddenObjects(Object& object, std::vector<ObjectRef>& out) {
-    for (const auto& child : object.children()) {
-        if (child->kind() == std::string_view("HiddenObject")) out.push_back(child->ref());
-        collectHiddenObjects(*child, out);
-    }
+    if (isHiddenObject(object)) out.push_back(object.ref());
+    for (const auto& child : object.children()) collectHiddenObjects(*child, out);
 }
 
 // Makes the hidden object again from its own properties through the constructor.
@@ -97,19 +98,27 @@ LayoutFile attachLayoutFile(Object* parent, const std::string& filename) {
     options.accept = [](const std::string& type, const platform::Table& properties) {
         return !isFoundHiddenObject(type, properties);
     };
+    // Hidden objects become the constructor's, in tree order. Those the attach made take its
+    // work in place; others (retained ones handed back, with whatever they hold) are made
+    // again.
+    std::vector<ObjectRef> hidden;
+    options.placed = [&hidden](Object& object, bool made) {
+        if (!made)
+            collectHiddenObjects(object, hidden);
+        else if (isHiddenObject(object))
+            hidden.push_back(object.ref());
+    };
     platform::AttachedLayout layout =
         platform::attachLayout(p.tree, p.data, chapterLayoutPath(filename), *parent, options);
 
-    // Hidden objects become the constructor's. Those the attach made take its work in place;
-    // others (retained ones handed back, with whatever they hold) are made again.
-    std::vector<ObjectRef> hidden;
-    collectHiddenObjects(*layout.container, hidden);
     const std::uint64_t attached = layout.container->serial();
     try {
-        for (const ObjectRef& object : hidden) {
+        HiddenObjectsInPlace in_place;
+        for (const ObjectRef& ref : hidden) {
+            Object* object = ref.get();
             if (!object) continue;
             const bool made_now = object->serial() > attached;
-            if (!made_now || !finishHiddenObjectInPlace(*object)) rebuildHiddenObject(*object);
+            if (!made_now || !in_place.finish(*object)) rebuildHiddenObject(*object);
         }
     } catch (...) {
         // As with a layout that does not read: nothing half-built stays attached.

@@ -1,6 +1,7 @@
 #include "game/foundation/objects/object_constructors.h"
 
 #include <array>
+#include <deque>
 #include <optional>
 
 #include "game/core/function_error.h"
@@ -334,6 +335,15 @@ namespace {
 
 struct FoundHandlerState {
     HiddenObjectFoundHandler handler;
+    // The animation types finds were bound with, each kept once: a find's handler holds a
+    // pointer to its type, small enough to be held without an allocation of its own.
+    std::deque<std::string> anim_types;
+
+    const std::string* animType(const std::string& type) {
+        for (const std::string& known : anim_types)
+            if (known == type) return &known;
+        return &anim_types.emplace_back(type);
+    }
 };
 
 FoundHandlerState& foundHandler() {
@@ -352,30 +362,38 @@ namespace {
 bool hiddenObjectWanted(const Value& var) {
     if (var.isNil())
         throw platform::ScriptError("Failed creating HiddenObject, var property must be defined!");
-    std::string var_name = var.toString();
-    if (!game::platform().variables.isDeclared(var_name))
+    const std::string var_name = var.isText() ? var.asText() : var.toString();
+    const Value value = declaredVarValue(var_name);
+    if (value.isNil())
         throw platform::ScriptError("Can't create HiddenObject, var '" + var_name +
                                     "' doesn't exist!");
-    return !(getVarValue(var_name) == Value(1));
+    return !(value == Value(1));
+}
+
+// Whether the constructor binds finds to the item pickup flight: while its module runs.
+bool findsFly() {
+    return mmng::exists("itemPickupAnimation") && foundHandler().handler;
 }
 
 // What the constructor adds once the object stands: its animation type and the find.
-void finishHiddenObject(Object& object, const std::string& anim_type) {
+void finishHiddenObject(Object& object, const std::string& anim_type, bool finds_fly) {
     // Kept on the object too: the scene kit's find reads the object's animation type.
     object.set("anim_type", anim_type);
-    if (mmng::exists("itemPickupAnimation") && foundHandler().handler) {
-        object.bind("Found", [anim_type](Object& found, const platform::Args&) {
-            if (foundHandler().handler) foundHandler().handler(Value(found.ref()), anim_type);
-        });
-    }
+    if (!finds_fly) return;
+    const std::string* type = foundHandler().animType(anim_type);
+    object.bind("Found", [type](Object& found, const platform::Args&) {
+        if (foundHandler().handler) foundHandler().handler(Value(found.ref()), *type);
+    });
 }
 
 // Properties the constructor would not pass through as they stand (the initialiser consumes
 // or spreads them), and a retained name (the tree may hand back another object for it).
 bool constructorKeepsAsItStands(const Object& made) {
-    if (made.name().ends_with("__retain") || !made.has("value")) return false;
+    if (made.isRetained() || !made.has("value")) return false;
+    // None of these has a typed field: if set, they are among the untyped properties.
+    const Table& untyped = made.untypedProperties();
     for (const char* consumed : {"parent", "scale_xy", "pivot_xy", "auto_scaled_font"})
-        if (made.has(consumed)) return false;
+        if (untyped.has(consumed)) return false;
     return true;
 }
 
@@ -388,19 +406,26 @@ ObjectRef HiddenObject(Table& params, CallSite where) {
     setDefault(params, "z_order", HIDDEN_OBJECT_ZORDER);
     std::string anim_type = params.take("anim_type").asText("normal");
     ObjectRef object = standardObjectInit("HiddenObject", params);
-    finishHiddenObject(*object, anim_type);
+    finishHiddenObject(*object, anim_type, findsFly());
     return object;
 }
 
 bool finishHiddenObjectInPlace(Object& made) {
-    if (made.kind() != "HiddenObject" || !made.parent() || !constructorKeepsAsItStands(made))
+    return HiddenObjectsInPlace().finish(made);
+}
+
+HiddenObjectsInPlace::HiddenObjectsInPlace() : finds_fly_(findsFly()) {}
+
+bool HiddenObjectsInPlace::finish(Object& made) {
+    if (std::string_view(made.kind()) != "HiddenObject" || !made.parent() ||
+        !constructorKeepsAsItStands(made))
         return false;
     if (!hiddenObjectWanted(made.get("var"))) {
         made.destroy();
         return true;
     }
     made.set("value", 1);
-    if (!made.has("image")) made.set("image", "");
+    if (!made.untypedProperties().has("image")) made.set("image", "");
     const Value given_anim_type = made.get("anim_type");
     const std::string anim_type = given_anim_type.asText("normal");
     // Set again below: last among the properties, as on the constructor's object.
@@ -408,7 +433,7 @@ bool finishHiddenObjectInPlace(Object& made) {
     // The constructor's object joins its parent last, with none of the children.
     made.destroyChildren();
     made.moveToLastChild();
-    finishHiddenObject(made, anim_type);
+    finishHiddenObject(made, anim_type, finds_fly_);
     return true;
 }
 

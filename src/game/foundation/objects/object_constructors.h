@@ -94,6 +94,16 @@ platform::ObjectRef HiddenObject(platform::Table& params, CallSite where = CallS
 // would make something else of them (a retained name, no `value`, or entries the initialiser
 // consumes such as `scale_xy`): such an object is to be made again through the constructor.
 bool finishHiddenObjectInPlace(platform::Object& made);
+// The same for the hidden objects of one attach, one after the other: whether their finds
+// go to the pickup flight is read once, when it is made.
+class HiddenObjectsInPlace {
+public:
+    HiddenObjectsInPlace();
+    bool finish(platform::Object& made);
+
+private:
+    bool finds_fly_;
+};
 // What a found hidden object is handed to, with its animation type: the item pickup flight
 // sets it when its module starts. Hidden objects made while the module "itemPickupAnimation"
 // runs call it on "Found".

@@ -169,6 +169,13 @@ platform::Value getVarValue(const std::string& var_name_as_string) {
     return v;
 }
 
+platform::Value declaredVarValue(std::string_view var_name) {
+    // A declared variable always holds a value: nothing means undeclared.
+    platform::Value v = store().get(var_name);
+    if (!v.isNil()) content_uses::report(content_uses::Kind::variable, "", var_name);
+    return v;
+}
+
 void setVarSilent(const platform::Table& vars_values_as_table) {
     platform::Variables& vars = store();
     for (const auto& [key, value] : vars_values_as_table.entries()) {

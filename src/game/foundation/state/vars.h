@@ -44,6 +44,9 @@ void declareAll();
 // --- Reading and writing ---
 // The value of a declared variable; the report for an undeclared name.
 platform::Value getVarValue(const std::string& var_name_as_string);
+// The same read in one look-up where the name may be undeclared: nothing for such a name,
+// and no report.
+platform::Value declaredVarValue(std::string_view var_name);
 // Writes every name = value pair, then resets the scene (an empty table only resets).
 void setVar(const platform::Table& vars_values_as_table);
 void setVarSilent(const platform::Table& vars_values_as_table);
