@@ -47,7 +47,10 @@ bool parsePair(const std::string& text, double& a, double& b) {
 }
 
 std::string valueText(const platform::Value& value) {
-    return value.isText() ? "\"" + value.asText() + "\"" : value.toString();
+    if (!value.isText()) return value.toString();
+    std::string quoted = "\"";
+    quoted.append(value.asText()).push_back('"');
+    return quoted;
 }
 
 }  // namespace

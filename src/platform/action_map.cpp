@@ -14,23 +14,23 @@ const std::string kNoColor = "000000";
 constexpr double kBaseCell = 8;
 constexpr long kMaxCells = 1 << 15;
 
-std::string normalColor(const std::string& color) {
-    std::string upper = color;
+std::string normalColor(std::string_view color) {
+    std::string upper(color);
     // Eight digits name regions that no hotspot is bound to (the zoom blockers).
     bool hex = upper.size() == 6 || upper.size() == 8;
     for (char& c : upper) {
         hex = hex && std::isxdigit(static_cast<unsigned char>(c));
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
-    if (!hex) throw ScriptError("colour '" + color + "' is not six hex digits");
+    if (!hex) throw ScriptError("colour '" + std::string(color) + "' is not six hex digits");
     if (upper == kNoColor) throw ScriptError("colour 000000 means no region");
     return upper;
 }
 
-ActionRegion::Shape shapeOf(const std::string& shape) {
+ActionRegion::Shape shapeOf(std::string_view shape) {
     if (shape == "rect") return ActionRegion::Shape::Rect;
     if (shape == "ellipse") return ActionRegion::Shape::Ellipse;
-    throw ScriptError("shape '" + shape + "' is neither \"rect\" nor \"ellipse\"");
+    throw ScriptError("shape '" + std::string(shape) + "' is neither \"rect\" nor \"ellipse\"");
 }
 
 double field(const Table& region, const char* name) {
@@ -164,7 +164,7 @@ void ActionMap::setRegions(const Value& list) {
             if (!region) throw ScriptError("not a table");
             Value shape = region->get(Value("shape"));
             parsed.push_back({normalColor(region->get(Value("color")).asText()),
-                              shapeOf(shape.isNil() ? "rect" : shape.asText()),
+                              shapeOf(shape.isNil() ? std::string_view("rect") : shape.asText()),
                               {field(*region, "x"), field(*region, "y"), field(*region, "w"),
                                field(*region, "h")}});
         } catch (const ScriptError& e) {

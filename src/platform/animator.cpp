@@ -293,7 +293,7 @@ bool Animator::setOwn(std::string_view name, const Value& value) {
 bool Animator::setAtCreation(std::string_view name, const Value& value) {
     if (name == "func") {
         if (value.isNil()) return true;
-        std::string text = value.isText() ? value.asText() : value.toString();
+        std::string text = value.isText() ? std::string(value.asText()) : value.toString();
         auto it = std::find_if(kFuncs.begin(), kFuncs.end(),
                                [&](const FuncName& f) { return f.name == text; });
         if (it == kFuncs.end())

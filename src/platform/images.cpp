@@ -80,7 +80,7 @@ std::optional<Color> parseColorImage(std::string_view name) {
 void Images::load(const DataFolder& data) {
     data_ = &data;
     file_sizes_.clear();
-    std::map<std::string, ImageSize> listed;
+    std::map<std::string, ImageSize, std::less<>> listed;
     if (data.exists(kManifest)) {
         std::string file = data.resolve(kManifest).string();
         Json manifest = readJsonFile(data, kManifest);
@@ -100,20 +100,20 @@ bool Images::exists(const std::string& name) const {
     return data_->exists(imageFile(name));
 }
 
-ImageSize Images::size(const std::string& name) const {
+ImageSize Images::size(std::string_view name) const {
     // A chain of definitions ends at an image that is not defined: each source existed
     // when its definition was made.
     const ImageDefinition* def = definition(name);
-    const std::string* at = &name;
+    std::string_view at = name;
     for (int hops = 0; def && hops < 64; ++hops) {
         if (def->kind == ImageDefinition::Kind::Composite) return def->size;
-        at = &def->source;
-        def = definition(*at);
+        at = def->source;
+        def = definition(at);
     }
-    if (parseColorImage(*at)) return {1, 1};
-    auto listed = listed_.find(*at);
+    if (parseColorImage(at)) return {1, 1};
+    auto listed = listed_.find(at);
     if (listed != listed_.end()) return listed->second;
-    return fileSize(*at).value_or(kDefaultSize);
+    return fileSize(at).value_or(kDefaultSize);
 }
 
 std::optional<Rect> Images::textureRect(const std::string& name) const {
@@ -123,14 +123,14 @@ std::optional<Rect> Images::textureRect(const std::string& name) const {
     return Rect{0, 0, s.w, s.h};
 }
 
-std::optional<ImageSize> Images::fileSize(const std::string& name) const {
+std::optional<ImageSize> Images::fileSize(std::string_view name) const {
     if (!data_ || name.empty()) return std::nullopt;
     auto cached = file_sizes_.find(name);
     if (cached != file_sizes_.end()) return cached->second;
-    std::string file = imageFile(name);
+    std::string file = imageFile(std::string(name));
     std::optional<ImageSize> size;
     if (data_->exists(file)) size = readPngSize(data_->resolve(file));
-    file_sizes_[name] = size;
+    file_sizes_.emplace(name, size);
     return size;
 }
 
@@ -201,7 +201,7 @@ void Images::destroyDefinition(const std::string& name) {
         throw ScriptError("image '" + name + "' was not defined at run time");
 }
 
-const ImageDefinition* Images::definition(const std::string& name) const {
+const ImageDefinition* Images::definition(std::string_view name) const {
     auto it = defined_.find(name);
     return it == defined_.end() ? nullptr : &it->second;
 }

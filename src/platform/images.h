@@ -108,7 +108,7 @@ public:
     void load(const DataFolder& data);
 
     bool exists(const std::string& name) const;
-    ImageSize size(const std::string& name) const;
+    ImageSize size(std::string_view name) const;
     // Nothing for a composite image; else 0, 0 and the image's size.
     std::optional<Rect> textureRect(const std::string& name) const;
     // The file a name maps to, relative to the data folder.
@@ -123,17 +123,25 @@ public:
     void defineComposite(const std::string& name, std::vector<CompositePart> parts, ImageSize size);
     void destroyDefinition(const std::string& name);
     // Null when the name is not defined at run time.
-    const ImageDefinition* definition(const std::string& name) const;
+    const ImageDefinition* definition(std::string_view name) const;
 
 private:
     // Checks the name and every source (a composite's: each part's), then keeps it.
     void define(const std::string& name, ImageDefinition definition);
-    std::optional<ImageSize> fileSize(const std::string& name) const;  // nothing: no file
+    std::optional<ImageSize> fileSize(std::string_view name) const;  // nothing: no file
 
     const DataFolder* data_ = nullptr;
-    std::map<std::string, ImageSize> listed_;
-    std::map<std::string, ImageDefinition> defined_;
-    mutable std::unordered_map<std::string, std::optional<ImageSize>> file_sizes_;  // read once
+    // Looked up by a view as well: a name read from a value is not copied into a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>()(name);
+        }
+    };
+    std::map<std::string, ImageSize, std::less<>> listed_;
+    std::map<std::string, ImageDefinition, std::less<>> defined_;
+    mutable std::unordered_map<std::string, std::optional<ImageSize>, NameHash, std::equal_to<>>
+        file_sizes_;  // read once
 };
 
 }  // namespace platform

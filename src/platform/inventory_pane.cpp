@@ -199,9 +199,10 @@ void InventoryPane::setIndicator(const Value& value) {
     indicator_ = {};
     if (value.asText().empty()) return;
     Object* indicator = tree().find(value.asText());
-    if (!indicator) throw ScriptError("no page indicator named " + value.asText());
+    if (!indicator) throw ScriptError("no page indicator named " + std::string(value.asText()));
     if (indicator == this || indicator->isAncestorOf(*this))
-        throw ScriptError(value.asText() + " cannot be the page indicator of " + fullName());
+        throw ScriptError(std::string(value.asText()) + " cannot be the page indicator of " +
+                          fullName());
     if (indicator->parent() != this) {
         // It keeps its place on the screen.
         Point at = indicator->parent() ? indicator->parent()->transformPoint(

@@ -177,7 +177,8 @@ private:
         if (!options_.name_prefix.empty() || !options_.name_suffix.empty()) {
             const Value name = properties.get("name");
             if (name.isText())
-                properties.set("name", options_.name_prefix + name.asText() + options_.name_suffix);
+                properties.set("name", options_.name_prefix + std::string(name.asText()) +
+                                           options_.name_suffix);
         }
         if (!top || (options_.offset.x == 0 && options_.offset.y == 0)) return;
         const Value x = properties.get("x"), y = properties.get("y");

@@ -371,7 +371,7 @@ std::vector<std::string> Object::propertyNames() const {
     std::vector<std::string> names;
     for (const PropName& p : kTypedProps) names.emplace_back(p.name);
     for (const auto& [key, value] : properties_.entries())
-        if (key.isText()) names.push_back(key.asText());
+        if (key.isText()) names.emplace_back(key.asText());
     return names;
 }
 
@@ -406,7 +406,7 @@ void Object::followAnchors(double dw, double dh) {
         if (child->destroyed()) continue;
         Value anchors = child->properties_.get(std::string_view("anchors"));
         if (!anchors.isText() || anchors.asText().empty()) continue;
-        const std::string& a = anchors.asText();
+        const std::string_view a = anchors.asText();
         auto has = [&a](std::string_view side) { return a.find(side) != std::string::npos; };
         double x = child->x_, y = child->y_, w = child->w_, h = child->h_;
         if (has("right") && has("left"))

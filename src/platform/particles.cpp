@@ -23,7 +23,7 @@ bool onOff(const Object& object, const Value& value) {
 Object* boundObject(const Object& from, const Value& binding) {
     if (binding.isObject()) return binding.asObject().get();
     if (!binding.isText() || binding.asText().empty()) return nullptr;
-    const std::string& name = binding.asText();
+    const std::string name(binding.asText());
     const std::string& ns = from.treeNamespace();
     if (!ns.empty())
         if (Object* found = from.tree().find(ns + "." + name)) return found;
@@ -36,7 +36,7 @@ bool standsStill(const Object& object, const Tick& tick) {
 
 std::string filenameOf(const Table& properties) {
     const Value& filename = properties.get("filename");
-    return filename.isText() ? filename.asText() : std::string();
+    return std::string(filename.asText());
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void ParticleSystem::onCreated(const Table& properties) {
 }
 
 bool ParticleSystem::setOwn(std::string_view name, const Value& value) {
-    if (name == "filename" && created_) load(value.isText() ? value.asText() : std::string());
+    if (name == "filename" && created_) load(std::string(value.asText()));
     return false;  // kept as given
 }
 
@@ -260,7 +260,7 @@ bool ParticleEffect::setOwn(std::string_view name, const Value& value) {
         return true;
     }
     if (name == "particle_count") throw ScriptError("particle_count is read only");
-    if (name == "filename" && created_) load(value.isText() ? value.asText() : std::string());
+    if (name == "filename" && created_) load(std::string(value.asText()));
     return false;
 }
 

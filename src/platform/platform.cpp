@@ -122,7 +122,7 @@ void Platform::applySavedWindowAndLocale() {
     if (!on("useUserLocale")) return;
     const Value locale = settings.get("locale");
     try {
-        texts.setLocalization(locale.isText() ? locale.asText() : std::string());
+        texts.setLocalization(std::string(locale.asText()));
     } catch (const ScriptError& e) {
         log.error(std::string("saved locale not applied, going on in the base language: ") +
                   e.what());

@@ -173,7 +173,7 @@ bool Profiles::load(const std::string& folder) {
 
 bool Profiles::loadCurrent() {
     const Value named = settings_.get(kSetting);
-    if (named.isText() && !named.asText().empty()) return load(named.asText());
+    if (named.isText() && !named.asText().empty()) return load(std::string(named.asText()));
     if (!named.isNil() && !named.isText()) {
         log_.error(settings_.file().string() + ": setting \"" + kSetting + "\" is " +
                    quoteCut(named.toString()) + ", not the name of a profile's folder");

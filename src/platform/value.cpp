@@ -1,15 +1,17 @@
 #include "platform/value.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+
+#include <sanitizer/asan_interface.h>
 
 #include "platform/error.h"
 
 namespace platform {
 
 namespace {
-const std::string kEmptyText;
 const TablePtr kNoTable;
 const FunctionPtr kNoFunction;
 
@@ -17,33 +19,94 @@ const FunctionPtr kNoFunction;
 double normalKey(double n) {
     return n == 0 ? 0.0 : n;
 }
+
+// Blocks of entries for tables past their own room, of kSmallestBlock entries doubled up
+// to kLargestBlock. A block let go is kept for the next table of its size, up to kKept of
+// each: parameter tables made and dropped one after another, and the tables of a scene
+// built again after its end, take a kept block instead of asking the heap each time.
+// Each thread keeps its own blocks, so that none is ever handed between threads; the
+// keeping has no end of its own, so that a table ending at the program's exit may still
+// give its block back.
+constexpr std::size_t kSmallestBlock = 4;
+constexpr std::size_t kBlockSizes = 4;  // 4, 8, 16 and 32 entries
+constexpr std::size_t kLargestBlock = kSmallestBlock << (kBlockSizes - 1);
+constexpr std::uint32_t kKept = 128;
+
+struct KeptBlock {
+    KeptBlock* next;
+};
+struct KeptBlocks {
+    KeptBlock* first[kBlockSizes];
+    std::uint32_t count[kBlockSizes];
+};
+static_assert(std::is_trivially_destructible_v<KeptBlocks>);
+thread_local constinit KeptBlocks kept_blocks{};
+
+// The room of the block for at least `room` entries.
+std::size_t blockRoom(std::size_t room) {
+    return room <= kLargestBlock ? std::bit_ceil(std::max(room, kSmallestBlock)) : room;
+}
+std::size_t sizeOfBlock(std::size_t room) {
+    return static_cast<std::size_t>(std::countr_zero(room / kSmallestBlock));
+}
+
+// A kept block is out of bounds to the address sanitizer but for its link, so that a use
+// after a table's end is still caught.
+void* takeBlock(std::size_t room, std::size_t bytes) {
+    if (room <= kLargestBlock) {
+        KeptBlocks& kept = kept_blocks;
+        const std::size_t size = sizeOfBlock(room);
+        if (KeptBlock* block = kept.first[size]) {
+            kept.first[size] = block->next;
+            --kept.count[size];
+            ASAN_UNPOISON_MEMORY_REGION(block + 1, bytes - sizeof(KeptBlock));
+            return block;
+        }
+    }
+    return ::operator new(bytes);
+}
+
+void giveBlock(void* block, std::size_t room, std::size_t bytes) noexcept {
+    if (room <= kLargestBlock) {
+        KeptBlocks& kept = kept_blocks;
+        const std::size_t size = sizeOfBlock(room);
+        if (kept.count[size] < kKept) {
+            auto* link = new (block) KeptBlock{kept.first[size]};
+            ASAN_POISON_MEMORY_REGION(link + 1, bytes - sizeof(KeptBlock));
+            kept.first[size] = link;
+            ++kept.count[size];
+            return;
+        }
+    }
+    ::operator delete(block);
+}
 }  // namespace
 
-const std::string& Value::emptyText() {
-    return kEmptyText;
-}
-
-Value::Value(std::string s) : raw_(0) {
-    if (s.size() <= kShortText)
-        emplace<Tag::Text>(s_, std::move(s));
-    else
-        emplace<Tag::LongText>(l_, std::make_shared<const std::string>(std::move(s)));
-}
-
 void Value::shareLong(std::string_view s) {
-    emplace<Tag::LongText>(l_, std::make_shared<const std::string>(s));
+    void* block = ::operator new(sizeof(LongText) + s.size());
+    auto* text = new (block) LongText{{1}, s.size()};
+    std::memcpy(const_cast<char*>(text->chars()), s.data(), s.size());
+    emplace<Tag::LongText, LongText*>(text);
 }
 
-Value::Value(Function f) : raw_(0) {
-    if (f) emplace<Tag::Function>(f_, std::make_shared<const Function>(std::move(f)));
+void Value::releaseLong(LongText* text) noexcept {
+    if (text->holders.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    text->~LongText();
+    ::operator delete(text);
 }
 
-Value::Value(FunctionPtr f) : raw_(0) {
-    if (f && *f) emplace<Tag::Function>(f_, std::move(f));
+Value::Value(Function f) {
+    setRaw(0, Tag::Nil);
+    if (f) emplace<Tag::Function, FunctionPtr>(std::make_shared<const Function>(std::move(f)));
+}
+
+Value::Value(FunctionPtr f) {
+    setRaw(0, Tag::Nil);
+    if (f && *f) emplace<Tag::Function, FunctionPtr>(std::move(f));
 }
 
 std::string Value::asText(std::string_view fallback) const {
-    return isText() ? asText() : std::string(fallback);
+    return std::string(isText() ? asText() : fallback);
 }
 
 const TablePtr& Value::noTable() {
@@ -51,16 +114,16 @@ const TablePtr& Value::noTable() {
 }
 
 const FunctionPtr& Value::asFunction() const {
-    return isFunction() ? f_ : kNoFunction;
+    return isFunction() ? held<FunctionPtr>() : kNoFunction;
 }
 
 ObjectRef Value::asObject() const {
-    return isObject() ? o_ : ObjectRef();
+    return isObject() ? held<ObjectRef>() : ObjectRef();
 }
 
 Value Value::call(const Args& args) const {
     if (!isFunction()) throw ScriptError(std::string("attempt to call a ") + typeName() + " value");
-    return (*f_)(args);
+    return (*held<FunctionPtr>())(args);
 }
 
 std::string Value::toString() const {
@@ -84,7 +147,7 @@ std::string Value::toString() const {
             return std::string(buf, res.ptr);
         }
         case Type::Text:
-            return asText();
+            return std::string(asText());
         case Type::Table:
             return "table";
         case Type::Function:
@@ -107,17 +170,17 @@ bool operator==(const Value& a, const Value& b) {
         case Value::Type::Nil:
             return true;
         case Value::Type::Boolean:
-            return a.raw_ == b.raw_;
+            return a.raw() == b.raw();
         case Value::Type::Number:
             return a.asNumber() == b.asNumber();
         case Value::Type::Text:
             return a.asText() == b.asText();
         case Value::Type::Table:
-            return a.t_ == b.t_;
+            return a.held<TablePtr>() == b.held<TablePtr>();
         case Value::Type::Function:
-            return a.f_ == b.f_;
+            return a.held<FunctionPtr>() == b.held<FunctionPtr>();
         case Value::Type::Object:
-            return a.o_ == b.o_;
+            return a.held<ObjectRef>() == b.held<ObjectRef>();
     }
     return false;
 }
@@ -127,43 +190,104 @@ std::size_t Value::hash() const {
         case Type::Nil:
             return 0;
         case Type::Boolean:
-            return raw_ != 0 ? 1 : 2;
+            return raw() != 0 ? 1 : 2;
         case Type::Number:
             return std::hash<double>()(normalKey(asNumber()));
         case Type::Text:
-            return std::hash<std::string>()(asText());
+            return std::hash<std::string_view>()(asText());
         case Type::Table:
-            return std::hash<const void*>()(t_.get());
+            return std::hash<const void*>()(held<TablePtr>().get());
         case Type::Function:
-            return std::hash<const void*>()(f_.get());
+            return std::hash<const void*>()(held<FunctionPtr>().get());
         case Type::Object:
-            return o_.hash();
+            return held<ObjectRef>().hash();
     }
     return 0;
 }
 
-// By position, as a list constructor reads: a nothing leaves a gap instead of moving the
-// later values down.
-Table::Table(Table&& other)
-    : entries_(std::move(other.entries_)),
-      index_(std::move(other.index_)),
-      removed_(other.removed_),
+Table::Table(const Table& other)
+    : removed_(other.removed_),
+      sequential_(other.sequential_),
       text_keys_(other.text_keys_),
-      sequential_(other.sequential_) {
-    other.clear();
+      index_(other.index_ ? std::make_unique<Index>(*other.index_) : nullptr) {
+    // Gaps and all, so that the index's places stay right.
+    reserve(other.count_);
+    for (const Entry& entry : Entries(other.data_, other.count_))
+        new (data_ + count_++) Entry(entry);
 }
 
-Table& Table::operator=(Table&& other) {
-    if (this == &other) return *this;
-    entries_ = std::move(other.entries_);
-    index_ = std::move(other.index_);
-    removed_ = other.removed_;
-    text_keys_ = other.text_keys_;
-    sequential_ = other.sequential_;
-    other.clear();
+Table& Table::operator=(const Table& other) {
+    if (this != &other) *this = Table(other);
     return *this;
 }
 
+Table::Table(Table&& other) noexcept {
+    takeEntriesOf(other);
+}
+
+Table& Table::operator=(Table&& other) noexcept {
+    if (this == &other) return *this;
+    // Through a table of its own: the other one may live inside an entry of this one.
+    Table keep(std::move(other));
+    dropEntries();
+    takeEntriesOf(keep);
+    return *this;
+}
+
+Table::~Table() {
+    dropEntries();
+}
+
+void Table::takeEntriesOf(Table& other) noexcept {
+    if (other.isInline()) {
+        for (std::uint32_t i = 0; i < other.count_; ++i) {
+            new (data_ + i) Entry(std::move(other.data_[i]));
+            other.data_[i].~Entry();
+        }
+    } else {
+        data_ = other.data_;
+        room_ = other.room_;
+        other.data_ = other.inlineEntries();
+        other.room_ = kInline;
+    }
+    count_ = other.count_;
+    removed_ = other.removed_;
+    sequential_ = other.sequential_;
+    text_keys_ = other.text_keys_;
+    index_ = std::move(other.index_);
+    other.count_ = 0;
+    other.clear();
+}
+
+void Table::dropEntries() noexcept {
+    truncate(0);
+    if (!isInline()) {
+        giveBlock(data_, room_, room_ * sizeof(Entry));
+        data_ = inlineEntries();
+        room_ = kInline;
+    }
+}
+
+void Table::truncate(std::size_t count) const {
+    for (std::size_t i = count; i < count_; ++i) data_[i].~Entry();
+    count_ = static_cast<std::uint32_t>(count);
+}
+
+void Table::reserve(std::size_t room) {
+    if (room <= room_) return;
+    room = blockRoom(room);
+    auto* block = static_cast<Entry*>(takeBlock(room, room * sizeof(Entry)));
+    for (std::uint32_t i = 0; i < count_; ++i) {
+        new (block + i) Entry(std::move(data_[i]));
+        data_[i].~Entry();
+    }
+    if (!isInline()) giveBlock(data_, room_, room_ * sizeof(Entry));
+    data_ = block;
+    room_ = static_cast<std::uint32_t>(room);
+}
+
+// By position, as a list constructor reads: a nothing leaves a gap instead of moving the
+// later values down.
 Table::Table(std::initializer_list<Value> list) {
     reserveFor(list.size());
     double index = 0;
@@ -189,7 +313,7 @@ Table::Table(std::initializer_list<Entry> entries) {
             }
         }
         if (entry.second.isNil()) continue;
-        entries_.push_back(entry);
+        emplaceLast(entry.first, entry.second);
         text_keys_ |= bit;
         keyedLast();
     }
@@ -207,15 +331,22 @@ void Table::setCopy(const Value& key, const Value& value) {
 
 TablePtr Table::makeFrom(std::vector<Entry>&& entries) {
     TablePtr made = make();
-    Table& table = *made;
-    // Taken whole when no key can repeat and no value is nothing: a list's keys 1 to n in
-    // order, then text keys whose bits all differ. Anything else is set entry by entry.
+    made->reserve(entries.size());
+    for (Entry& entry : entries) made->fill(std::move(entry.first), std::move(entry.second));
+    entries.clear();
+    made->settle();
+    return made;
+}
+
+void Table::settle() {
+    // Taken as they are when no key can repeat and no value is nothing: a list's keys 1 to n
+    // in order, then text keys whose bits all differ. Anything else is set entry by entry.
     std::uint64_t bits = 0;
     bool sequential = true;
     bool whole = true;
-    for (std::size_t i = 0; i < entries.size() && whole; ++i) {
-        const Value& key = entries[i].first;
-        if (entries[i].second.isNil()) {
+    for (std::size_t i = 0; i < count_ && whole; ++i) {
+        const Value& key = data_[i].first;
+        if (data_[i].second.isNil()) {
             whole = false;
         } else if (key.isText()) {
             const std::uint64_t bit = keyBit(key.asText());
@@ -227,17 +358,15 @@ TablePtr Table::makeFrom(std::vector<Entry>&& entries) {
         }
     }
     if (whole) {
-        table.entries_ = std::move(entries);
-        entries.clear();
-        table.text_keys_ = bits;
-        table.sequential_ = sequential;
-        if (!sequential && table.entries_.size() > kLinear) table.buildIndex();
-        return made;
+        text_keys_ = bits;
+        sequential_ = sequential;
+        if (!sequential && count_ > kLinear) buildIndex();
+        return;
     }
-    table.entries_.reserve(entries.size());
-    for (Entry& entry : entries) table.setMoved(std::move(entry.first), std::move(entry.second));
-    entries.clear();
-    return made;
+    Table given(std::move(*this));
+    reserve(given.count_);
+    for (std::uint32_t i = 0; i < given.count_; ++i)
+        setMoved(std::move(given.data_[i].first), std::move(given.data_[i].second));
 }
 
 void Table::setMoved(Value&& key, Value&& value) {
@@ -251,7 +380,7 @@ void Table::setMoved(Value&& key, Value&& value) {
 }
 
 void Table::reserveFor(std::size_t count) {
-    if (count > 0) entries_.reserve(std::max(count + kSlack, kRecord));
+    if (count > kInline) reserve(count + kSlack);
 }
 
 std::size_t Table::find(const Value& key) const {
@@ -260,27 +389,27 @@ std::size_t Table::find(const Value& key) const {
     if (sequential_) {
         if (!key.isNumber()) return kNone;
         double k = key.asNumber();
-        if (k >= 1 && k <= static_cast<double>(entries_.size()) && k == std::floor(k))
+        if (k >= 1 && k <= static_cast<double>(count_) && k == std::floor(k))
             return static_cast<std::size_t>(k) - 1;
         return kNone;
     }
-    if (index_.empty()) {
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].first == key) return i;
+    if (!index_) {
+        for (std::size_t i = 0; i < count_; ++i)
+            if (data_[i].first == key) return i;
         return kNone;
     }
     return findIndexed(key);
 }
 
 std::size_t Table::findIndexed(const Value& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? kNone : it->second;
+    auto it = index_->find(key);
+    return it == index_->end() ? kNone : it->second;
 }
 
 std::size_t Table::searchText(std::string_view key) const {
-    if (index_.empty()) {
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            if (entries_[i].first.isText(key)) return i;
+    if (!index_) {
+        for (std::size_t i = 0; i < count_; ++i)
+            if (data_[i].first.isText(key)) return i;
         return kNone;
     }
     return findIndexed(Value(key));
@@ -288,12 +417,12 @@ std::size_t Table::searchText(std::string_view key) const {
 
 Value Table::get(const Value& key) const {
     std::size_t at = find(key);
-    return at == kNone ? Value() : entries_[at].second;
+    return at == kNone ? Value() : data_[at].second;
 }
 
 Value Table::get(std::string_view key) const {
     std::size_t at = findText(key);
-    return at == kNone ? Value() : entries_[at].second;
+    return at == kNone ? Value() : data_[at].second;
 }
 
 void Table::set(const Value& key, Value value) {
@@ -318,20 +447,17 @@ void Table::replace(std::size_t at, Value value) {
     if (value.isNil())
         takeAt(at);
     else
-        entries_[at].second = std::move(value);
+        data_[at].second = std::move(value);
 }
 
 template <class Key, class Val>
 void Table::append(Key&& key, Val&& value) {
-    if (removed_ != 0 && removed_ * 2 >= entries_.size()) closeGaps();
-    if (entries_.size() == entries_.capacity()) grow();
+    if (removed_ != 0 && removed_ * 2 >= count_) closeGaps();
     // The key is made in its place (a text key straight from its view).
-    Entry& added = entries_.emplace_back(std::forward<Key>(key), std::forward<Val>(value));
-    const Value& k = added.first;
+    const Value& k = emplaceLast(std::forward<Key>(key), std::forward<Val>(value)).first;
     if (k.isText()) {
         text_keys_ |= keyBit(k.asText());
-    } else if (sequential_ && k.isNumber() &&
-               k.asNumber() == static_cast<double>(entries_.size())) {
+    } else if (sequential_ && k.isNumber() && k.asNumber() == static_cast<double>(count_)) {
         return;  // a list grows at its end
     }
     keyedLast();
@@ -339,42 +465,45 @@ void Table::append(Key&& key, Val&& value) {
 
 void Table::keyedLast() {
     sequential_ = false;
-    if (!index_.empty()) {
-        index_.emplace(entries_.back().first, entries_.size() - 1);
+    if (index_) {
+        index_->emplace(data_[count_ - 1].first, count_ - 1);
     } else if (size() > kLinear) {
         buildIndex();
     }
 }
 
 void Table::grow() {
-    entries_.reserve(std::max(kRecord, entries_.capacity() * 2));
+    reserve(2 * std::size_t{room_});
 }
 
 void Table::buildIndex() const {
-    index_.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (!entries_[i].first.isNil()) index_.emplace(entries_[i].first, i);
+    if (index_)
+        index_->clear();
+    else
+        index_ = std::make_unique<Index>();
+    for (std::size_t i = 0; i < count_; ++i)
+        if (!data_[i].first.isNil()) index_->emplace(data_[i].first, i);
 }
 
 void Table::closeGaps() const {
     std::size_t out = 0;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].first.isNil()) continue;
-        if (out != i) entries_[out] = std::move(entries_[i]);
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (data_[i].first.isNil()) continue;
+        if (out != i) data_[out] = std::move(data_[i]);
         ++out;
     }
-    entries_.resize(out);
+    truncate(out);
     removed_ = 0;
-    if (!index_.empty()) buildIndex();
+    if (index_) buildIndex();
 }
 
 Value Table::takeAt(std::size_t pos) {
     if (pos == kNone) return {};
-    Entry& entry = entries_[pos];
+    Entry& entry = data_[pos];
     Value old = std::move(entry.second);  // leaves nothing to end behind
-    if (!index_.empty()) index_.erase(entry.first);
-    if (pos + 1 == entries_.size()) {
-        entries_.pop_back();  // the last one: a list stays 1 to n
+    if (index_) index_->erase(entry.first);
+    if (pos + 1 == count_) {
+        truncate(pos);  // the last one: a list stays 1 to n
         return old;
     }
     entry.first = Value();  // a gap
@@ -387,15 +516,15 @@ Value Table::takeAt(std::size_t pos) {
 }
 
 std::size_t Table::length() const {
-    if (sequential_) return entries_.size();
+    if (sequential_) return count_;
     std::size_t n = 0;
     while (find(Value(static_cast<double>(n + 1))) != kNone) ++n;
     return n;
 }
 
 void Table::clear() {
-    entries_.clear();
-    index_.clear();
+    truncate(0);
+    index_.reset();
     removed_ = 0;
     text_keys_ = 0;
     sequential_ = true;
@@ -403,7 +532,7 @@ void Table::clear() {
 
 bool Table::sameContent(const Table& other) const {
     if (size() != other.size()) return false;
-    for (const auto& [key, value] : entries_) {
+    for (const auto& [key, value] : Entries(data_, count_)) {
         if (key.isNil()) continue;  // a gap
         Value theirs = other.get(key);
         if (value.isTable() && theirs.isTable()) {

@@ -71,7 +71,8 @@ TEST_F(InventoryTest, AddAndRemoveKeepTheListInOrder) {
 TEST_F(InventoryTest, CountsAndEveryChangeWritesTheVariable) {
     std::vector<std::string> heard;
     vars.addListener("items", [&](const std::string&, const Value& v) {
-        heard.push_back(v.asText() + " count=" + std::to_string(inventory.count("coin")));
+        heard.push_back(std::string(v.asText()) +
+                        " count=" + std::to_string(inventory.count("coin")));
     });
     inventory.add("coin", 2);
     inventory.remove("coin");

@@ -183,9 +183,10 @@ TEST_F(ObjectKindsTest, EditBoxTypesAtTheCaretAndTakesFocusByClick) {
     auto& first = dynamic_cast<EditBox&>(make("EditBox", {{"w", 100}, {"h", 20}, {"text", "né"}}));
     auto& second = dynamic_cast<EditBox&>(make("EditBox", {{"y", 50}, {"w", 100}, {"h", 20}}));
     std::vector<std::string> events;
-    first.bind("TextChanged", [&](Object&, const Args& a) { events.push_back(a[0].asText()); });
-    first.bind("Submit",
-               [&](Object&, const Args& a) { events.push_back("submit " + a[0].asText()); });
+    first.bind("TextChanged", [&](Object&, const Args& a) { events.emplace_back(a[0].asText()); });
+    first.bind("Submit", [&](Object&, const Args& a) {
+        events.push_back("submit " + std::string(a[0].asText()));
+    });
     first.bind("FocusLost", [&](Object&, const Args&) { events.push_back("lost"); });
 
     EXPECT_EQ(first.caret(), 2u);  // characters, not bytes
@@ -209,7 +210,7 @@ TEST_F(ObjectKindsTest, EditBoxTypingReplacesTheSelection) {
     auto& box =
         dynamic_cast<EditBox&>(make("EditBox", {{"w", 100}, {"h", 20}, {"text", "Playér"}}));
     std::vector<std::string> events;
-    box.bind("TextChanged", [&](Object&, const Args& a) { events.push_back(a[0].asText()); });
+    box.bind("TextChanged", [&](Object&, const Args& a) { events.emplace_back(a[0].asText()); });
     box.set("selection", 99);  // held within the characters before the caret
     EXPECT_EQ(box.get("selection").asNumber(), 6);
     box.typeText("Ann");

@@ -304,8 +304,9 @@ TEST_F(PlatformTest, KeysAndTextReachTheFocusedEditBoxBeforeTheGame) {
     EntryPoints& entry = platform->entryPoints();
     entry.onKeyDown = [&](int key) { calls.push_back("down " + std::to_string(key)); };
     Object& box = platform->tree.create("EditBox", platform->tree.root());
-    box.bind("Submit",
-             [&](Object&, const Args& args) { calls.push_back("submit " + args.at(0).asText()); });
+    box.bind("Submit", [&](Object&, const Args& args) {
+        calls.push_back("submit " + std::string(args.at(0).asText()));
+    });
     platform->typeText("lost");  // no focus: nowhere
     platform->tree.setFocus(&box);
     platform->typeText("abc");

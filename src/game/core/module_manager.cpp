@@ -70,7 +70,7 @@ bool exists(const char* name) {
 }
 
 bool exists(const platform::Value& value) {
-    return value.isText() && exists(value.asText());
+    return value.isText() && existsNamed(value.asText());
 }
 
 ModulePtr get(const std::string& name) {

@@ -265,7 +265,7 @@ void addFocusCatcher(const BoxPtr& b, const game::LayoutFile& layout) {
 }  // namespace
 
 std::string getSuggestionEntryText(const Value& entry) {
-    if (entry.isText()) return entry.asText();
+    if (entry.isText()) return std::string(entry.asText());
     if (const platform::TablePtr& t = entry.asTable()) {
         const Value text = t->get("text");
         return text.isNil() ? std::string()

@@ -38,7 +38,8 @@ int numberIn(std::string_view name, std::size_t from, std::size_t to) {
 
 double priorityOf(const platform::Value& v) {
     if (v.isNumber()) return v.asNumber();
-    if (v.isText() && !v.asText().empty()) return std::strtod(v.asText().c_str(), nullptr);
+    if (v.isText() && !v.asText().empty())
+        return std::strtod(std::string(v.asText()).c_str(), nullptr);
     return 0;
 }
 

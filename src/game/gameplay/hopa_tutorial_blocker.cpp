@@ -74,7 +74,7 @@ Rect targetRect(const Value& target, ObjectRef& spotlight) {
     }
     if (target.isTable()) return getTransformedRect(target);
     if (target.isText()) {
-        const std::string& text = target.asText();
+        const std::string text(target.asText());
         if (text.starts_with("0x")) {
             Rect rect;
             if (!findColorRect(interfaceRoot(), upperCase(text.substr(2)), rect)) unknownTarget();

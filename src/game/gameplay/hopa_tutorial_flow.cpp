@@ -139,7 +139,7 @@ std::string firstCombinerItemHeld() {
     const platform::TablePtr& items = list.asTable();
     if (items)
         for (std::size_t i = 1; i <= items->length(); ++i) {
-            const std::string item = items->get(i).asText();
+            const std::string item(items->get(i).asText());
             if (pf().inventory.has(item)) return item;
         }
     throw platform::ScriptError(

@@ -32,7 +32,7 @@ void writeList(const Table& list) {
 std::string idOf(const Value& record) {
     if (!record.isTable()) return "";
     const Value id = record.asTable()->get("id");
-    return id.isText() ? id.asText() : "";
+    return std::string(id.asText());
 }
 
 // Every record as stored, unknown ids included, in unlock order.

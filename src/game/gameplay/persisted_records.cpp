@@ -25,7 +25,7 @@ std::size_t find(const platform::Table& list, const std::string& id) {
 std::string field(const platform::Value& record, const char* name) {
     if (!record.isTable()) return "";
     const platform::Value value = record.asTable()->get(name);
-    return value.isText() ? value.asText() : "";
+    return std::string(value.asText());
 }
 
 }  // namespace persisted_records

@@ -131,7 +131,7 @@ std::vector<DialogueCommand> commandsOf(const DialogueScript& script) {
     std::vector<DialogueCommand> out;
     for (const ScriptCommand& sc : script.commands) {
         const platform::Table& f = sc.fields;
-        auto text = [&f](const char* key) { return f.get(key).asText(); };
+        auto text = [&f](const char* key) { return std::string(f.get(key).asText()); };
         auto fault = [&](const std::string& what) {
             return platform::DataError(script.file, sc.line, sc.cmd + ": " + what);
         };

@@ -84,7 +84,7 @@ ScriptCommand readCommand(const Value& element, const std::string& file, int lin
     if (!element.isTable()) throw DataError(file, line, "a command must be a table");
     const Table& t = *element.asTable();
     if (!t.has("cmd")) throw DataError(file, line, "a command needs its cmd='<command>'");
-    std::string cmd = t.get("cmd").asText();
+    std::string cmd(t.get("cmd").asText());
     auto rules = kCommands.find(cmd);
     if (rules == kCommands.end())
         throw DataError(file, line,

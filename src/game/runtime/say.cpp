@@ -28,8 +28,8 @@ std::string fullKey(const std::string& text_key) {
 std::string voiceOf(const platform::Value& extra) {
     platform::Value sound = extra.isTable() ? extra.asTable()->get("sound") : extra;
     if (!sound.isText() || sound.asText().empty()) return "";
-    if (sound.asText().find('.') != std::string::npos) return sound.asText();
-    return game::platform().scenes.currentChapter() + "." + sound.asText();
+    if (sound.asText().find('.') != std::string::npos) return std::string(sound.asText());
+    return game::platform().scenes.currentChapter() + "." + std::string(sound.asText());
 }
 
 SayGeometry measure(const std::string& key) {
@@ -145,7 +145,8 @@ double getSayHoldDuration(const std::string& font_name, double say_label_w, doub
     double time = say_label_h * 4 / line + 1.5;
     platform::Value sound = extra.isTable() ? extra.asTable()->get("sound") : extra;
     if (sound.isText())
-        if (auto duration = p.media.soundDuration(sound.asText())) time = std::max(time, *duration);
+        if (auto duration = p.media.soundDuration(std::string(sound.asText())))
+            time = std::max(time, *duration);
     return time;
 }
 

@@ -40,7 +40,7 @@ void loadProfile() {
     if (settingIs("debug_use_profile", 0)) return;
     if (p.profiles.loadCurrent() || !settingIs("first_run", 0)) return;
     // A profile that does not read: out of use, but kept aside for a mend by hand.
-    const std::string folder = p.settings.get(platform::Profiles::kSetting).asText();
+    const std::string folder(p.settings.get(platform::Profiles::kSetting).asText());
     const std::filesystem::path backup = p.profiles.retire(folder);
     if (!backup.empty()) p.log.warning("unreadable profile kept as " + backup.string());
     p.settings.set("first_run", 1);

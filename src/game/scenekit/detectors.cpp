@@ -46,7 +46,10 @@ std::string colorUnderPointer() {
 }
 
 std::string entryText(const Value& v) {
-    return v.isText() ? "\"" + v.asText() + "\"" : v.toString();
+    if (!v.isText()) return v.toString();
+    std::string quoted = "\"";
+    quoted.append(v.asText()).push_back('"');
+    return quoted;
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ std::set<std::string> producedItems(const fs::path& root, const fs::path& source
     for (const fs::path& file : filesUnder(root / "chapters", ".dlg"))
         for (const dlg::ScriptCommand& c :
              dlg::parseDialogueScript(readFile(file), file.string()).commands)
-            if (c.cmd == "cAddItem") out.insert(c.fields.get("item").asText());
+            if (c.cmd == "cAddItem") out.emplace(c.fields.get("item").asText());
     const std::regex give(
         R"re((addItem|genAddItem|genTake|inventory\.add)\(\s*"([a-z0-9_]+)"|\{"item",\s*"([a-z0-9_]+)")re");
     for (const fs::path& file : filesUnder(source, ".cpp")) {
@@ -136,7 +136,7 @@ std::set<std::string> dialogueTakes(const fs::path& root, const std::string& cha
     for (const fs::path& file : filesUnder(root / "chapters" / chapter / "dialogs", ".dlg"))
         for (const dlg::ScriptCommand& c :
              dlg::parseDialogueScript(readFile(file), file.string()).commands)
-            if (c.cmd == "cRemoveItem") out.insert(c.fields.get("item").asText());
+            if (c.cmd == "cRemoveItem") out.emplace(c.fields.get("item").asText());
     return out;
 }
 

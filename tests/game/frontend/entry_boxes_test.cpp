@@ -191,7 +191,7 @@ TEST_F(EntryBoxTest, TheNumberBoxHandsOverTheTextAsTypedAndStaysOpen) {
     std::vector<std::string> got;
     ui::messageBox({.type = "debug_enterNumber",
                     .title_text = "Level",
-                    .ok_button_callback = [&got](const Value& v) { got.push_back(v.asText()); },
+                    .ok_button_callback = [&got](const Value& v) { got.emplace_back(v.asText()); },
                     .ok_button_text = "Go"});
     settle();
     EXPECT_EQ(box("titleBarMainLabel_enterNumber")->text("text"), "Level");

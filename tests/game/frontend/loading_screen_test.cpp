@@ -21,7 +21,7 @@ protected:
                                 [] { return std::make_unique<testing_support::EmptyScene>(); });
         listener::register_(listener::eventLists(), "onBeginLoading",
                             [this](const platform::Value& p) {
-                                begun_.push_back(p.asTable()->get("chapter").asText());
+                                begun_.emplace_back(p.asTable()->get("chapter").asText());
                                 return platform::Value();
                             });
         game::installEntryPoints();

@@ -24,7 +24,7 @@ protected:
         ach::initAchievementTracking();
         listener::register_(listener::eventLists(), "onAchievementUnlocked",
                             [this](const Value& param) {
-                                toasts.push_back(param.asTable()->get("id").asText());
+                                toasts.emplace_back(param.asTable()->get("id").asText());
                                 return Value();
                             });
     }

@@ -20,7 +20,7 @@ protected:
     Collectibles() {
         listener::register_(listener::eventLists(), "onCollectibleItemTaken",
                             [this](const Value& param) {
-                                taken.push_back(param.asTable()->get("id").asText());
+                                taken.emplace_back(param.asTable()->get("id").asText());
                                 counts.push_back(collectibles::getTakenCollectiblesCount());
                                 return Value();
                             });

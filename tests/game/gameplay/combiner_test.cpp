@@ -63,7 +63,7 @@ public:
         ui::hopaUI::create();
         platform().scenes.current()->ns().set(
             "onPlaced", platform::Value([this](const platform::Args& args) {
-                placed_.push_back(args.at(0).asText() + " " + args.at(1).toString());
+                placed_.push_back(std::string(args.at(0).asText()) + " " + args.at(1).toString());
                 return platform::Value();
             }));
         extra_.item_callback_name = "onPlaced";

@@ -65,7 +65,7 @@ struct AnimatorTarget {
     }
     bool retained() const { return name.isText() && name.asText().ends_with("__retain"); }
     Value prefixed(const char* prefix) const {
-        return retained() ? Value(prefix + name.asText()) : name;
+        return retained() ? Value(prefix + std::string(name.asText())) : name;
     }
 };
 

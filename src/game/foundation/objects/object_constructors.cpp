@@ -32,10 +32,11 @@ Object& parentFrom(const Value& given, const std::string& kind) {
 }
 
 // One axis of the image named by `image`: 'w' its width, 'h' its height.
-double imageDimension(const Table& params, const std::string& which) {
+double imageDimension(const Table& params, std::string_view which) {
     Value image = params.get("image");
     if (!image.isText())
-        throw platform::ScriptError("pivot \"" + which + "\" needs an image in the same table");
+        throw platform::ScriptError("pivot \"" + std::string(which) +
+                                    "\" needs an image in the same table");
     platform::ImageSize size = game::platform().images.size(image.asText());
     return which == "w" ? size.w : size.h;
 }
@@ -453,7 +454,7 @@ ObjectRef ActionMap(Table& params) {
     Value color = params.get("color");
     auto* regions = dynamic_cast<platform::ActionMap*>(map.get());
     if (regions && color.isText() && !params.has("regions"))
-        regions->addRegion(color.asText(), params.get("shape").asText("rect"),
+        regions->addRegion(std::string(color.asText()), params.get("shape").asText("rect"),
                            {0, 0, map->w(), map->h()});
     return map;
 }

@@ -105,7 +105,7 @@ SceneActionPtr multipleFrom(ActionList callbacks_as_table, const TablePtr& optio
     }
     auto action =
         plainAction([list = std::move(callbacks_as_table), keep] { return runList(list) || keep; },
-                    options->get("cursor").asText());
+                    std::string(options->get("cursor").asText()));
     action->allow_items = allowItemsOf(*options);
     action->is_itemaction = action->allow_items != 0;
     action->scene_name = options->get("scene_name").asText();

@@ -9,7 +9,7 @@
 namespace {
 
 void soundFader(event::Params& p) {
-    const std::string category = p.user.get("category").asText();
+    const std::string category(p.user.get("category").asText());
     double target = p.user.get("volume").asNumber();
     double speed = p.user.get("speed").asNumber();
     double now = game::platform().sounds.categoryVolume(category);
@@ -38,14 +38,14 @@ void playSounds(const platform::Value& sounds_table) {
         if (!p.sounds.isPlaying(name)) p.sounds.play(name);
     };
     if (sounds_table.isText()) {
-        playUnlessPlaying(sounds_table.asText());
+        playUnlessPlaying(std::string(sounds_table.asText()));
         return;
     }
     if (!sounds_table.isTable()) return;
     const platform::Table& list = *sounds_table.asTable();
     for (std::size_t i = 1; i <= list.length(); ++i) {
         platform::Value name = list.get(i);
-        if (name.isText()) playUnlessPlaying(name.asText());
+        if (name.isText()) playUnlessPlaying(std::string(name.asText()));
     }
 }
 

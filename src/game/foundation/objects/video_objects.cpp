@@ -52,7 +52,7 @@ platform::ObjectRef smartVideoObject(Table& params) {
         params.set("scale_x", s);
         params.set("scale_y", s);
     }
-    std::string video = params.get("video").asText();
+    std::string video(params.get("video").asText());
     bool ui_video = params.take("ui_video").truthy();
     std::string path =
         (ui_video ? std::string(kUiFolder)
@@ -63,15 +63,15 @@ platform::ObjectRef smartVideoObject(Table& params) {
         std::string climb = ui_video ? "../../../" : "../../../../";
         params.set("video", climb + path);
         if (params.get("audio").isText()) {
-            std::string audio = kCommonFolder + params.get("audio").asText();
+            std::string audio = kCommonFolder + std::string(params.get("audio").asText());
             params.set("audio", ui_video ? "../../../" + audio : audio);
         }
     }
     if (fileExists(path + "_lowres.ogv") && (prefersLowRes() || !fileExists(path + ".ogv"))) {
         path += "_lowres";
-        params.set("video", params.get("video").asText() + "_lowres");
+        params.set("video", std::string(params.get("video").asText()) + "_lowres");
     }
-    std::string clip = params.get("video").asText();
+    std::string clip(params.get("video").asText());
     bool exists = fileExists(path + ".ogv");
     platform::ObjectRef object;
     if (exists) {

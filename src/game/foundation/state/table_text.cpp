@@ -92,7 +92,7 @@ public:
 private:
     void key(const platform::Value& k) {
         if (k.isText() && isName(k.asText())) {
-            const std::string& name = k.asText();
+            const std::string_view name = k.asText();
             char* at = std::copy(name.begin(), name.end(), room(name.size() + 1));
             *at++ = '=';
             at_ = at;
@@ -109,7 +109,7 @@ private:
     }
 
     // Quoted, each quote with a backslash before it.
-    void text(const std::string& s) {
+    void text(std::string_view s) {
         if (!isWritableText(s)) refuseText();
         char* at = room(2 * s.size() + 2);
         *at++ = '\'';
@@ -155,7 +155,7 @@ private:
             fail("the number key " + numberText(k.asNumber()) +
                  " is not a whole number within 2^53");
         if (k.isText())
-            fail("the key '" + k.asText() +
+            fail("the key '" + std::string(k.asText()) +
                  "' is not a name (a letter or \"_\", then letters, digits or \"_\")");
         fail(std::string("a ") + k.typeName() + " key cannot be written");
     }
@@ -257,23 +257,16 @@ public:
     }
 
 private:
-    // The entries of the table open at one depth, gathered before the table is made.
-    struct Level {
-        std::vector<platform::Table::Entry> entries;
-        std::size_t last = 0;  // the entries of the last table of this depth
-    };
     // A table starts with room for as many entries as the last of its depth had (records of
-    // one list mostly have the same entries), up to kLikeRoom, and at least kFirstRoom. One
-    // that outgrows it counts the entries still ahead and takes room for them all at once:
-    // a long list is neither copied as it grows (which costs more than linearly, once the
-    // copies leave the caches) nor left with room it never uses.
-    static constexpr std::size_t kFirstRoom = 4;
+    // one list mostly have the same entries), up to kLikeRoom. One that outgrows it counts
+    // the entries still ahead and takes room for them all at once: a long list is neither
+    // copied as it grows (which costs more than linearly, once the copies leave the caches)
+    // nor left with room it never uses.
     static constexpr std::size_t kLikeRoom = 16;
 
     // "{" entries "}": an entry is `key = value` or a value alone, which takes the next
     // list position (counted among such entries); one "," may follow the last entry. Each
-    // value is made in its entry's place, and the entries become the table's own once it
-    // closes.
+    // value is made in its entry's place in the table, which is settled once it closes.
     platform::TablePtr table(int depth) {
         if (depth > kMaxDepth)
             fail("tables nested deeper than " + std::to_string(kMaxDepth) + " levels");
@@ -283,21 +276,21 @@ private:
             ++pos_;
             return platform::Table::make();
         }
-        // levels_ grows here only: a table nested below may move the levels, so each is
-        // reached by its depth, never held across an entry.
+        // last_ grows here only: a table nested below may move it, so each is reached by its
+        // depth, never held across an entry.
         const auto at = static_cast<std::size_t>(depth);
-        if (levels_.size() <= at) levels_.resize(at + 1);
-        levels_[at].entries.clear();
-        levels_[at].entries.reserve(std::clamp(levels_[at].last, kFirstRoom, kLikeRoom));
+        if (last_.size() <= at) last_.resize(at + 1);
+        platform::TablePtr made = platform::Table::make();
+        platform::Table& t = *made;
+        t.reserve(std::min(last_[at], kLikeRoom));
         bool counted = false;
         double position = 0;
         for (;;) {
-            if (auto& entries = levels_[at].entries;
-                entries.size() == entries.capacity() && !counted) {
-                entries.reserve(entries.size() + entriesAhead());
+            if (t.size() == t.room() && !counted) {
+                t.reserve(t.size() + entriesAhead());
                 counted = true;
             }
-            entry(position, depth);
+            entry(t, position, depth);
             skipBlanks();
             if (!atEnd() && s_[pos_] == ',') {
                 ++pos_;
@@ -307,9 +300,9 @@ private:
             expect('}');
             break;
         }
-        Level& level = levels_[at];
-        level.last = level.entries.size();
-        return platform::Table::makeFrom(std::move(level.entries));
+        last_[at] = t.size();
+        t.settle();
+        return made;
     }
 
     // The entries from the reading place to the end of the table open there (one more when a
@@ -344,61 +337,58 @@ private:
         return commas + 1;
     }
 
-    void entry(double& position, int depth) {
+    void entry(platform::Table& t, double& position, int depth) {
         const std::size_t start = pos_;
         if (!atEnd() && s_[pos_] == '[') {
             const double key = numberKey();
-            keyed(key, depth);
+            keyed(t, key, depth);
         } else if (!atEnd() && isLetter(s_[pos_])) {
             const std::string_view key = nameView();
             skipBlanks();
             // A word with no "=" after it can only be a truth value taking a position.
             if ((atEnd() || s_[pos_] != '=') && (key == "true" || key == "false")) {
-                levels_[static_cast<std::size_t>(depth)].entries.emplace_back(++position,
-                                                                              key == "true");
+                t.fill(++position, key == "true");
                 noted(position, start, depth);
                 return;
             }
-            keyed(key, depth);
+            keyed(t, key, depth);
         } else {
-            entryValue(++position, depth);
+            entryValue(t, ++position, depth);
             noted(position, start, depth);
         }
     }
 
     // `= value` after the key.
     template <class Key>
-    void keyed(Key key, int depth) {
+    void keyed(platform::Table& t, Key key, int depth) {
         skipBlanks();
         expect('=');
         skipBlanks();
         const std::size_t start = pos_;
-        entryValue(key, depth);
+        entryValue(t, key, depth);
         noted(key, start, depth);
     }
 
-    // The value at the reading place, made straight in a new entry of the table at `depth`
-    // (a name key straight from the text).
+    // The value at the reading place, made straight in a new entry of the table (a name key
+    // straight from the text).
     template <class Key>
-    void entryValue(Key key, int depth) {
+    void entryValue(platform::Table& t, Key key, int depth) {
         if (atEnd()) fail("a value is missing");
-        const auto at = static_cast<std::size_t>(depth);
         const char c = s_[pos_];
         if (c == '\'') {
             std::string_view plain;
             if (plainText(plain))
-                levels_[at].entries.emplace_back(key, plain);
+                t.fill(key, plain);
             else
-                levels_[at].entries.emplace_back(key, escapedText());
+                t.fill(key, escapedText());
         } else if (c == '{') {
-            platform::TablePtr nested = table(depth + 1);  // may move levels_
-            levels_[at].entries.emplace_back(key, std::move(nested));
+            t.fill(key, table(depth + 1));
         } else if (c == '-' || isDigit(c)) {
             const double n = number();
-            levels_[at].entries.emplace_back(key, n);
+            t.fill(key, n);
         } else {
             const bool truth_value = truth();
-            levels_[at].entries.emplace_back(key, truth_value);
+            t.fill(key, truth_value);
         }
     }
 
@@ -551,7 +541,7 @@ private:
     std::string_view s_;
     bool file_;
     std::vector<EntryLine>* entry_lines_ = nullptr;
-    std::vector<Level> levels_;  // by depth: the tables open
+    std::vector<std::size_t> last_;  // by depth: the entries of the last table of that depth
     std::size_t pos_ = 0;
     mutable std::size_t counted_to_ = 0;  // where lineAt() last counted to
     mutable int counted_line_ = 1;        // and the line there

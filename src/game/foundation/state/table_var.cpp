@@ -63,7 +63,8 @@ void reread(Root& r, const Value& stored) {
     if (stored.isNil())
         error("TableVar: variable \"%s\" doesn't exist; declare it first", r.var_name);
     r.loads = r.variables->loads();
-    std::string text = stored.isText() ? stored.asText() : numberText(stored.asNumber());
+    std::string text =
+        stored.isText() ? std::string(stored.asText()) : numberText(stored.asNumber());
     trace(r, "reading " + r.var_name + " from " + text);
     r.state->filling = true;
     TablePtr content;

@@ -49,7 +49,8 @@ TablePtr parse(const ExRoot& r) {
     Value stored = r.variables->get(r.var_name);
     if (stored.isNil())
         error("TableVar: variable \"%s\" doesn't exist; declare it first", r.var_name);
-    std::string text = stored.isText() ? stored.asText() : numberText(stored.asNumber());
+    std::string text =
+        stored.isText() ? std::string(stored.asText()) : numberText(stored.asNumber());
     std::optional<Value> v = table_text::read(text);
     if (v && v->isTable()) return v->asTable();
     if (!v)

@@ -154,7 +154,7 @@ double numberIn(const std::string& name, const platform::Value& v) {
         if (auto n = parseNumber(v.asText())) return *n;
     throw platform::ScriptError(
         "incVarValue: \"" + name + "\" cannot add " +
-        (v.isText() ? "\"" + v.asText() + "\"" : std::string(v.typeName())) +
+        (v.isText() ? "\"" + std::string(v.asText()) + "\"" : std::string(v.typeName())) +
         ", which is not a number");
 }
 
@@ -186,7 +186,8 @@ void setVarSilent(const platform::Table& vars_values_as_table) {
                                         "\" doesn't exist in \"vars.\" namespace.");
         checkStorable("setVar", name, value);
     }
-    for (const auto& [key, value] : vars_values_as_table.entries()) vars.set(key.asText(), value);
+    for (const auto& [key, value] : vars_values_as_table.entries())
+        vars.set(std::string(key.asText()), value);
 }
 
 void setVar(const platform::Table& vars_values_as_table) {

@@ -24,10 +24,11 @@ void run(const char* who, platform::Table& caller_ns, const platform::Value& id,
     if (!id.isText() || !params.isTable())
         throw platform::ScriptError(std::string(who) + "() expects a string and a table argument");
     Game& game = game::current();
-    game.platform().log.info("executing minigame: " + id.asText());
-    auto found = minigame::state().scripts.find(id.asText());
+    game.platform().log.info("executing minigame: " + std::string(id.asText()));
+    auto found = minigame::state().scripts.find(std::string(id.asText()));
     if (found == minigame::state().scripts.end())
-        throw platform::ScriptError("no minigame code is registered as '" + id.asText() + "'");
+        throw platform::ScriptError("no minigame code is registered as '" +
+                                    std::string(id.asText()) + "'");
     auto copy = platform::Table::make();
     for (const auto& [k, v] : params.asTable()->entries()) copy->set(k, v);
     caller_ns.set("params", platform::Value(copy));

@@ -39,7 +39,7 @@ std::optional<std::pair<platform::Value, platform::Value>> selectRandomTableElem
     const platform::Table& table, const IrandFunction& irandFunction, bool returnKey) {
     if (table.empty()) return std::nullopt;
     auto i = draw(irandFunction, 1, static_cast<std::int64_t>(table.size()));
-    const auto& [key, value] = table.entries().at(static_cast<std::size_t>(i - 1));
+    const auto& [key, value] = table.entries()[static_cast<std::size_t>(i - 1)];
     if (returnKey) return std::pair{key, platform::Value(i)};
     return std::pair{value, key};
 }
@@ -74,7 +74,8 @@ bool isItemInTable(const platform::Value& item, const platform::Table& table,
                    bool case_insensitive) {
     for (const auto& [k, v] : table.entries()) {
         if (case_insensitive && item.isText() && v.isText()) {
-            if (upperCase(item.asText()) == upperCase(v.asText())) return true;
+            if (upperCase(std::string(item.asText())) == upperCase(std::string(v.asText())))
+                return true;
         } else if (v == item) {
             return true;
         }
@@ -183,7 +184,8 @@ std::vector<double> unpackToNumbers(const platform::Table& array) {
 }
 
 std::vector<platform::Table::Entry> pairs(const platform::Value& table) {
-    return tableArg("pairs", table)->entries();
+    const platform::Table::Entries entries = tableArg("pairs", table)->entries();
+    return {entries.begin(), entries.end()};
 }
 
 std::vector<platform::Value> ipairs(const platform::Value& table) {

@@ -43,7 +43,7 @@ bool allFourTaken() {
 // The combiner's item callback: the first placement is marked for the tutorial, a paint
 // waits to be faded in on the palette at the next build.
 Value onItemPlaced(const platform::Args& args) {
-    const std::string item = args.empty() ? "" : args.at(0).asText();
+    const std::string item(args.empty() ? std::string_view() : args.at(0).asText());
     setVarValueSilent(var::combiner_first_placed, 1);
     if (item == "yellow_paint_tube")
         setVarValueSilent(var::yellow_color_states, stepOf(step::yellow_waiting));
