@@ -363,7 +363,7 @@ namespace {
 bool hiddenObjectWanted(const Value& var) {
     if (var.isNil())
         throw platform::ScriptError("Failed creating HiddenObject, var property must be defined!");
-    const std::string var_name = var.isText() ? var.asText() : var.toString();
+    const std::string var_name = var.isText() ? std::string(var.asText()) : var.toString();
     const Value value = declaredVarValue(var_name);
     if (value.isNil())
         throw platform::ScriptError("Can't create HiddenObject, var '" + var_name +
