@@ -9,9 +9,13 @@
 #include "bench_game.h"
 #include "game/foundation/state/table_text.h"
 #include "game/foundation/state/table_var.h"
+#include "platform/heap_settings.h"
 #include "support/paired_timing.h"
 
 namespace {
+
+// The heap as the program sets it at its start.
+[[maybe_unused]] const bool kHeapSet = (platform::keepFreedMemoryForReuse(), true);
 
 platform::Value fiftyRecords() {
     auto list = platform::Table::make();

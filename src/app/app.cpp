@@ -11,6 +11,7 @@
 #include "game/runtime/entry_points.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
+#include "platform/heap_settings.h"
 
 namespace app {
 
@@ -109,6 +110,7 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
 
 int run(int argc, const char* const* argv, const std::vector<ChapterRegistrar>& chapters,
         const platform::DisplayFactory& displays) {
+    platform::keepFreedMemoryForReuse();
     try {
         Options options = parseOptions(argc, argv);
         if (options.help) {
