@@ -42,10 +42,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/name_hash.h"
 
 namespace platform {
 
@@ -132,16 +132,9 @@ private:
 
     const DataFolder* data_ = nullptr;
     // Looked up by a view as well: a name read from a value is not copied into a string.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>()(name);
-        }
-    };
     std::map<std::string, ImageSize, std::less<>> listed_;
     std::map<std::string, ImageDefinition, std::less<>> defined_;
-    mutable std::unordered_map<std::string, std::optional<ImageSize>, NameHash, std::equal_to<>>
-        file_sizes_;  // read once
+    mutable NameMap<std::optional<ImageSize>> file_sizes_;  // read once
 };
 
 }  // namespace platform

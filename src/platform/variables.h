@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/name_hash.h"
 #include "platform/value.h"
 
 namespace platform {
@@ -58,13 +58,7 @@ public:
 
 private:
     // Looked up by a view of the name, without making a string of it.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>()(name);
-        }
-    };
-    using ByName = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+    using ByName = NameMap<Value>;
     // Hashed: read at every find, write and check of the game; saved in name order.
     ByName values_;
     ByName defaults_;
