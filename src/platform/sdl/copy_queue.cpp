@@ -1,6 +1,7 @@
 #include "platform/sdl/copy_queue.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform::sdl {
 
@@ -19,9 +20,9 @@ void CopyQueue::fill(PixelBox box, PixelBox clip, std::uint32_t pixel) {
 }
 
 void CopyQueue::drawOnto(SDL_Surface& target) {
-    int top = 0, bottom = 0;
+    int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
     for (const Entry& e : entries_) {
-        top = &e == &entries_.front() ? e.top : std::min(top, e.top);
+        top = std::min(top, e.top);
         bottom = std::max(bottom, e.bottom);
     }
     for (int y0 = top; y0 < bottom; y0 += kBandRows) {
