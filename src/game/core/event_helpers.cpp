@@ -138,7 +138,7 @@ EventPtr genPeriodicEvent(PeriodicEventParams params) {
     p.countdown = *params.period;
     p.wrapped_f = std::move(params.f);
     p.user_kill = std::move(params.kill_condition);
-    p.timed_kill = timeRunOut;  // the periodic step asks it directly
+    p.timed_kill = timeRunOut;  // on the record as before; periodicStep calls timeRunOut itself
     record->step = [](Params& p) { return periodicStep(p); };
     return record;
 }
