@@ -77,10 +77,6 @@ void FishingRod::frame(double k, bool biting) {
 
 namespace {
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 // One pass of a fish's video over the scene: to the right unmirrored, to the left mirrored,
 // starting and ending outside the scene. The first pass turns round at its end; the second
 // lets the fish escape. Everything it needs is held by value: the escape may replace the
@@ -88,8 +84,8 @@ platform::Platform& pf() {
 void swim(ObjectRef video, std::shared_ptr<bool> valid, std::function<void()> escaped,
           bool to_right, bool second) {
     // The scene root takes no size of its own in every set-up: the window's width then.
-    const double scene_w = pf().tree.sceneRoot().w();
-    const double root_w = scene_w > 0 ? scene_w : pf().tree.root().w();
+    const double scene_w = game::platform().tree.sceneRoot().w();
+    const double root_w = scene_w > 0 ? scene_w : game::platform().tree.root().w();
     const double w = video->w();
     const double from = to_right ? -w : root_w + w;
     const double to = to_right ? root_w : -w;
@@ -224,8 +220,9 @@ void UnderbridgeMinigame::onFrame(double k) {
     hook->setPosition(hook->x(), string->h() - hook->h());
     ObjectRef hint = obj("bite_hint");
     shown(hint, false);
-    const bool biting = !pf().scenes.isLocked() && rod_.state() == FishingRod::State::rod_on &&
-                        fish_ && fish_->isInCollision(*obj("container_hook"), *container());
+    const bool biting = !game::platform().scenes.isLocked() &&
+                        rod_.state() == FishingRod::State::rod_on && fish_ &&
+                        fish_->isInCollision(*obj("container_hook"), *container());
     shown(hint, biting);
     rod_.frame(k, biting);
 }
@@ -233,8 +230,8 @@ void UnderbridgeMinigame::onFrame(double k) {
 // --- Clicks ---
 
 void UnderbridgeMinigame::onClicked() {
-    if (pf().scenes.isLocked() || !game_active_) return;
-    pf().scenes.lock();
+    if (game::platform().scenes.isLocked() || !game_active_) return;
+    game::platform().scenes.lock();
     hideTargeting();
     ui::dismissSay();
     const FishingRod::Click click =
@@ -258,7 +255,7 @@ void UnderbridgeMinigame::onClicked() {
                 else
                     ui::say("chapter1.COMMENT_MINIGAME_NO_FISH");
                 showTargeting();
-                pf().scenes.unlock();
+                game::platform().scenes.unlock();
             });
             return;
         }
@@ -394,7 +391,7 @@ void UnderbridgeMinigame::fishStored() {
         }
         resetFish();
         showTargeting();
-        pf().scenes.unlock();
+        game::platform().scenes.unlock();
     });
 }
 

@@ -79,10 +79,6 @@ double DiscsBoard::progress() const {
 
 namespace {
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 // The safe lock of a turn: six frames and a margin, longer than the longest turn (5 frames).
 constexpr double kTurnLock = linked_discs::ROTATION_FRAME_TIME * 6 + 0.1;
 
@@ -185,7 +181,7 @@ void MurderSceneMinigame::animateTurn(int d, int to, int direction, std::functio
 
 void MurderSceneMinigame::stepFrame(int d, int to, int direction, bool first,
                                     std::function<void()> done) {
-    platform::Sounds& sounds = pf().sounds;
+    platform::Sounds& sounds = game::platform().sounds;
     if (!sounds.isPlaying("fortuneteller_coin")) playSound("fortuneteller_coin");
     if (!first && to == 0 && !sounds.isPlaying("CypherRulerMatch")) playSound("CypherRulerMatch");
     const int frame = DiscsBoard::framesOfTurn(shownFrame(d), to, direction).front();
@@ -217,7 +213,7 @@ void MurderSceneMinigame::winCheck() {
 void MurderSceneMinigame::highlightHovered() {
     auto* amp = dynamic_cast<platform::ActionMap*>(find("MurderSceneMinigame_amp").get());
     std::string color = "000000";
-    if (amp) color = amp->colorAt(amp->fromTop(pf().pointer.position()));
+    if (amp) color = amp->colorAt(amp->fromTop(game::platform().pointer.position()));
     for (int d = 1; d <= DiscsBoard::kDiscs; ++d) {
         ObjectRef shown = disc(d);
         if (!shown->children().empty()) shown->children().front()->setAlpha(0);
@@ -240,7 +236,7 @@ ObjectRef MurderSceneMinigame::disc(int n) const {
 // --- Frame hooks and completion ---
 
 void MurderSceneMinigame::OnSkip() {
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     for (int d = 1; d <= DiscsBoard::kDiscs; ++d) {
         const int target = board_.solution()[d - 1];
         if (board_.digit(d) != target) animateTurn(d, DiscsBoard::face(target), +1, {});
@@ -259,7 +255,7 @@ double MurderSceneMinigame::OnUpdateProgress() {
 void MurderSceneMinigame::OnSolved(bool) {
     if (solving_) return;
     solving_ = true;
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     // The last turn's safe lock ends before the switch; its end must not unlock the scene.
     if (event::EventPtr turn = event::get("safe_lock")) turn->params.was_locked = true;
     playSound("CypherSolved");

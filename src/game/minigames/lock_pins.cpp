@@ -66,12 +66,8 @@ constexpr double SPEED_MULTIPLIER_UP = 1;
 constexpr double SPEED_MULTIPLIER_DOWN = 3;
 constexpr double BAR_PROGRESS_MOVEMENT_X = 20;
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 void unlockAfter(double seconds) {
-    after(seconds, [] { pf().scenes.unlock(); });
+    after(seconds, [] { game::platform().scenes.unlock(); });
 }
 
 // A quarter sine period by `by` from where the value stands.
@@ -112,7 +108,7 @@ void BackAlley01Minigame::build() {
 }
 
 void BackAlley01Minigame::onPinClick(int pin) {
-    platform::SceneManager& scenes = pf().scenes;
+    platform::SceneManager& scenes = game::platform().scenes;
     if (scenes.isLocked() || scenes.inTransition() || solving_) return;
     scenes.lock();
     ObjectRef hook = obj("hook");

@@ -31,10 +31,6 @@ constexpr double kCell = StrokeBoard::GRID_SIZE;
 constexpr int kMaxTemplates = 200;
 constexpr const char* kUpdateEvent = "RiversideMinigame_updateEvent";
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 // Where a step in the direction goes, in cells.
 platform::Point unit(StrokeDirection direction) {
     switch (direction) {
@@ -85,7 +81,7 @@ Table easeFromRest(double by, double acceleration) {
 // --- Activation ---
 
 void RiversideMinigame::build() {
-    if (pf().variables.getText("prev_scene") != fullName()) setLevel(std::nullopt);
+    if (game::platform().variables.getText("prev_scene") != fullName()) setLevel(std::nullopt);
     const PuzzleContent content =
         PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), one_stroke_path::kContent));
     levels_ = readStrokeLevels(content);
@@ -95,7 +91,10 @@ void RiversideMinigame::build() {
 }
 
 void RiversideMinigame::activateLevelLayers() {
-    if (!pf().scenes.chapterNamespace(chapter()).get(one_stroke_path::kLevelField).isNumber())
+    if (!game::platform()
+             .scenes.chapterNamespace(chapter())
+             .get(one_stroke_path::kLevelField)
+             .isNumber())
         setLevel(1);
     const int shown = std::clamp(level(), 1, one_stroke_path::NUMBER_OF_LEVELS);
     for (int n = 1; n <= one_stroke_path::NUMBER_OF_LEVELS; ++n)
@@ -139,9 +138,9 @@ void RiversideMinigame::setupInitialGameSettings() {
 // --- Drawing ---
 
 void RiversideMinigame::onFrame() {
-    platform::SceneManager& scenes = pf().scenes;
+    platform::SceneManager& scenes = game::platform().scenes;
     if (scenes.isPaused() || scenes.isLocked() || !board_) return;
-    if (!board_->deadEnd() && (pf().pointer.isPressed() || skip_step_))
+    if (!board_->deadEnd() && (game::platform().pointer.isPressed() || skip_step_))
         drawingStep();
     else if (board_->firstStepDrawn() && board_->end())
         endAttempt();
@@ -156,7 +155,7 @@ void RiversideMinigame::drawingStep() {
         skip_cells_.erase(skip_cells_.begin());
     } else {
         ObjectRef grid = obj("grid");
-        const platform::Point p = grid->parent()->fromTop(pf().pointer.position());
+        const platform::Point p = grid->parent()->fromTop(game::platform().pointer.position());
         cell = StrokeBoard::cellAt(p.x - grid->x(), p.y - grid->y());
     }
     if (!cell) return;
@@ -244,12 +243,12 @@ void RiversideMinigame::endAttempt() {
         const bool last = level() >= one_stroke_path::NUMBER_OF_LEVELS || skipped_;
         continuation_ = [this, last] {
             const std::string page = "page_turn" + std::to_string(level());
-            if (pf().media.soundExists(page)) playSound(page);
+            if (game::platform().media.soundExists(page)) playSound(page);
             setLevel(level() + 1);
             if (last) after(2, [this] { OnSolved(skipped_); });
         };
     }
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     legs_ = board_->legs();
     delayedSound("pen_hit", {0.5});
     trace(0, 1);
@@ -362,12 +361,13 @@ void RiversideMinigame::crossFadeAndReset() {
 // --- Level number ---
 
 int RiversideMinigame::level() const {
-    const Value v = pf().scenes.chapterNamespace(chapter()).get(one_stroke_path::kLevelField);
+    const Value v =
+        game::platform().scenes.chapterNamespace(chapter()).get(one_stroke_path::kLevelField);
     return v.isNumber() ? static_cast<int>(v.asNumber()) : 1;
 }
 
 void RiversideMinigame::setLevel(std::optional<int> n) {
-    Table& ns = pf().scenes.chapterNamespace(chapter());
+    Table& ns = game::platform().scenes.chapterNamespace(chapter());
     ns.set(one_stroke_path::kLevelField, n ? Value(*n) : Value());
 }
 

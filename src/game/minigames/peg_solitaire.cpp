@@ -238,10 +238,6 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 // The piece pulse's animators, named so that a deselect finds them.
 constexpr const char* kPulseX = "x_changer__retain";
 constexpr const char* kPulseY = "y_changer__retain";
@@ -363,7 +359,7 @@ void BackAlley02Minigame::deselect() {
 }
 
 void BackAlley02Minigame::move(const PegBoard::ClickResult& jump) {
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     playSound("minimgame_move_piece");
     for (const ObjectRef& highlight : highlights_)
         if (highlight) highlight->destroy();
@@ -390,7 +386,7 @@ void BackAlley02Minigame::move(const PegBoard::ClickResult& jump) {
     });
     after(0.4, [] {
         if (scenekit::number(peg_solitaire::states_var) != scenekit::number(peg_solitaire::done))
-            pf().scenes.unlock();
+            game::platform().scenes.unlock();
     });
 }
 
@@ -417,7 +413,7 @@ void BackAlley02Minigame::OnSolved(bool skipped) {
         if (image) sinFader(*image, 0, 2, 0.3);
     ObjectRef winner = pieceImage(board_->winningSlot());
     sinFader(*winner, 255, 3, 0.5);
-    platform::Variables& vars = pf().variables;
+    platform::Variables& vars = game::platform().variables;
     const double round = scenekit::number(peg_solitaire::round_var);
     if (!skipped && round <= 2) {
         vars.set(peg_solitaire::round_var, round + 1);
@@ -425,7 +421,7 @@ void BackAlley02Minigame::OnSolved(bool skipped) {
         return;
     }
     if (!skipped) vars.set(peg_solitaire::round_var, round + 1);
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     vars.set(peg_solitaire::states_var, scenekit::number(peg_solitaire::done));
     writeResult(*this);
     leaveFor(leadsTo());

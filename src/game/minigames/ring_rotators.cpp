@@ -86,10 +86,6 @@ RingRotatorsContent readRingRotators(const PuzzleContent& content) {
 
 namespace {
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 const std::string& discName(int disc) {
     return RingRotatorsBoard::discNames().at(disc - 1);
 }
@@ -130,7 +126,7 @@ void HarborMinigame::build() {
     createGraphics(level);
     ui::minigameUI::create(frameHooks(*this));
     ui::minigameUI::hide(true);
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     setRotatorsTakePointer(false);
     for (int s = 1; s <= RingRotatorsBoard::kSlots; ++s)
         win_snapshot_[s - 1] = slot(s)->text("image");
@@ -206,7 +202,7 @@ void HarborMinigame::shuffle(std::size_t index) {
     if (index >= shuffle_sequence_.size()) {
         ui::minigameUI::show();
         setRotatorsTakePointer(true);
-        pf().scenes.unlock();
+        game::platform().scenes.unlock();
         return;
     }
     rotateRotator(shuffle_sequence_[index],
@@ -259,7 +255,7 @@ void HarborMinigame::onRotatorHover(int disc, bool entered) {
     last_hovered_rotator_ = 0;
     if (!entered) return;
     last_hovered_rotator_ = disc;
-    if (pf().scenes.isLocked()) return;
+    if (game::platform().scenes.isLocked()) return;
     for (int s : RingRotatorsBoard::slotsOf(disc)) {
         ObjectRef highlight = highlightOf(slot(s));
         if (!highlight) continue;
@@ -269,7 +265,7 @@ void HarborMinigame::onRotatorHover(int disc, bool entered) {
 }
 
 void HarborMinigame::onRotatorClicked(int disc) {
-    platform::SceneManager& scenes = pf().scenes;
+    platform::SceneManager& scenes = game::platform().scenes;
     if (scenes.isLocked() || scenes.inTransition() || solved_) return;
     for (int d = 1; d <= RingRotatorsBoard::kDiscs; ++d)
         if (platform::isAnimating(*obj(discName(d)))) return;
@@ -285,7 +281,7 @@ void HarborMinigame::onRotatorClicked(int disc) {
 
 void HarborMinigame::winCheck() {
     if (!board_.solved()) {
-        pf().scenes.unlock();
+        game::platform().scenes.unlock();
         return;
     }
     hideHighlights();
@@ -295,7 +291,7 @@ void HarborMinigame::winCheck() {
 // --- Frame hooks and completion ---
 
 void HarborMinigame::OnSkip() {
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     setRotatorsTakePointer(false);
     after(0.5, [this] { showSolvedPicture(); });
 }
@@ -352,7 +348,7 @@ double HarborMinigame::OnUpdateProgress() {
 void HarborMinigame::OnSolved(bool) {
     if (solved_) return;
     solved_ = true;
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     writeResult(*this);
     setRotatorsTakePointer(false);
     leaveFor(leadsTo());

@@ -119,10 +119,6 @@ std::array<Place, RingSwapBoard::kPieces> ringSwapHomes(const RingSwapContent& c
 
 namespace {
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 platform::Point offsetOf(Place place) {
     const double d = place.ring == RingSwapBoard::inner ? ring_swap::INNER_SLOT_DISTANCE
                                                         : ring_swap::OUTER_SLOT_DISTANCE;
@@ -179,7 +175,7 @@ void OfficeMinigame::build() {
     createStaticSlots();
     for (int piece = 0; piece < RingSwapBoard::kPieces; ++piece)
         setImageToSlot(piece, board_.placeOf(piece));
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     after(1, [this] { shuffle(0); });
     obj("button_main_clickable")->bind("Click", [this](platform::Object&, const platform::Args&) {
         onRotatableClicked(std::nullopt);
@@ -232,7 +228,7 @@ void OfficeMinigame::setImageToSlot(int piece, Place place) {
 void OfficeMinigame::shuffle(std::size_t index) {
     if (index >= shuffle_sequence_.size()) {
         shuffle_done_ = true;
-        pf().scenes.unlock();
+        game::platform().scenes.unlock();
         return;
     }
     onStartRotation(shuffle_sequence_[index], [this, index] { shuffle(index + 1); });
@@ -301,7 +297,7 @@ void OfficeMinigame::turnSlot(Place place, int leaving, platform::Point pivot, d
 }
 
 void OfficeMinigame::onRotatableClicked(RingSwapBoard::Move move) {
-    platform::SceneManager& scenes = pf().scenes;
+    platform::SceneManager& scenes = game::platform().scenes;
     if (scenes.isLocked() || scenes.inTransition() || solved_) return;
     scenes.lock();
     onStartRotation(move, [this] {
@@ -309,14 +305,14 @@ void OfficeMinigame::onRotatableClicked(RingSwapBoard::Move move) {
         if (board_.solved())
             OnSolved(false);
         else
-            pf().scenes.unlock();
+            game::platform().scenes.unlock();
     });
 }
 
 // --- Frame hooks and completion ---
 
 void OfficeMinigame::OnSkip() {
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     after(0.5, [this] { skipAnimation(); });
 }
 
@@ -358,7 +354,7 @@ double OfficeMinigame::OnUpdateProgress() {
 void OfficeMinigame::OnSolved(bool) {
     if (solved_) return;
     solved_ = true;
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     playSound("safe_unlocked");
     writeResult(*this);
     leaveFor(leadsTo());

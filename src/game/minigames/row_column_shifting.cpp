@@ -54,10 +54,6 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 }  // namespace
 
 void MasterBedroomMinigame::build() {
@@ -120,7 +116,7 @@ void MasterBedroomMinigame::OnSolved(bool) {
     if (finished_) return;
     finished_ = true;
     writeResult(*this);
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     leaveFor(leadsTo());
 }
 

@@ -141,10 +141,6 @@ using platform::Value;
 constexpr double kBallInset = 5;  // px between a cell's corner and its ball's image
 constexpr double kBall = MOVE_QUANT - 2 * kBallInset;
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 double cornerX(const BallCell& c) {
     return kBoardX + (c.x - 1) * MOVE_QUANT;
 }
@@ -169,7 +165,7 @@ ObjectRef image(const std::string& picture, double x, double y, double size,
 }  // namespace
 
 int AbandonedMansionMinigame::clock() const {
-    const Value v = pf().scenes.chapterNamespace(chapter()).get(kClockField);
+    const Value v = game::platform().scenes.chapterNamespace(chapter()).get(kClockField);
     return v.isNumber() && v.asNumber() == 1 ? 1 : 2;
 }
 
@@ -234,8 +230,8 @@ ColorMatchMoverParams AbandonedMansionMinigame::initParams() {
 void AbandonedMansionMinigame::animateLevelStart() {
     playSound("whoosh_ultra_short");
     auto cogs = std::make_shared<platform::Sounds::Channel>();
-    after(0.2, [cogs] { *cogs = pf().sounds.play("cogwheel_mechanism_02_fast"); });
-    after(1, [cogs] { pf().sounds.stop(*cogs, 0.3); });
+    after(0.2, [cogs] { *cogs = game::platform().sounds.play("cogwheel_mechanism_02_fast"); });
+    after(1, [cogs] { game::platform().sounds.stop(*cogs, 0.3); });
     animateBlocks();
     animateMarkers();
     const double m = blocks_.size() > 1 ? static_cast<double>(blocks_.size() - 1) : 2;
@@ -293,7 +289,7 @@ void AbandonedMansionMinigame::animateBlocks() {
             particle->set("enabled", true);
             delayedDestroy(*particle, 4);
             for (const char* sound : {"put_stone", "stone_barred"})
-                if (!pf().sounds.isPlaying(sound)) playSound(sound);
+                if (!game::platform().sounds.isPlaying(sound)) playSound(sound);
         });
     }
 }
@@ -313,18 +309,19 @@ void AbandonedMansionMinigame::animateMarkers() {
 
 void AbandonedMansionMinigame::onSolvedPhase(int) {
     if (finished_) return;  // skipped during the second before the win check
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     const scenekit::Var var = stage_vars[clock() - 1];
     const double next = scenekit::number(var) + 1;
-    pf().variables.set(var, next);
+    game::platform().variables.set(var, next);
     if (next > kStages) {
         OnSolved(false);
         return;  // the clock is done: no next stage to fade into
     }
     playSound("mechanism_click");
-    auto moonray = std::make_shared<platform::Sounds::Channel>(pf().sounds.play("moonray"));
+    auto moonray =
+        std::make_shared<platform::Sounds::Channel>(game::platform().sounds.play("moonray"));
     after(1, [this, moonray] {
-        pf().sounds.stop(*moonray, 1);
+        game::platform().sounds.stop(*moonray, 1);
         for (const std::vector<ObjectRef>* list : {&blocks_, &balls_})
             for (const ObjectRef& o : *list)
                 if (o) sinFader(*o, 0, 1);
@@ -332,8 +329,8 @@ void AbandonedMansionMinigame::onSolvedPhase(int) {
             if (o) sinFader(*o, 0, 4, 0.5);
     });
     after(2.35, [] {
-        pf().scenes.unlock();
-        pf().scenes.reset();
+        game::platform().scenes.unlock();
+        game::platform().scenes.reset();
     });
 }
 
@@ -352,7 +349,7 @@ void AbandonedMansionMinigame::OnSolved(bool) {
     if (finished_) return;
     finished_ = true;
     writeResult(*this);
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     leaveFor(leadsTo());
 }
 

@@ -130,23 +130,19 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 }  // namespace
 
 double UnderwaterMinigame::counter() const {
-    const Value v = pf().scenes.chapterNamespace(chapter()).get(kLevelField);
+    const Value v = game::platform().scenes.chapterNamespace(chapter()).get(kLevelField);
     return v.isNumber() ? v.asNumber() : 0;
 }
 
 void UnderwaterMinigame::setCounter(double level) {
-    pf().scenes.chapterNamespace(chapter()).set(kLevelField, level);
+    game::platform().scenes.chapterNamespace(chapter()).set(kLevelField, level);
 }
 
 void UnderwaterMinigame::build() {
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     ui::minigameUI::create(frameHooks(*this));
     if (counter() < 1) setCounter(1);
     const int level = std::clamp(static_cast<int>(counter()), 1, kLevels);
@@ -214,7 +210,7 @@ void UnderwaterMinigame::opening(int level) {
 
 void UnderwaterMinigame::startEngine(int level) {
     ui::say(chapter() + ".COMMENT_UNDERWATER_MINIGAME_LEVEL_" + std::to_string(level));
-    pf().scenes.unlock();
+    game::platform().scenes.unlock();
     BlockMoverParams params{.objects = blocks_,
                             .callback = [this](int skipped) { OnSolved(skipped == 1); },
                             .object_shadow = SHADOW,
@@ -242,7 +238,7 @@ double UnderwaterMinigame::OnUpdateProgress() {
 void UnderwaterMinigame::OnSolved(bool skipped) {
     if (finished_) return;
     finished_ = true;
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     after(0.5, [] { playSound("unlock_sorta"); });
     const double next = skipped ? kLevels + 1 : std::max(counter(), 1.0) + 1;
     if (next <= kLevels) {

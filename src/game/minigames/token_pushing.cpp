@@ -78,13 +78,7 @@ TokenBoardContent readTokenBoard(const PuzzleContent& content) {
 
 // --- The scene ---
 
-namespace {
-
-platform::Platform& pf() {
-    return game::platform();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SokobanoidParams::Piece CaptainsCabinMinigame::placed(const std::string& object, Cell cell) const {
     ObjectRef piece = obj(object);
@@ -93,7 +87,8 @@ SokobanoidParams::Piece CaptainsCabinMinigame::placed(const std::string& object,
         g.start_x + (cell.row - 1) * g.tile_w + (g.tile_w - piece->w()) / 2,
         g.start_y + (cell.col - 1) * g.tile_h + (g.tile_h - piece->h()) / 2};
     const platform::Point local =
-        piece->parent() ? pf().tree.sceneRoot().transformPoint(corner, *piece->parent()) : corner;
+        piece->parent() ? game::platform().tree.sceneRoot().transformPoint(corner, *piece->parent())
+                        : corner;
     piece->setPosition(local.x, local.y);
     return {piece, cell.row, cell.col};
 }
@@ -142,7 +137,7 @@ double CaptainsCabinMinigame::OnUpdateProgress() {
 void CaptainsCabinMinigame::OnSolved(bool) {
     if (solved_) return;
     solved_ = true;
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     writeResult(*this);
     leaveFor(leadsTo());  // unlocks the scene as it switches
 }

@@ -61,16 +61,12 @@ constexpr double kStoneHold[3][2] = {{456, 498}, {750, 440}, {1126, 524}};
 constexpr double kLeftHold[2] = {75, 330};
 constexpr double kRightHold[2] = {1300, 217};
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 void lockScene() {
-    pf().scenes.lock();
+    game::platform().scenes.lock();
 }
 
 void unlockScene() {
-    pf().scenes.unlock();
+    game::platform().scenes.unlock();
 }
 
 void shake(const ObjectRef& target, double ax, double ay) {
@@ -249,7 +245,7 @@ void TutorialRoomMinigame::fall() {
     animate(attachRotator, falling,
             {{"func", "linear"},
              {"periods", -1},
-             {"amplitude", pf().random.real(-90, 90)},
+             {"amplitude", game::platform().random.real(-90, 90)},
              {"speed", 0.1},
              {"acceleration", 3}});
     playSound("TutorialRoomMinigame_onFailed_stone_falls");
