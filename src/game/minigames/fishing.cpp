@@ -186,7 +186,7 @@ ObjectRef videoCopy(const platform::Object& model, platform::Object* parent, con
 
 }  // namespace
 
-void UnderbridgeMinigame::build() {
+void Fishing::build() {
     ui::minigameUI::create(frameHooks(*this));
     game_active_ = true;
     event::addUpdateEvent(event::EventRecord{.f = [this](event::Params& p) { onFrame(p.k); },
@@ -205,7 +205,7 @@ void UnderbridgeMinigame::build() {
 
 // --- Every frame ---
 
-void UnderbridgeMinigame::onFrame(double k) {
+void Fishing::onFrame(double k) {
     if (!game_active_) return;
     ObjectRef reticule = obj("track_reticule");
     const platform::Point aim = reticule->toTop({reticule->pivotX(), reticule->pivotY()});
@@ -229,7 +229,7 @@ void UnderbridgeMinigame::onFrame(double k) {
 
 // --- Clicks ---
 
-void UnderbridgeMinigame::onClicked() {
+void Fishing::onClicked() {
     if (game::platform().scenes.isLocked() || !game_active_) return;
     game::platform().scenes.lock();
     hideTargeting();
@@ -262,7 +262,7 @@ void UnderbridgeMinigame::onClicked() {
     }
 }
 
-void UnderbridgeMinigame::hideTargeting() {
+void Fishing::hideTargeting() {
     ObjectRef parent = obj("indicators_clone_hardpoint");
     for (const char* name : {"container_tracks", "track_reticule"}) {
         ObjectRef original = obj(name);
@@ -278,14 +278,14 @@ void UnderbridgeMinigame::hideTargeting() {
     }
 }
 
-void UnderbridgeMinigame::showTargeting() {
+void Fishing::showTargeting() {
     shown(obj("container_tracks"), true);
     shown(obj("track_reticule"), true);
 }
 
 // --- The throw ---
 
-void UnderbridgeMinigame::throwRodToTrack(int track) {
+void Fishing::throwRodToTrack(int track) {
     shown(obj("container_hands_animated_child"), false);
     ObjectRef model = obj(track == 1 ? "video_rod_throw_first" : "video_rod_throw_second");
     if (throw_video_) throw_video_->destroy();
@@ -308,7 +308,7 @@ void UnderbridgeMinigame::throwRodToTrack(int track) {
             {{"func", "sine"}, {"periods", -1}, {"amplitude", 0.02}, {"speed", 0.5}});
 }
 
-void UnderbridgeMinigame::onRodThrownVideoDone(int track) {
+void Fishing::onRodThrownVideoDone(int track) {
     playSound(randInt(1, 2) == 1 ? "splash_short" : "water_splash_soft");
     if (throw_video_) throw_video_->set("visible", false);
     shown(obj("container_hands_animated_child"), true);
@@ -332,13 +332,13 @@ void UnderbridgeMinigame::onRodThrownVideoDone(int track) {
 
 // --- A catch ---
 
-void UnderbridgeMinigame::onCaughtFish() {
+void Fishing::onCaughtFish() {
     if (fish_) fish_->catch_();
     fish_track_ = 0;
     retractRodFull();
 }
 
-void UnderbridgeMinigame::retractRodFull() {
+void Fishing::retractRodFull() {
     playSound("water_splash");
     playSound("minigame_retract_rod_full");
     ObjectRef kicking = obj("fish_kicking");
@@ -377,7 +377,7 @@ void UnderbridgeMinigame::retractRodFull() {
     });
 }
 
-void UnderbridgeMinigame::fishStored() {
+void Fishing::fishStored() {
     playSound("sfx_wooden_ladder_floor");
     obj("label_count")->set("text", std::to_string(rod_.fishCount()));
     animate(attachScalerX, obj("caught_count"),
@@ -397,7 +397,7 @@ void UnderbridgeMinigame::fishStored() {
 
 // --- The rod out of the water ---
 
-void UnderbridgeMinigame::retractRodEmpty(bool immediate, std::function<void()> callback) {
+void Fishing::retractRodEmpty(bool immediate, std::function<void()> callback) {
     const double speed = immediate ? 9999 : fishing::SPEED;
     rod_.retracted();
     setStringLength(fishing::STRING_LENGTH_OFF, immediate);
@@ -434,13 +434,13 @@ void UnderbridgeMinigame::retractRodEmpty(bool immediate, std::function<void()> 
     if (callback) whenAnimated(parent, std::move(callback));
 }
 
-void UnderbridgeMinigame::twitchRodOnPullout() {
+void Fishing::twitchRodOnPullout() {
     ObjectRef twitch = obj("container_hands_static_parent_additional");
     animate(attachRotator, twitch, {{"func", "sine"}, {"periods", 0.5}, {"amplitude", -5}});
     animate(attachMoverY, twitch, {{"func", "sine"}, {"periods", 0.5}, {"amplitude", -50}});
 }
 
-void UnderbridgeMinigame::setStringLength(double length, bool immediate) {
+void Fishing::setStringLength(double length, bool immediate) {
     ObjectRef string = obj("container_string_and_hook");
     if (immediate)
         string->setSize(string->w(), length);
@@ -450,7 +450,7 @@ void UnderbridgeMinigame::setStringLength(double length, bool immediate) {
 
 // --- Fish ---
 
-void UnderbridgeMinigame::resetFish() {
+void Fishing::resetFish() {
     if (fish_) fish_->destroy();
     fish_track_ = static_cast<int>(randInt(1, 2));
     ObjectRef copy = videoCopy(*obj("fish_swimming"), obj("fish_clone_hardpoint").get(), {});
@@ -462,36 +462,24 @@ void UnderbridgeMinigame::resetFish() {
 
 // --- Frame hooks and completion ---
 
-void UnderbridgeMinigame::OnBack() {
+void Fishing::OnBack() {
     game_active_ = false;
     Minigame::OnBack();
 }
 
-void UnderbridgeMinigame::OnSkip() {
+void Fishing::OnSkip() {
     game_active_ = false;
     OnSolved(true);
 }
 
-double UnderbridgeMinigame::OnUpdateProgress() {
+double Fishing::OnUpdateProgress() {
     return rod_.progress();
 }
 
-void UnderbridgeMinigame::OnSolved(bool) {
+void Fishing::OnSolved(bool) {
     game_active_ = false;
     writeResult(*this);
     leaveFor(leadsTo());
-}
-
-MinigameResult UnderbridgeMinigame::result() const {
-    return {std::string(fishing::states_var.name), scenekit::number(fishing::receive_fish_as_nir)};
-}
-
-MinigameExit UnderbridgeMinigame::leadsTo() const {
-    return {"Underbridge", 0, 2};
-}
-
-std::string UnderbridgeMinigame::parentScene() const {
-    return "Underbridge";
 }
 
 }  // namespace minigames

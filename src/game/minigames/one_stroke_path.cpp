@@ -80,17 +80,17 @@ Table easeFromRest(double by, double acceleration) {
 
 // --- Activation ---
 
-void RiversideMinigame::build() {
+void OneStrokePath::build() {
     if (game::platform().variables.getText("prev_scene") != fullName()) setLevel(std::nullopt);
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), one_stroke_path::kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     levels_ = readStrokeLevels(content);
     ui::minigameUI::create(frameHooks(*this));
     activateLevelLayers();
     setupInitialGameSettings();
 }
 
-void RiversideMinigame::activateLevelLayers() {
+void OneStrokePath::activateLevelLayers() {
     if (!game::platform()
              .scenes.chapterNamespace(chapter())
              .get(one_stroke_path::kLevelField)
@@ -116,7 +116,7 @@ void RiversideMinigame::activateLevelLayers() {
     pencil_home_ = {pencil->x(), pencil->y()};
 }
 
-void RiversideMinigame::setupInitialGameSettings() {
+void OneStrokePath::setupInitialGameSettings() {
     trail_.clear();
     legs_.clear();
     win_achieved_ = skipped_ = skip_step_ = false;
@@ -137,7 +137,7 @@ void RiversideMinigame::setupInitialGameSettings() {
 
 // --- Drawing ---
 
-void RiversideMinigame::onFrame() {
+void OneStrokePath::onFrame() {
     platform::SceneManager& scenes = game::platform().scenes;
     if (scenes.isPaused() || scenes.isLocked() || !board_) return;
     if (!board_->deadEnd() && (game::platform().pointer.isPressed() || skip_step_))
@@ -146,7 +146,7 @@ void RiversideMinigame::onFrame() {
         endAttempt();
 }
 
-void RiversideMinigame::drawingStep() {
+void OneStrokePath::drawingStep() {
     std::optional<int> cell;
     if (skipped_) {
         if (!skip_step_ || skip_cells_.empty()) return;
@@ -165,7 +165,7 @@ void RiversideMinigame::drawingStep() {
     if (step) drawPiece(*step);
 }
 
-void RiversideMinigame::drawPiece(const StrokeBoard::Step& step) {
+void OneStrokePath::drawPiece(const StrokeBoard::Step& step) {
     using D = StrokeDirection;
     const double alpha = one_stroke_path::IMAGINE_TRAIL_ALPHA;
     if (step.dead_end) {
@@ -197,7 +197,7 @@ void RiversideMinigame::drawPiece(const StrokeBoard::Step& step) {
     if (skipped_) skip_step_ = true;  // one cell per frame
 }
 
-ObjectRef RiversideMinigame::copyPiece(const std::string& name, double alpha) {
+ObjectRef OneStrokePath::copyPiece(const std::string& name, double alpha) {
     ObjectRef piece = getObjectCopy(*obj(name));
     piece->setAlpha(alpha);
     piece->set("visible", true);
@@ -206,14 +206,14 @@ ObjectRef RiversideMinigame::copyPiece(const std::string& name, double alpha) {
     return piece;
 }
 
-platform::Point RiversideMinigame::cellCorner(int cell) const {
+platform::Point OneStrokePath::cellCorner(int cell) const {
     ObjectRef grid = obj("grid");
     return {grid->x() + kCell * StrokeBoard::column(cell),
             grid->y() + kCell * StrokeBoard::row(cell)};
 }
 
-void RiversideMinigame::placeInCell(const ObjectRef& piece, int cell, StrokeDirection direction,
-                                    double shift) {
+void OneStrokePath::placeInCell(const ObjectRef& piece, int cell, StrokeDirection direction,
+                                double shift) {
     switch (direction) {
         case StrokeDirection::left:
             piece->setAngle(-180);
@@ -237,7 +237,7 @@ void RiversideMinigame::placeInCell(const ObjectRef& piece, int cell, StrokeDire
 
 // --- An attempt's end ---
 
-void RiversideMinigame::endAttempt() {
+void OneStrokePath::endAttempt() {
     win_achieved_ = board_->endAttempt();
     if (win_achieved_) {
         const bool last = level() >= one_stroke_path::NUMBER_OF_LEVELS || skipped_;
@@ -254,7 +254,7 @@ void RiversideMinigame::endAttempt() {
     trace(0, 1);
 }
 
-void RiversideMinigame::trace(std::size_t leg, std::size_t inked) {
+void OneStrokePath::trace(std::size_t leg, std::size_t inked) {
     if (leg >= legs_.size()) {
         goHome();
         return;
@@ -287,7 +287,7 @@ void RiversideMinigame::trace(std::size_t leg, std::size_t inked) {
     whenAnimated(pencil, [this, leg, inked] { trace(leg + 1, inked); });
 }
 
-void RiversideMinigame::goHome() {
+void OneStrokePath::goHome() {
     after(0.5, [this] {
         ObjectRef pencil = obj("pencil");
         destroyObjectAnimators(*pencil);
@@ -305,7 +305,7 @@ void RiversideMinigame::goHome() {
     });
 }
 
-void RiversideMinigame::erase() {
+void OneStrokePath::erase() {
     playSound("paper_something");
     constexpr double kApart = 0.2;
     const std::size_t n = trail_.size();
@@ -341,7 +341,7 @@ void RiversideMinigame::erase() {
     }
 }
 
-void RiversideMinigame::crossFadeAndReset() {
+void OneStrokePath::crossFadeAndReset() {
     const int shown = std::clamp(level(), 1, one_stroke_path::NUMBER_OF_LEVELS);
     ObjectRef fresh = getObjectCopy(*obj("RiversideMinigame"), {{"alpha", 0}, {"z_order", 198}});
     ObjectRef map = obj("level_" + std::to_string(shown) + "_map");
@@ -360,20 +360,20 @@ void RiversideMinigame::crossFadeAndReset() {
 
 // --- Level number ---
 
-int RiversideMinigame::level() const {
+int OneStrokePath::level() const {
     const Value v =
         game::platform().scenes.chapterNamespace(chapter()).get(one_stroke_path::kLevelField);
     return v.isNumber() ? static_cast<int>(v.asNumber()) : 1;
 }
 
-void RiversideMinigame::setLevel(std::optional<int> n) {
+void OneStrokePath::setLevel(std::optional<int> n) {
     Table& ns = game::platform().scenes.chapterNamespace(chapter());
     ns.set(one_stroke_path::kLevelField, n ? Value(*n) : Value());
 }
 
 // --- Frame hooks and completion ---
 
-void RiversideMinigame::OnSkip() {
+void OneStrokePath::OnSkip() {
     board_->clearForSkip();
     for (const ObjectRef& piece : trail_)
         if (piece && piece.get() != obj("end").get()) piece->destroy();
@@ -384,26 +384,13 @@ void RiversideMinigame::OnSkip() {
     skip_cells_ = board_->level().cheat_path;
 }
 
-double RiversideMinigame::OnUpdateProgress() {
+double OneStrokePath::OnUpdateProgress() {
     return (level() - 1) / static_cast<double>(one_stroke_path::NUMBER_OF_LEVELS);
 }
 
-void RiversideMinigame::OnSolved(bool) {
+void OneStrokePath::OnSolved(bool) {
     writeResult(*this);
     leaveFor(leadsTo());  // unlocks the scene as it switches
-}
-
-MinigameResult RiversideMinigame::result() const {
-    return {std::string(one_stroke_path::states_var.name),
-            scenekit::number(one_stroke_path::talk_to_lady_get_bait)};
-}
-
-MinigameExit RiversideMinigame::leadsTo() const {
-    return {"RiversideDlgKioskLady", 0, std::nullopt};
-}
-
-std::string RiversideMinigame::parentScene() const {
-    return "Riverside";
 }
 
 }  // namespace minigames

@@ -36,19 +36,17 @@ namespace one_stroke_path {
 inline constexpr scenekit::Var states_var{"kiosk_lady_scene_states"};
 inline constexpr scenekit::Step talk_to_lady_get_bait{"kiosk_lady", "talk_to_lady_get_bait"};
 inline constexpr const char* kLevelField = "riverside_minigame_current_level";
-inline constexpr const char* kContent = "levels";
 inline constexpr int NUMBER_OF_LEVELS = 3;
 inline constexpr double IMAGINE_TRAIL_ALPHA = 125;
 }  // namespace one_stroke_path
 
-class RiversideMinigame : public scenekit::ChapterScene, public Minigame {
+class OneStrokePath : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
 private:
     void build() override;

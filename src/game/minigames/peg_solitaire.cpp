@@ -244,12 +244,12 @@ constexpr const char* kPulseY = "y_changer__retain";
 
 }  // namespace
 
-void BackAlley02Minigame::build() {
+void PegSolitaire::build() {
     solved_ = false;
     const int played = static_cast<int>(scenekit::number(peg_solitaire::round_var));
     const int round = std::clamp(played, 1, PegBoard::kRounds);
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), peg_solitaire::kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     const PegRound start = readPegRounds(content).at(round - 1);
     board_.emplace(round, start.pieces, start.winning_slot);
     ui::minigameUI::create(frameHooks(*this));
@@ -284,7 +284,7 @@ void BackAlley02Minigame::build() {
     redraw();
 }
 
-void BackAlley02Minigame::onSlotClick(int slot) {
+void PegSolitaire::onSlotClick(int slot) {
     if (solved_) return;
     const PegBoard::ClickResult r = board_->click(slot);
     switch (r.what) {
@@ -303,7 +303,7 @@ void BackAlley02Minigame::onSlotClick(int slot) {
     }
 }
 
-void BackAlley02Minigame::select(int slot) {
+void PegSolitaire::select(int slot) {
     playSound("minigame_select_piece");
     ObjectRef image = pieceImage(slot);
     const Table pulse{
@@ -341,7 +341,7 @@ void BackAlley02Minigame::select(int slot) {
     }
 }
 
-void BackAlley02Minigame::deselect() {
+void PegSolitaire::deselect() {
     for (const ObjectRef& highlight : highlights_) {
         if (!highlight) continue;
         sinBrightnessChanger(*highlight, 0, 4);
@@ -358,7 +358,7 @@ void BackAlley02Minigame::deselect() {
     }
 }
 
-void BackAlley02Minigame::move(const PegBoard::ClickResult& jump) {
+void PegSolitaire::move(const PegBoard::ClickResult& jump) {
     game::platform().scenes.lock();
     playSound("minimgame_move_piece");
     for (const ObjectRef& highlight : highlights_)
@@ -390,7 +390,7 @@ void BackAlley02Minigame::move(const PegBoard::ClickResult& jump) {
     });
 }
 
-void BackAlley02Minigame::redraw() {
+void PegSolitaire::redraw() {
     for (int slot = 1; slot <= board_->size(); ++slot)
         pieceImage(slot)->setAlpha(board_->occupied(slot) ? 255 : 0);
     if (board_->won()) OnSolved(false);
@@ -398,15 +398,15 @@ void BackAlley02Minigame::redraw() {
 
 // --- Frame hooks and completion ---
 
-void BackAlley02Minigame::OnSkip() {
+void PegSolitaire::OnSkip() {
     OnSolved(true);
 }
 
-double BackAlley02Minigame::OnUpdateProgress() {
+double PegSolitaire::OnUpdateProgress() {
     return (scenekit::number(peg_solitaire::round_var) - 1) / PegBoard::kRounds;
 }
 
-void BackAlley02Minigame::OnSolved(bool skipped) {
+void PegSolitaire::OnSolved(bool skipped) {
     if (solved_) return;
     solved_ = true;
     for (const ObjectRef& image : images_)
@@ -425,18 +425,6 @@ void BackAlley02Minigame::OnSolved(bool skipped) {
     vars.set(peg_solitaire::states_var, scenekit::number(peg_solitaire::done));
     writeResult(*this);
     leaveFor(leadsTo());
-}
-
-MinigameResult BackAlley02Minigame::result() const {
-    return {std::string(peg_solitaire::solved_var.name), 1};
-}
-
-MinigameExit BackAlley02Minigame::leadsTo() const {
-    return {"BackAlley", 2, 1};
-}
-
-std::string BackAlley02Minigame::parentScene() const {
-    return "BackAlley";
 }
 
 }  // namespace minigames

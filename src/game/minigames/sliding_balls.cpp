@@ -164,26 +164,26 @@ ObjectRef image(const std::string& picture, double x, double y, double size,
 
 }  // namespace
 
-int AbandonedMansionMinigame::clock() const {
+int SlidingBalls::clock() const {
     const Value v = game::platform().scenes.chapterNamespace(chapter()).get(kClockField);
     return v.isNumber() && v.asNumber() == 1 ? 1 : 2;
 }
 
-double AbandonedMansionMinigame::stage() const {
+double SlidingBalls::stage() const {
     return scenekit::number(stage_vars[clock() - 1]);
 }
 
-void AbandonedMansionMinigame::build() {
+void SlidingBalls::build() {
     finished_ = false;
     ui::minigameUI::create(frameHooks(*this));
     engine_ = runColorMatchMover(initParams());
     animateLevelStart();
 }
 
-ColorMatchMoverParams AbandonedMansionMinigame::initParams() {
+ColorMatchMoverParams SlidingBalls::initParams() {
     const int played = std::clamp(static_cast<int>(stage()), 1, kStages);
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     const Stage s = readStages(content).at(clock() - 1).at(played - 1);
     ObjectRef board = obj("pieces");
     markers_.clear();
@@ -227,7 +227,7 @@ ColorMatchMoverParams AbandonedMansionMinigame::initParams() {
     return params;
 }
 
-void AbandonedMansionMinigame::animateLevelStart() {
+void SlidingBalls::animateLevelStart() {
     playSound("whoosh_ultra_short");
     auto cogs = std::make_shared<platform::Sounds::Channel>();
     after(0.2, [cogs] { *cogs = game::platform().sounds.play("cogwheel_mechanism_02_fast"); });
@@ -260,7 +260,7 @@ void AbandonedMansionMinigame::animateLevelStart() {
              {"timer", 0.1}});
 }
 
-void AbandonedMansionMinigame::animateBlocks() {
+void SlidingBalls::animateBlocks() {
     for (std::size_t k = 0; k < blocks_.size(); ++k) {
         ObjectRef block = blocks_[k];
         const double delay = 1 + static_cast<double>(k) / 3;
@@ -294,7 +294,7 @@ void AbandonedMansionMinigame::animateBlocks() {
     }
 }
 
-void AbandonedMansionMinigame::animateMarkers() {
+void SlidingBalls::animateMarkers() {
     for (std::size_t k = 0; k < markers_.size(); ++k) {
         ObjectRef marker = markers_[k];
         const double delay = static_cast<double>(k) / 3;
@@ -307,7 +307,7 @@ void AbandonedMansionMinigame::animateMarkers() {
     }
 }
 
-void AbandonedMansionMinigame::onSolvedPhase(int) {
+void SlidingBalls::onSolvedPhase(int) {
     if (finished_) return;  // skipped during the second before the win check
     game::platform().scenes.lock();
     const scenekit::Var var = stage_vars[clock() - 1];
@@ -336,16 +336,16 @@ void AbandonedMansionMinigame::onSolvedPhase(int) {
 
 // --- Frame hooks and completion ---
 
-void AbandonedMansionMinigame::OnSkip() {
+void SlidingBalls::OnSkip() {
     OnSolved(true);
 }
 
-double AbandonedMansionMinigame::OnUpdateProgress() {
+double SlidingBalls::OnUpdateProgress() {
     const double played = finished_ ? stage() : std::min(stage(), static_cast<double>(kStages));
     return (std::max(played, 1.0) - 1) / kStages;
 }
 
-void AbandonedMansionMinigame::OnSolved(bool) {
+void SlidingBalls::OnSolved(bool) {
     if (finished_) return;
     finished_ = true;
     writeResult(*this);
@@ -353,16 +353,9 @@ void AbandonedMansionMinigame::OnSolved(bool) {
     leaveFor(leadsTo());
 }
 
-MinigameResult AbandonedMansionMinigame::result() const {
-    return {std::string(solved_vars[clock() - 1].name), -1};
-}
-
-MinigameExit AbandonedMansionMinigame::leadsTo() const {
-    return {"AbandonedMansion", 1, 1};
-}
-
-std::string AbandonedMansionMinigame::parentScene() const {
-    return "AbandonedMansion";
+// The record holds one result per clock.
+MinigameResult SlidingBalls::result() const {
+    return resultOf(static_cast<std::size_t>(clock() - 1));
 }
 
 }  // namespace minigames

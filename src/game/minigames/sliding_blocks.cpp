@@ -132,27 +132,27 @@ using platform::Value;
 
 }  // namespace
 
-double UnderwaterMinigame::counter() const {
+double SlidingBlocks::counter() const {
     const Value v = game::platform().scenes.chapterNamespace(chapter()).get(kLevelField);
     return v.isNumber() ? v.asNumber() : 0;
 }
 
-void UnderwaterMinigame::setCounter(double level) {
+void SlidingBlocks::setCounter(double level) {
     game::platform().scenes.chapterNamespace(chapter()).set(kLevelField, level);
 }
 
-void UnderwaterMinigame::build() {
+void SlidingBlocks::build() {
     game::platform().scenes.lock();
     ui::minigameUI::create(frameHooks(*this));
     if (counter() < 1) setCounter(1);
     const int level = std::clamp(static_cast<int>(counter()), 1, kLevels);
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     blocks_ = createLevel(readLevels(content).at(level - 1));
     opening(level);
 }
 
-std::vector<ObjectRef> UnderwaterMinigame::createLevel(const std::vector<LevelBlock>& blocks) {
+std::vector<ObjectRef> SlidingBlocks::createLevel(const std::vector<LevelBlock>& blocks) {
     ObjectRef hardpoint = obj("pieces_hardpoint");
     std::vector<ObjectRef> objects;
     kinds_.clear();
@@ -173,7 +173,7 @@ std::vector<ObjectRef> UnderwaterMinigame::createLevel(const std::vector<LevelBl
     return objects;
 }
 
-void UnderwaterMinigame::opening(int level) {
+void SlidingBlocks::opening(int level) {
     after(0.5, [] { playSound("bubbles"); });
     const PixelRect exit = exitRect();
     const double target = exit.x + exit.w / 2.0;
@@ -208,7 +208,7 @@ void UnderwaterMinigame::opening(int level) {
     }
 }
 
-void UnderwaterMinigame::startEngine(int level) {
+void SlidingBlocks::startEngine(int level) {
     ui::say(chapter() + ".COMMENT_UNDERWATER_MINIGAME_LEVEL_" + std::to_string(level));
     game::platform().scenes.unlock();
     BlockMoverParams params{.objects = blocks_,
@@ -223,19 +223,19 @@ void UnderwaterMinigame::startEngine(int level) {
 
 // --- Frame hooks and completion ---
 
-void UnderwaterMinigame::OnSkip() {
+void SlidingBlocks::OnSkip() {
     if (engine_)
         engine_->OnSkip();
     else
         OnSolved(true);
 }
 
-double UnderwaterMinigame::OnUpdateProgress() {
+double SlidingBlocks::OnUpdateProgress() {
     const double level = std::max(counter(), 1.0);
     return (finished_ ? level : std::min(level, static_cast<double>(kLevels))) / (kLevels + 1);
 }
 
-void UnderwaterMinigame::OnSolved(bool skipped) {
+void SlidingBlocks::OnSolved(bool skipped) {
     if (finished_) return;
     finished_ = true;
     game::platform().scenes.lock();
@@ -249,18 +249,6 @@ void UnderwaterMinigame::OnSolved(bool skipped) {
     setCounter(kLevels + 1);
     writeResult(*this);
     leaveFor(leadsTo());
-}
-
-MinigameResult UnderwaterMinigame::result() const {
-    return {std::string(done_var.name), -1};
-}
-
-MinigameExit UnderwaterMinigame::leadsTo() const {
-    return {"Underwater", 1.5, 2};
-}
-
-std::string UnderwaterMinigame::parentScene() const {
-    return "Underwater";
 }
 
 }  // namespace minigames

@@ -48,7 +48,6 @@ inline constexpr double GOAL_BLOCK_EXIT_Y = 193;
 // The exit's cell: where the goal block's corner stands when it overlaps the exit.
 inline constexpr int kExitColumn = 5, kExitRow = 2;
 inline constexpr scenekit::Var done_var{"uzsb_minigame_done"};
-inline constexpr const char* kContent = "levels";
 inline constexpr const char* kLevelField = "UnderwaterMinigame_level";
 
 enum class Kind { horizontal, vertical, goal };
@@ -74,14 +73,13 @@ PixelRect collisionRect(const LevelBlock& block);
 }  // namespace sliding_blocks
 
 // --- The scene ---
-class UnderwaterMinigame : public scenekit::ChapterScene, public Minigame {
+class SlidingBlocks : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
 private:
     void build() override;

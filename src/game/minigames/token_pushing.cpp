@@ -80,7 +80,7 @@ TokenBoardContent readTokenBoard(const PuzzleContent& content) {
 
 namespace {}  // namespace
 
-SokobanoidParams::Piece CaptainsCabinMinigame::placed(const std::string& object, Cell cell) const {
+SokobanoidParams::Piece TokenPushing::placed(const std::string& object, Cell cell) const {
     ObjectRef piece = obj(object);
     const SokobanoidParams::Grid& g = token_pushing::kGrid;
     const platform::Point corner{
@@ -93,9 +93,9 @@ SokobanoidParams::Piece CaptainsCabinMinigame::placed(const std::string& object,
     return {piece, cell.row, cell.col};
 }
 
-void CaptainsCabinMinigame::build() {
+void TokenPushing::build() {
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), token_pushing::kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     const TokenBoardContent level = readTokenBoard(content);
     solved_ = false;
     ui::minigameUI::create(frameHooks(*this));
@@ -119,14 +119,14 @@ void CaptainsCabinMinigame::build() {
 
 // --- Frame hooks and completion ---
 
-void CaptainsCabinMinigame::OnSkip() {
+void TokenPushing::OnSkip() {
     if (engine_)
         engine_->OnSkip();
     else
         OnSolved(true);
 }
 
-double CaptainsCabinMinigame::OnUpdateProgress() {
+double TokenPushing::OnUpdateProgress() {
     if (!engine_) return 0;
     const SokobanoidBoard& board = engine_->board();
     int on_goals = 0;
@@ -134,24 +134,12 @@ double CaptainsCabinMinigame::OnUpdateProgress() {
     return on_goals / static_cast<double>(token_pushing::kTokens);
 }
 
-void CaptainsCabinMinigame::OnSolved(bool) {
+void TokenPushing::OnSolved(bool) {
     if (solved_) return;
     solved_ = true;
     game::platform().scenes.lock();
     writeResult(*this);
     leaveFor(leadsTo());  // unlocks the scene as it switches
-}
-
-MinigameResult CaptainsCabinMinigame::result() const {
-    return {std::string(token_pushing::solved_var.name), 1};
-}
-
-MinigameExit CaptainsCabinMinigame::leadsTo() const {
-    return {"CaptainsCabin", 1, 1};
-}
-
-std::string CaptainsCabinMinigame::parentScene() const {
-    return "CaptainsCabin";
 }
 
 }  // namespace minigames
