@@ -151,7 +151,6 @@ void Fish::destroy() {
 
 namespace {
 
-constexpr const char* kUpdateEvent = "UnderbridgeMinigame_updateEvent";
 constexpr double kThrownX = 696, kThrownY = 40;
 constexpr double kPullX = 950, kPullY = 500;
 constexpr double kOffY = 300;
@@ -191,11 +190,11 @@ void Fishing::build() {
     game_active_ = true;
     event::addUpdateEvent(event::EventRecord{.f = [this](event::Params& p) { onFrame(p.k); },
                                              .kill_condition =
-                                                 [](event::Params&) {
+                                                 [scene = fullName()](event::Params&) {
                                                      return game::platform().scenes.currentName() !=
-                                                            "chapter1.UnderbridgeMinigame";
+                                                            scene;
                                                  },
-                                             .name = kUpdateEvent,
+                                             .name = name() + "_updateEvent",
                                              .type = event::EventType::scene});
     retractRodEmpty(true);
     resetFish();

@@ -210,7 +210,7 @@ void LinkedDiscs::winCheck() {
 }
 
 void LinkedDiscs::highlightHovered() {
-    auto* amp = dynamic_cast<platform::ActionMap*>(find("MurderSceneMinigame_amp").get());
+    auto* amp = dynamic_cast<platform::ActionMap*>(find(name() + "_amp").get());
     std::string color = "000000";
     if (amp) color = amp->colorAt(amp->fromTop(game::platform().pointer.position()));
     for (int d = 1; d <= DiscsBoard::kDiscs; ++d) {
@@ -258,7 +258,7 @@ void LinkedDiscs::OnSolved(bool) {
     // The last turn's safe lock ends before the switch; its end must not unlock the scene.
     if (event::EventPtr turn = event::get("safe_lock")) turn->params.was_locked = true;
     playSound("CypherSolved");
-    show("MurderSceneMinigame_amp", false);
+    show(name() + "_amp", false);
     for (int d = 1; d <= DiscsBoard::kDiscs; ++d)
         animate(attachRotator, disc(d),
                 {{"func", "sine"},

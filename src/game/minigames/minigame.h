@@ -108,6 +108,9 @@ struct MinigameRecord {
     // The stem of the level content under the scene's folder ("lock" for
     // scenes/BackAlley01Minigame/lock.json); "" when the puzzle reads none.
     std::string content = "";
+    // The chapter field that keeps the level played across the puzzle's switches to
+    // itself ("riverside_minigame_current_level"); "" for a puzzle of one level.
+    std::string level_field = "";
 };
 
 // A minigame configured by its record: result(), leadsTo() and parentScene() read it.

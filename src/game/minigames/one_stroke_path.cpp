@@ -29,7 +29,6 @@ namespace {
 
 constexpr double kCell = StrokeBoard::GRID_SIZE;
 constexpr int kMaxTemplates = 200;
-constexpr const char* kUpdateEvent = "RiversideMinigame_updateEvent";
 
 // Where a step in the direction goes, in cells.
 platform::Point unit(StrokeDirection direction) {
@@ -91,10 +90,7 @@ void OneStrokePath::build() {
 }
 
 void OneStrokePath::activateLevelLayers() {
-    if (!game::platform()
-             .scenes.chapterNamespace(chapter())
-             .get(one_stroke_path::kLevelField)
-             .isNumber())
+    if (!game::platform().scenes.chapterNamespace(chapter()).get(record().level_field).isNumber())
         setLevel(1);
     const int shown = std::clamp(level(), 1, one_stroke_path::NUMBER_OF_LEVELS);
     for (int n = 1; n <= one_stroke_path::NUMBER_OF_LEVELS; ++n)
@@ -127,11 +123,11 @@ void OneStrokePath::setupInitialGameSettings() {
     obj("end")->setAlpha(0);
     event::addUpdateEvent(event::EventRecord{.f = [this](event::Params&) { onFrame(); },
                                              .kill_condition =
-                                                 [](event::Params&) {
+                                                 [scene = fullName()](event::Params&) {
                                                      return game::platform().scenes.currentName() !=
-                                                            "chapter1.RiversideMinigame";
+                                                            scene;
                                                  },
-                                             .name = kUpdateEvent,
+                                             .name = name() + "_updateEvent",
                                              .type = event::EventType::scene});
 }
 
@@ -343,7 +339,7 @@ void OneStrokePath::erase() {
 
 void OneStrokePath::crossFadeAndReset() {
     const int shown = std::clamp(level(), 1, one_stroke_path::NUMBER_OF_LEVELS);
-    ObjectRef fresh = getObjectCopy(*obj("RiversideMinigame"), {{"alpha", 0}, {"z_order", 198}});
+    ObjectRef fresh = getObjectCopy(*obj(name()), {{"alpha", 0}, {"z_order", 198}});
     ObjectRef map = obj("level_" + std::to_string(shown) + "_map");
     getObjectCopyRecursive(*map, {{"alpha", 255}}, fresh.get());
     ObjectRef start = getObjectCopy(*obj("start"));
@@ -361,14 +357,13 @@ void OneStrokePath::crossFadeAndReset() {
 // --- Level number ---
 
 int OneStrokePath::level() const {
-    const Value v =
-        game::platform().scenes.chapterNamespace(chapter()).get(one_stroke_path::kLevelField);
+    const Value v = game::platform().scenes.chapterNamespace(chapter()).get(record().level_field);
     return v.isNumber() ? static_cast<int>(v.asNumber()) : 1;
 }
 
 void OneStrokePath::setLevel(std::optional<int> n) {
     Table& ns = game::platform().scenes.chapterNamespace(chapter());
-    ns.set(one_stroke_path::kLevelField, n ? Value(*n) : Value());
+    ns.set(record().level_field, n ? Value(*n) : Value());
 }
 
 // --- Frame hooks and completion ---

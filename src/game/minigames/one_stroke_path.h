@@ -35,7 +35,6 @@ namespace minigames {
 namespace one_stroke_path {
 inline constexpr scenekit::Var states_var{"kiosk_lady_scene_states"};
 inline constexpr scenekit::Step talk_to_lady_get_bait{"kiosk_lady", "talk_to_lady_get_bait"};
-inline constexpr const char* kLevelField = "riverside_minigame_current_level";
 inline constexpr int NUMBER_OF_LEVELS = 3;
 inline constexpr double IMAGINE_TRAIL_ALPHA = 125;
 }  // namespace one_stroke_path

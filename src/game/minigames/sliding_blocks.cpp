@@ -133,12 +133,12 @@ using platform::Value;
 }  // namespace
 
 double SlidingBlocks::counter() const {
-    const Value v = game::platform().scenes.chapterNamespace(chapter()).get(kLevelField);
+    const Value v = game::platform().scenes.chapterNamespace(chapter()).get(record().level_field);
     return v.isNumber() ? v.asNumber() : 0;
 }
 
 void SlidingBlocks::setCounter(double level) {
-    game::platform().scenes.chapterNamespace(chapter()).set(kLevelField, level);
+    game::platform().scenes.chapterNamespace(chapter()).set(record().level_field, level);
 }
 
 void SlidingBlocks::build() {

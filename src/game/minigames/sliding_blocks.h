@@ -48,7 +48,6 @@ inline constexpr double GOAL_BLOCK_EXIT_Y = 193;
 // The exit's cell: where the goal block's corner stands when it overlaps the exit.
 inline constexpr int kExitColumn = 5, kExitRow = 2;
 inline constexpr scenekit::Var done_var{"uzsb_minigame_done"};
-inline constexpr const char* kLevelField = "UnderwaterMinigame_level";
 
 enum class Kind { horizontal, vertical, goal };
 struct LevelBlock {
