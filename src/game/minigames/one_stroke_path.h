@@ -7,9 +7,10 @@
 // again. Three levels are played in a row; after the third, or a skip at any level, the
 // kiosk lady's step moves on and her dialogue scene follows.
 //
-// The level played lives in the chapter's namespace (`riverside_minigame_current_level`):
-// a reset of this scene keeps it, an entry from another scene starts at level 1. Every
-// activation, the resets between levels and after a lost attempt included, draws afresh.
+// The level played lives in the chapter's namespace (the record's level field,
+// `riverside_minigame_current_level`): a reset of this scene keeps it, an entry from
+// another scene starts at level 1. Every activation, the resets between levels and after
+// a lost attempt included, draws afresh.
 //
 // Decisions:
 // - A level number beyond 3 (a skip or the last level was won while a reset was pending)

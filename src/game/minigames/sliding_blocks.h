@@ -4,8 +4,8 @@
 // block mover, block_mover.h) until the goal block reaches the exit opening in the right
 // wall, level with the second row. A won level leads to the next (the scene switches to
 // itself); the third, or a skip on any level, writes `uzsb_minigame_done` = -1 and leads
-// back to "Underwater". The level played is the chapter's `UnderwaterMinigame_level`
-// (1 to 3, 4 once done), kept until the program ends.
+// back to "Underwater". The level played is the chapter's `UnderwaterMinigame_level`, the
+// record's level field (1 to 3, 4 once done), kept until the program ends.
 //
 // The levels are content (chapters/chapter2/scenes/UnderwaterMinigame/levels.json): for
 // each level its blocks in order, goal block last, each a kind and the board cell of its
