@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <regex>
+#include <string_view>
 
 namespace include_floors {
 
@@ -24,6 +25,42 @@ std::optional<int> floorOf(const std::string& path) {
         if (path.starts_with(p.prefix)) return p.floor;
     }
     return std::nullopt;
+}
+
+namespace {
+
+constexpr std::string_view kChapters = "game/chapters/";
+constexpr std::string_view kMinigames = "game/minigames/";
+
+bool isRegistrationTable(const std::string& path) {
+    for (const char* table : {"game/chapters/chapters.", "game/minigames/minigames."})
+        if (path.starts_with(table) &&
+            path.find('/', std::string_view(table).size()) == std::string::npos)
+            return true;
+    return false;
+}
+
+// The chapter folder of a path under game/chapters/ ("chapter1"); "" for a file that lies
+// in game/chapters/ itself or elsewhere.
+std::string chapterOf(const std::string& path) {
+    if (!path.starts_with(kChapters)) return "";
+    const std::size_t slash = path.find('/', kChapters.size());
+    if (slash == std::string::npos) return "";
+    return path.substr(kChapters.size(), slash - kChapters.size());
+}
+
+}  // namespace
+
+std::string sidewaysProblem(const std::string& file, const std::string& included) {
+    const std::string own = chapterOf(file), theirs = chapterOf(included);
+    if (!own.empty() && !theirs.empty() && own != theirs && theirs != "common")
+        return "chapter " + own + " includes chapter " + theirs;
+    if (isRegistrationTable(file) || isRegistrationTable(included)) return "";
+    if (file.starts_with(kMinigames) && included.starts_with(kChapters))
+        return "a minigame includes a chapter";
+    if (file.starts_with(kChapters) && included.starts_with(kMinigames))
+        return "a chapter includes a minigame";
+    return "";
 }
 
 namespace {
@@ -55,6 +92,8 @@ void checkFile(const fs::path& src_root, const fs::path& file, std::vector<Viola
             out.push_back(
                 {relative, line, included,
                  "floor " + std::to_string(*own) + " includes floor " + std::to_string(*theirs)});
+        } else if (std::string why = sidewaysProblem(relative, included); !why.empty()) {
+            out.push_back({relative, line, included, why});
         }
     }
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The floors of the source tree: a folder may include its own floor and those below it,
 // never above. The platform knows nothing of the game, and only its SDL backend includes
-// SDL.
+// SDL. On the top game floor no include goes sideways: a chapter's folder includes no other
+// chapter's (chapters/common/ is every chapter's), and the minigames and the chapters
+// include nothing of each other but the registration tables (minigames/minigames.*,
+// chapters/chapters.*), which may include and be included from either side.
 
 #include <filesystem>
 #include <optional>
@@ -14,6 +17,10 @@ namespace include_floors {
 // is not on a floor.
 std::optional<int> floorOf(const std::string& relative_path);
 
+// Why the include of `included` from `file` (both relative to src/) goes sideways on the
+// top game floor; "" when it does not.
+std::string sidewaysProblem(const std::string& file, const std::string& included);
+
 struct Violation {
     std::string file;      // relative to src/
     int line = 0;          // counted from 1
@@ -21,8 +28,8 @@ struct Violation {
     std::string why;
 };
 
-// Every #include under `src_root` that goes up a floor, or includes SDL outside the
-// backend, in file and line order.
+// Every #include under `src_root` that goes up a floor or sideways, or includes SDL
+// outside the backend, in file and line order.
 std::vector<Violation> findViolations(const std::filesystem::path& src_root);
 
 // "game/core/x.cpp:3: includes game/runtime/ui.h (floor 1 includes floor 3)".

@@ -77,10 +77,6 @@ void FishingRod::frame(double k, bool biting) {
 
 namespace {
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 // One pass of a fish's video over the scene: to the right unmirrored, to the left mirrored,
 // starting and ending outside the scene. The first pass turns round at its end; the second
 // lets the fish escape. Everything it needs is held by value: the escape may replace the
@@ -88,8 +84,8 @@ platform::Platform& pf() {
 void swim(ObjectRef video, std::shared_ptr<bool> valid, std::function<void()> escaped,
           bool to_right, bool second) {
     // The scene root takes no size of its own in every set-up: the window's width then.
-    const double scene_w = pf().tree.sceneRoot().w();
-    const double root_w = scene_w > 0 ? scene_w : pf().tree.root().w();
+    const double scene_w = game::platform().tree.sceneRoot().w();
+    const double root_w = scene_w > 0 ? scene_w : game::platform().tree.root().w();
     const double w = video->w();
     const double from = to_right ? -w : root_w + w;
     const double to = to_right ? root_w : -w;
@@ -155,7 +151,6 @@ void Fish::destroy() {
 
 namespace {
 
-constexpr const char* kUpdateEvent = "UnderbridgeMinigame_updateEvent";
 constexpr double kThrownX = 696, kThrownY = 40;
 constexpr double kPullX = 950, kPullY = 500;
 constexpr double kOffY = 300;
@@ -190,16 +185,16 @@ ObjectRef videoCopy(const platform::Object& model, platform::Object* parent, con
 
 }  // namespace
 
-void UnderbridgeMinigame::build() {
+void Fishing::build() {
     ui::minigameUI::create(frameHooks(*this));
     game_active_ = true;
     event::addUpdateEvent(event::EventRecord{.f = [this](event::Params& p) { onFrame(p.k); },
                                              .kill_condition =
-                                                 [](event::Params&) {
+                                                 [scene = fullName()](event::Params&) {
                                                      return game::platform().scenes.currentName() !=
-                                                            "chapter1.UnderbridgeMinigame";
+                                                            scene;
                                                  },
-                                             .name = kUpdateEvent,
+                                             .name = name() + "_updateEvent",
                                              .type = event::EventType::scene});
     retractRodEmpty(true);
     resetFish();
@@ -209,7 +204,7 @@ void UnderbridgeMinigame::build() {
 
 // --- Every frame ---
 
-void UnderbridgeMinigame::onFrame(double k) {
+void Fishing::onFrame(double k) {
     if (!game_active_) return;
     ObjectRef reticule = obj("track_reticule");
     const platform::Point aim = reticule->toTop({reticule->pivotX(), reticule->pivotY()});
@@ -224,17 +219,18 @@ void UnderbridgeMinigame::onFrame(double k) {
     hook->setPosition(hook->x(), string->h() - hook->h());
     ObjectRef hint = obj("bite_hint");
     shown(hint, false);
-    const bool biting = !pf().scenes.isLocked() && rod_.state() == FishingRod::State::rod_on &&
-                        fish_ && fish_->isInCollision(*obj("container_hook"), *container());
+    const bool biting = !game::platform().scenes.isLocked() &&
+                        rod_.state() == FishingRod::State::rod_on && fish_ &&
+                        fish_->isInCollision(*obj("container_hook"), *container());
     shown(hint, biting);
     rod_.frame(k, biting);
 }
 
 // --- Clicks ---
 
-void UnderbridgeMinigame::onClicked() {
-    if (pf().scenes.isLocked() || !game_active_) return;
-    pf().scenes.lock();
+void Fishing::onClicked() {
+    if (game::platform().scenes.isLocked() || !game_active_) return;
+    game::platform().scenes.lock();
     hideTargeting();
     ui::dismissSay();
     const FishingRod::Click click =
@@ -258,14 +254,14 @@ void UnderbridgeMinigame::onClicked() {
                 else
                     ui::say("chapter1.COMMENT_MINIGAME_NO_FISH");
                 showTargeting();
-                pf().scenes.unlock();
+                game::platform().scenes.unlock();
             });
             return;
         }
     }
 }
 
-void UnderbridgeMinigame::hideTargeting() {
+void Fishing::hideTargeting() {
     ObjectRef parent = obj("indicators_clone_hardpoint");
     for (const char* name : {"container_tracks", "track_reticule"}) {
         ObjectRef original = obj(name);
@@ -281,14 +277,14 @@ void UnderbridgeMinigame::hideTargeting() {
     }
 }
 
-void UnderbridgeMinigame::showTargeting() {
+void Fishing::showTargeting() {
     shown(obj("container_tracks"), true);
     shown(obj("track_reticule"), true);
 }
 
 // --- The throw ---
 
-void UnderbridgeMinigame::throwRodToTrack(int track) {
+void Fishing::throwRodToTrack(int track) {
     shown(obj("container_hands_animated_child"), false);
     ObjectRef model = obj(track == 1 ? "video_rod_throw_first" : "video_rod_throw_second");
     if (throw_video_) throw_video_->destroy();
@@ -311,7 +307,7 @@ void UnderbridgeMinigame::throwRodToTrack(int track) {
             {{"func", "sine"}, {"periods", -1}, {"amplitude", 0.02}, {"speed", 0.5}});
 }
 
-void UnderbridgeMinigame::onRodThrownVideoDone(int track) {
+void Fishing::onRodThrownVideoDone(int track) {
     playSound(randInt(1, 2) == 1 ? "splash_short" : "water_splash_soft");
     if (throw_video_) throw_video_->set("visible", false);
     shown(obj("container_hands_animated_child"), true);
@@ -335,13 +331,13 @@ void UnderbridgeMinigame::onRodThrownVideoDone(int track) {
 
 // --- A catch ---
 
-void UnderbridgeMinigame::onCaughtFish() {
+void Fishing::onCaughtFish() {
     if (fish_) fish_->catch_();
     fish_track_ = 0;
     retractRodFull();
 }
 
-void UnderbridgeMinigame::retractRodFull() {
+void Fishing::retractRodFull() {
     playSound("water_splash");
     playSound("minigame_retract_rod_full");
     ObjectRef kicking = obj("fish_kicking");
@@ -380,7 +376,7 @@ void UnderbridgeMinigame::retractRodFull() {
     });
 }
 
-void UnderbridgeMinigame::fishStored() {
+void Fishing::fishStored() {
     playSound("sfx_wooden_ladder_floor");
     obj("label_count")->set("text", std::to_string(rod_.fishCount()));
     animate(attachScalerX, obj("caught_count"),
@@ -394,13 +390,13 @@ void UnderbridgeMinigame::fishStored() {
         }
         resetFish();
         showTargeting();
-        pf().scenes.unlock();
+        game::platform().scenes.unlock();
     });
 }
 
 // --- The rod out of the water ---
 
-void UnderbridgeMinigame::retractRodEmpty(bool immediate, std::function<void()> callback) {
+void Fishing::retractRodEmpty(bool immediate, std::function<void()> callback) {
     const double speed = immediate ? 9999 : fishing::SPEED;
     rod_.retracted();
     setStringLength(fishing::STRING_LENGTH_OFF, immediate);
@@ -437,13 +433,13 @@ void UnderbridgeMinigame::retractRodEmpty(bool immediate, std::function<void()> 
     if (callback) whenAnimated(parent, std::move(callback));
 }
 
-void UnderbridgeMinigame::twitchRodOnPullout() {
+void Fishing::twitchRodOnPullout() {
     ObjectRef twitch = obj("container_hands_static_parent_additional");
     animate(attachRotator, twitch, {{"func", "sine"}, {"periods", 0.5}, {"amplitude", -5}});
     animate(attachMoverY, twitch, {{"func", "sine"}, {"periods", 0.5}, {"amplitude", -50}});
 }
 
-void UnderbridgeMinigame::setStringLength(double length, bool immediate) {
+void Fishing::setStringLength(double length, bool immediate) {
     ObjectRef string = obj("container_string_and_hook");
     if (immediate)
         string->setSize(string->w(), length);
@@ -453,7 +449,7 @@ void UnderbridgeMinigame::setStringLength(double length, bool immediate) {
 
 // --- Fish ---
 
-void UnderbridgeMinigame::resetFish() {
+void Fishing::resetFish() {
     if (fish_) fish_->destroy();
     fish_track_ = static_cast<int>(randInt(1, 2));
     ObjectRef copy = videoCopy(*obj("fish_swimming"), obj("fish_clone_hardpoint").get(), {});
@@ -465,36 +461,24 @@ void UnderbridgeMinigame::resetFish() {
 
 // --- Frame hooks and completion ---
 
-void UnderbridgeMinigame::OnBack() {
+void Fishing::OnBack() {
     game_active_ = false;
     Minigame::OnBack();
 }
 
-void UnderbridgeMinigame::OnSkip() {
+void Fishing::OnSkip() {
     game_active_ = false;
     OnSolved(true);
 }
 
-double UnderbridgeMinigame::OnUpdateProgress() {
+double Fishing::OnUpdateProgress() {
     return rod_.progress();
 }
 
-void UnderbridgeMinigame::OnSolved(bool) {
+void Fishing::OnSolved(bool) {
     game_active_ = false;
     writeResult(*this);
     leaveFor(leadsTo());
-}
-
-MinigameResult UnderbridgeMinigame::result() const {
-    return {std::string(fishing::states_var.name), scenekit::number(fishing::receive_fish_as_nir)};
-}
-
-MinigameExit UnderbridgeMinigame::leadsTo() const {
-    return {"Underbridge", 0, 2};
-}
-
-std::string UnderbridgeMinigame::parentScene() const {
-    return "Underbridge";
 }
 
 }  // namespace minigames

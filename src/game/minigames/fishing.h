@@ -7,7 +7,7 @@
 // A pull while the fish touches the hook catches it; five fish solve the puzzle.
 //
 // FishingRod is the rule (the rod's state, the catch count, the bite's grace);
-// UnderbridgeMinigame draws it, with one Fish per swimming fish.
+// Fishing draws it, with one Fish per swimming fish.
 //
 // Decisions:
 // - A throw plays a fresh copy of the layout's throw video: the platform's videos cannot
@@ -107,15 +107,14 @@ inline constexpr double SPEED = 1;
 inline constexpr double FISH_ALPHA = 240;
 }  // namespace fishing
 
-class UnderbridgeMinigame : public scenekit::ChapterScene, public Minigame {
+class Fishing : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnBack() override;
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
     const FishingRod& rod() const { return rod_; }
     // The track the current fish swims (1 or 2), 0 without one.

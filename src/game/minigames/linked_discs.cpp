@@ -79,10 +79,6 @@ double DiscsBoard::progress() const {
 
 namespace {
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 // The safe lock of a turn: six frames and a margin, longer than the longest turn (5 frames).
 constexpr double kTurnLock = linked_discs::ROTATION_FRAME_TIME * 6 + 0.1;
 
@@ -118,9 +114,9 @@ int startingDigit(const platform::Object& disc) {
 
 }  // namespace
 
-void MurderSceneMinigame::build() {
+void LinkedDiscs::build() {
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), linked_discs::kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     const std::vector<int> code = content.integers({"SOLUTION_COMBINATION"});
     if (std::string problem = DiscsBoard::codeProblem(code); !problem.empty())
         throw content.error({"SOLUTION_COMBINATION"}, problem);
@@ -146,7 +142,7 @@ void MurderSceneMinigame::build() {
                          }));
 }
 
-void MurderSceneMinigame::setUpDebugButton() {
+void LinkedDiscs::setUpDebugButton() {
     ObjectRef button = obj("btn_debug_easify");
     button->set("visible", true);
     tooltips::attachTooltip(
@@ -165,7 +161,7 @@ void MurderSceneMinigame::setUpDebugButton() {
     });
 }
 
-void MurderSceneMinigame::onDiscClick(int d) {
+void LinkedDiscs::onDiscClick(int d) {
     if (solving_) return;
     event::safeLock(kTurnLock);
     const std::vector<DiscsBoard::Turn> turns = board_.click(d);
@@ -179,13 +175,12 @@ void MurderSceneMinigame::onDiscClick(int d) {
     }
 }
 
-void MurderSceneMinigame::animateTurn(int d, int to, int direction, std::function<void()> done) {
+void LinkedDiscs::animateTurn(int d, int to, int direction, std::function<void()> done) {
     stepFrame(d, to, direction, true, std::move(done));
 }
 
-void MurderSceneMinigame::stepFrame(int d, int to, int direction, bool first,
-                                    std::function<void()> done) {
-    platform::Sounds& sounds = pf().sounds;
+void LinkedDiscs::stepFrame(int d, int to, int direction, bool first, std::function<void()> done) {
+    platform::Sounds& sounds = game::platform().sounds;
     if (!sounds.isPlaying("fortuneteller_coin")) playSound("fortuneteller_coin");
     if (!first && to == 0 && !sounds.isPlaying("CypherRulerMatch")) playSound("CypherRulerMatch");
     const int frame = DiscsBoard::framesOfTurn(shownFrame(d), to, direction).front();
@@ -199,25 +194,25 @@ void MurderSceneMinigame::stepFrame(int d, int to, int direction, bool first,
     });
 }
 
-int MurderSceneMinigame::shownFrame(int d) const {
+int LinkedDiscs::shownFrame(int d) const {
     return frameOf(disc(d)->text("image")).value_or(DiscsBoard::face(board_.digit(d)));
 }
 
-void MurderSceneMinigame::showFrame(int d, int frame) {
+void LinkedDiscs::showFrame(int d, int frame) {
     ObjectRef shown = disc(d);
     const std::string image = frameImage(shown->text("image"), d, frame);
     shown->set("image", image);
     if (!shown->children().empty()) shown->children().front()->set("image", image);
 }
 
-void MurderSceneMinigame::winCheck() {
+void LinkedDiscs::winCheck() {
     if (!solving_ && OnUpdateProgress() >= 1) OnSolved(false);
 }
 
-void MurderSceneMinigame::highlightHovered() {
-    auto* amp = dynamic_cast<platform::ActionMap*>(find("MurderSceneMinigame_amp").get());
+void LinkedDiscs::highlightHovered() {
+    auto* amp = dynamic_cast<platform::ActionMap*>(find(name() + "_amp").get());
     std::string color = "000000";
-    if (amp) color = amp->colorAt(amp->fromTop(pf().pointer.position()));
+    if (amp) color = amp->colorAt(amp->fromTop(game::platform().pointer.position()));
     for (int d = 1; d <= DiscsBoard::kDiscs; ++d) {
         ObjectRef shown = disc(d);
         if (!shown->children().empty()) shown->children().front()->setAlpha(0);
@@ -233,14 +228,14 @@ void MurderSceneMinigame::highlightHovered() {
     }
 }
 
-ObjectRef MurderSceneMinigame::disc(int n) const {
+ObjectRef LinkedDiscs::disc(int n) const {
     return obj(discName(n));
 }
 
 // --- Frame hooks and completion ---
 
-void MurderSceneMinigame::OnSkip() {
-    pf().scenes.lock();
+void LinkedDiscs::OnSkip() {
+    game::platform().scenes.lock();
     for (int d = 1; d <= DiscsBoard::kDiscs; ++d) {
         const int target = board_.solution()[d - 1];
         if (board_.digit(d) != target) animateTurn(d, DiscsBoard::face(target), +1, {});
@@ -252,18 +247,18 @@ void MurderSceneMinigame::OnSkip() {
     });
 }
 
-double MurderSceneMinigame::OnUpdateProgress() {
+double LinkedDiscs::OnUpdateProgress() {
     return board_.progress();
 }
 
-void MurderSceneMinigame::OnSolved(bool) {
+void LinkedDiscs::OnSolved(bool) {
     if (solving_) return;
     solving_ = true;
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     // The last turn's safe lock ends before the switch; its end must not unlock the scene.
     if (event::EventPtr turn = event::get("safe_lock")) turn->params.was_locked = true;
     playSound("CypherSolved");
-    show("MurderSceneMinigame_amp", false);
+    show(name() + "_amp", false);
     for (int d = 1; d <= DiscsBoard::kDiscs; ++d)
         animate(attachRotator, disc(d),
                 {{"func", "sine"},
@@ -277,18 +272,6 @@ void MurderSceneMinigame::OnSolved(bool) {
         writeResult(*this);
         leaveFor({exit.scene, 0, exit.fade});
     });
-}
-
-MinigameResult MurderSceneMinigame::result() const {
-    return {std::string(linked_discs::solved_var.name), 1};
-}
-
-MinigameExit MurderSceneMinigame::leadsTo() const {
-    return {"MurderScene", 2, 1};
-}
-
-std::string MurderSceneMinigame::parentScene() const {
-    return "MurderScene";
 }
 
 }  // namespace minigames

@@ -7,7 +7,7 @@
 // discs' tags in the layout.
 //
 // DiscsBoard is the rule (the digits, the links, the progress, the frames of a turn);
-// MurderSceneMinigame draws it: each disc's image is one frame of 41 ("..._NN"), its first
+// LinkedDiscs draws it: each disc's image is one frame of 41 ("..._NN"), its first
 // child a highlight that carries the same image.
 //
 // Decisions:
@@ -85,21 +85,19 @@ private:
 // --- The scene ---
 namespace linked_discs {
 inline constexpr scenekit::Var solved_var{"murder_scene_minigame_solved"};
-inline constexpr const char* kContent = "discs";
 inline constexpr double ROTATION_FRAME_TIME = 0.035;
 // The hotspot colours of discs 1 to 6.
 inline constexpr const char* indexed_amp_colors[DiscsBoard::kDiscs] = {
     "FF0000", "FF00FF", "0000FF", "00FF00", "00FFFF", "FF9999"};
 }  // namespace linked_discs
 
-class MurderSceneMinigame : public scenekit::ChapterScene, public Minigame {
+class LinkedDiscs : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
 private:
     void build() override;

@@ -66,12 +66,8 @@ constexpr double SPEED_MULTIPLIER_UP = 1;
 constexpr double SPEED_MULTIPLIER_DOWN = 3;
 constexpr double BAR_PROGRESS_MOVEMENT_X = 20;
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 void unlockAfter(double seconds) {
-    after(seconds, [] { pf().scenes.unlock(); });
+    after(seconds, [] { game::platform().scenes.unlock(); });
 }
 
 // A quarter sine period by `by` from where the value stands.
@@ -96,9 +92,9 @@ std::string springName(int pin) {
 
 }  // namespace
 
-void BackAlley01Minigame::build() {
+void LockPins::build() {
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), lock_pins::kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     const std::vector<int> sequence = content.integers({"WIN_SEQUENCE"});
     board_ = LockPinsBoard(sequence);  // first: the length's own error
     if (std::string problem = LockPinsBoard::validSequenceProblem(sequence); !problem.empty())
@@ -111,8 +107,8 @@ void BackAlley01Minigame::build() {
         });
 }
 
-void BackAlley01Minigame::onPinClick(int pin) {
-    platform::SceneManager& scenes = pf().scenes;
+void LockPins::onPinClick(int pin) {
+    platform::SceneManager& scenes = game::platform().scenes;
     if (scenes.isLocked() || scenes.inTransition() || solving_) return;
     scenes.lock();
     ObjectRef hook = obj("hook");
@@ -126,7 +122,7 @@ void BackAlley01Minigame::onPinClick(int pin) {
     whenAnimated(hook, [this, pin] { lift(pin); });
 }
 
-void BackAlley01Minigame::lift(int pin) {
+void LockPins::lift(int pin) {
     ObjectRef hook = obj("hook");
     // Half a sine period: the hook rises and comes back.
     animate(
@@ -164,7 +160,7 @@ void BackAlley01Minigame::lift(int pin) {
     });
 }
 
-void BackAlley01Minigame::raisePin(int pin) {
+void LockPins::raisePin(int pin) {
     playSound("minigame_move_pin");
     const double speed = 3 * SPEED_MULTIPLIER_UP, acceleration = 2 * SPEED_MULTIPLIER_UP;
     animate(attachScalerY, obj(springName(pin)),
@@ -173,7 +169,7 @@ void BackAlley01Minigame::raisePin(int pin) {
     slideBar(1, speed, acceleration, 0.25);
 }
 
-void BackAlley01Minigame::dropPin(int pin) {
+void LockPins::dropPin(int pin) {
     playSound("minigame_move_pin");
     const double speed = 3 * SPEED_MULTIPLIER_DOWN, acceleration = 2 * SPEED_MULTIPLIER_DOWN;
     animate(attachScalerY, obj(springName(pin)),
@@ -182,7 +178,7 @@ void BackAlley01Minigame::dropPin(int pin) {
 }
 
 // Positive steps slide the bar to the left and turn the gears on; negative ones undo them.
-void BackAlley01Minigame::slideBar(double steps, double speed, double acceleration, double delay) {
+void LockPins::slideBar(double steps, double speed, double acceleration, double delay) {
     const double by = BAR_PROGRESS_MOVEMENT_X * steps;
     animate(attachMoverX, obj("gear_bar"), ease(-by, speed, acceleration, delay));
     for (const char* gear : {"gear1", "gear2"})
@@ -191,15 +187,15 @@ void BackAlley01Minigame::slideBar(double steps, double speed, double accelerati
 
 // --- Frame hooks and completion ---
 
-void BackAlley01Minigame::OnSkip() {
+void LockPins::OnSkip() {
     OnSolved(true);
 }
 
-double BackAlley01Minigame::OnUpdateProgress() {
+double LockPins::OnUpdateProgress() {
     return board_.progress() / static_cast<double>(LockPinsBoard::kPins);
 }
 
-void BackAlley01Minigame::OnSolved(bool) {
+void LockPins::OnSolved(bool) {
     if (solving_) return;
     solving_ = true;
     ObjectRef bar = obj("gear_bar");
@@ -209,25 +205,13 @@ void BackAlley01Minigame::OnSolved(bool) {
         solvedPayload();
 }
 
-void BackAlley01Minigame::solvedPayload() {
+void LockPins::solvedPayload() {
     playSound("minigame_lock_picked");
     slideBar(160 / BAR_PROGRESS_MOVEMENT_X, 1, 0, 0);
     ObjectRef hook = obj("hook");
     sinMoveX2(*hook, hook->x() - 1024, 1);
     writeResult(*this);
     leaveFor(leadsTo());  // unlocks the scene as it switches
-}
-
-MinigameResult BackAlley01Minigame::result() const {
-    return {std::string(lock_pins::solved_var.name), 1};
-}
-
-MinigameExit BackAlley01Minigame::leadsTo() const {
-    return {"BackAlley", 1, 2};
-}
-
-std::string BackAlley01Minigame::parentScene() const {
-    return "BackAlley";
 }
 
 }  // namespace minigames

@@ -6,7 +6,7 @@
 // pin back and the count starts again; the fifth pin in order opens the lock.
 //
 // LockPinsBoard is the rule (the pins up, the count, the gear bar's slides);
-// BackAlley01Minigame draws it.
+// LockPins draws it.
 //
 // Decisions:
 // - Once OnSolved has run (by the last pin or by a skip, which takes no lock of its own)
@@ -67,17 +67,15 @@ private:
 // --- The scene ---
 namespace lock_pins {
 inline constexpr scenekit::Var solved_var{"back_alley01_minigame_solved"};
-inline constexpr const char* kContent = "lock";
 }  // namespace lock_pins
 
-class BackAlley01Minigame : public scenekit::ChapterScene, public Minigame {
+class LockPins : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
 private:
     void build() override;

@@ -2,6 +2,7 @@
 
 #include "game/core/game.h"
 #include "game/foundation/objects/scene_switch.h"
+#include "platform/error.h"
 
 namespace minigames {
 
@@ -14,6 +15,14 @@ ui::minigameUI::MinigameSceneHooks frameHooks(Minigame& puzzle) {
 
 void Minigame::OnBack() {
     game::platform().scenes.switchTo(parentScene());
+}
+
+MinigameResult RecordedMinigame::resultOf(std::size_t index) const {
+    if (index >= record_.results.size())
+        throw platform::ScriptError(record_.scene + ": no result " + std::to_string(index + 1) +
+                                    " in its record");
+    const ResultRecord& r = record_.results[index];
+    return {std::string(r.variable.name), r.step ? scenekit::number(*r.step) : r.value};
 }
 
 void writeResult(const Minigame& puzzle) {

@@ -4,7 +4,11 @@
 // minigame frame `ui.minigameUI` in place of the inventory bar. A puzzle is a scene class
 // (the scene kit's `ChapterScene`, or any platform::Scene) that also implements Minigame:
 //
-//     class HarborMinigame : public ChapterScene, public minigames::Minigame { ... };
+//     class RingRotators : public ChapterScene, public minigames::RecordedMinigame { ... };
+//
+// A puzzle of the game's own table is a RecordedMinigame: its constant parts (scene name,
+// result, the scene it leads to, the content file) come from its entry of the registration
+// table (minigames.cpp), so one class serves every scene of its kind.
 //
 // What the frame calls (the frame hooks):
 // - `OnBack()` after the player confirms the back box: leaves the puzzle, as a rule by
@@ -34,10 +38,13 @@
 // hands its hooks (frameHooks) to the frame when it creates the frame at entry. The puzzles
 // register their scenes, like any chapter scene, through a registration table.
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/gameplay/minigame_ui.h"
+#include "game/scenekit/names.h"
 #include "platform/value.h"
 
 namespace minigames {
@@ -80,6 +87,50 @@ protected:
     Minigame() = default;
     Minigame(const Minigame&) = default;
     Minigame& operator=(const Minigame&) = default;
+};
+
+// What a puzzle of the table writes on success: the variable and either a number or the
+// number of a named state's step (looked up as it is written).
+struct ResultRecord {
+    scenekit::Var variable;
+    double value = 1;
+    std::optional<scenekit::Step> step = std::nullopt;
+};
+
+// The constant parts of one minigame scene: its entry in the registration table.
+struct MinigameRecord {
+    std::string scene;   // full name: "chapter1.BackAlley01Minigame"
+    std::string parent;  // bare name OnBack leaves for: "BackAlley"
+    // What success writes: one result, or one per board for a scene that plays one of
+    // several boards (the puzzle picks the board's).
+    std::vector<ResultRecord> results;
+    MinigameExit exit;
+    // The stem of the level content under the scene's folder ("lock" for
+    // scenes/BackAlley01Minigame/lock.json); "" when the puzzle reads none.
+    std::string content = "";
+    // The chapter field that keeps the level played across the puzzle's switches to
+    // itself ("riverside_minigame_current_level"); "" for a puzzle of one level.
+    std::string level_field = "";
+};
+
+// A minigame configured by its record: result(), leadsTo() and parentScene() read it.
+class RecordedMinigame : public Minigame {
+public:
+    const MinigameRecord& record() const { return record_; }
+    // The record's first result.
+    MinigameResult result() const override { return resultOf(0); }
+    MinigameExit leadsTo() const override { return record_.exit; }
+    std::string parentScene() const override { return record_.parent; }
+
+    explicit RecordedMinigame(MinigameRecord record) : record_(std::move(record)) {}
+
+protected:
+    // The result of board `index` of the record, its step looked up; ScriptError when the
+    // record has no such result.
+    MinigameResult resultOf(std::size_t index) const;
+
+private:
+    MinigameRecord record_;
 };
 
 // The frame hooks of a puzzle, for ui::minigameUI::create; the puzzle outlives them, since

@@ -1,5 +1,9 @@
 #include "game/minigames/minigames.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "game/minigames/fishing.h"
 #include "game/minigames/linked_discs.h"
 #include "game/minigames/lock_pins.h"
@@ -15,23 +19,98 @@
 
 namespace minigames {
 
+namespace {
+
+// The entry of a puzzle class made with its record.
+template <class Puzzle>
+scenekit::SceneEntry puzzle(MinigameRecord record) {
+    std::string full_name = record.scene;
+    return {std::move(full_name),
+            [record = std::move(record)] { return std::make_unique<Puzzle>(record); }};
+}
+
+scenekit::ChapterTable prologue() {
+    return {"prologue",
+            {puzzle<WallClimb>({.scene = "prologue.TutorialRoomMinigame",
+                                .parent = "TutorialRoom",
+                                .results = {{wall_climb::solved_var}},
+                                .exit = {"Street", 0.5, 4}})}};
+}
+
+scenekit::ChapterTable chapter1() {
+    return {"chapter1",
+            {puzzle<LockPins>({.scene = "chapter1.BackAlley01Minigame",
+                               .parent = "BackAlley",
+                               .results = {{lock_pins::solved_var}},
+                               .exit = {"BackAlley", 1, 2},
+                               .content = "lock"}),
+             puzzle<PegSolitaire>({.scene = "chapter1.BackAlley02Minigame",
+                                   .parent = "BackAlley",
+                                   .results = {{peg_solitaire::solved_var}},
+                                   .exit = {"BackAlley", 2, 1},
+                                   .content = "rounds"}),
+             puzzle<LinkedDiscs>({.scene = "chapter1.MurderSceneMinigame",
+                                  .parent = "MurderScene",
+                                  .results = {{linked_discs::solved_var}},
+                                  .exit = {"MurderScene", 2, 1},
+                                  .content = "discs"}),
+             puzzle<OneStrokePath>({.scene = "chapter1.RiversideMinigame",
+                                    .parent = "Riverside",
+                                    .results = {{one_stroke_path::states_var, 0,
+                                                 one_stroke_path::talk_to_lady_get_bait}},
+                                    .exit = {"RiversideDlgKioskLady", 0, std::nullopt},
+                                    .content = "levels",
+                                    .level_field = "riverside_minigame_current_level"}),
+             puzzle<Fishing>({.scene = "chapter1.UnderbridgeMinigame",
+                              .parent = "Underbridge",
+                              .results = {{fishing::states_var, 0, fishing::receive_fish_as_nir}},
+                              .exit = {"Underbridge", 0, 2}})}};
+}
+
+scenekit::ChapterTable chapter2() {
+    return {"chapter2",
+            {puzzle<RingRotators>({.scene = "chapter2.HarborMinigame",
+                                   .parent = "Harbor",
+                                   .results = {{ring_rotators::solved_var}},
+                                   .exit = {"Harbor", 1, 2},
+                                   .content = "shuffle"}),
+             puzzle<RingSwap>({.scene = "chapter2.OfficeMinigame",
+                               .parent = "Office",
+                               .results = {{ring_swap::solved_var}},
+                               .exit = {"Office", 2, 2},
+                               .content = "board"}),
+             puzzle<TokenPushing>({.scene = "chapter2.CaptainsCabinMinigame",
+                                   .parent = "CaptainsCabin",
+                                   .results = {{token_pushing::solved_var}},
+                                   .exit = {"CaptainsCabin", 1, 1},
+                                   .content = "board"}),
+             puzzle<SlidingBlocks>({.scene = "chapter2.UnderwaterMinigame",
+                                    .parent = "Underwater",
+                                    .results = {{sliding_blocks::done_var, -1}},
+                                    .exit = {"Underwater", 1.5, 2},
+                                    .content = "levels",
+                                    .level_field = "UnderwaterMinigame_level"})}};
+}
+
+scenekit::ChapterTable chapter3() {
+    return {"chapter3",
+            {puzzle<SlidingBalls>({.scene = "chapter3.AbandonedMansionMinigame",
+                                   .parent = "AbandonedMansion",
+                                   .results = {{sliding_balls::solved_vars[0], -1},
+                                               {sliding_balls::solved_vars[1], -1}},
+                                   .exit = {"AbandonedMansion", 1, 1},
+                                   .content = "stages"}),
+             puzzle<RowColumnShifting>({.scene = "chapter3.MasterBedroomMinigame",
+                                        .parent = "MasterBedroom",
+                                        .results = {{row_column_shifting::solved_var, -1}},
+                                        .exit = {"MasterBedroom", 1, 1},
+                                        .content = "scramble"})}};
+}
+
+}  // namespace
+
 std::vector<scenekit::ChapterTable> tables() {
-    using scenekit::scene;
-    return {{"prologue", {scene<TutorialRoomMinigame>("prologue.TutorialRoomMinigame")}},
-            {"chapter1",
-             {scene<BackAlley01Minigame>("chapter1.BackAlley01Minigame"),
-              scene<BackAlley02Minigame>("chapter1.BackAlley02Minigame"),
-              scene<MurderSceneMinigame>("chapter1.MurderSceneMinigame"),
-              scene<RiversideMinigame>("chapter1.RiversideMinigame"),
-              scene<UnderbridgeMinigame>("chapter1.UnderbridgeMinigame")}},
-            {"chapter2",
-             {scene<HarborMinigame>("chapter2.HarborMinigame"),
-              scene<OfficeMinigame>("chapter2.OfficeMinigame"),
-              scene<CaptainsCabinMinigame>("chapter2.CaptainsCabinMinigame"),
-              scene<UnderwaterMinigame>("chapter2.UnderwaterMinigame")}},
-            {"chapter3",
-             {scene<AbandonedMansionMinigame>("chapter3.AbandonedMansionMinigame"),
-              scene<MasterBedroomMinigame>("chapter3.MasterBedroomMinigame")}}};
+    return {prologue(), chapter1(), chapter2(), chapter3()};
 }
 
 void registerAll(Game& game) {

@@ -1,7 +1,8 @@
 #pragma once
 // The registration table of the minigame scenes: each puzzle's scene under its full name
 // in its chapter ("prologue.TutorialRoomMinigame"), so that a switch, or --scene, opens it
-// alone. The scenes around a puzzle come with their chapters' own tables.
+// alone, made by its puzzle class with the scene's record (minigame.h: MinigameRecord). The scenes
+// around a puzzle come with their chapters' own tables.
 
 #include <vector>
 

@@ -29,11 +29,6 @@ namespace {
 
 constexpr double kCell = StrokeBoard::GRID_SIZE;
 constexpr int kMaxTemplates = 200;
-constexpr const char* kUpdateEvent = "RiversideMinigame_updateEvent";
-
-platform::Platform& pf() {
-    return game::platform();
-}
 
 // Where a step in the direction goes, in cells.
 platform::Point unit(StrokeDirection direction) {
@@ -84,18 +79,18 @@ Table easeFromRest(double by, double acceleration) {
 
 // --- Activation ---
 
-void RiversideMinigame::build() {
-    if (pf().variables.getText("prev_scene") != fullName()) setLevel(std::nullopt);
+void OneStrokePath::build() {
+    if (game::platform().variables.getText("prev_scene") != fullName()) setLevel(std::nullopt);
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), one_stroke_path::kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     levels_ = readStrokeLevels(content);
     ui::minigameUI::create(frameHooks(*this));
     activateLevelLayers();
     setupInitialGameSettings();
 }
 
-void RiversideMinigame::activateLevelLayers() {
-    if (!pf().scenes.chapterNamespace(chapter()).get(one_stroke_path::kLevelField).isNumber())
+void OneStrokePath::activateLevelLayers() {
+    if (!game::platform().scenes.chapterNamespace(chapter()).get(record().level_field).isNumber())
         setLevel(1);
     const int shown = std::clamp(level(), 1, one_stroke_path::NUMBER_OF_LEVELS);
     for (int n = 1; n <= one_stroke_path::NUMBER_OF_LEVELS; ++n)
@@ -117,7 +112,7 @@ void RiversideMinigame::activateLevelLayers() {
     pencil_home_ = {pencil->x(), pencil->y()};
 }
 
-void RiversideMinigame::setupInitialGameSettings() {
+void OneStrokePath::setupInitialGameSettings() {
     trail_.clear();
     legs_.clear();
     win_achieved_ = skipped_ = skip_step_ = false;
@@ -128,26 +123,26 @@ void RiversideMinigame::setupInitialGameSettings() {
     obj("end")->setAlpha(0);
     event::addUpdateEvent(event::EventRecord{.f = [this](event::Params&) { onFrame(); },
                                              .kill_condition =
-                                                 [](event::Params&) {
+                                                 [scene = fullName()](event::Params&) {
                                                      return game::platform().scenes.currentName() !=
-                                                            "chapter1.RiversideMinigame";
+                                                            scene;
                                                  },
-                                             .name = kUpdateEvent,
+                                             .name = name() + "_updateEvent",
                                              .type = event::EventType::scene});
 }
 
 // --- Drawing ---
 
-void RiversideMinigame::onFrame() {
-    platform::SceneManager& scenes = pf().scenes;
+void OneStrokePath::onFrame() {
+    platform::SceneManager& scenes = game::platform().scenes;
     if (scenes.isPaused() || scenes.isLocked() || !board_) return;
-    if (!board_->deadEnd() && (pf().pointer.isPressed() || skip_step_))
+    if (!board_->deadEnd() && (game::platform().pointer.isPressed() || skip_step_))
         drawingStep();
     else if (board_->firstStepDrawn() && board_->end())
         endAttempt();
 }
 
-void RiversideMinigame::drawingStep() {
+void OneStrokePath::drawingStep() {
     std::optional<int> cell;
     if (skipped_) {
         if (!skip_step_ || skip_cells_.empty()) return;
@@ -156,7 +151,7 @@ void RiversideMinigame::drawingStep() {
         skip_cells_.erase(skip_cells_.begin());
     } else {
         ObjectRef grid = obj("grid");
-        const platform::Point p = grid->parent()->fromTop(pf().pointer.position());
+        const platform::Point p = grid->parent()->fromTop(game::platform().pointer.position());
         cell = StrokeBoard::cellAt(p.x - grid->x(), p.y - grid->y());
     }
     if (!cell) return;
@@ -166,7 +161,7 @@ void RiversideMinigame::drawingStep() {
     if (step) drawPiece(*step);
 }
 
-void RiversideMinigame::drawPiece(const StrokeBoard::Step& step) {
+void OneStrokePath::drawPiece(const StrokeBoard::Step& step) {
     using D = StrokeDirection;
     const double alpha = one_stroke_path::IMAGINE_TRAIL_ALPHA;
     if (step.dead_end) {
@@ -198,7 +193,7 @@ void RiversideMinigame::drawPiece(const StrokeBoard::Step& step) {
     if (skipped_) skip_step_ = true;  // one cell per frame
 }
 
-ObjectRef RiversideMinigame::copyPiece(const std::string& name, double alpha) {
+ObjectRef OneStrokePath::copyPiece(const std::string& name, double alpha) {
     ObjectRef piece = getObjectCopy(*obj(name));
     piece->setAlpha(alpha);
     piece->set("visible", true);
@@ -207,14 +202,14 @@ ObjectRef RiversideMinigame::copyPiece(const std::string& name, double alpha) {
     return piece;
 }
 
-platform::Point RiversideMinigame::cellCorner(int cell) const {
+platform::Point OneStrokePath::cellCorner(int cell) const {
     ObjectRef grid = obj("grid");
     return {grid->x() + kCell * StrokeBoard::column(cell),
             grid->y() + kCell * StrokeBoard::row(cell)};
 }
 
-void RiversideMinigame::placeInCell(const ObjectRef& piece, int cell, StrokeDirection direction,
-                                    double shift) {
+void OneStrokePath::placeInCell(const ObjectRef& piece, int cell, StrokeDirection direction,
+                                double shift) {
     switch (direction) {
         case StrokeDirection::left:
             piece->setAngle(-180);
@@ -238,24 +233,24 @@ void RiversideMinigame::placeInCell(const ObjectRef& piece, int cell, StrokeDire
 
 // --- An attempt's end ---
 
-void RiversideMinigame::endAttempt() {
+void OneStrokePath::endAttempt() {
     win_achieved_ = board_->endAttempt();
     if (win_achieved_) {
         const bool last = level() >= one_stroke_path::NUMBER_OF_LEVELS || skipped_;
         continuation_ = [this, last] {
             const std::string page = "page_turn" + std::to_string(level());
-            if (pf().media.soundExists(page)) playSound(page);
+            if (game::platform().media.soundExists(page)) playSound(page);
             setLevel(level() + 1);
             if (last) after(2, [this] { OnSolved(skipped_); });
         };
     }
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     legs_ = board_->legs();
     delayedSound("pen_hit", {0.5});
     trace(0, 1);
 }
 
-void RiversideMinigame::trace(std::size_t leg, std::size_t inked) {
+void OneStrokePath::trace(std::size_t leg, std::size_t inked) {
     if (leg >= legs_.size()) {
         goHome();
         return;
@@ -288,7 +283,7 @@ void RiversideMinigame::trace(std::size_t leg, std::size_t inked) {
     whenAnimated(pencil, [this, leg, inked] { trace(leg + 1, inked); });
 }
 
-void RiversideMinigame::goHome() {
+void OneStrokePath::goHome() {
     after(0.5, [this] {
         ObjectRef pencil = obj("pencil");
         destroyObjectAnimators(*pencil);
@@ -306,7 +301,7 @@ void RiversideMinigame::goHome() {
     });
 }
 
-void RiversideMinigame::erase() {
+void OneStrokePath::erase() {
     playSound("paper_something");
     constexpr double kApart = 0.2;
     const std::size_t n = trail_.size();
@@ -342,9 +337,9 @@ void RiversideMinigame::erase() {
     }
 }
 
-void RiversideMinigame::crossFadeAndReset() {
+void OneStrokePath::crossFadeAndReset() {
     const int shown = std::clamp(level(), 1, one_stroke_path::NUMBER_OF_LEVELS);
-    ObjectRef fresh = getObjectCopy(*obj("RiversideMinigame"), {{"alpha", 0}, {"z_order", 198}});
+    ObjectRef fresh = getObjectCopy(*obj(name()), {{"alpha", 0}, {"z_order", 198}});
     ObjectRef map = obj("level_" + std::to_string(shown) + "_map");
     getObjectCopyRecursive(*map, {{"alpha", 255}}, fresh.get());
     ObjectRef start = getObjectCopy(*obj("start"));
@@ -361,19 +356,19 @@ void RiversideMinigame::crossFadeAndReset() {
 
 // --- Level number ---
 
-int RiversideMinigame::level() const {
-    const Value v = pf().scenes.chapterNamespace(chapter()).get(one_stroke_path::kLevelField);
+int OneStrokePath::level() const {
+    const Value v = game::platform().scenes.chapterNamespace(chapter()).get(record().level_field);
     return v.isNumber() ? static_cast<int>(v.asNumber()) : 1;
 }
 
-void RiversideMinigame::setLevel(std::optional<int> n) {
-    Table& ns = pf().scenes.chapterNamespace(chapter());
-    ns.set(one_stroke_path::kLevelField, n ? Value(*n) : Value());
+void OneStrokePath::setLevel(std::optional<int> n) {
+    Table& ns = game::platform().scenes.chapterNamespace(chapter());
+    ns.set(record().level_field, n ? Value(*n) : Value());
 }
 
 // --- Frame hooks and completion ---
 
-void RiversideMinigame::OnSkip() {
+void OneStrokePath::OnSkip() {
     board_->clearForSkip();
     for (const ObjectRef& piece : trail_)
         if (piece && piece.get() != obj("end").get()) piece->destroy();
@@ -384,26 +379,13 @@ void RiversideMinigame::OnSkip() {
     skip_cells_ = board_->level().cheat_path;
 }
 
-double RiversideMinigame::OnUpdateProgress() {
+double OneStrokePath::OnUpdateProgress() {
     return (level() - 1) / static_cast<double>(one_stroke_path::NUMBER_OF_LEVELS);
 }
 
-void RiversideMinigame::OnSolved(bool) {
+void OneStrokePath::OnSolved(bool) {
     writeResult(*this);
     leaveFor(leadsTo());  // unlocks the scene as it switches
-}
-
-MinigameResult RiversideMinigame::result() const {
-    return {std::string(one_stroke_path::states_var.name),
-            scenekit::number(one_stroke_path::talk_to_lady_get_bait)};
-}
-
-MinigameExit RiversideMinigame::leadsTo() const {
-    return {"RiversideDlgKioskLady", 0, std::nullopt};
-}
-
-std::string RiversideMinigame::parentScene() const {
-    return "Riverside";
 }
 
 }  // namespace minigames

@@ -7,9 +7,10 @@
 // again. Three levels are played in a row; after the third, or a skip at any level, the
 // kiosk lady's step moves on and her dialogue scene follows.
 //
-// The level played lives in the chapter's namespace (`riverside_minigame_current_level`):
-// a reset of this scene keeps it, an entry from another scene starts at level 1. Every
-// activation, the resets between levels and after a lost attempt included, draws afresh.
+// The level played lives in the chapter's namespace (the record's level field,
+// `riverside_minigame_current_level`): a reset of this scene keeps it, an entry from
+// another scene starts at level 1. Every activation, the resets between levels and after
+// a lost attempt included, draws afresh.
 //
 // Decisions:
 // - A level number beyond 3 (a skip or the last level was won while a reset was pending)
@@ -35,20 +36,17 @@ namespace minigames {
 namespace one_stroke_path {
 inline constexpr scenekit::Var states_var{"kiosk_lady_scene_states"};
 inline constexpr scenekit::Step talk_to_lady_get_bait{"kiosk_lady", "talk_to_lady_get_bait"};
-inline constexpr const char* kLevelField = "riverside_minigame_current_level";
-inline constexpr const char* kContent = "levels";
 inline constexpr int NUMBER_OF_LEVELS = 3;
 inline constexpr double IMAGINE_TRAIL_ALPHA = 125;
 }  // namespace one_stroke_path
 
-class RiversideMinigame : public scenekit::ChapterScene, public Minigame {
+class OneStrokePath : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
 private:
     void build() override;

@@ -238,22 +238,18 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 // The piece pulse's animators, named so that a deselect finds them.
 constexpr const char* kPulseX = "x_changer__retain";
 constexpr const char* kPulseY = "y_changer__retain";
 
 }  // namespace
 
-void BackAlley02Minigame::build() {
+void PegSolitaire::build() {
     solved_ = false;
     const int played = static_cast<int>(scenekit::number(peg_solitaire::round_var));
     const int round = std::clamp(played, 1, PegBoard::kRounds);
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), peg_solitaire::kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     const PegRound start = readPegRounds(content).at(round - 1);
     board_.emplace(round, start.pieces, start.winning_slot);
     ui::minigameUI::create(frameHooks(*this));
@@ -288,7 +284,7 @@ void BackAlley02Minigame::build() {
     redraw();
 }
 
-void BackAlley02Minigame::onSlotClick(int slot) {
+void PegSolitaire::onSlotClick(int slot) {
     if (solved_) return;
     const PegBoard::ClickResult r = board_->click(slot);
     switch (r.what) {
@@ -307,7 +303,7 @@ void BackAlley02Minigame::onSlotClick(int slot) {
     }
 }
 
-void BackAlley02Minigame::select(int slot) {
+void PegSolitaire::select(int slot) {
     playSound("minigame_select_piece");
     ObjectRef image = pieceImage(slot);
     const Table pulse{
@@ -345,7 +341,7 @@ void BackAlley02Minigame::select(int slot) {
     }
 }
 
-void BackAlley02Minigame::deselect() {
+void PegSolitaire::deselect() {
     for (const ObjectRef& highlight : highlights_) {
         if (!highlight) continue;
         sinBrightnessChanger(*highlight, 0, 4);
@@ -362,8 +358,8 @@ void BackAlley02Minigame::deselect() {
     }
 }
 
-void BackAlley02Minigame::move(const PegBoard::ClickResult& jump) {
-    pf().scenes.lock();
+void PegSolitaire::move(const PegBoard::ClickResult& jump) {
+    game::platform().scenes.lock();
     playSound("minimgame_move_piece");
     for (const ObjectRef& highlight : highlights_)
         if (highlight) highlight->destroy();
@@ -390,11 +386,11 @@ void BackAlley02Minigame::move(const PegBoard::ClickResult& jump) {
     });
     after(0.4, [] {
         if (scenekit::number(peg_solitaire::states_var) != scenekit::number(peg_solitaire::done))
-            pf().scenes.unlock();
+            game::platform().scenes.unlock();
     });
 }
 
-void BackAlley02Minigame::redraw() {
+void PegSolitaire::redraw() {
     for (int slot = 1; slot <= board_->size(); ++slot)
         pieceImage(slot)->setAlpha(board_->occupied(slot) ? 255 : 0);
     if (board_->won()) OnSolved(false);
@@ -402,22 +398,22 @@ void BackAlley02Minigame::redraw() {
 
 // --- Frame hooks and completion ---
 
-void BackAlley02Minigame::OnSkip() {
+void PegSolitaire::OnSkip() {
     OnSolved(true);
 }
 
-double BackAlley02Minigame::OnUpdateProgress() {
+double PegSolitaire::OnUpdateProgress() {
     return (scenekit::number(peg_solitaire::round_var) - 1) / PegBoard::kRounds;
 }
 
-void BackAlley02Minigame::OnSolved(bool skipped) {
+void PegSolitaire::OnSolved(bool skipped) {
     if (solved_) return;
     solved_ = true;
     for (const ObjectRef& image : images_)
         if (image) sinFader(*image, 0, 2, 0.3);
     ObjectRef winner = pieceImage(board_->winningSlot());
     sinFader(*winner, 255, 3, 0.5);
-    platform::Variables& vars = pf().variables;
+    platform::Variables& vars = game::platform().variables;
     const double round = scenekit::number(peg_solitaire::round_var);
     if (!skipped && round <= 2) {
         vars.set(peg_solitaire::round_var, round + 1);
@@ -425,22 +421,10 @@ void BackAlley02Minigame::OnSolved(bool skipped) {
         return;
     }
     if (!skipped) vars.set(peg_solitaire::round_var, round + 1);
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     vars.set(peg_solitaire::states_var, scenekit::number(peg_solitaire::done));
     writeResult(*this);
     leaveFor(leadsTo());
-}
-
-MinigameResult BackAlley02Minigame::result() const {
-    return {std::string(peg_solitaire::solved_var.name), 1};
-}
-
-MinigameExit BackAlley02Minigame::leadsTo() const {
-    return {"BackAlley", 2, 1};
-}
-
-std::string BackAlley02Minigame::parentScene() const {
-    return "BackAlley";
 }
 
 }  // namespace minigames

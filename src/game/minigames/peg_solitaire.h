@@ -8,7 +8,7 @@
 //
 // PegBoard is the rule: the slots of a round, their links and the moves. The boards'
 // geometry is fixed here; each round's starting pieces and winning slot are level content
-// (chapters/chapter1/scenes/BackAlley02Minigame/rounds.json). BackAlley02Minigame draws it.
+// (chapters/chapter1/scenes/BackAlley02Minigame/rounds.json). PegSolitaire draws it.
 //
 // Decisions:
 // - The content must give three rounds of 7, 7 and 9 distinct starting slots of their
@@ -105,17 +105,15 @@ inline constexpr scenekit::Var round_var{"vgmg_round"};
 inline constexpr scenekit::Var states_var{"back_alley_02_minigame_scene_states"};
 inline constexpr scenekit::Var solved_var{"back_alley_02_minigame_solved"};
 inline constexpr scenekit::Step done{"minigame_02", "done"};
-inline constexpr const char* kContent = "rounds";
 }  // namespace peg_solitaire
 
-class BackAlley02Minigame : public scenekit::ChapterScene, public Minigame {
+class PegSolitaire : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
 private:
     void build() override;

@@ -86,10 +86,6 @@ RingRotatorsContent readRingRotators(const PuzzleContent& content) {
 
 namespace {
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 const std::string& discName(int disc) {
     return RingRotatorsBoard::discNames().at(disc - 1);
 }
@@ -120,9 +116,9 @@ ObjectRef highlightOf(const ObjectRef& token) {
 
 }  // namespace
 
-void HarborMinigame::build() {
+void RingRotators::build() {
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), ring_rotators::kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     const RingRotatorsContent level = readRingRotators(content);
     solved_ = false;
     last_hovered_rotator_ = 0;
@@ -130,7 +126,7 @@ void HarborMinigame::build() {
     createGraphics(level);
     ui::minigameUI::create(frameHooks(*this));
     ui::minigameUI::hide(true);
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     setRotatorsTakePointer(false);
     for (int s = 1; s <= RingRotatorsBoard::kSlots; ++s)
         win_snapshot_[s - 1] = slot(s)->text("image");
@@ -151,7 +147,7 @@ void HarborMinigame::build() {
 }
 
 // The twelve slots from the five templates, each token centred on its slot's point.
-void HarborMinigame::createGraphics(const RingRotatorsContent& level) {
+void RingRotators::createGraphics(const RingRotatorsContent& level) {
     ObjectRef hardpoint = obj("tokens_hardpoint");
     slots_.clear();
     std::array<int, RingRotatorsBoard::kSlots> kinds{};
@@ -196,24 +192,24 @@ void HarborMinigame::createGraphics(const RingRotatorsContent& level) {
     for (int s = 0; s < RingRotatorsBoard::kSlots; ++s) centreOn(*slots_[s], at[s]);
 }
 
-void HarborMinigame::setRotatorsTakePointer(bool take) {
+void RingRotators::setRotatorsTakePointer(bool take) {
     obj("container_rotators")->set("hit_test", take ? "enabled" : "disabled_recursive");
 }
 
 // --- Turns ---
 
-void HarborMinigame::shuffle(std::size_t index) {
+void RingRotators::shuffle(std::size_t index) {
     if (index >= shuffle_sequence_.size()) {
         ui::minigameUI::show();
         setRotatorsTakePointer(true);
-        pf().scenes.unlock();
+        game::platform().scenes.unlock();
         return;
     }
     rotateRotator(shuffle_sequence_[index],
                   [this, index] { after(0.25, [this, index] { shuffle(index + 1); }); });
 }
 
-void HarborMinigame::rotateRotator(int disc, std::function<void()> done) {
+void RingRotators::rotateRotator(int disc, std::function<void()> done) {
     const std::array<int, 4>& domain = RingRotatorsBoard::slotsOf(disc);
     std::array<std::string, 4> images;
     for (int i = 0; i < 4; ++i) images[i] = slot(domain[i])->text("image");
@@ -249,17 +245,17 @@ void HarborMinigame::rotateRotator(int disc, std::function<void()> done) {
     });
 }
 
-void HarborMinigame::hideHighlights() {
+void RingRotators::hideHighlights() {
     for (const ObjectRef& token : slots_)
         if (ObjectRef highlight = highlightOf(token)) highlight->setAlpha(0);
 }
 
-void HarborMinigame::onRotatorHover(int disc, bool entered) {
+void RingRotators::onRotatorHover(int disc, bool entered) {
     hideHighlights();
     last_hovered_rotator_ = 0;
     if (!entered) return;
     last_hovered_rotator_ = disc;
-    if (pf().scenes.isLocked()) return;
+    if (game::platform().scenes.isLocked()) return;
     for (int s : RingRotatorsBoard::slotsOf(disc)) {
         ObjectRef highlight = highlightOf(slot(s));
         if (!highlight) continue;
@@ -268,8 +264,8 @@ void HarborMinigame::onRotatorHover(int disc, bool entered) {
     }
 }
 
-void HarborMinigame::onRotatorClicked(int disc) {
-    platform::SceneManager& scenes = pf().scenes;
+void RingRotators::onRotatorClicked(int disc) {
+    platform::SceneManager& scenes = game::platform().scenes;
     if (scenes.isLocked() || scenes.inTransition() || solved_) return;
     for (int d = 1; d <= RingRotatorsBoard::kDiscs; ++d)
         if (platform::isAnimating(*obj(discName(d)))) return;
@@ -283,9 +279,9 @@ void HarborMinigame::onRotatorClicked(int disc) {
     });
 }
 
-void HarborMinigame::winCheck() {
+void RingRotators::winCheck() {
     if (!board_.solved()) {
-        pf().scenes.unlock();
+        game::platform().scenes.unlock();
         return;
     }
     hideHighlights();
@@ -294,14 +290,14 @@ void HarborMinigame::winCheck() {
 
 // --- Frame hooks and completion ---
 
-void HarborMinigame::OnSkip() {
-    pf().scenes.lock();
+void RingRotators::OnSkip() {
+    game::platform().scenes.lock();
     setRotatorsTakePointer(false);
     after(0.5, [this] { showSolvedPicture(); });
 }
 
 // Every token goes dark and thin, then comes back as the starting picture.
-void HarborMinigame::showSolvedPicture() {
+void RingRotators::showSolvedPicture() {
     ObjectRef hardpoint = obj("tokens_hardpoint");
     std::vector<ObjectRef> tokens;
     for (const auto& child : hardpoint->children()) tokens.push_back(child->ref());
@@ -345,29 +341,17 @@ void HarborMinigame::showSolvedPicture() {
     });
 }
 
-double HarborMinigame::OnUpdateProgress() {
+double RingRotators::OnUpdateProgress() {
     return board_.matching() / static_cast<double>(RingRotatorsBoard::kSlots);
 }
 
-void HarborMinigame::OnSolved(bool) {
+void RingRotators::OnSolved(bool) {
     if (solved_) return;
     solved_ = true;
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     writeResult(*this);
     setRotatorsTakePointer(false);
     leaveFor(leadsTo());
-}
-
-MinigameResult HarborMinigame::result() const {
-    return {std::string(ring_rotators::solved_var.name), 1};
-}
-
-MinigameExit HarborMinigame::leadsTo() const {
-    return {"Harbor", 1, 2};
-}
-
-std::string HarborMinigame::parentScene() const {
-    return "Harbor";
 }
 
 }  // namespace minigames

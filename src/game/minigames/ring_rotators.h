@@ -7,7 +7,7 @@
 //
 // RingRotatorsBoard is the rule: the slots' kinds, the discs' slot lists and the turn.
 // Which dolphin kind takes which pair of slots and the shuffle's nine turns are level
-// content (chapters/chapter2/scenes/HarborMinigame/shuffle.json). HarborMinigame draws it.
+// content (chapters/chapter2/scenes/HarborMinigame/shuffle.json). RingRotators draws it.
 //
 // Decisions:
 // - The content must name the four dolphin kinds once each and give nine turns of discs 1
@@ -75,19 +75,17 @@ RingRotatorsContent readRingRotators(const PuzzleContent& content);
 // --- The scene ---
 namespace ring_rotators {
 inline constexpr scenekit::Var solved_var{"harbor_minigame_solved"};
-inline constexpr const char* kContent = "shuffle";
 inline constexpr double ROTATION_AMPLITUDE = -90;
 inline constexpr double HIGHLIGHT_ALPHA = 100;
 }  // namespace ring_rotators
 
-class HarborMinigame : public scenekit::ChapterScene, public Minigame {
+class RingRotators : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
 private:
     void build() override;

@@ -119,10 +119,6 @@ std::array<Place, RingSwapBoard::kPieces> ringSwapHomes(const RingSwapContent& c
 
 namespace {
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 platform::Point offsetOf(Place place) {
     const double d = place.ring == RingSwapBoard::inner ? ring_swap::INNER_SLOT_DISTANCE
                                                         : ring_swap::OUTER_SLOT_DISTANCE;
@@ -153,9 +149,9 @@ void centreOn(platform::Object& image, platform::Point at) {
 
 }  // namespace
 
-void OfficeMinigame::build() {
+void RingSwap::build() {
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), ring_swap::kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     const RingSwapContent level = readRingSwap(content);
     board_ = RingSwapBoard(ringSwapHomes(level));
     shuffle_sequence_ = level.shuffle;
@@ -179,7 +175,7 @@ void OfficeMinigame::build() {
     createStaticSlots();
     for (int piece = 0; piece < RingSwapBoard::kPieces; ++piece)
         setImageToSlot(piece, board_.placeOf(piece));
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     after(1, [this] { shuffle(0); });
     obj("button_main_clickable")->bind("Click", [this](platform::Object&, const platform::Args&) {
         onRotatableClicked(std::nullopt);
@@ -191,13 +187,13 @@ void OfficeMinigame::build() {
            }));
 }
 
-platform::Point OfficeMinigame::boardCentre() const {
+platform::Point RingSwap::boardCentre() const {
     ObjectRef gear = obj("gear");
     return {gear->w() / 2, gear->h() / 2};
 }
 
 // Slot i from piece i's home: one slot for each arm and ring.
-void OfficeMinigame::createStaticSlots() {
+void RingSwap::createStaticSlots() {
     slots_.clear();
     const platform::Point centre = boardCentre();
     for (int piece = 0; piece < RingSwapBoard::kPieces; ++piece) {
@@ -214,13 +210,13 @@ void OfficeMinigame::createStaticSlots() {
     }
 }
 
-const OfficeMinigame::Slot& OfficeMinigame::slotAt(Place place) const {
+const RingSwap::Slot& RingSwap::slotAt(Place place) const {
     for (const Slot& s : slots_)
         if (s.place == place) return s;
     throw platform::ScriptError("ring swap: no slot for a place");
 }
 
-void OfficeMinigame::setImageToSlot(int piece, Place place) {
+void RingSwap::setImageToSlot(int piece, Place place) {
     ObjectRef image = obj(pieces_.at(piece));
     ObjectRef at = slotAt(place).slot;
     centreOn(*image, {at->x(), at->y()});
@@ -229,16 +225,16 @@ void OfficeMinigame::setImageToSlot(int piece, Place place) {
 
 // --- Moves ---
 
-void OfficeMinigame::shuffle(std::size_t index) {
+void RingSwap::shuffle(std::size_t index) {
     if (index >= shuffle_sequence_.size()) {
         shuffle_done_ = true;
-        pf().scenes.unlock();
+        game::platform().scenes.unlock();
         return;
     }
     onStartRotation(shuffle_sequence_[index], [this, index] { shuffle(index + 1); });
 }
 
-void OfficeMinigame::onStartRotation(RingSwapBoard::Move move, std::function<void()> done) {
+void RingSwap::onStartRotation(RingSwapBoard::Move move, std::function<void()> done) {
     if (!move && shuffle_done_)
         for (const char* pulsed : {"button_main", "button_main_clickable"})
             for (ObjectRef (*scaler)(Table&) : {attachScalerX, attachScalerY})
@@ -271,8 +267,8 @@ void OfficeMinigame::onStartRotation(RingSwapBoard::Move move, std::function<voi
 
 // The slot's copy carries a copy of the piece that stood on it about the pivot, the piece's
 // copy turning back so that it stays upright; then `ended` runs.
-void OfficeMinigame::turnSlot(Place place, int leaving, platform::Point pivot, double angle,
-                              const std::function<void()>& ended) {
+void RingSwap::turnSlot(Place place, int leaving, platform::Point pivot, double angle,
+                        const std::function<void()>& ended) {
     ObjectRef slot = slotAt(place).slot;
     Table params{{"x", slot->x()},
                  {"y", slot->y()},
@@ -300,8 +296,8 @@ void OfficeMinigame::turnSlot(Place place, int leaving, platform::Point pivot, d
     });
 }
 
-void OfficeMinigame::onRotatableClicked(RingSwapBoard::Move move) {
-    platform::SceneManager& scenes = pf().scenes;
+void RingSwap::onRotatableClicked(RingSwapBoard::Move move) {
+    platform::SceneManager& scenes = game::platform().scenes;
     if (scenes.isLocked() || scenes.inTransition() || solved_) return;
     scenes.lock();
     onStartRotation(move, [this] {
@@ -309,19 +305,19 @@ void OfficeMinigame::onRotatableClicked(RingSwapBoard::Move move) {
         if (board_.solved())
             OnSolved(false);
         else
-            pf().scenes.unlock();
+            game::platform().scenes.unlock();
     });
 }
 
 // --- Frame hooks and completion ---
 
-void OfficeMinigame::OnSkip() {
-    pf().scenes.lock();
+void RingSwap::OnSkip() {
+    game::platform().scenes.lock();
     after(0.5, [this] { skipAnimation(); });
 }
 
 // Every piece shrinks away and grows back on its home.
-void OfficeMinigame::skipAnimation() {
+void RingSwap::skipAnimation() {
     std::vector<ObjectRef> images;
     for (const std::string& piece : pieces_) images.push_back(obj(piece));
     for (const ObjectRef& image : images) {
@@ -351,29 +347,17 @@ void OfficeMinigame::skipAnimation() {
     });
 }
 
-double OfficeMinigame::OnUpdateProgress() {
+double RingSwap::OnUpdateProgress() {
     return progress_counter_ / static_cast<double>(RingSwapBoard::kPieces);
 }
 
-void OfficeMinigame::OnSolved(bool) {
+void RingSwap::OnSolved(bool) {
     if (solved_) return;
     solved_ = true;
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     playSound("safe_unlocked");
     writeResult(*this);
     leaveFor(leadsTo());
-}
-
-MinigameResult OfficeMinigame::result() const {
-    return {std::string(ring_swap::solved_var.name), 1};
-}
-
-MinigameExit OfficeMinigame::leadsTo() const {
-    return {"Office", 2, 2};
-}
-
-std::string OfficeMinigame::parentScene() const {
-    return "Office";
 }
 
 }  // namespace minigames

@@ -8,7 +8,7 @@
 //
 // RingSwapBoard is the rule: which piece stands on which slot, the two moves and the pieces
 // at home. Which colour belongs to which arm and the shuffle's eight moves are level content
-// (chapters/chapter2/scenes/OfficeMinigame/board.json). OfficeMinigame draws it.
+// (chapters/chapter2/scenes/OfficeMinigame/board.json). RingSwap draws it.
 //
 // Decisions:
 // - The content must give each of the four colours an arm of its own and eight moves, each
@@ -88,7 +88,6 @@ std::array<RingSwapBoard::Place, RingSwapBoard::kPieces> ringSwapHomes(
 // --- The scene ---
 namespace ring_swap {
 inline constexpr scenekit::Var solved_var{"office_minigame_solved"};
-inline constexpr const char* kContent = "board";
 inline constexpr scenekit::Color arm_colors[] = {{"OfficeMinigame", "BCBBAA"},
                                                  {"OfficeMinigame", "49BCC2"},
                                                  {"OfficeMinigame", "C2BB49"},
@@ -99,14 +98,13 @@ inline constexpr double OUTER_SLOT_DISTANCE = 380;
 inline constexpr double SPEED_OUTER_ROTATION = 0.5;
 }  // namespace ring_swap
 
-class OfficeMinigame : public scenekit::ChapterScene, public Minigame {
+class RingSwap : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
 private:
     struct Slot {

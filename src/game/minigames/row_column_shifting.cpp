@@ -54,21 +54,17 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 }  // namespace
 
-void MasterBedroomMinigame::build() {
+void RowColumnShifting::build() {
     finished_ = false;
     ui::minigameUI::create(frameHooks(*this));
     engine_ = runBlockScrambler(initParams());
 }
 
-BlockScramblerParams MasterBedroomMinigame::initParams() {
+BlockScramblerParams RowColumnShifting::initParams() {
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     BlockScramblerParams params;
     params.shuffle_map = readScramble(content);
     ObjectRef hardpoint = obj("hardpoint");
@@ -103,37 +99,25 @@ BlockScramblerParams MasterBedroomMinigame::initParams() {
 
 // --- Frame hooks and completion ---
 
-void MasterBedroomMinigame::OnSkip() {
+void RowColumnShifting::OnSkip() {
     if (engine_)
         engine_->OnSkip();
     else
         OnSolved(true);
 }
 
-double MasterBedroomMinigame::OnUpdateProgress() {
+double RowColumnShifting::OnUpdateProgress() {
     if (!engine_) return 0;
     return engine_->board().tilesInHomeRow() /
            static_cast<double>(ShiftBoard::kSize * ShiftBoard::kSize);
 }
 
-void MasterBedroomMinigame::OnSolved(bool) {
+void RowColumnShifting::OnSolved(bool) {
     if (finished_) return;
     finished_ = true;
     writeResult(*this);
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     leaveFor(leadsTo());
-}
-
-MinigameResult MasterBedroomMinigame::result() const {
-    return {std::string(solved_var.name), -1};
-}
-
-MinigameExit MasterBedroomMinigame::leadsTo() const {
-    return {"MasterBedroom", 1, 1};
-}
-
-std::string MasterBedroomMinigame::parentScene() const {
-    return "MasterBedroom";
 }
 
 }  // namespace minigames

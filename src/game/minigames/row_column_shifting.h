@@ -36,7 +36,6 @@ inline constexpr double kHomeX = 592, kHomeY = 143;  // the top-left tile's home
 inline constexpr double kPitch = 162;
 inline constexpr double shadow_size = 1;
 inline constexpr scenekit::Var solved_var{"master_bedroom_minigame_solved"};
-inline constexpr const char* kContent = "scramble";
 
 // The scramble of the puzzle's file, checked (see Decisions).
 std::vector<ShiftStep> readScramble(const PuzzleContent& content);
@@ -44,14 +43,13 @@ std::vector<ShiftStep> readScramble(const PuzzleContent& content);
 std::string pictureOf(int tile);
 }  // namespace row_column_shifting
 
-class MasterBedroomMinigame : public scenekit::ChapterScene, public Minigame {
+class RowColumnShifting : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
 private:
     void build() override;

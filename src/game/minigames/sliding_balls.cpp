@@ -141,10 +141,6 @@ using platform::Value;
 constexpr double kBallInset = 5;  // px between a cell's corner and its ball's image
 constexpr double kBall = MOVE_QUANT - 2 * kBallInset;
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 double cornerX(const BallCell& c) {
     return kBoardX + (c.x - 1) * MOVE_QUANT;
 }
@@ -168,26 +164,26 @@ ObjectRef image(const std::string& picture, double x, double y, double size,
 
 }  // namespace
 
-int AbandonedMansionMinigame::clock() const {
-    const Value v = pf().scenes.chapterNamespace(chapter()).get(kClockField);
+int SlidingBalls::clock() const {
+    const Value v = game::platform().scenes.chapterNamespace(chapter()).get(kClockField);
     return v.isNumber() && v.asNumber() == 1 ? 1 : 2;
 }
 
-double AbandonedMansionMinigame::stage() const {
+double SlidingBalls::stage() const {
     return scenekit::number(stage_vars[clock() - 1]);
 }
 
-void AbandonedMansionMinigame::build() {
+void SlidingBalls::build() {
     finished_ = false;
     ui::minigameUI::create(frameHooks(*this));
     engine_ = runColorMatchMover(initParams());
     animateLevelStart();
 }
 
-ColorMatchMoverParams AbandonedMansionMinigame::initParams() {
+ColorMatchMoverParams SlidingBalls::initParams() {
     const int played = std::clamp(static_cast<int>(stage()), 1, kStages);
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     const Stage s = readStages(content).at(clock() - 1).at(played - 1);
     ObjectRef board = obj("pieces");
     markers_.clear();
@@ -231,11 +227,11 @@ ColorMatchMoverParams AbandonedMansionMinigame::initParams() {
     return params;
 }
 
-void AbandonedMansionMinigame::animateLevelStart() {
+void SlidingBalls::animateLevelStart() {
     playSound("whoosh_ultra_short");
     auto cogs = std::make_shared<platform::Sounds::Channel>();
-    after(0.2, [cogs] { *cogs = pf().sounds.play("cogwheel_mechanism_02_fast"); });
-    after(1, [cogs] { pf().sounds.stop(*cogs, 0.3); });
+    after(0.2, [cogs] { *cogs = game::platform().sounds.play("cogwheel_mechanism_02_fast"); });
+    after(1, [cogs] { game::platform().sounds.stop(*cogs, 0.3); });
     animateBlocks();
     animateMarkers();
     const double m = blocks_.size() > 1 ? static_cast<double>(blocks_.size() - 1) : 2;
@@ -264,7 +260,7 @@ void AbandonedMansionMinigame::animateLevelStart() {
              {"timer", 0.1}});
 }
 
-void AbandonedMansionMinigame::animateBlocks() {
+void SlidingBalls::animateBlocks() {
     for (std::size_t k = 0; k < blocks_.size(); ++k) {
         ObjectRef block = blocks_[k];
         const double delay = 1 + static_cast<double>(k) / 3;
@@ -293,12 +289,12 @@ void AbandonedMansionMinigame::animateBlocks() {
             particle->set("enabled", true);
             delayedDestroy(*particle, 4);
             for (const char* sound : {"put_stone", "stone_barred"})
-                if (!pf().sounds.isPlaying(sound)) playSound(sound);
+                if (!game::platform().sounds.isPlaying(sound)) playSound(sound);
         });
     }
 }
 
-void AbandonedMansionMinigame::animateMarkers() {
+void SlidingBalls::animateMarkers() {
     for (std::size_t k = 0; k < markers_.size(); ++k) {
         ObjectRef marker = markers_[k];
         const double delay = static_cast<double>(k) / 3;
@@ -311,20 +307,21 @@ void AbandonedMansionMinigame::animateMarkers() {
     }
 }
 
-void AbandonedMansionMinigame::onSolvedPhase(int) {
+void SlidingBalls::onSolvedPhase(int) {
     if (finished_) return;  // skipped during the second before the win check
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     const scenekit::Var var = stage_vars[clock() - 1];
     const double next = scenekit::number(var) + 1;
-    pf().variables.set(var, next);
+    game::platform().variables.set(var, next);
     if (next > kStages) {
         OnSolved(false);
         return;  // the clock is done: no next stage to fade into
     }
     playSound("mechanism_click");
-    auto moonray = std::make_shared<platform::Sounds::Channel>(pf().sounds.play("moonray"));
+    auto moonray =
+        std::make_shared<platform::Sounds::Channel>(game::platform().sounds.play("moonray"));
     after(1, [this, moonray] {
-        pf().sounds.stop(*moonray, 1);
+        game::platform().sounds.stop(*moonray, 1);
         for (const std::vector<ObjectRef>* list : {&blocks_, &balls_})
             for (const ObjectRef& o : *list)
                 if (o) sinFader(*o, 0, 1);
@@ -332,40 +329,33 @@ void AbandonedMansionMinigame::onSolvedPhase(int) {
             if (o) sinFader(*o, 0, 4, 0.5);
     });
     after(2.35, [] {
-        pf().scenes.unlock();
-        pf().scenes.reset();
+        game::platform().scenes.unlock();
+        game::platform().scenes.reset();
     });
 }
 
 // --- Frame hooks and completion ---
 
-void AbandonedMansionMinigame::OnSkip() {
+void SlidingBalls::OnSkip() {
     OnSolved(true);
 }
 
-double AbandonedMansionMinigame::OnUpdateProgress() {
+double SlidingBalls::OnUpdateProgress() {
     const double played = finished_ ? stage() : std::min(stage(), static_cast<double>(kStages));
     return (std::max(played, 1.0) - 1) / kStages;
 }
 
-void AbandonedMansionMinigame::OnSolved(bool) {
+void SlidingBalls::OnSolved(bool) {
     if (finished_) return;
     finished_ = true;
     writeResult(*this);
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     leaveFor(leadsTo());
 }
 
-MinigameResult AbandonedMansionMinigame::result() const {
-    return {std::string(solved_vars[clock() - 1].name), -1};
-}
-
-MinigameExit AbandonedMansionMinigame::leadsTo() const {
-    return {"AbandonedMansion", 1, 1};
-}
-
-std::string AbandonedMansionMinigame::parentScene() const {
-    return "AbandonedMansion";
+// The record holds one result per clock.
+MinigameResult SlidingBalls::result() const {
+    return resultOf(static_cast<std::size_t>(clock() - 1));
 }
 
 }  // namespace minigames

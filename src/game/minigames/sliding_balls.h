@@ -46,7 +46,6 @@ inline constexpr int kSize = 5;  // GRID_SIZE, across and down
 inline constexpr double MOVE_QUANT = 127;
 // The scene pixel of cell (1, 1)'s corner.
 inline constexpr double kBoardX = 593, kBoardY = 160;
-inline constexpr const char* kContent = "stages";
 inline constexpr const char* kClockField = "abandoned_mansion_active_minigame";
 inline constexpr scenekit::Var stage_vars[kClocks] = {{"abandoned_mansion_minigame_01_stage"},
                                                       {"abandoned_mansion_minigame_02_stage"}};
@@ -73,14 +72,14 @@ BallBoard boardOf(const Stage& stage);
 }  // namespace sliding_balls
 
 // --- The scene ---
-class AbandonedMansionMinigame : public scenekit::ChapterScene, public Minigame {
+class SlidingBalls : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
     MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
 private:
     void build() override;

@@ -130,33 +130,29 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 }  // namespace
 
-double UnderwaterMinigame::counter() const {
-    const Value v = pf().scenes.chapterNamespace(chapter()).get(kLevelField);
+double SlidingBlocks::counter() const {
+    const Value v = game::platform().scenes.chapterNamespace(chapter()).get(record().level_field);
     return v.isNumber() ? v.asNumber() : 0;
 }
 
-void UnderwaterMinigame::setCounter(double level) {
-    pf().scenes.chapterNamespace(chapter()).set(kLevelField, level);
+void SlidingBlocks::setCounter(double level) {
+    game::platform().scenes.chapterNamespace(chapter()).set(record().level_field, level);
 }
 
-void UnderwaterMinigame::build() {
-    pf().scenes.lock();
+void SlidingBlocks::build() {
+    game::platform().scenes.lock();
     ui::minigameUI::create(frameHooks(*this));
     if (counter() < 1) setCounter(1);
     const int level = std::clamp(static_cast<int>(counter()), 1, kLevels);
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     blocks_ = createLevel(readLevels(content).at(level - 1));
     opening(level);
 }
 
-std::vector<ObjectRef> UnderwaterMinigame::createLevel(const std::vector<LevelBlock>& blocks) {
+std::vector<ObjectRef> SlidingBlocks::createLevel(const std::vector<LevelBlock>& blocks) {
     ObjectRef hardpoint = obj("pieces_hardpoint");
     std::vector<ObjectRef> objects;
     kinds_.clear();
@@ -177,7 +173,7 @@ std::vector<ObjectRef> UnderwaterMinigame::createLevel(const std::vector<LevelBl
     return objects;
 }
 
-void UnderwaterMinigame::opening(int level) {
+void SlidingBlocks::opening(int level) {
     after(0.5, [] { playSound("bubbles"); });
     const PixelRect exit = exitRect();
     const double target = exit.x + exit.w / 2.0;
@@ -212,9 +208,9 @@ void UnderwaterMinigame::opening(int level) {
     }
 }
 
-void UnderwaterMinigame::startEngine(int level) {
+void SlidingBlocks::startEngine(int level) {
     ui::say(chapter() + ".COMMENT_UNDERWATER_MINIGAME_LEVEL_" + std::to_string(level));
-    pf().scenes.unlock();
+    game::platform().scenes.unlock();
     BlockMoverParams params{.objects = blocks_,
                             .callback = [this](int skipped) { OnSolved(skipped == 1); },
                             .object_shadow = SHADOW,
@@ -227,22 +223,22 @@ void UnderwaterMinigame::startEngine(int level) {
 
 // --- Frame hooks and completion ---
 
-void UnderwaterMinigame::OnSkip() {
+void SlidingBlocks::OnSkip() {
     if (engine_)
         engine_->OnSkip();
     else
         OnSolved(true);
 }
 
-double UnderwaterMinigame::OnUpdateProgress() {
+double SlidingBlocks::OnUpdateProgress() {
     const double level = std::max(counter(), 1.0);
     return (finished_ ? level : std::min(level, static_cast<double>(kLevels))) / (kLevels + 1);
 }
 
-void UnderwaterMinigame::OnSolved(bool skipped) {
+void SlidingBlocks::OnSolved(bool skipped) {
     if (finished_) return;
     finished_ = true;
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     after(0.5, [] { playSound("unlock_sorta"); });
     const double next = skipped ? kLevels + 1 : std::max(counter(), 1.0) + 1;
     if (next <= kLevels) {
@@ -253,18 +249,6 @@ void UnderwaterMinigame::OnSolved(bool skipped) {
     setCounter(kLevels + 1);
     writeResult(*this);
     leaveFor(leadsTo());
-}
-
-MinigameResult UnderwaterMinigame::result() const {
-    return {std::string(done_var.name), -1};
-}
-
-MinigameExit UnderwaterMinigame::leadsTo() const {
-    return {"Underwater", 1.5, 2};
-}
-
-std::string UnderwaterMinigame::parentScene() const {
-    return "Underwater";
 }
 
 }  // namespace minigames

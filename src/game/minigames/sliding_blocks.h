@@ -4,8 +4,8 @@
 // block mover, block_mover.h) until the goal block reaches the exit opening in the right
 // wall, level with the second row. A won level leads to the next (the scene switches to
 // itself); the third, or a skip on any level, writes `uzsb_minigame_done` = -1 and leads
-// back to "Underwater". The level played is the chapter's `UnderwaterMinigame_level`
-// (1 to 3, 4 once done), kept until the program ends.
+// back to "Underwater". The level played is the chapter's `UnderwaterMinigame_level`, the
+// record's level field (1 to 3, 4 once done), kept until the program ends.
 //
 // The levels are content (chapters/chapter2/scenes/UnderwaterMinigame/levels.json): for
 // each level its blocks in order, goal block last, each a kind and the board cell of its
@@ -48,8 +48,6 @@ inline constexpr double GOAL_BLOCK_EXIT_Y = 193;
 // The exit's cell: where the goal block's corner stands when it overlaps the exit.
 inline constexpr int kExitColumn = 5, kExitRow = 2;
 inline constexpr scenekit::Var done_var{"uzsb_minigame_done"};
-inline constexpr const char* kContent = "levels";
-inline constexpr const char* kLevelField = "UnderwaterMinigame_level";
 
 enum class Kind { horizontal, vertical, goal };
 struct LevelBlock {
@@ -74,14 +72,13 @@ PixelRect collisionRect(const LevelBlock& block);
 }  // namespace sliding_blocks
 
 // --- The scene ---
-class UnderwaterMinigame : public scenekit::ChapterScene, public Minigame {
+class SlidingBlocks : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
 private:
     void build() override;

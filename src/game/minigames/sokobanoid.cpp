@@ -100,10 +100,6 @@ SokobanoidBoard::Step SokobanoidBoard::step(Dir dir) {
 
 namespace {
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 ObjectRef firstChild(const ObjectRef& object) {
     if (!object) return {};
     for (const auto& child : object->children())
@@ -148,12 +144,13 @@ Sokobanoid::Sokobanoid(SokobanoidParams params)
       touch_(getWrappedInputMode() != "mouse") {}
 
 Point Sokobanoid::pointerOnScene() const {
-    return pf().tree.sceneRoot().fromTop(pf().pointer.position());
+    return game::platform().tree.sceneRoot().fromTop(game::platform().pointer.position());
 }
 
 Point Sokobanoid::playerCentre() const {
     const platform::Object& player = *params_.player.imgbox;
-    return player.transformPoint({player.w() / 2, player.h() / 2}, pf().tree.sceneRoot());
+    return player.transformPoint({player.w() / 2, player.h() / 2},
+                                 game::platform().tree.sceneRoot());
 }
 
 std::optional<Dir> Sokobanoid::pointerDirection() const {
@@ -198,9 +195,10 @@ void Sokobanoid::fadeHighlight(double alpha, double speed) {
 // See Decisions: a press on a control of the interface, or while a box or the pause menu is
 // up, is not the puzzle's.
 bool Sokobanoid::pressOnInterface() const {
-    if (ui::isMessageBoxActive() || pf().scenes.isPaused()) return true;
-    const platform::Object& scene = pf().tree.sceneRoot();
-    for (const platform::Object* o = pf().pointer.pressedObject().get(); o; o = o->parent()) {
+    if (ui::isMessageBoxActive() || game::platform().scenes.isPaused()) return true;
+    const platform::Object& scene = game::platform().tree.sceneRoot();
+    for (const platform::Object* o = game::platform().pointer.pressedObject().get(); o;
+         o = o->parent()) {
         if (o == &scene || scene.isAncestorOf(*o)) return false;
         if (o->handlesClick()) return true;
     }
@@ -215,7 +213,7 @@ void Sokobanoid::OnPointerPressed() {
     }
     const platform::Object& player = *params_.player.imgbox;
     const platform::Rect r =
-        player.transformRect({0, 0, player.w(), player.h()}, pf().tree.sceneRoot());
+        player.transformRect({0, 0, player.w(), player.h()}, game::platform().tree.sceneRoot());
     const Point at = pointerOnScene();
     if (at.x > r.x && at.x < r.x + r.w && at.y > r.y && at.y < r.y + r.h) pointer_flag_ = 1;
 }

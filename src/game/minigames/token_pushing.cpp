@@ -78,29 +78,24 @@ TokenBoardContent readTokenBoard(const PuzzleContent& content) {
 
 // --- The scene ---
 
-namespace {
+namespace {}  // namespace
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
-}  // namespace
-
-SokobanoidParams::Piece CaptainsCabinMinigame::placed(const std::string& object, Cell cell) const {
+SokobanoidParams::Piece TokenPushing::placed(const std::string& object, Cell cell) const {
     ObjectRef piece = obj(object);
     const SokobanoidParams::Grid& g = token_pushing::kGrid;
     const platform::Point corner{
         g.start_x + (cell.row - 1) * g.tile_w + (g.tile_w - piece->w()) / 2,
         g.start_y + (cell.col - 1) * g.tile_h + (g.tile_h - piece->h()) / 2};
     const platform::Point local =
-        piece->parent() ? pf().tree.sceneRoot().transformPoint(corner, *piece->parent()) : corner;
+        piece->parent() ? game::platform().tree.sceneRoot().transformPoint(corner, *piece->parent())
+                        : corner;
     piece->setPosition(local.x, local.y);
     return {piece, cell.row, cell.col};
 }
 
-void CaptainsCabinMinigame::build() {
+void TokenPushing::build() {
     const PuzzleContent content =
-        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), token_pushing::kContent));
+        PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
     const TokenBoardContent level = readTokenBoard(content);
     solved_ = false;
     ui::minigameUI::create(frameHooks(*this));
@@ -124,14 +119,14 @@ void CaptainsCabinMinigame::build() {
 
 // --- Frame hooks and completion ---
 
-void CaptainsCabinMinigame::OnSkip() {
+void TokenPushing::OnSkip() {
     if (engine_)
         engine_->OnSkip();
     else
         OnSolved(true);
 }
 
-double CaptainsCabinMinigame::OnUpdateProgress() {
+double TokenPushing::OnUpdateProgress() {
     if (!engine_) return 0;
     const SokobanoidBoard& board = engine_->board();
     int on_goals = 0;
@@ -139,24 +134,12 @@ double CaptainsCabinMinigame::OnUpdateProgress() {
     return on_goals / static_cast<double>(token_pushing::kTokens);
 }
 
-void CaptainsCabinMinigame::OnSolved(bool) {
+void TokenPushing::OnSolved(bool) {
     if (solved_) return;
     solved_ = true;
-    pf().scenes.lock();
+    game::platform().scenes.lock();
     writeResult(*this);
     leaveFor(leadsTo());  // unlocks the scene as it switches
-}
-
-MinigameResult CaptainsCabinMinigame::result() const {
-    return {std::string(token_pushing::solved_var.name), 1};
-}
-
-MinigameExit CaptainsCabinMinigame::leadsTo() const {
-    return {"CaptainsCabin", 1, 1};
-}
-
-std::string CaptainsCabinMinigame::parentScene() const {
-    return "CaptainsCabin";
 }
 
 }  // namespace minigames

@@ -38,20 +38,18 @@ TokenBoardContent readTokenBoard(const PuzzleContent& content);
 
 namespace token_pushing {
 inline constexpr scenekit::Var solved_var{"captains_cabin_minigame_solved"};
-inline constexpr const char* kContent = "board";
 inline constexpr int kSize = 7;
 inline constexpr int kTokens = 5;
 inline constexpr SokobanoidParams::Grid kGrid{579, 160, 91, 91};
 }  // namespace token_pushing
 
-class CaptainsCabinMinigame : public scenekit::ChapterScene, public Minigame {
+class TokenPushing : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
     // The running engine (none before the build).
     const Sokobanoid* engine() const { return engine_.get(); }

@@ -61,16 +61,12 @@ constexpr double kStoneHold[3][2] = {{456, 498}, {750, 440}, {1126, 524}};
 constexpr double kLeftHold[2] = {75, 330};
 constexpr double kRightHold[2] = {1300, 217};
 
-platform::Platform& pf() {
-    return game::platform();
-}
-
 void lockScene() {
-    pf().scenes.lock();
+    game::platform().scenes.lock();
 }
 
 void unlockScene() {
-    pf().scenes.unlock();
+    game::platform().scenes.unlock();
 }
 
 void shake(const ObjectRef& target, double ax, double ay) {
@@ -100,7 +96,7 @@ void stopAnimations(const ObjectRef& target) {
 
 }  // namespace
 
-void TutorialRoomMinigame::build() {
+void WallClimb::build() {
     lockScene();
     ui::minigameUI::create(frameHooks(*this));
     ui::minigameUI::hide(true);
@@ -121,7 +117,7 @@ void TutorialRoomMinigame::build() {
     }
 }
 
-void TutorialRoomMinigame::opening() {
+void WallClimb::opening() {
     // Everything starts one rise below its place and comes up into view.
     rocks_->setPosition(rocks_->x(), rocks_y_ + kOpeningRise);
     reach(Side::left, {kLeftHold[0], kLeftHold[1] + kOpeningRise}, false, true);
@@ -146,7 +142,7 @@ void TutorialRoomMinigame::opening() {
 
 // --- Moves ---
 
-void TutorialRoomMinigame::onStoneClick(int stone) {
+void WallClimb::onStoneClick(int stone) {
     switch (board_.click(stone)) {
         case WallClimbBoard::Click::probe:
             probe(stone);
@@ -163,7 +159,7 @@ void TutorialRoomMinigame::onStoneClick(int stone) {
     }
 }
 
-void TutorialRoomMinigame::probe(int stone) {
+void WallClimb::probe(int stone) {
     const Point hold{kStoneHold[stone - 1][0], kStoneHold[stone - 1][1], stone};
     reach(Side::right, hold, true, false, [this, stone] {
         after(0.1, [this, stone] {
@@ -186,7 +182,7 @@ void TutorialRoomMinigame::probe(int stone) {
     });
 }
 
-void TutorialRoomMinigame::descend() {
+void WallClimb::descend() {
     ObjectRef left = hand(Side::left), right = hand(Side::right);
     stopAnimations(left);
     stopAnimations(right);
@@ -217,7 +213,7 @@ void TutorialRoomMinigame::descend() {
     whenAnimated(right, [this] { afterDescent(); });
 }
 
-void TutorialRoomMinigame::afterDescent() {
+void WallClimb::afterDescent() {
     playSound("TutorialRoomMinigame_hands_neutral");
     board_.descend(static_cast<int>(randInt(1, 3)));
     reach(Side::right, {kRightHold[0], kRightHold[1], 3}, false, false, [this] {
@@ -229,7 +225,7 @@ void TutorialRoomMinigame::afterDescent() {
     });
 }
 
-void TutorialRoomMinigame::fall() {
+void WallClimb::fall() {
     ui::minigameUI::hide();
     hand(Side::left)->set("visible", false);
     const int stone = *board_.selected();
@@ -249,7 +245,7 @@ void TutorialRoomMinigame::fall() {
     animate(attachRotator, falling,
             {{"func", "linear"},
              {"periods", -1},
-             {"amplitude", pf().random.real(-90, 90)},
+             {"amplitude", game::platform().random.real(-90, 90)},
              {"speed", 0.1},
              {"acceleration", 3}});
     playSound("TutorialRoomMinigame_onFailed_stone_falls");
@@ -279,27 +275,27 @@ void TutorialRoomMinigame::fall() {
 
 // --- Hands ---
 
-ObjectRef TutorialRoomMinigame::hand(Side side) const {
+ObjectRef WallClimb::hand(Side side) const {
     return obj(side == Side::left ? "arm_left" : "arm_right");
 }
 
-void TutorialRoomMinigame::pose(Side side, int shown) {
+void WallClimb::pose(Side side, int shown) {
     const std::string prefix = side == Side::left ? "arm_left_" : "arm_right_";
     for (int p = 0; p <= 2; ++p) obj(prefix + std::to_string(p))->set("visible", p == shown);
 }
 
-void TutorialRoomMinigame::openHand(Side side, bool stretch) {
+void WallClimb::openHand(Side side, bool stretch) {
     pose(side, 1);
     if (stretch) after(ARM_FINGERS_TIME, [this, side] { pose(side, 0); });
 }
 
-void TutorialRoomMinigame::closeHand(Side side) {
+void WallClimb::closeHand(Side side) {
     pose(side, 1);
     after(ARM_FINGERS_TIME, [this, side] { pose(side, 2); });
 }
 
-void TutorialRoomMinigame::reach(Side side, Point to, bool stretch, bool immediate,
-                                 std::function<void()> arrived) {
+void WallClimb::reach(Side side, Point to, bool stretch, bool immediate,
+                      std::function<void()> arrived) {
     playSound("TutorialRoomMinigame_move_hand");
     ObjectRef h = hand(side);
     stopAnimations(h);
@@ -327,7 +323,7 @@ void TutorialRoomMinigame::reach(Side side, Point to, bool stretch, bool immedia
 
 // --- Stones ---
 
-void TutorialRoomMinigame::rebuildStones() {
+void WallClimb::rebuildStones() {
     if (rocks_) rocks_->destroy();
     ObjectRef wall = obj("tiled_background");
     ObjectRef model = obj("container_rocks");
@@ -337,7 +333,7 @@ void TutorialRoomMinigame::rebuildStones() {
     next->setPosition(0, rocks_->h());
 }
 
-ObjectRef TutorialRoomMinigame::clonedRock(int stone) const {
+ObjectRef WallClimb::clonedRock(int stone) const {
     const char digit = static_cast<char>('0' + stone);
     if (rocks_)
         for (const auto& child : rocks_->children())
@@ -345,28 +341,28 @@ ObjectRef TutorialRoomMinigame::clonedRock(int stone) const {
     throw platform::ScriptError("getClonedRock; not found: " + std::to_string(stone));
 }
 
-ObjectRef TutorialRoomMinigame::dust(int stone) const {
+ObjectRef WallClimb::dust(int stone) const {
     const char digit = static_cast<char>('0' + stone);
     for (const auto& child : rocks_->children())
         if (child->name().ends_with(digit) && child->kind() != "ImageBox") return child;
     return clonedRock(stone);  // a layout without the emitter puffs the stone itself
 }
 
-void TutorialRoomMinigame::moveWall(double by, double acceleration) {
+void WallClimb::moveWall(double by, double acceleration) {
     sinMoveY2(*rocks_, rocks_->y() + by, acceleration);
 }
 
 // --- Frame hooks and completion ---
 
-void TutorialRoomMinigame::OnSkip() {
+void WallClimb::OnSkip() {
     OnSolved(true);
 }
 
-double TutorialRoomMinigame::OnUpdateProgress() {
+double WallClimb::OnUpdateProgress() {
     return board_.progress();
 }
 
-void TutorialRoomMinigame::OnSolved(bool) {
+void WallClimb::OnSolved(bool) {
     lockScene();
     ui::minigameUI::hide();
     for (int s = 1; s <= WallClimbBoard::kStones; ++s) {
@@ -401,18 +397,6 @@ void TutorialRoomMinigame::OnSolved(bool) {
             after(leadsTo().delay + 1, [] { playSound("ui.steps_concrete"); });
         });
     });
-}
-
-MinigameResult TutorialRoomMinigame::result() const {
-    return {std::string(wall_climb::solved_var.name), 1};
-}
-
-MinigameExit TutorialRoomMinigame::leadsTo() const {
-    return {"Street", 0.5, 4};
-}
-
-std::string TutorialRoomMinigame::parentScene() const {
-    return "TutorialRoom";
 }
 
 }  // namespace minigames

@@ -8,7 +8,7 @@
 // itself). After the third stage the game goes on in the street.
 //
 // WallClimbBoard is the rule: which click probes and which commits, and the stage count.
-// TutorialRoomMinigame draws it: hands, stones, the wall's scroll, the frame.
+// WallClimb draws it: hands, stones, the wall's scroll, the frame.
 //
 // Decisions:
 // - A stone of the on-screen copy that the layout's "container_rocks" lacks raises
@@ -65,14 +65,13 @@ inline constexpr scenekit::Color stone_colors[] = {{"TutorialRoomMinigame", "FF6
                                                    {"TutorialRoomMinigame", "FF9999"}};
 }  // namespace wall_climb
 
-class TutorialRoomMinigame : public scenekit::ChapterScene, public Minigame {
+class WallClimb : public scenekit::ChapterScene, public RecordedMinigame {
 public:
+    using RecordedMinigame::RecordedMinigame;
+
     void OnSkip() override;
     double OnUpdateProgress() override;
     void OnSolved(bool skipped) override;
-    MinigameResult result() const override;
-    MinigameExit leadsTo() const override;
-    std::string parentScene() const override;
 
 private:
     enum class Side { left, right };

@@ -106,8 +106,8 @@ protected:
     platform::Object& object(const std::string& name) {
         return *platform().tree.find("chapter1." + name);
     }
-    minigames::UnderbridgeMinigame* puzzle() {
-        return dynamic_cast<minigames::UnderbridgeMinigame*>(platform().scenes.current());
+    minigames::Fishing* puzzle() {
+        return dynamic_cast<minigames::Fishing*>(platform().scenes.current());
     }
     void click() { object("fullscreen_click_catcher").click(); }
 };

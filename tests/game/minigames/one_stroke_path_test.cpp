@@ -49,8 +49,8 @@ protected:
     double shownLevelAlpha(int n) {
         return platform().tree.find("chapter1.level_" + std::to_string(n) + "_map")->alpha();
     }
-    minigames::RiversideMinigame& puzzle() {
-        return dynamic_cast<minigames::RiversideMinigame&>(*platform().scenes.current());
+    minigames::OneStrokePath& puzzle() {
+        return dynamic_cast<minigames::OneStrokePath&>(*platform().scenes.current());
     }
 
     std::vector<minigames::StrokeLevel> levels_;

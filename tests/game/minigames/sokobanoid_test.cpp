@@ -180,7 +180,7 @@ protected:
         ASSERT_NE(engine(), nullptr);
     }
     const minigames::Sokobanoid* engine() {
-        auto* scene = dynamic_cast<minigames::CaptainsCabinMinigame*>(platform().scenes.current());
+        auto* scene = dynamic_cast<minigames::TokenPushing*>(platform().scenes.current());
         return scene ? scene->engine() : nullptr;
     }
     platform::Object& player() { return *platform().tree.find("chapter2.navigation"); }
