@@ -25,10 +25,7 @@ namespace {
 class Room : public platform::Scene {
 public:
     void activate(const std::string&, const std::string&) override {
-        ns().set("update", platform::Value([this](const platform::Args&) {
-                     ++frames_;
-                     return platform::Value();
-                 }));
+        hooks.update = [this](double) { ++frames_; };
     }
 
 private:

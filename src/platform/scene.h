@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/scene_hooks.h"
 #include "platform/value.h"
 
 namespace platform {
@@ -34,8 +35,8 @@ public:
     const std::string& chapter() const { return chapter_; }     // "chapter1"
     const std::string& name() const { return name_; }           // "Riverside"
 
-    // The open fields of the namespace: roots, hooks (functions under "update", "OnEsc",
-    // "OnPointerPressed", ...), flags, callback lists.
+    // The open fields of the namespace: roots, published functions, callback lists. The
+    // fixed hooks and flags are in `hooks`.
     Table& ns() { return ns_; }
     const Table& ns() const { return ns_; }
 
@@ -45,6 +46,9 @@ public:
     std::shared_ptr<Hotspot> hotspot(const std::string& color) const;
     const std::map<std::string, std::shared_ptr<Hotspot>>& hotspots() const { return hotspots_; }
     void clearHotspots() { hotspots_.clear(); }
+
+    // The fixed hooks and flags; like the namespace they last one visit, resets included.
+    SceneHooks hooks;
 
 private:
     friend class SceneManager;

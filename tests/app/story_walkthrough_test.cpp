@@ -59,10 +59,9 @@ TEST_F(StoryWalkthrough, TheFilmsSubtitlesComeAndGoOnItsClock) {
 
 TEST_F(StoryWalkthrough, EscSkipsTheFilmThroughTheScenesEscHook) {
     ASSERT_EQ(play("goto story.Cinema\nwait 1\n"), 0) << out_.str();
-    platform::Value esc = game_.platform().scenes.current()->ns().get("OnEsc");
-    esc.call();
+    game_.platform().scenes.current()->hooks.OnEsc();
     ASSERT_EQ(play("wait 1\n"), 0);
-    game_.platform().scenes.current()->ns().get("OnEsc").call();
+    game_.platform().scenes.current()->hooks.OnEsc();
     ASSERT_EQ(play("settle\nexpect var story_cinema_end skipped\nexpect scene story.Yard\n"), 0)
         << out_.str();
 }

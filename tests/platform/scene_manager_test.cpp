@@ -215,16 +215,25 @@ TEST_F(SceneManagerTest, BuildThatAsksForAResetGetsItAfterItReturnsUntilTheChain
     EXPECT_EQ(scenes.currentName(), "ch1.B");
 }
 
-TEST_F(SceneManagerTest, EveryVisitHasAFreshNamespaceThatAResetKeeps) {
+TEST_F(SceneManagerTest, EveryVisitHasAFreshNamespaceAndHooksThatAResetKeeps) {
     go("ch1.A");
     scenes.current()->ns().set("flag", true);
+    scenes.current()->hooks.disable_pause_menu = true;
+    scenes.current()->hooks.max_zoom_scale = 2;
+    scenes.current()->hooks.OnEsc = [] {};
     scenes.reset();
     EXPECT_EQ(builds(), 2);
     EXPECT_TRUE(scenes.current()->ns().get("flag").truthy());
+    EXPECT_TRUE(scenes.current()->hooks.disable_pause_menu);
+    EXPECT_EQ(scenes.current()->hooks.max_zoom_scale, 2);
+    EXPECT_TRUE(scenes.current()->hooks.OnEsc);
 
     go("ch1.A");  // to itself: a new visit
     EXPECT_EQ(builds(), 1);
     EXPECT_TRUE(scenes.current()->ns().get("flag").isNil());
+    EXPECT_FALSE(scenes.current()->hooks.disable_pause_menu);
+    EXPECT_FALSE(scenes.current()->hooks.max_zoom_scale);
+    EXPECT_FALSE(scenes.current()->hooks.OnEsc);
     EXPECT_FALSE(scenes.current()->ns().get("root_object").isNil());
 }
 

@@ -16,8 +16,7 @@ bool isSceneInteractable() {
 bool canOpenPauseMenu() {
     platform::Platform& p = game::platform();
     bool disabled = false;
-    if (platform::Scene* scene = p.scenes.current())
-        disabled = scene->ns().get("__disable_pause_menu").truthy();
+    if (platform::Scene* scene = p.scenes.current()) disabled = scene->hooks.disable_pause_menu;
     if (disabled) debugNotification("chapter.scene.__disable_pause_menu = 1");
     return !isMessageBoxActive() && !p.tree.find("ui.pgLoadingScreen") &&
            !p.scenes.inTransition() && !disabled && !isPauseMenuVisible() && !journal::isOpened() &&

@@ -48,7 +48,7 @@ void warnAndExitGame(bool exit_desktop);
 
 // --- The pause menu ---
 // No message box is active, no loading screen ("ui.pgLoadingScreen"), no transition, the
-// scene's `__disable_pause_menu` not set (else the debug banner
+// scene's `disable_pause_menu` not set (else the debug banner
 // "chapter.scene.__disable_pause_menu = 1"), the pause menu not visible, the journal not
 // open, the platform not paused and the tutorial not modal.
 bool canOpenPauseMenu();

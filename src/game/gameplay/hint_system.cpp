@@ -126,7 +126,7 @@ bool combinerAwaitsHeldItem() {
 HintResult hiddenObjectHint(State& s) {
     platform::Platform& p = game::platform();
     platform::Scene* scene = p.scenes.current();
-    const ObjectRef beacon = scene ? scene->ns().get("__force_ho_hint").asObject() : ObjectRef();
+    const ObjectRef beacon = scene ? scene->hooks.force_ho_hint : ObjectRef();
     if (beacon) {
         p.log.info(
             "Found hidden object beacon, forcing hidden object hint at specified coordinates.");

@@ -1,6 +1,6 @@
 #pragma once
 // The hint system `hint`: it answers one press of the inventory bar's hint button. First
-// the scene's hidden-object beacon (`__force_ho_hint`), else a random visible hidden object
+// the scene's hidden-object beacon (`force_ho_hint`), else a random visible hidden object
 // (those on top in an open zoom first), each with a sparkle trail from the hint bar; only
 // when no hidden object is visible, a guided hint from the chapter's content
 // (hint_guided.h). A guided hint that only showed a walk arrow keeps the charge and turns

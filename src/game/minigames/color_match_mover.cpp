@@ -230,8 +230,7 @@ void ColorMatchMover::checkWin() {
 }
 
 std::shared_ptr<ColorMatchMover> runColorMatchMover(ColorMatchMoverParams params) {
-    if (platform::Scene* scene = game::platform().scenes.current())
-        scene->ns().set("__minigame_ui", 1);
+    if (platform::Scene* scene = game::platform().scenes.current()) scene->hooks.minigame_ui = true;
     auto engine = std::make_shared<ColorMatchMover>(std::move(params));
     hookEngine(engine);
     return engine;

@@ -120,7 +120,7 @@ private:
     std::optional<SwipeDirection> shown_;  // the direction whose arrow shows
 };
 
-// Builds the engine (the balls written into the grid), sets the scene's `__minigame_ui`
+// Builds the engine (the balls written into the grid), sets the scene's `minigame_ui`
 // and hooks the engine in for the scene; the scene keeps it.
 std::shared_ptr<ColorMatchMover> runColorMatchMover(ColorMatchMoverParams params);
 

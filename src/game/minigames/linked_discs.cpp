@@ -128,11 +128,7 @@ void LinkedDiscs::build() {
     board_ = DiscsBoard(start, solution);
     solving_ = false;
     ui::minigameUI::create(frameHooks(*this));
-    if (getWrappedInputMode() == "mouse")
-        ns().set("update", Value([this](const platform::Args&) {
-                     highlightHovered();
-                     return Value();
-                 }));
+    if (getWrappedInputMode() == "mouse") hooks.update = [this](double) { highlightHovered(); };
     if (game::isDebugModeEnabled()) setUpDebugButton();
     for (int d = 1; d <= DiscsBoard::kDiscs; ++d)
         bindColorHotspot(linked_discs::indexed_amp_colors[d - 1],

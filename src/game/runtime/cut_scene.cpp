@@ -1,5 +1,7 @@
 #include "game/runtime/cut_scene.h"
 
+#include <type_traits>
+
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
@@ -35,12 +37,40 @@ bool ignoring() {
     return game::platform().scenes.inTransition() || state().video_done;
 }
 
+// A hook function the cut scene installs; its token tells it apart when put back. The
+// body outlives its call, since the call may put the scene's own hook back over it.
+template <class... A>
+struct OwnHook {
+    std::shared_ptr<const int> token;
+    std::shared_ptr<const std::function<void(A...)>> body;
+    void operator()(A... args) const {
+        const auto keep = body;
+        (*keep)(args...);
+    }
+};
+
+template <class... A>
+using HookField = std::function<void(A...)> platform::SceneHooks::*;
+
+template <class... A>
+void installHook(HookField<A...> field, std::shared_ptr<const int>& token,
+                 std::type_identity_t<std::function<void(A...)>> body) {
+    token = std::make_shared<const int>(0);
+    if (platform::Scene* s = scene())
+        s->hooks.*field = OwnHook<A...>{
+            token, std::make_shared<const std::function<void(A...)>>(std::move(body))};
+}
+
 // Puts a hook back when it still holds the cut scene's own function.
-void restoreHook(const char* hook, Value& prev, Value& own) {
-    if (platform::Scene* s = scene(); s && !own.isNil() && s->ns().get(hook) == own)
-        s->ns().set(hook, prev);
+template <class... A>
+void restoreHook(HookField<A...> field, std::function<void(A...)>& prev,
+                 std::shared_ptr<const int>& token) {
+    if (platform::Scene* s = scene(); s && token) {
+        const auto* own = (s->hooks.*field).template target<OwnHook<A...>>();
+        if (own && own->token == token) s->hooks.*field = std::move(prev);
+    }
     prev = {};
-    own = {};
+    token.reset();
 }
 
 platform::Object& parentOf(const State& s) {
@@ -60,17 +90,15 @@ double heightOf(const platform::Object& o) {
 
 void installEsc(State& s) {
     bool instant = s.settings.instant_skip;
-    s.prev_on_esc = scene() ? scene()->ns().get("OnEsc") : Value();
-    s.own_on_esc = Value([instant](const platform::Args&) {
-        if (!isActive()) return Value();
+    s.prev_on_esc = scene() ? scene()->hooks.OnEsc : std::function<void()>();
+    installHook(&platform::SceneHooks::OnEsc, s.own_on_esc, [instant] {
+        if (!isActive()) return;
         game::platform().sounds.play("ui.click");
         if (instant)
             OnVideoSkipButtonClick();
         else
             onEscKey();
-        return Value();
     });
-    if (scene()) scene()->ns().set("OnEsc", s.own_on_esc);
 }
 
 platform::ObjectRef makeSkipButton(const State& s) {
@@ -171,13 +199,11 @@ void setup(CutSceneSetup p) {
     s.subtitle_w_factor = mobile ? subtitle_w_factor_mobile : subtitle_w_factor_normal;
     s.settings = std::move(p);
     s.set_up = true;
-    if (s.allow_skip && scene() && scene()->ns().get("OnKeyUp").isNil()) {
+    if (s.allow_skip && scene() && !scene()->hooks.OnKeyUp) {
         s.prev_on_key_up = {};
-        s.own_on_key_up = Value([](const platform::Args& args) {
-            if (!args.empty() && args[0].asNumber() == kEscKey && isActive()) onEscKey();
-            return Value();
+        installHook(&platform::SceneHooks::OnKeyUp, s.own_on_key_up, [](int keycode) {
+            if (keycode == kEscKey && isActive()) onEscKey();
         });
-        scene()->ns().set("OnKeyUp", s.own_on_key_up);
     }
 }
 
@@ -241,7 +267,7 @@ void onEscKey() {
         return;
     }
     State& s = state();
-    restoreHook("OnKeyUp", s.prev_on_key_up, s.own_on_key_up);
+    restoreHook(&platform::SceneHooks::OnKeyUp, s.prev_on_key_up, s.own_on_key_up);
     OnVideoSkipButtonClick();
 }
 
@@ -287,8 +313,8 @@ void OnVideoDone() {
 
 void OnVideoEnd(bool) {
     State& s = state();
-    restoreHook("OnEsc", s.prev_on_esc, s.own_on_esc);
-    restoreHook("OnKeyUp", s.prev_on_key_up, s.own_on_key_up);
+    restoreHook(&platform::SceneHooks::OnEsc, s.prev_on_esc, s.own_on_esc);
+    restoreHook(&platform::SceneHooks::OnKeyUp, s.prev_on_key_up, s.own_on_key_up);
     if (s.music_volume) {
         s.music_volume.reset();
         fadeSound("music", s.old_volume, s.music_fade_speed);

@@ -19,6 +19,7 @@
 // - No memory is freed at the start: the platform has no such request.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -96,8 +97,10 @@ struct State {
     std::optional<double> music_volume;
     double old_volume = 1;
     double music_fade_speed = 0;
-    // Hooks replaced in the scene's namespace, and the cut scene's own functions.
-    platform::Value prev_on_esc, own_on_esc, prev_on_key_up, own_on_key_up;
+    // Hooks replaced on the scene, and the tokens the cut scene's own functions carry.
+    std::function<void()> prev_on_esc;
+    std::function<void(int)> prev_on_key_up;
+    std::shared_ptr<const int> own_on_esc, own_on_key_up;
 };
 // The cut scene of the running game.
 State& state();

@@ -24,16 +24,16 @@ void raiseEvent(const char* list, const Value& payload) {
     listener::call(listener::eventLists().find(list), payload);
 }
 
-// The current scene's hook of that name, or nothing.
-Value sceneHook(const char* name) {
+// The current scene's hooks, or none.
+platform::SceneHooks* sceneHooks() {
     platform::Scene* scene = game::platform().scenes.current();
-    return scene ? scene->ns().get(name) : Value();
+    return scene ? &scene->hooks : nullptr;
 }
 
 bool pausesOnFocusLoss() {
     platform::Platform& p = game::platform();
     if (!p.scenes.current() || isMessageBoxActive()) return false;
-    if (sceneHook("__disable_pause_menu").truthy() || !gameUI::canOpenPauseMenu()) return false;
+    if (sceneHooks()->disable_pause_menu || !gameUI::canOpenPauseMenu()) return false;
     if (!gameUI::isSceneInteractable()) return true;
     return hopaUI::isActive() || minigameUI::isActive() || dlg::isActive() || cut_scene::isActive();
 }
@@ -66,8 +66,8 @@ void OnWindowSizeChanged(double w, double h) {
     setupRootObject(w, h);
     p.scenes.chapterNamespace(p.scenes.currentChapter());  // made when missing
     updateViewportCropping();
-    const Value hook = sceneHook("OnWindowSizeChanged");
-    if (hook.isFunction()) hook.call({Value(w), Value(h)});
+    if (platform::SceneHooks* hooks = sceneHooks())
+        if (const auto hook = hooks->OnWindowSizeChanged) hook(w, h);  // a copy, as it may go
     raiseEvent("onWindowSizeChanged", platform::tbl({{"w", w}, {"h", h}}));
 }
 
@@ -83,8 +83,8 @@ void OnFocusChanged(bool focused) {
     if (!focused && pausesOnFocusLoss()) gameUI::openPauseMenu(game::platform().tree.root(), true);
     tablevar::onFocusChanged(focused);
     raiseEvent("onFocusChanged", platform::tbl({{"focused", focused}}));
-    const Value hook = sceneHook("OnFocusChanged");
-    if (hook.isFunction()) hook.call({Value(focused)});
+    if (platform::SceneHooks* hooks = sceneHooks())
+        if (const auto hook = hooks->OnFocusChanged) hook(focused);  // a copy, as it may go
 }
 
 bool isFocused() {

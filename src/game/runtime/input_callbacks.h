@@ -6,7 +6,7 @@
 // `OnWindowSizeChanged(w, h)` and `OnFocusChanged(focused)`.
 //
 // Focus loss pauses into the pause menu, opened at once over the UI root, when a scene
-// namespace exists, no message box is active, the scene's `__disable_pause_menu` is not
+// namespace exists, no message box is active, the scene's `disable_pause_menu` is not
 // set and the pause menu can be opened; on an interactable scene only when the inventory
 // bar, the minigame frame, a dialogue or a cut scene is up; on a locked scene always. The menu
 // stays open when the focus returns.

@@ -129,7 +129,7 @@ void endAtOnce(PickupFlight& flight, bool with_label) {
 void minigameFadeOut(PickupFlight& flight) {
     platform::Scene* scene = game::platform().scenes.current();
     if (game::platform().scenes.currentChapter().empty() || !scene) return;
-    if (scene->ns().get("__minigame_ui") != Value(1)) return;
+    if (!scene->hooks.minigame_ui) return;
     if (game::platform().tree.find("ui.ho_pickup_fader")) return;
     Table fader{{1, Value(flight.object)},
                 {"name", "ho_pickup_fader"},

@@ -57,8 +57,8 @@ void escOverInventoryBar() {
 void callSceneOnEsc() {
     platform::Scene* scene = game::platform().scenes.current();
     if (!scene) return;
-    const platform::Value hook = scene->ns().get("OnEsc");
-    if (hook.isFunction()) hook.call();
+    // A copy: the hook may replace itself while it runs.
+    if (const std::function<void()> hook = scene->hooks.OnEsc) hook();
 }
 
 void escCascade() {

@@ -50,7 +50,6 @@ struct State {
     std::function<void(double timeDelta)> diagnostics_update;
     platform::Value update_param;       // {timeDelta} for onUpdate, reused every frame
     platform::Value global_time_param;  // {timeDelta} for onUpdateGlobalTime
-    platform::Args scene_update_args;   // the frame time for the scene's update hook
 };
 // The interface state of the running game.
 State& state();

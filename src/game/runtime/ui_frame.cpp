@@ -29,11 +29,8 @@ const platform::Value& timeRecord(platform::Value& slot, double seconds) {
 void callSceneUpdate(double timeDelta) {
     platform::Scene* scene = game::platform().scenes.current();
     if (!scene) return;
-    const platform::Value hook = scene->ns().get("update");
-    if (!hook.isFunction()) return;
-    platform::Args& args = ui::state().scene_update_args;
-    args.assign(1, platform::Value(timeDelta));
-    hook.call(args);
+    // A copy: the hook may replace itself while it runs.
+    if (const std::function<void(double)> hook = scene->hooks.update) hook(timeDelta);
 }
 
 void pointerMovedTest() {

@@ -83,7 +83,7 @@ bool isInHomeDesktop() {
 bool canSyncProfile() {
     platform::Platform& p = game::platform();
     platform::Scene* scene = p.scenes.current();
-    if (scene && scene->ns().get("__disable_profile_sync").truthy()) return false;
+    if (scene && scene->hooks.disable_profile_sync) return false;
     if (p.scenes.isLocked()) return false;
     if (dlg::isActive()) return false;
     if (cut_scene::isActive()) return false;

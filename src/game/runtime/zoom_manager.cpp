@@ -16,12 +16,10 @@ namespace zoomManager {
 
 namespace {
 
-constexpr const char* kField = "__maxZoomScale";
-
 void write(std::optional<double> limit) {
     platform::Scene* scene = game::platform().scenes.current();
     if (!scene) return;
-    scene->ns().set(kField, limit ? platform::Value(*limit) : platform::Value());
+    scene->hooks.max_zoom_scale = limit;
 }
 
 }  // namespace

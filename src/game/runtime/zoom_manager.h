@@ -1,6 +1,6 @@
 #pragma once
 // The scene zoom limit `zoomManager`: how far the player may zoom into the current scene,
-// written as `__maxZoomScale` of the scene's namespace (absent: no zoom). Renewed after
+// written as the scene hook `max_zoom_scale` (absent: no zoom). Renewed after
 // every scene change and reset (its module hooks), and by the zoom scenes and the hint
 // system when they change what allows zoom.
 
@@ -20,7 +20,7 @@ inline constexpr double kMobileLimit = 2.4;   // "mobile"
 
 // Registers the module "zoomManager" with its hooks onSceneChanged and onSceneReset.
 void init();
-// Writes `__maxZoomScale` of the current scene as configured for the game: none on "pc";
+// Writes `max_zoom_scale` of the current scene as configured for the game: none on "pc";
 // on a mobile phone in a chapter 1.35 (low-end) or 1.5; else the base rule.
 void set();
 // The base rule: the idiom's limit unless zoom is forced off, the minigame frame is up, the

@@ -305,8 +305,7 @@ bool _zoomSceneOpen(const std::string& zoom_image, const BodyCallback& body_call
     platform::Platform& p = game::platform();
     quietHints();
     platform::Scene* scene = p.scenes.current();
-    if (scene && scene->ns().has("__maxZoomScale"))
-        zoomSceneViewOut(s.config.restore_scene_zoom_speed);
+    if (scene && scene->hooks.max_zoom_scale) zoomSceneViewOut(s.config.restore_scene_zoom_speed);
     s.origin_x = origin_x;
     s.origin_y = origin_y;
     setupZoomParams(zoom_image, extra);

@@ -73,7 +73,7 @@ platform::Point wayBackCentre(platform::Object& root) {
     return {0, 0};
 }
 
-// The confirmation arrow that a walk shows on a touch device in a scene with `__poj_ui`:
+// The confirmation arrow that a walk shows on a touch device in a scene with `poj_ui`:
 // the walk happens only on a click on the arrow, which fades out after 2 seconds.
 void showExitConfirmationArrow(platform::Scene& current, platform::Object& root,
                                const std::string& scene, double fade) {
@@ -111,8 +111,7 @@ void showExitConfirmationArrow(platform::Scene& current, platform::Object& root,
 }
 
 bool pojUi(const platform::Scene& scene) {
-    Value flag = scene.ns().get("__poj_ui");
-    return flag.truthy() && !(flag.isNumber() && flag.asNumber() == 0);
+    return scene.hooks.poj_ui;
 }
 
 void walkTo(const std::string& scene, double fade) {

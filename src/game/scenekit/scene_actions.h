@@ -16,7 +16,7 @@
 //   just made.
 // - The scene-name label that genSwitch asks of the pause menu, the guided-hint arrow that an
 //   item branch fades and the debug item registration go to their components' own homes.
-// - The exit-confirmation arrow of a walk in a scene with `__poj_ui` on a touch device
+// - The exit-confirmation arrow of a walk in a scene with `poj_ui` on a touch device
 //   stands at the way-back colour's centre; its offset, which nothing sets, is 0.
 
 #include <functional>

@@ -532,7 +532,7 @@ TEST_F(HintButton, AVisibleHiddenObjectComesFirstAndTheBeaconBeforeIt) {
     platform::Object& beacon = platform().tree.create("Container", *coin->parent());
     beacon.setPosition(100, 100);
     beacon.setSize(20, 20);
-    scene->ns().set("__force_ho_hint", platform::Value(beacon.ref()));
+    scene->hooks.force_ho_hint = beacon.ref();
     pressAndLand();
     EXPECT_NEAR(trailEnd().x, 110, 0.5);
     EXPECT_NEAR(trailEnd().y, 110, 0.5);

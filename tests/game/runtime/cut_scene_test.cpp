@@ -33,7 +33,7 @@ protected:
     }
     platform::Object* skipButton() { return find("ui.cut_scene_skip_btn"); }
     platform::Object* label() { return find("test.cut_scene_subtitles"); }
-    void esc() { scene().ns().get("OnEsc").call(); }
+    void esc() { scene().hooks.OnEsc(); }
     std::vector<std::string> ends;
 };
 
@@ -164,29 +164,44 @@ TEST_F(CutSceneTest, AClickRevealsTheButtonForFourSecondsAndAClickOnItSkips) {
 }
 
 TEST_F(CutSceneTest, EscRevealsThenSkipsAndTheScenesOwnHooksComeBack) {
-    Value own = Value([](const platform::Args&) { return Value(); });
-    playFilm([&](cut_scene::CutSceneSetup&) { scene().ns().set("OnEsc", own); });
-    ASSERT_NE(scene().ns().get("OnEsc"), own) << "the film takes Esc while it plays";
-    ASSERT_TRUE(scene().ns().get("OnKeyUp").isFunction());
+    int own_calls = 0;
+    playFilm([&](cut_scene::CutSceneSetup&) { scene().hooks.OnEsc = [&] { ++own_calls; }; });
+    ASSERT_TRUE(scene().hooks.OnKeyUp);
     esc();
+    EXPECT_EQ(own_calls, 0) << "the film takes Esc while it plays";
     advance(1);
     EXPECT_EQ(skipButton()->alpha(), 255);
     EXPECT_TRUE(ends.empty());
     esc();
     EXPECT_EQ(ends, std::vector<std::string>{"skip s"});
-    EXPECT_EQ(scene().ns().get("OnEsc"), own);
-    EXPECT_TRUE(scene().ns().get("OnKeyUp").isNil());
+    esc();
+    EXPECT_EQ(own_calls, 1);
+    EXPECT_FALSE(scene().hooks.OnKeyUp);
     EXPECT_GE(platform().sounds.count("ui.click"), 2u);
+}
+
+// At the film's own end the scene's Esc comes back; a key hook the scene set meanwhile stays.
+TEST_F(CutSceneTest, TheFilmsEndPutsBackOnlyTheHooksItStillHolds) {
+    std::vector<std::string> calls;
+    playFilm([&](cut_scene::CutSceneSetup&) {
+        scene().hooks.OnEsc = [&] { calls.push_back("own esc"); };
+    });
+    scene().hooks.OnKeyUp = [&](int key) { calls.push_back("key " + std::to_string(key)); };
+    advance(11);
+    ASSERT_EQ(ends, std::vector<std::string>{"done d"});
+    esc();
+    scene().hooks.OnKeyUp(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"own esc", "key 5"}));
 }
 
 TEST_F(CutSceneTest, TheInstalledKeyUpHookTakesEscOnly) {
     playFilm();
-    Value hook = scene().ns().get("OnKeyUp");
-    ASSERT_TRUE(hook.isFunction());
-    hook.call({Value(13)});
+    std::function<void(int)> hook = scene().hooks.OnKeyUp;
+    ASSERT_TRUE(hook);
+    hook(13);
     advance(1);
     EXPECT_EQ(skipButton()->alpha(), 0);
-    hook.call({Value(cut_scene::kEscKey)});
+    hook(cut_scene::kEscKey);
     advance(1);
     EXPECT_EQ(skipButton()->alpha(), 255);
 }
@@ -209,7 +224,7 @@ TEST_F(CutSceneTest, InstantSkipSkipsOnTheFirstClick) {
 TEST_F(CutSceneTest, WithoutSkippingNeitherClickNorEscActsAndTheNextFilmMaySkipAgain) {
     playFilm([](cut_scene::CutSceneSetup& s) { s.allow_skip = false; });
     click("test.cut_scene_background");
-    EXPECT_TRUE(scene().ns().get("OnEsc").isNil());
+    EXPECT_FALSE(scene().hooks.OnEsc);
     advance(1);
     EXPECT_EQ(skipButton()->alpha(), 0);
     advance(10);

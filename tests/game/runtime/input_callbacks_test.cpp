@@ -30,14 +30,12 @@ class Hall : public platform::Scene {
 public:
     explicit Hall(std::vector<std::string>& log) : log_(log) {}
     void activate(const std::string&, const std::string&) override {
-        ns().set("OnFocusChanged", Value([this](const platform::Args& a) {
-                     log_.push_back("hook focus " + a.at(0).toString());
-                     return Value();
-                 }));
-        ns().set("OnWindowSizeChanged", Value([this](const platform::Args& a) {
-                     log_.push_back("hook size " + a.at(0).toString() + "x" + a.at(1).toString());
-                     return Value();
-                 }));
+        hooks.OnFocusChanged = [this](bool focused) {
+            log_.push_back("hook focus " + Value(focused).toString());
+        };
+        hooks.OnWindowSizeChanged = [this](double w, double h) {
+            log_.push_back("hook size " + Value(w).toString() + "x" + Value(h).toString());
+        };
     }
 
 private:
@@ -91,7 +89,9 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
     };
     const std::vector<Case> cases = {
         {"inventory bar up", [](Window&) { ui::hopaUI::create(); }, {"at once"}},
-        {"minigame frame up", [](Window&) { testing_support::standInMinigameFrame(true); }, {"at once"}},
+        {"minigame frame up",
+         [](Window&) { testing_support::standInMinigameFrame(true); },
+         {"at once"}},
         {"main menu or video scene", [](Window&) {}, {}},
         {"locked by an animation, no bar",
          [](Window&) { game::platform().scenes.lock(); },
@@ -117,7 +117,7 @@ TEST(InputCallbacks, FocusLossPausesIntoThePauseMenuWhereThePlayerIsPlaying) {
         {"pause menu disabled by the scene",
          [](Window&) {
              ui::hopaUI::create();
-             game::platform().scenes.current()->ns().set("__disable_pause_menu", 1);
+             game::platform().scenes.current()->hooks.disable_pause_menu = true;
          },
          {}},
         {"journal open",

@@ -38,10 +38,7 @@ public:
     Room(std::vector<std::string>& log, bool has_on_esc) : log_(log), has_on_esc_(has_on_esc) {}
     void activate(const std::string&, const std::string&) override {
         if (!has_on_esc_) return;
-        ns().set("OnEsc", Value([this](const platform::Args&) {
-                     log_.push_back("OnEsc");
-                     return Value();
-                 }));
+        hooks.OnEsc = [this] { log_.push_back("OnEsc"); };
     }
 
 private:
@@ -102,7 +99,7 @@ public:
         testing_support::standInMinigameFrame(f.minigame);
         if (f.combiner)
             combiner::openCombiner("combiner.cog.400.300:", {400, 300}, {"cog"}, true, {});
-        if (f.disable_pause_menu) p.scenes.current()->ns().set("__disable_pause_menu", true);
+        if (f.disable_pause_menu) p.scenes.current()->hooks.disable_pause_menu = true;
         if (f.locked) p.scenes.lock();
         if (f.transition) p.scenes.switchTo("test.Next", "fade", 0.5);
         p.log.setDebug(true);  // the debug banners show only in the platform's debug mode

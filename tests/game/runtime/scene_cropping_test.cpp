@@ -46,9 +46,7 @@ protected:
 
     platform::Object& viewport() { return game::platform().tree.viewport(); }
     std::optional<double> limit() {
-        Value v = game::platform().scenes.current()->ns().get("__maxZoomScale");
-        if (v.isNil()) return std::nullopt;
-        return v.asNumber();
+        return game::platform().scenes.current()->hooks.max_zoom_scale;
     }
 
     testing_support::TempDir dir_;
@@ -130,7 +128,7 @@ TEST_F(Cropping, ZoomLimitByIdiomAndSituation) {
         enter(c.scene);
         EXPECT_EQ(limit(), c.expected) << c.idiom << " " << c.scene;
         // Whatever else wrote it, a reset renews it.
-        game::platform().scenes.current()->ns().set("__maxZoomScale", 9);
+        game::platform().scenes.current()->hooks.max_zoom_scale = 9;
         game::platform().scenes.reset();
         EXPECT_EQ(limit(), c.expected) << c.idiom << " " << c.scene << " after a reset";
     }

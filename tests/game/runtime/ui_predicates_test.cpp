@@ -94,7 +94,7 @@ TEST_F(UiPredicatesTest, ProfileMaySyncOnlyWhenNothingIsUnderWay) {
         if (c.box) ui::messageBox({});
         c.locked ? platform().scenes.lock() : platform().scenes.unlock();
         if (c.transition) platform().scenes.switchTo("test.Room", "fade", 1);
-        platform().scenes.current()->ns().set("__disable_profile_sync", c.disabled);
+        platform().scenes.current()->hooks.disable_profile_sync = c.disabled;
         EXPECT_EQ(ui::canSyncProfile(), c.sync);
         if (c.transition)
             for (int i = 0; i < 90; ++i) platform().step(1.0 / 60);

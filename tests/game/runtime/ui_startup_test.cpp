@@ -35,10 +35,7 @@ public:
     explicit NotingScene(std::vector<std::string>* log) : log_(log) {}
     void activate(const std::string&, const std::string&) override {
         if (!log_) return;
-        ns().set("update", Value([log = log_](const platform::Args&) {
-                     log->push_back("scene");
-                     return Value();
-                 }));
+        hooks.update = [log = log_](double) { log->push_back("scene"); };
     }
 
 private:

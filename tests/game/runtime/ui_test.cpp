@@ -20,17 +20,16 @@ class RoomScene : public platform::Scene {
 public:
     explicit RoomScene(std::vector<std::string>& log) : log_(log) {}
     void activate(const std::string&, const std::string&) override {
-        ns().set("update", Value(platform::Function([this](const platform::Args& args) {
-                     log_.push_back("scene update " + args.at(0).toString());
-                     return Value();
-                 })));
+        hooks.update = [this](double timeDelta) {
+            log_.push_back("scene update " + Value(timeDelta).toString());
+        };
     }
 
 private:
     std::vector<std::string>& log_;
 };
 
-// A scene without a frame hook, or with an "update" field that is not a function.
+// A scene without a frame hook; an open field of that name is no hook.
 class PlainScene : public platform::Scene {
 public:
     void activate(const std::string&, const std::string&) override { ns().set("update", 5); }
@@ -117,7 +116,7 @@ TEST_F(UiEntryPoints, SceneCallbacksReachTheModulesButTransitionEndedDoesNot) {
                         "began test.Hall <test.Room> nil", "changing test.Hall <test.Room>",
                         "activating test.Hall", "activated test.Hall",
                         "changed test.Hall <test.Room>", "module update 0", "resetting", "reset"}));
-    // The hall's "update" field is no function: the frame passes it by.
+    // The hall has no frame hook, only an open field of its name: the frame passes it by.
     EXPECT_FALSE(errorsLogged());
 }
 

@@ -83,7 +83,7 @@ TEST_F(SceneActionsTest, ATouchWalkInAPojSceneAsksForConfirmation) {
         {"regions",
          tbl({tbl({{"color", "FFFF00"}, {"x", 0}, {"y", 900}, {"w", 400}, {"h", 100}})})}};
     tree().create("ActionMap", *roomRoot(), map);
-    platform().scenes.current()->ns().set("__poj_ui", 1);
+    platform().scenes.current()->hooks.poj_ui = true;
     SceneActionPtr walk = genSwitch("Riverside");
     walk->handler();  // on "pc" the flag does nothing
     advance(1);
@@ -91,7 +91,7 @@ TEST_F(SceneActionsTest, ATouchWalkInAPojSceneAsksForConfirmation) {
 
     enterRoom();
     tree().create("ActionMap", *roomRoot(), map);
-    platform().scenes.current()->ns().set("__poj_ui", 1);
+    platform().scenes.current()->hooks.poj_ui = true;
     platform().device.setIdiom("mobile");
     walk->handler();
     walk->handler();  // a second tap replaces the arrow

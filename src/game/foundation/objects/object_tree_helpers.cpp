@@ -89,9 +89,8 @@ FocusDestination forcedFocusPoint(double point_x, double point_y, double speed,
     platform::Object& root = sceneParentRoot();
     if (scale) {
         if (platform::Scene* scene = p.scenes.current()) {
-            platform::Value limit = scene->ns().get("__maxZoomScale");
-            if (!limit.isNumber() || limit.asNumber() < *scale)
-                scene->ns().set("__maxZoomScale", *scale);
+            std::optional<double>& limit = scene->hooks.max_zoom_scale;
+            if (!limit || *limit < *scale) limit = *scale;
         }
     }
     const platform::Object& view = p.tree.viewport();

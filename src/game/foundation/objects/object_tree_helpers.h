@@ -45,7 +45,8 @@ void reparentObject(platform::Object& child, platform::Object* new_parent = null
 struct FocusDestination {
     double x = 0, y = 0, scale = 1;  // where the scene's panned root goes
 };
-// Raises `__maxZoomScale` to the scale when it is unset or lower, then moves the view.
+// Raises the scene hook `max_zoom_scale` to the scale when it is unset or lower, then moves the
+// view.
 FocusDestination forcedFocusPoint(double point_x, double point_y, double speed,
                                   std::optional<double> scale = std::nullopt,
                                   bool abs_speed = false);

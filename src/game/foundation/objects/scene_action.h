@@ -46,7 +46,7 @@ inline constexpr int ALLOW_ITEMS_PRESERVE_SELECTION = 2;
 inline constexpr int FORCE_SELECT = 2;
 
 namespace ui {
-// Moves the exit-confirmation arrow of `__poj_ui` scenes up or down; no component sets it.
+// Moves the exit-confirmation arrow of `poj_ui` scenes up or down; no component sets it.
 inline constexpr double mobile_poj_exit_confirmation_arrow_offset_y = 0;
 }  // namespace ui
 

@@ -42,6 +42,6 @@ void disableSceneZoomIn() {
     zoomSceneViewOut(4);
     game::platform().scenes.delayedCall(0, [] {
         if (platform::Scene* scene = game::platform().scenes.current())
-            scene->ns().set("__maxZoomScale", platform::Value());
+            scene->hooks.max_zoom_scale.reset();
     });
 }

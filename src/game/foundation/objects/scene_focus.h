@@ -16,7 +16,7 @@
 // locked meanwhile (unlocked at the end only if it was unlocked at the start).
 void smoothFocusTo(double x, double y, double scale, double acceleration,
                    std::function<void()> callback = {});
-// Zooms the scene view out, then clears the scene's `__maxZoomScale` on a later frame.
+// Zooms the scene view out, then clears the scene hook `max_zoom_scale` on a later frame.
 void disableSceneZoomIn();
 // The scene's panned and zoomed root.
 platform::Object& sceneParentRoot();

@@ -225,7 +225,7 @@ TEST_F(MainMenuTest, ExitAndHoverFollowThePlatform) {
         enter("menu.MainMenu");
         run(5);
         EXPECT_EQ(menuObject("btn_exit")->visible(), c.exit_shown) << c.platform;
-        platform().scenes.current()->ns().get("OnEsc").call();
+        platform().scenes.current()->hooks.OnEsc();
         run(0.5);
         EXPECT_EQ(ui::isMessageBoxActive(), c.esc_asks) << c.platform;
         if (c.esc_asks) {

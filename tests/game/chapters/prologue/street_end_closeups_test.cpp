@@ -65,9 +65,7 @@ protected:
     bool bound(const std::string& color) { return sceneActionOf(color) != nullptr; }
     void click(const std::string& color) { sceneActionOf(color)->handler(); }
     bool locked() { return p().scenes.isLocked(); }
-    bool profileSyncHeld() {
-        return p().scenes.current()->ns().get("__disable_profile_sync").truthy();
-    }
+    bool profileSyncHeld() { return p().scenes.current()->hooks.disable_profile_sync; }
 
     testing_support::TempDir saves_;
     Game game_;

@@ -53,18 +53,16 @@ TEST_F(TreeHelpers, ReparentingKeepsTheOnScreenPositionAndNothingElse) {
 
 TEST_F(TreeHelpers, AFocusPointReturnsItsDestinationAndRaisesTheZoomLimitOnly) {
     enterRoom();
-    platform::Table& ns = platform().scenes.current()->ns();
+    std::optional<double>& limit = platform().scenes.current()->hooks.max_zoom_scale;
     struct Case {
-        Value limit;
-        std::optional<double> scale;
-        Value after;
+        std::optional<double> limit, scale, after;
     };
-    const std::vector<Case> cases{{2, 1.5, 2}, {2, 2.4, 2.4}, {Value(), 1.5, 1.5}, {2, {}, 2}};
+    const std::vector<Case> cases{{2, 1.5, 2}, {2, 2.4, 2.4}, {{}, 1.5, 1.5}, {2, {}, 2}};
     for (const Case& c : cases) {
-        ns.set("__maxZoomScale", c.limit);
+        limit = c.limit;
         sceneParentRoot().setScale(1, 1);
         FocusDestination d = forcedFocusPoint(600, 400, 2, c.scale);
-        EXPECT_EQ(ns.get("__maxZoomScale"), c.after);
+        EXPECT_EQ(limit, c.after);
         double s = c.scale.value_or(1);
         EXPECT_DOUBLE_EQ(d.scale, s);
         EXPECT_DOUBLE_EQ(d.x, 1820 / 2.0 - 600 * s);

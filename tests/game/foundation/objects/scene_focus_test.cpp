@@ -29,12 +29,13 @@ TEST_F(SceneFocus, SmoothFocusKeepsALockItFoundAndRunsTheCallback) {
 
 TEST_F(SceneFocus, ZoomInIsTakenAwayOnALaterFrame) {
     enterRoom();
-    platform().scenes.current()->ns().set("__maxZoomScale", 2);
+    std::optional<double>& limit = platform().scenes.current()->hooks.max_zoom_scale;
+    limit = 2;
     sceneParentRoot().setScale(2, 2);
     disableSceneZoomIn();
-    EXPECT_EQ(platform().scenes.current()->ns().get("__maxZoomScale").asNumber(), 2);
+    EXPECT_EQ(limit, 2);
     advance(0.5);
-    EXPECT_TRUE(platform().scenes.current()->ns().get("__maxZoomScale").isNil());
+    EXPECT_FALSE(limit);
     EXPECT_EQ(sceneParentRoot().scaleX(), 1);
 }
 

@@ -138,10 +138,9 @@ void MainMenu::publishHooks(const View& view) {
                  if (view->stands()) updateWelcomeLabel(*view);
                  return Value();
              }));
-    ns().set("OnEsc", Value([](const platform::Args&) {
-                 if (currentPlatformIs({"android"})) exitGame();
-                 return Value();
-             }));
+    hooks.OnEsc = [] {
+        if (currentPlatformIs({"android"})) exitGame();
+    };
 }
 
 void MainMenu::bindButtons(const View& view) {

@@ -32,7 +32,7 @@ void destroy(const std::shared_ptr<ObjectRef>& held) {
 // The wallet's coin keeps the profile from being saved until the wallet is back in place.
 void holdProfileSync(bool held) {
     if (platform::Scene* scene = game::platform().scenes.current())
-        scene->ns().set("__disable_profile_sync", held ? platform::Value(true) : platform::Value());
+        scene->hooks.disable_profile_sync = held;
 }
 
 void checkForPhonebook() {

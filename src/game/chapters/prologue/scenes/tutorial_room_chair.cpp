@@ -74,10 +74,9 @@ void Room::snapChairToDoor(TutorialRoom& room) {
     drag.chair->bind("MouseUp", [&room](platform::Object&, const platform::Args&) {
         if (platform::Object* strip = room.chair_.indicator.get()) strip->setAlpha(0);
     });
-    room.ns().set("update", Value([&room](const platform::Args&) {
-                      if (room.chair_.dragging) followChair(room);
-                      return Value();
-                  }));
+    room.hooks.update = [&room](double) {
+        if (room.chair_.dragging) followChair(room);
+    };
 }
 
 // One frame of the drag: the distance to the door, its light, the scrape, the chair's
