@@ -16,6 +16,7 @@
 #include "game/runtime/zoom_scene.h"
 #include "game/scenekit/chapter_scene.h"
 #include "support/boxes.h"
+#include "support/errors.h"
 #include "support/game_test.h"
 #include "support/sim_clock.h"
 
@@ -35,6 +36,7 @@ public:
     using ChapterScene::finished;
     using ChapterScene::obj;
     using ChapterScene::on;
+    zoom_scene::BodyCallback zoomOf(std::string_view name) { return zoom(name); }
 
 private:
     void build() override {
@@ -167,6 +169,16 @@ TEST_F(ChapterSceneVerbsTest, AFixedZoomOpensItsNamedBodyThatReachesTheScene) {
     platform().runHotspot("CC0000");  // the zoom layout's own fixed comment
     platform().runHotspot("DD0000");  // the body's
     EXPECT_EQ(said(), (std::vector<std::string>{"test.COMMENT_RUSTY", "test.COMMENT_BOLT"}));
+
+    // A body run while another scene is current binds nothing there.
+    zoom_scene::BodyCallback hatch_body = static_cast<Probe&>(current()).zoomOf("zoomHatch");
+    zoom_scene::clearActiveZoomScene();
+    enter("test.Lobby");
+    platform::Object& picture = platform().tree.create("Container", platform().tree.sceneRoot(),
+                                                       platform::Table{{"name", "picture"}});
+    EXPECT_EQ(testing_support::errorOf([&] { hatch_body(picture); }),
+              "zoom Hall/zoomScenes/zoomHatch opened outside scene test.Hall");
+    EXPECT_EQ(current().hotspot("CC0000"), nullptr);
 
     // Without a body of that name the zoom opens with its layout alone.
     zoom_scene::clearActiveZoomScene();
