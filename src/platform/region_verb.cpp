@@ -67,7 +67,11 @@ Fault readWalk(const Value& v, RegionVerb& verb) {
     if (Fault f = onlyKeys<3>(r, "/walk", {"scene", "cursor", "sound"})) return f;
     if (Fault f = text(r, "/walk", "scene", true, verb.scene)) return f;
     if (Fault f = text(r, "/walk", "cursor", false, verb.cursor)) return f;
-    return text(r, "/walk", "sound", false, verb.sound);
+    const Value sound = r.get(Value("sound"));
+    if (sound.isNil()) return {};
+    if (!sound.isText()) return fault("/walk/sound", "expected a text (\"\" for none)");
+    verb.sound = std::string(sound.asText());
+    return {};
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 //   "say": "COMMENT_R_KIOSK_LADY_DONE"
 //
 // A zoom needs its body and its picture (x and y, the fly-out point, are 0 when absent); a
-// walk its scene (cursor and sound may be absent). A region carries at most one verb.
+// walk its scene (cursor and sound may be absent, the sound may be "" for none). A region
+// carries at most one verb.
 
 #include <optional>
 #include <string>
@@ -23,8 +24,10 @@ struct RegionVerb {
     // zoom: the body's layout name and the picture, flying out of (x, y)
     std::string body, image;
     double x = 0, y = 0;
-    // walk: the scene, its cursor and sound ("" when absent)
-    std::string scene, cursor, sound;
+    // walk: the scene, its cursor ("" when absent) and sound (absent: the game's default,
+    // "" none)
+    std::string scene, cursor;
+    std::optional<std::string> sound;
     // say: the text key
     std::string text;
 };

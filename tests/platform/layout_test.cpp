@@ -378,12 +378,14 @@ TEST_F(LayoutTest, RegionVerbsAreKeptAndABadOneNamesItsField) {
           "walk": { "scene": "MurderScene", "cursor": "walk_n", "sound": "ui.steps_concrete" } },
         { "color": "C1C585", "x": 20, "y": 0, "w": 9, "h": 9, "say": "COMMENT_DONE" },
         { "color": "AA0000", "x": 30, "y": 0, "w": 9, "h": 9, "walk": { "scene": "Shop" } },
+        { "color": "CC0000", "x": 50, "y": 0, "w": 9, "h": 9,
+          "walk": { "scene": "Shop", "sound": "" } },
         { "color": "BB0000", "x": 40, "y": 0, "w": 9, "h": 9 } ] } ] })");
     auto* map =
         dynamic_cast<ActionMap*>(findInLayout(attach("ui/layout/verbs.layout"), "amp").get());
     ASSERT_NE(map, nullptr);
     const std::vector<ActionRegion>& r = map->regions();
-    ASSERT_EQ(r.size(), 5u);
+    ASSERT_EQ(r.size(), 6u);
     using Kind = RegionVerb::Kind;
     EXPECT_EQ(r[0].name, "hatch");
     EXPECT_EQ(r[0].verb.kind, Kind::zoom);
@@ -391,13 +393,15 @@ TEST_F(LayoutTest, RegionVerbsAreKeptAndABadOneNamesItsField) {
     EXPECT_EQ(r[0].verb.x, 850);
     EXPECT_EQ(r[0].verb.y, 730);
     EXPECT_EQ(r[1].verb.kind, Kind::walk);
-    EXPECT_EQ(r[1].verb.scene + " " + r[1].verb.cursor + " " + r[1].verb.sound,
-              "MurderScene walk_n ui.steps_concrete");
+    EXPECT_EQ(r[1].verb.scene + " " + r[1].verb.cursor, "MurderScene walk_n");
+    EXPECT_EQ(r[1].verb.sound, "ui.steps_concrete");
     EXPECT_EQ(r[2].verb.kind, Kind::say);
     EXPECT_EQ(r[2].verb.text, "COMMENT_DONE");
-    EXPECT_EQ(r[3].verb.scene + "|" + r[3].verb.cursor + "|" + r[3].verb.sound, "Shop||");
-    EXPECT_EQ(r[4].verb.kind, Kind::none);
-    EXPECT_EQ(r[4].name, "");
+    EXPECT_EQ(r[3].verb.scene + "|" + r[3].verb.cursor, "Shop|");
+    EXPECT_EQ(r[3].verb.sound, std::nullopt) << "the game's default";
+    EXPECT_EQ(r[4].verb.sound, "") << "none";
+    EXPECT_EQ(r[5].verb.kind, Kind::none);
+    EXPECT_EQ(r[5].name, "");
 
     struct Case {
         const char* region;   // the fields after the box

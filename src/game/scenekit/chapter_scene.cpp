@@ -60,20 +60,23 @@ void forEachRegion(Object& under, const std::function<void(const platform::Actio
 }
 
 // The fixed walks and comments of a layout's regions, bound on the scene.
-void bindWalksAndSays(platform::Scene& scene, Object* container, const std::string& layout) {
+void bindWalksAndSays(platform::Scene& scene, Object* container, const std::string& layout,
+                      bool zoom_layout) {
     if (!container) return;
     forEachRegion(*container, [&](const platform::ActionRegion& region) {
         const platform::RegionVerb& verb = region.verb;
+        if (verb.kind == platform::RegionVerb::Kind::zoom && zoom_layout)
+            throw platform::ScriptError("fixed zoom " + verb.body + " in zoom " + layout +
+                                        ": a zoom opens no zoom");
         if (verb.kind != platform::RegionVerb::Kind::walk &&
             verb.kind != platform::RegionVerb::Kind::say)
             return;
         content_uses::report(content_uses::Kind::color, layout, region.color);
-        scene.bindHotspot(
-            region.color,
-            verb.kind == platform::RegionVerb::Kind::say
-                ? SceneWords::say(verb.text)
-                : SceneWords::walk(verb.scene, verb.cursor,
-                                   verb.sound.empty() ? SceneWords::kSteps : verb.sound));
+        scene.bindHotspot(region.color,
+                          verb.kind == platform::RegionVerb::Kind::say
+                              ? SceneWords::say(verb.text)
+                              : SceneWords::walk(verb.scene, verb.cursor,
+                                                 verb.sound.value_or(SceneWords::kSteps)));
     });
 }
 
@@ -131,7 +134,7 @@ void ChapterScene::activate(const std::string&, const std::string&) {
     if (Object* container = layout_.container().get()) bindFinds(*container, finds_);
     bound_.clear();
     finished_.clear();
-    bindWalksAndSays(*this, layout_.container().get(), name());
+    bindWalksAndSays(*this, layout_.container().get(), name(), false);
     build();
     bindFixedZooms();
 }
@@ -197,7 +200,7 @@ zoom_scene::BodyCallback ChapterScene::zoom(std::string_view zoom_name,
                              layout_name);
         Object* container = layout.container().get();
         if (container) bindFinds(*container, finds);
-        bindWalksAndSays(*scene, container, layout_name);
+        bindWalksAndSays(*scene, container, layout_name, true);
         ZoomBody zoom(picture, std::move(layout), layout_name, *scene, scene->layout_);
         if (body) body(zoom);
     };
