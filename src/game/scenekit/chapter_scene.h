@@ -93,8 +93,6 @@ private:
     std::string layout_;
 };
 
-class ChapterScene;
-
 // The actions a scene's build and a zoom's body are written in.
 class SceneWords {
 public:
@@ -157,7 +155,8 @@ protected:
     platform::ObjectRef container() const { return layout_.container(); }
     platform::ObjectRef obj(std::string_view name) const { return layout_.obj(name); }
     platform::ObjectRef find(std::string_view name) const { return layout_.find(name); }
-    // Shows or hides the layout's object of that name.
+    // Shows or hides the layout's object of that name by its `visible` (scenekit::shown
+    // in effects.h does it by alpha, which a fade can undo).
     void show(std::string_view name, bool shown);
 
     // --- Colours and zooms ---
