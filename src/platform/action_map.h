@@ -5,7 +5,8 @@
 // click runs the hotspot of the colour under the click point.
 //
 // Regions come from the layout's "regions" list (tables with color, shape, x, y, w, h; the
-// shape defaults to "rect") or from addRegion. A bad region raises ScriptError naming the
+// shape defaults to "rect"; a name and a fixed verb may come with them, region_verb.h) or
+// from addRegion. A bad region raises ScriptError naming the
 // map and the region; "000000" is not a region colour, it is the answer where none is.
 //
 // colorAt answers in constant time with exact geometry: a coarse grid (8 units a cell,
@@ -25,6 +26,7 @@
 
 #include "platform/object.h"
 #include "platform/object_tree.h"
+#include "platform/region_verb.h"
 
 namespace platform {
 
@@ -33,6 +35,8 @@ struct ActionRegion {
     std::string color;
     Shape shape = Shape::Rect;
     Rect box;
+    std::string name;  // "" when the layout gives none
+    RegionVerb verb;   // none unless the layout gives one
     bool contains(Point p) const;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/json_file.h"
 #include "platform/log.h"
 #include "platform/object_tree.h"
+#include "platform/region_verb.h"
 
 namespace platform {
 
@@ -133,9 +134,28 @@ private:
             object.has_tables = object.has_tables || value.is_structured();
             object.properties.set(Value(key), jsonToValue(value));
         }
+        checkRegionVerbs(object.properties, pointer);
         auto children = item.find("children");
         if (children != item.end()) object.children = readObjects(*children, pointer + "/children");
         return object;
+    }
+
+    // The fixed verbs of an action map's regions, checked as the file is read so that the
+    // error points at the field.
+    void checkRegionVerbs(const Table& properties, const std::string& pointer) const {
+        const Value list = properties.get(Value("regions"));
+        const TablePtr& regions = list.asTable();
+        if (!regions) return;
+        for (std::size_t i = 1; i <= regions->length(); ++i) {
+            const Value item = regions->get(static_cast<int>(i));
+            const TablePtr& region = item.asTable();
+            if (!region) continue;  // the map's own check names it at creation
+            std::string name;
+            RegionVerb verb;
+            if (auto bad = readRegionVerb(*region, name, verb))
+                fail(file_, pointer + "/regions/" + std::to_string(i - 1) + bad->pointer,
+                     bad->what);
+        }
     }
 
     const std::string& file_;

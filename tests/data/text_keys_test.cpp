@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/code_names.h"
@@ -110,7 +111,11 @@ void walkLayout(const platform::Json& json, LayoutFile& layout, DataNames& out) 
     if (json.is_array())
         for (const platform::Json& value : json) walkLayout(value, layout, out);
     if (!json.is_object()) return;
-    if (auto key = json.find("text_key"); key != json.end() && key->is_string()) {
+    // A label's key, and an action-map region's fixed comment.
+    for (const char* field : {"text_key", "say"}) {
+        auto key = json.find(field);
+        if (key == json.end() || !key->is_string()) continue;
+        if (std::string_view(field) == "say" && !json.contains("color")) continue;
         Use use{key->get<std::string>(), layout.where(key->get<std::string>())};
         if (!layout.chapter.empty()) use.chapters = {layout.chapter};
         out.keys.push_back(use);

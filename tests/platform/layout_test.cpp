@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/action_map.h"
 #include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/json_file.h"
@@ -363,6 +364,82 @@ TEST_F(LayoutTest, MissingOrLeavingFiles) {
     LayoutOptions mobile;
     mobile.mobile = true;
     EXPECT_THROW(attach("ui/layout/missing.layout", mobile), DataError);
+}
+
+// A region's name and fixed verb are read into its record; a bad verb points at its field
+// and the layout attaches nothing.
+TEST_F(LayoutTest, RegionVerbsAreKeptAndABadOneNamesItsField) {
+    registerActionMapKind(tree_, [](const std::string&) {});
+    temp_.write("ui/layout/verbs.layout", R"({ "name": "verbs", "objects": [
+      { "type": "ActionMap", "name": "amp", "regions": [
+        { "color": "6B2CDD", "name": "hatch", "x": 0, "y": 0, "w": 9, "h": 9,
+          "zoom": { "body": "zoomHatch", "image": "zoomhatch/zoom_hatch", "x": 850, "y": 730 } },
+        { "color": "FE4848", "x": 10, "y": 0, "w": 9, "h": 9,
+          "walk": { "scene": "MurderScene", "cursor": "walk_n", "sound": "ui.steps_concrete" } },
+        { "color": "C1C585", "x": 20, "y": 0, "w": 9, "h": 9, "say": "COMMENT_DONE" },
+        { "color": "AA0000", "x": 30, "y": 0, "w": 9, "h": 9, "walk": { "scene": "Shop" } },
+        { "color": "CC0000", "x": 50, "y": 0, "w": 9, "h": 9,
+          "walk": { "scene": "Shop", "sound": "" } },
+        { "color": "BB0000", "x": 40, "y": 0, "w": 9, "h": 9 } ] } ] })");
+    auto* map =
+        dynamic_cast<ActionMap*>(findInLayout(attach("ui/layout/verbs.layout"), "amp").get());
+    ASSERT_NE(map, nullptr);
+    const std::vector<ActionRegion>& r = map->regions();
+    ASSERT_EQ(r.size(), 6u);
+    using Kind = RegionVerb::Kind;
+    EXPECT_EQ(r[0].name, "hatch");
+    EXPECT_EQ(r[0].verb.kind, Kind::zoom);
+    EXPECT_EQ(r[0].verb.body + " " + r[0].verb.image, "zoomHatch zoomhatch/zoom_hatch");
+    EXPECT_EQ(r[0].verb.x, 850);
+    EXPECT_EQ(r[0].verb.y, 730);
+    EXPECT_EQ(r[1].verb.kind, Kind::walk);
+    EXPECT_EQ(r[1].verb.scene + " " + r[1].verb.cursor, "MurderScene walk_n");
+    EXPECT_EQ(r[1].verb.sound, "ui.steps_concrete");
+    EXPECT_EQ(r[2].verb.kind, Kind::say);
+    EXPECT_EQ(r[2].verb.text, "COMMENT_DONE");
+    EXPECT_EQ(r[3].verb.scene + "|" + r[3].verb.cursor, "Shop|");
+    EXPECT_EQ(r[3].verb.sound, std::nullopt) << "the game's default";
+    EXPECT_EQ(r[4].verb.sound, "") << "none";
+    EXPECT_EQ(r[5].verb.kind, Kind::none);
+    EXPECT_EQ(r[5].name, "");
+
+    struct Case {
+        const char* region;   // the fields after the box
+        const char* message;  // after "<file>: /objects/0/regions/0"
+    };
+    const Case cases[] = {
+        {R"("say": "A", "walk": { "scene": "B" })",
+         ": a region carries at most one of zoom, walk and say"},
+        {R"("zoom": { "image": "p" })", "/zoom: missing \"body\""},
+        {R"("zoom": { "body": "b" })", "/zoom: missing \"image\""},
+        {R"("zoom": { "body": "b", "image": "p", "z": 1 })", "/zoom/z: unknown key of the verb"},
+        {R"("zoom": { "body": "b", "image": "p", "x": "left" })", "/zoom/x: expected a number"},
+        {R"("zoom": "zoomHatch")", "/zoom: expected a record of body, image, x, y"},
+        {R"("walk": { "cursor": "walk_n" })", "/walk: missing \"scene\""},
+        {R"("walk": { "scene": "B", "sound": 3 })", "/walk/sound: expected a text"},
+        {R"("walk": { "scene": "B", "fade": 1 })", "/walk/fade: unknown key of the verb"},
+        {R"("say": 7)", "/say: expected a text key"},
+        {R"("say": "")", "/say: expected a text key"},
+        {R"("name": 4, "say": "A")", "/name: expected a text"},
+    };
+    const std::size_t before = tree_.objectCount();
+    for (const Case& c : cases) {
+        const std::string file =
+            temp_
+                .write("ui/layout/bad_verb.layout",
+                       std::string(R"({ "name": "x", "objects": [ { "type": "ActionMap", )") +
+                           R"("name": "a", "regions": [ { "color": "FE4848", "x": 0, "y": 0, )" +
+                           R"("w": 5, "h": 5, )" + c.region + " } ] } ] }")
+                .string();
+        try {
+            attach("ui/layout/bad_verb.layout");
+            ADD_FAILURE() << c.region << " was attached";
+        } catch (const DataError& e) {
+            const std::string lead = file + ": /objects/0/regions/0" + c.message;
+            EXPECT_EQ(std::string(e.what()).substr(0, lead.size()), lead);
+        }
+        EXPECT_EQ(tree_.objectCount(), before) << c.region;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "game/core/game.h"
 #include "game/foundation/util/content_uses.h"
 #include "game/runtime/item_pickup_animation.h"
+#include "game/runtime/zoom_scene.h"
 #include "game/scenekit/scene_actions.h"
+#include "platform/action_map.h"
 #include "platform/error.h"
 
 namespace scenekit {
@@ -39,13 +41,52 @@ void bindFinds(Object& under, Finds finds) {
     }
 }
 
-void bindColor(Color color, std::string_view layout, const std::string& where,
-               std::shared_ptr<platform::Hotspot> action) {
+void bindColor(platform::Scene& scene, Color color, std::string_view layout,
+               const std::string& where, std::shared_ptr<platform::Hotspot> action) {
     content_uses::report(content_uses::Kind::color, color.layout, color.hex);
     if (color.layout != layout)
         throw platform::ScriptError("colour " + std::string(color.hex) + " of layout " +
                                     std::string(color.layout) + " bound in " + where);
-    bindColorHotspot(std::string(color.hex), std::move(action));
+    scene.bindHotspot(std::string(color.hex), std::move(action));
+}
+
+// Every region of the action maps under the object, at any depth.
+void forEachRegion(Object& under, const std::function<void(const platform::ActionRegion&)>& fn) {
+    for (const auto& child : under.children()) {
+        if (auto* map = dynamic_cast<platform::ActionMap*>(child.get()))
+            for (const platform::ActionRegion& region : map->regions()) fn(region);
+        forEachRegion(*child, fn);
+    }
+}
+
+// The fixed walks and comments of a layout's regions, bound on the scene.
+void bindWalksAndSays(platform::Scene& scene, Object* container, const std::string& layout,
+                      bool zoom_layout) {
+    if (!container) return;
+    forEachRegion(*container, [&](const platform::ActionRegion& region) {
+        const platform::RegionVerb& verb = region.verb;
+        if (verb.kind == platform::RegionVerb::Kind::zoom && zoom_layout)
+            throw platform::ScriptError("fixed zoom " + verb.body + " in zoom " + layout +
+                                        ": a zoom opens no zoom");
+        if (verb.kind != platform::RegionVerb::Kind::walk &&
+            verb.kind != platform::RegionVerb::Kind::say)
+            return;
+        content_uses::report(content_uses::Kind::color, layout, region.color);
+        scene.bindHotspot(region.color,
+                          verb.kind == platform::RegionVerb::Kind::say
+                              ? SceneWords::say(verb.text)
+                              : SceneWords::walk(verb.scene, verb.cursor,
+                                                 verb.sound.value_or(SceneWords::kSteps)));
+    });
+}
+
+bool hasFixedZoom(Object& container, const std::string& color) {
+    bool found = false;
+    forEachRegion(container, [&](const platform::ActionRegion& region) {
+        found = found ||
+                (region.color == color && region.verb.kind == platform::RegionVerb::Kind::zoom);
+    });
+    return found;
 }
 
 }  // namespace
@@ -63,7 +104,23 @@ platform::ObjectRef LayoutObjects::find(std::string_view name) const {
 }
 
 void ZoomBody::on(Color color, std::shared_ptr<platform::Hotspot> action) {
-    bindColor(color, layout_name_, "zoom " + layout_name_, std::move(action));
+    bindColor(scene_, color, layout_name_, "zoom " + layout_name_, std::move(action));
+}
+
+SceneActionPtr SceneWords::walk(const std::string& scene, const std::string& cursor,
+                                const std::string& sound) {
+    platform::Table extra;
+    if (!cursor.empty()) extra.set("cursor", cursor);
+    if (!sound.empty()) extra.set("sound", sound);
+    return genSwitch(scene, Value(std::make_shared<platform::Table>(std::move(extra))));
+}
+
+SceneActionPtr SceneWords::say(const std::string& text_key) {
+    return genSay(Value(text_key));
+}
+
+SceneActionPtr SceneWords::run(std::function<void()> fn, const std::string& cursor) {
+    return scene_actions::runAction(std::move(fn), cursor);
 }
 
 void ChapterScene::activate(const std::string&, const std::string&) {
@@ -75,7 +132,49 @@ void ChapterScene::activate(const std::string&, const std::string&) {
                             name());
     ns().set("scene_root_container", Value(layout_.container()));
     if (Object* container = layout_.container().get()) bindFinds(*container, finds_);
+    bound_.clear();
+    finished_.clear();
+    bindWalksAndSays(*this, layout_.container().get(), name(), false);
     build();
+    bindFixedZooms();
+}
+
+void ChapterScene::bindFixedZooms() {
+    Object* container = layout_.container().get();
+    if (!container) return;
+    ZoomBodies bodies = zoomBodies();
+    std::set<std::string, std::less<>> named;
+    forEachRegion(*container, [&](const platform::ActionRegion& region) {
+        const platform::RegionVerb& verb = region.verb;
+        if (verb.kind != platform::RegionVerb::Kind::zoom) return;
+        named.insert(verb.body);
+        if (bound_.count(region.color)) return;  // build() bound it itself
+        content_uses::report(content_uses::Kind::color, name(), region.color);
+        auto body = bodies.find(verb.body);
+        zoom_scene::ZoomSceneParams params{.image = verb.image};
+        if (auto done = finished_.find(region.color); done != finished_.end())
+            params.condition = !done->second;
+        bindHotspot(region.color,
+                    zoom_scene::genZoomSceneOpen(
+                        params, zoom(verb.body, body == bodies.end() ? nullptr : body->second),
+                        verb.x, verb.y));
+    });
+    for (const auto& [body, fn] : bodies)
+        if (!named.count(body))
+            throw platform::ScriptError("zoom body '" + body + "' of scene " + fullName() +
+                                        " is named by no zoom of its layout");
+    for (const auto& [color, done] : finished_)
+        if (!hasFixedZoom(*container, color))
+            throw platform::ScriptError("colour " + color + " of scene " + fullName() +
+                                        " has no fixed zoom to finish");
+}
+
+void ChapterScene::finished(Color color, bool finished) {
+    content_uses::report(content_uses::Kind::color, color.layout, color.hex);
+    if (color.layout != name())
+        throw platform::ScriptError("colour " + std::string(color.hex) + " of layout " +
+                                    std::string(color.layout) + " finished in scene " + fullName());
+    finished_[std::string(color.hex)] = finished;
 }
 
 void ChapterScene::show(std::string_view name, bool shown) {
@@ -83,17 +182,26 @@ void ChapterScene::show(std::string_view name, bool shown) {
 }
 
 void ChapterScene::on(Color color, std::shared_ptr<platform::Hotspot> action) {
-    bindColor(color, name(), "scene " + fullName(), std::move(action));
+    bindColor(*this, color, name(), "scene " + fullName(), std::move(action));
+    bound_.insert(std::string(color.hex));
 }
 
 zoom_scene::BodyCallback ChapterScene::zoom(std::string_view zoom_name,
                                             std::function<void(ZoomBody&)> body) const {
     std::string layout_name = name() + "/zoomScenes/" + std::string(zoom_name);
-    return [layout_name, body = std::move(body), finds = finds_](Object& picture) {
+    return [layout_name, scene_name = fullName(), body = std::move(body),
+            finds = finds_](Object& picture) {
+        // The scene current when the zoom opens is the zoom's own (see the file's note).
+        auto* scene = dynamic_cast<ChapterScene*>(game::platform().scenes.current());
+        if (!scene || scene->fullName() != scene_name)
+            throw platform::ScriptError("zoom " + layout_name + " opened outside scene " +
+                                        scene_name);
         LayoutObjects layout(game::attachLayoutFile(&picture, layout_name + ".layout"),
                              layout_name);
-        if (Object* container = layout.container().get()) bindFinds(*container, finds);
-        ZoomBody zoom(picture, std::move(layout), layout_name);
+        Object* container = layout.container().get();
+        if (container) bindFinds(*container, finds);
+        bindWalksAndSays(*scene, container, layout_name, true);
+        ZoomBody zoom(picture, std::move(layout), layout_name, *scene, scene->layout_);
         if (body) body(zoom);
     };
 }

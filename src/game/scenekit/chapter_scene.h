@@ -4,17 +4,36 @@
 // a scene action, shows or hides layout objects from the story's state and starts the
 // scene's sequences. At every build (each visit and each reset) the base attaches the layout
 // under the scene's root, records its container as the scene's `scene_root_container`,
-// binds the layout's hidden objects to their find, and then runs build().
+// binds the layout's hidden objects to their find, binds the fixed verbs of its action
+// maps, and then runs build().
 //
 //   class Shop : public scenekit::ChapterScene {
-//       void build() override { on(color::shop_to_street, walkTo("Street")); }
+//       void build() override { on(color::shop_to_street, walk("Street", "walk_s")); }
 //   };
+//
+// Actions: walk(scene, cursor, sound), say(text_key) and run(fn, cursor) make the records
+// of a walk, a comment and a click that runs a step; a zoom's body has the same words.
 //
 // Zooms: zoom(name, body) gives the body of a zoom scene (zoom_scene.h) whose content is the
 // layout <Scene>/zoomScenes/<name>.layout, attached onto the zoom's picture when it opens;
-// `body` then binds the zoom's colours.
+// `body` then binds the zoom's colours. The body reaches the scene's own objects through
+// ZoomBody::sceneObj and sceneFind.
+//
+// Fixed verbs: a region of the layout's action maps may carry one verb (platform/
+// region_verb.h): a walk, a comment or a zoom. A zoom's body is found by its name in the
+// scene's zoomBodies() table; a name the table lacks opens the zoom with its layout alone.
 //
 // Decisions:
+// - Fixed walks and comments are bound before build(), so that build() may bind the colour
+//   again from the story (the kiosk lady: a talk, or a comment once done); the later
+//   binding wins.
+// - Fixed zooms are made after build(), for the colours build() left unbound: making one
+//   opens the active zoom again at once (genZoomSceneOpen), so it must be made once a
+//   build, and only where build() did not bind the colour itself. build() states the
+//   story's condition of a fixed zoom with finished(colour, bool) (finished: the zoom
+//   opens no more, and an open one closes), unstated meaning it may open.
+// - A walk's sound is the concrete steps unless given; "" is none, in code and layout
+//   alike.
 // - A find (Finds::fly, the default) is the pickup flight into the inventory bar, of the
 //   object's own animation type (`anim_type`, "normal" when it has none). Scenes without
 //   the bar take their finds straight into the inventory (Finds::take). Either way the
@@ -22,16 +41,25 @@
 //   that build.
 // - A colour bound through on() must belong to this scene's layout (or, in a zoom's body,
 //   to that zoom's): a colour of another scene is a ScriptError at the build, not a click
-//   that silently does nothing.
+//   that silently does nothing. on() binds on this scene itself, whichever scene the
+//   platform holds current.
 // - A layout that is missing or does not read fails the build with its DataError (the
 //   platform reports it and the game goes on); build() does not run then.
 // - A zoom's body captures no scene: it lives as long as the zoom that may outlive a visit.
+//   When the body runs it is given the scene current then, which must be the zoom's own
+//   (a ScriptError otherwise); a ZoomBody lives only for the body's call.
+// - A zoomBodies() name that no zoom verb of the layout carries, and finished() on a colour
+//   without a fixed zoom, are ScriptErrors at the build: a misspelt name would otherwise
+//   leave an empty zoom.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
+#include "game/foundation/objects/scene_action.h"
 #include "game/runtime/game_helpers.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/scenekit/names.h"
@@ -65,15 +93,37 @@ private:
     std::string layout_;
 };
 
-// What a zoom's body is given: the zoom's picture and its layout.
-class ZoomBody {
+// The actions a scene's build and a zoom's body are written in.
+class SceneWords {
 public:
-    ZoomBody(platform::Object& picture, LayoutObjects layout, std::string layout_name)
-        : picture_(picture), layout_(std::move(layout)), layout_name_(std::move(layout_name)) {}
+    static constexpr const char* kSteps = "ui.steps_concrete";
+    // A walk to a scene of the chapter with the cursor ("" the walk's own) and the sound
+    // ("" none).
+    static SceneActionPtr walk(const std::string& scene, const std::string& cursor = "",
+                               const std::string& sound = kSteps);
+    // A comment.
+    static SceneActionPtr say(const std::string& text_key);
+    // A click that runs the step and lets the selection go; no cursor unless given.
+    static SceneActionPtr run(std::function<void()> fn, const std::string& cursor = "");
+};
+
+// What a zoom's body is given: the zoom's picture and its layout, and the scene's objects.
+class ZoomBody : public SceneWords {
+public:
+    ZoomBody(platform::Object& picture, LayoutObjects layout, std::string layout_name,
+             platform::Scene& scene, const LayoutObjects& scene_layout)
+        : picture_(picture),
+          layout_(std::move(layout)),
+          layout_name_(std::move(layout_name)),
+          scene_(scene),
+          scene_layout_(scene_layout) {}
 
     platform::Object& picture() { return picture_; }
     platform::ObjectRef obj(std::string_view name) const { return layout_.obj(name); }
     platform::ObjectRef find(std::string_view name) const { return layout_.find(name); }
+    // The scene's objects, as ChapterScene::obj and find give them.
+    platform::ObjectRef sceneObj(std::string_view name) const { return scene_layout_.obj(name); }
+    platform::ObjectRef sceneFind(std::string_view name) const { return scene_layout_.find(name); }
     // Binds the action to one of the zoom's colours; null leaves the colour inert.
     void on(Color color, std::shared_ptr<platform::Hotspot> action);
 
@@ -81,9 +131,14 @@ private:
     platform::Object& picture_;
     LayoutObjects layout_;
     std::string layout_name_;  // "Attic/zoomScenes/desk"
+    platform::Scene& scene_;
+    const LayoutObjects& scene_layout_;
 };
 
-class ChapterScene : public platform::Scene {
+// A scene's zoom bodies by the names its layout's zoom verbs give.
+using ZoomBodies = std::map<std::string, std::function<void(ZoomBody&)>, std::less<>>;
+
+class ChapterScene : public platform::Scene, protected SceneWords {
 public:
     explicit ChapterScene(Finds finds = Finds::fly) : finds_(finds) {}
 
@@ -93,12 +148,15 @@ public:
 protected:
     // The story's part of the build, run after the layout is attached.
     virtual void build() = 0;
+    // The bodies of the layout's fixed zooms (see the file's note).
+    virtual ZoomBodies zoomBodies() const { return {}; }
 
     // --- The layout ---
     platform::ObjectRef container() const { return layout_.container(); }
     platform::ObjectRef obj(std::string_view name) const { return layout_.obj(name); }
     platform::ObjectRef find(std::string_view name) const { return layout_.find(name); }
-    // Shows or hides the layout's object of that name.
+    // Shows or hides the layout's object of that name by its `visible` (scenekit::shown
+    // in effects.h does it by alpha, which a fade can undo).
     void show(std::string_view name, bool shown);
 
     // --- Colours and zooms ---
@@ -108,12 +166,19 @@ protected:
     zoom_scene::BodyCallback zoom(std::string_view name,
                                   std::function<void(ZoomBody&)> body = {}) const;
 
+    // Whether the fixed zoom of that colour is finished (see the file's note).
+    void finished(Color color, bool finished);
+
     // Gives a hidden object made by the build (not by the layout) this scene's find.
     void bindFind(platform::Object& hidden) const;
 
 private:
+    void bindFixedZooms();
+
     Finds finds_;
     LayoutObjects layout_;
+    std::set<std::string, std::less<>> bound_;  // the colours on() bound in this build
+    std::map<std::string, bool, std::less<>> finished_;
 };
 
 }  // namespace scenekit

@@ -8,6 +8,7 @@ namespace chapter1 {
 // the riverside and the kiosk lady
 class Riverside : public scenekit::ChapterScene {
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
 };
 
 class RiversideDlgKioskLady : public scenekit::ChapterScene {

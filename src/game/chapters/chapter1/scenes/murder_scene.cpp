@@ -23,7 +23,7 @@ constexpr double kMotorboatX = 1350, kMotorboatY = 600;
 constexpr double kPoliceBagX = 1165, kPoliceBagY = 745;
 constexpr double kDogCageX = 550, kDogCageY = 690;
 
-Value walk(const char* cursor) {
+Value walkWith(const char* cursor) {
     return platform::tbl({{"cursor", cursor}, {"sound", "ui.steps_concrete"}});
 }
 
@@ -101,7 +101,7 @@ void MurderScene::createMedia() {
 
 void MurderScene::bindHotspots() {
     const bool body_done = at(var::murder_scene_dead_body_states, step::body_done);
-    on(color::ms_to_riverside, genSwitch("Riverside", walk("walk_s")));
+    on(color::ms_to_riverside, genSwitch("Riverside", walkWith("walk_s")));
     on(color::ms_officer_with_dog, genSay("COMMENT_MS_POLICE_OFFICER_WITH_DOG"));
     if (!body_done) {
         on(color::ms_way_north, genSay("COMMENT_MS_LITTLE_GIRL_LOOKING"));
@@ -115,9 +115,9 @@ void MurderScene::bindHotspots() {
                                       game::platform().scenes.reset();
                                       return {};
                                   })})
-                   : genSwitch("MurderSceneDeadBody", walk("look")));
+                   : genSwitch("MurderSceneDeadBody", walkWith("look")));
     } else {
-        on(color::ms_way_north, genSwitch("Underbridge", walk("walk_n")));
+        on(color::ms_way_north, genSwitch("Underbridge", walkWith("walk_n")));
         on(color::ms_dead_body, genSay("COMMENT_MS_PLAYER_DEAD_BODY"));
         // The zoom is generated even once the boat runs, so that a zoom still open closes.
         const bool boat_done = at(var::murder_scene_motorboat_states, step::boat_done);

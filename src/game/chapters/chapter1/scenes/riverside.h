@@ -29,9 +29,6 @@ void hatchBody(scenekit::ZoomBody& zoom);
 void lampBoxBody(scenekit::ZoomBody& zoom);
 void windowBody(scenekit::ZoomBody& zoom);
 
-// A clip of the riverside played once over the whole of `parent`.
-platform::ObjectRef playClip(platform::Object& parent, const std::string& clip);
-
 // The kiosk lady's talk for the story's state: the dialogue and the scene it leads to. An
 // empty dialogue waits for the player at the counter (the lipstick for the coin).
 struct KioskTalk {

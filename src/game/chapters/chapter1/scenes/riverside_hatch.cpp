@@ -13,6 +13,7 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
 #include "game/scenekit/detectors.h"
+#include "game/scenekit/effects.h"
 #include "game/scenekit/scene_actions.h"
 #include "game/scenekit/scene_helpers.h"
 #include "game/scenekit/sequence.h"
@@ -62,7 +63,11 @@ SceneActionPtr openWithCrowbar(ObjectRef picture, ObjectRef lid) {
             .wait(0.5)
             .play([picture, lid] {
                 if (lid) lid->set("visible", false);
-                return picture ? playClip(*picture, "Riverside/zoom_crowbar") : ObjectRef();
+                return !picture ? ObjectRef()
+                                : scenekit::clip({.video = "Riverside/zoom_crowbar",
+                                                  .parent = picture.get(),
+                                                  .z_order = 200,
+                                                  .use_alpha = false});
             })
             .write(var::chapter1_hatch_states, number(step::hatch_finish_combiner_to_fish_earring))
             .unlockAndReset();
@@ -92,7 +97,11 @@ void fishOutCoin(ObjectRef picture) {
         .play([picture, clip] {
             play("magnet_with_rope");
             delayedSound("magnet_coin", {2.5});
-            if (picture) *clip = playClip(*picture, "Riverside/zoom_magnet");
+            if (picture)
+                *clip = scenekit::clip({.video = "Riverside/zoom_magnet",
+                                        .parent = picture.get(),
+                                        .z_order = 200,
+                                        .use_alpha = false});
             return *clip;
         })
         .play([clip] { return *clip ? sinFader(**clip, 0, 3) : ObjectRef(); })

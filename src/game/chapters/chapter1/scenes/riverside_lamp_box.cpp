@@ -6,6 +6,7 @@
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/state/vars.h"
+#include "game/scenekit/effects.h"
 #include "game/scenekit/scene_actions.h"
 #include "game/scenekit/sequence.h"
 
@@ -30,7 +31,11 @@ SceneActionPtr grease(ObjectRef picture) {
             })
             .wait(0.5)
             .play([picture] {
-                return picture ? playClip(*picture, "Riverside/zoom_oil") : ObjectRef();
+                return !picture ? ObjectRef()
+                                : scenekit::clip({.video = "Riverside/zoom_oil",
+                                                  .parent = picture.get(),
+                                                  .z_order = 200,
+                                                  .use_alpha = false});
             })
             .write(var::chapter1_lamp_box_states, number(step::lamp_box_use_wrench))
             .unlockAndReset();
@@ -49,7 +54,11 @@ SceneActionPtr unscrew(ObjectRef picture, ObjectRef left, ObjectRef right) {
                 play("use_wrench");
                 for (const ObjectRef& screw : {left, right})
                     if (screw) screw->setAlpha(0);
-                return picture ? playClip(*picture, "Riverside/zoom_screws") : ObjectRef();
+                return !picture ? ObjectRef()
+                                : scenekit::clip({.video = "Riverside/zoom_screws",
+                                                  .parent = picture.get(),
+                                                  .z_order = 200,
+                                                  .use_alpha = false});
             })
             .unlockAndReset();
         return {};

@@ -1,0 +1,137 @@
+#include "game/scenekit/effects.h"
+
+#include <memory>
+
+#include "game/core/game.h"
+#include "game/foundation/objects/alpha_fades.h"
+#include "game/foundation/objects/animator_constructors.h"
+#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/video_objects.h"
+#include "platform/error.h"
+
+namespace scenekit {
+
+namespace {
+
+using platform::Object;
+using platform::ObjectRef;
+using platform::Table;
+using platform::Value;
+
+Object& parentOf(Object* parent, const std::string& what, const std::string& file) {
+    if (!parent) throw platform::ScriptError(what + " '" + file + "' without a parent");
+    return *parent;
+}
+
+// The box a record gives, or the parent's whole one (the viewport's size for a parent
+// without one).
+platform::Rect boxIn(const Object& parent, double x, double y, double w, double h) {
+    if (w != 0 || h != 0) return {x, y, w, h};
+    if (parent.w() > 0 && parent.h() > 0) return {0, 0, parent.w(), parent.h()};
+    const Object& view = game::platform().tree.viewport();
+    return {0, 0, view.w(), view.h()};
+}
+
+ObjectRef video(const Clip& clip, bool looping) {
+    Object& parent = parentOf(clip.parent, "clip", clip.video);
+    const platform::Rect box = boxIn(parent, clip.x, clip.y, clip.w, clip.h);
+    Table params{{"parent", Value(parent.ref())},
+                 {"video", clip.video},
+                 {"looping", looping ? 1 : 0},
+                 {"video_clip_use_alpha", clip.use_alpha ? 1 : 0},
+                 {"x", box.x},
+                 {"y", box.y},
+                 {"w", box.w},
+                 {"h", box.h},
+                 {"z_order", clip.z_order}};
+    if (clip.speed != 1) params.set("speed", clip.speed);
+    if (!clip.clicks) params.set("hit_test", "disabled");
+    if (clip.pause_below_alpha) params.set("alpha_pause_threshold", *clip.pause_below_alpha);
+    if (!clip.name.empty()) params.set("name", clip.name);
+    return smartVideoObject(params);
+}
+
+ObjectRef withFile(Emitter emitter, const char* file, double alpha) {
+    emitter.file = file;
+    if (!emitter.alpha) emitter.alpha = alpha;
+    return emit(emitter);
+}
+
+}  // namespace
+
+ObjectRef clip(const Clip& clip) {
+    return video(clip, false);
+}
+
+ObjectRef loop(const Clip& clip) {
+    return video(clip, true);
+}
+
+ObjectRef emit(const Emitter& emitter) {
+    Object& parent = parentOf(emitter.parent, "particle effect", emitter.file);
+    const platform::Rect box = boxIn(parent, emitter.x, emitter.y, emitter.w, emitter.h);
+    // A "Particle" takes its file and box as entries 1 to 5, a "ParticleSystem" by name.
+    Table params = emitter.system ? Table{{"filename", emitter.file},
+                                          {"x", box.x},
+                                          {"y", box.y},
+                                          {"w", box.w},
+                                          {"h", box.h}}
+                                  : Table{Value(emitter.file), Value(box.x), Value(box.y),
+                                          Value(box.w), Value(box.h)};
+    params.set("parent", Value(parent.ref()));
+    params.set("alpha", emitter.alpha.value_or(255));
+    if (!emitter.name.empty()) params.set("name", emitter.name);
+    if (emitter.z_order) params.set("z_order", *emitter.z_order);
+    if (!emitter.clicks) params.set("hit_test", "disabled_recursive");
+    return emitter.system ? ParticleSystem(params) : Particle(params);
+}
+
+ObjectRef rain(Emitter emitter) {
+    return withFile(std::move(emitter), "rain.particle", 255);
+}
+
+ObjectRef rainOnGround(Emitter emitter) {
+    return withFile(std::move(emitter), "rain_hit_ground.particle", 255);
+}
+
+ObjectRef dust(Emitter emitter) {
+    return withFile(std::move(emitter), "dust_fullscreen.particle", 155);
+}
+
+ObjectRef fadeIn(const ObjectRef& object, double speed, double delay) {
+    return object ? aniFadeIn(*object, speed, delay) : ObjectRef();
+}
+
+ObjectRef fadeOut(const ObjectRef& object, double speed, double delay) {
+    return object ? aniFadeOut(*object, speed, delay) : ObjectRef();
+}
+
+ObjectRef fadeTo(const ObjectRef& object, double alpha, double speed, double delay) {
+    if (!object) return {};
+    const double from = object->alpha();
+    Table params{{1, Value(object)},
+                 {"offset", from},
+                 {"amplitude", alpha - from},
+                 {"speed", speed},
+                 {"delay", delay}};
+    return attachAlphaChanger(params);
+}
+
+void shown(const ObjectRef& object, bool shown) {
+    if (object) object->setAlpha(shown ? 255 : 0);
+}
+
+Sequence::Step passEnd(ObjectRef looping_clip) {
+    return [looping_clip]() -> Sequence::Until {
+        auto last = std::make_shared<double>(-1);
+        return [looping_clip, last](double) {
+            if (!looping_clip) return true;
+            const double at = looping_clip->number("position");
+            const bool wrapped = *last >= 0 && at < *last;
+            *last = at;
+            return wrapped;
+        };
+    };
+}
+
+}  // namespace scenekit

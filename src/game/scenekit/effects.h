@@ -1,0 +1,81 @@
+#pragma once
+// What a scene shows besides its layout: clips (a video once, or looping), particle
+// effects with the weather the scenes make (rain, the rain hitting the ground, dust),
+// fades of single objects and a layer shown or hidden. One record for clips and one for
+// emitters, written with designated initialisers:
+//
+//   scenekit::clip({.video = "Riverside/badge", .parent = container().get(), .z_order = 200});
+//   scenekit::loop({.video = "Underbridge/water", .parent = &pic, .name = "water__retain"});
+//   scenekit::rain({.parent = container().get(), .name = "rain__retain", .z_order = 300});
+//   scenekit::fadeOut(obj("lid"), 2, 0.5);
+//
+// Decisions:
+// - A clip or an emitter whose w and h are both 0 covers its whole parent (an emitter on a
+//   parent without a size covers the viewport); takes no clicks unless `clicks`; a clip is
+//   drawn with its alpha unless `use_alpha` is false. A name ending in "__retain" keeps the
+//   object over resets, as the object tree does for every such name.
+// - A layer is shown and hidden by its alpha (255 / 0), not by `visible`: an alpha fade
+//   can bring back a layer hidden so, and a hidden action map takes no clicks either way.
+// - The fades and shown() pass over an empty reference (a found hidden object, a clip
+//   that did not load) and return nothing for it.
+
+#include <optional>
+#include <string>
+
+#include "game/scenekit/sequence.h"
+#include "platform/object.h"
+#include "platform/object_ref.h"
+
+namespace scenekit {
+
+// A clip of the chapter's video folder ("Riverside/badge") under `parent`.
+struct Clip {
+    std::string video;
+    platform::Object* parent = nullptr;  // required
+    std::string name{};
+    double x = 0, y = 0, w = 0, h = 0;  // w, h 0: the whole parent
+    int z_order = 0;
+    double speed = 1;
+    bool use_alpha = true;
+    bool clicks = false;
+    // The alpha under which the clip pauses (the video's "alpha_pause_threshold").
+    std::optional<double> pause_below_alpha{};
+};
+// The clip once (a missing file is smartVideoObject's error).
+platform::ObjectRef clip(const Clip& clip);
+// The clip looping.
+platform::ObjectRef loop(const Clip& clip);
+
+// A particle effect of data/particles/ under `parent`.
+struct Emitter {
+    std::string file{};                  // "rain.particle"; rain() and dust() give theirs
+    platform::Object* parent = nullptr;  // required
+    std::string name{};
+    double x = 0, y = 0, w = 0, h = 0;  // w, h 0: the whole parent
+    std::optional<double> alpha{};      // 255, dust 155
+    std::optional<int> z_order{};
+    bool clicks = false;
+    // Made as a "ParticleSystem" of the file's emitters rather than one "Particle" effect.
+    bool system = false;
+};
+platform::ObjectRef emit(const Emitter& emitter);
+// The weather: rain falling over the box, rain hitting the ground along it, dust drifting.
+platform::ObjectRef rain(Emitter emitter);
+platform::ObjectRef rainOnGround(Emitter emitter);
+platform::ObjectRef dust(Emitter emitter);
+
+// Alpha animators (linear) to 255, to 0, or from the object's alpha to `alpha`, at the
+// speed (passes per second) after the delay; returned so that a sequence can play them.
+platform::ObjectRef fadeIn(const platform::ObjectRef& object, double speed, double delay = 0);
+platform::ObjectRef fadeOut(const platform::ObjectRef& object, double speed, double delay = 0);
+platform::ObjectRef fadeTo(const platform::ObjectRef& object, double alpha, double speed,
+                           double delay = 0);
+
+// Shows (alpha 255) or hides (alpha 0) the layer; see Decisions.
+void shown(const platform::ObjectRef& object, bool shown);
+
+// A sequence step that ends when the looping clip has finished the pass it is in (its
+// position starts again), or once the clip is gone:  seq.step(scenekit::passEnd(water)).
+Sequence::Step passEnd(platform::ObjectRef looping_clip);
+
+}  // namespace scenekit
