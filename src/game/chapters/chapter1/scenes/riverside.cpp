@@ -58,30 +58,30 @@ void Riverside::build() {
         riverside::playIntro(container());
     } else {
         obj("lamp_box_open")
-            ->setAlpha(lamp_box > number(step::lamp_box_remove_the_panel) ? 255 : 0);
+            ->setAlpha(lamp_box > number(step::lamp_box::remove_the_panel) ? 255 : 0);
         weather(*container());
     }
     const bool rope_there = number(var::zcs_ho_rope_taken) == 0;
     obj("rope")->setAlpha(rope_there ? 255 : 0);
     const double hatch = number(var::chapter1_hatch_states);
-    show("hatch_hole", hatch > number(step::hatch_pry_open_the_hatch));
+    show("hatch_hole", hatch > number(step::hatch::pry_open_the_hatch));
 
     using zoom_scene::genZoomSceneOpen;
     on(color::riverside_cabaret_sign,
        genZoomSceneOpen({.image = "zoomcabaretsign/zoom_cabaret_sign", .condition = rope_there},
                         zoom("zoomCabaretSign", riverside::cabaretSignBody), 720, 100));
     on(color::riverside_hatch, genZoomSceneOpen({.image = "zoomhatch/zoom_hatch",
-                                                 .condition = hatch != number(step::hatch_done)},
+                                                 .condition = hatch != number(step::hatch::done)},
                                                 zoom("zoomHatch", riverside::hatchBody), 850, 730));
     on(color::riverside_lamp_box,
        genZoomSceneOpen({.image = "zoomlampbox/zoom_lamp_box",
-                         .condition = lamp_box != number(step::lamp_box_done)},
+                         .condition = lamp_box != number(step::lamp_box::done)},
                         zoom("zoomLampBox", riverside::lampBoxBody), 320, 523));
-    const bool window_open = number(var::chapter1_window_states) != number(step::window_done);
+    const bool window_open = !state::window.at(step::window::done);
     on(color::riverside_window,
        genZoomSceneOpen({.image = "zoomwindow/zoom_window", .condition = window_open},
                         zoom("zoomWindow", riverside::windowBody), 890, 323));
-    if (number(var::kiosk_lady_scene_states) != number(step::kiosk_lady_done))
+    if (!state::kiosk_lady.at(step::kiosk_lady::done))
         on(color::riverside_kiosk_lady,
            genSwitch("RiversideDlgKioskLady", platform::tbl({{"cursor", "talk"}})));
     else
