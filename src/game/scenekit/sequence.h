@@ -58,6 +58,11 @@ public:
     Sequence& then(std::function<void()> step);
     // Writes the variable without a rebuild (the end rebuilds).
     Sequence& write(Var var, platform::Value value);
+    // Writes the step variable's step (its number now) without a rebuild.
+    template <class Machine>
+    Sequence& write(const StepVar<Machine>& var, StepOf<Machine> step) {
+        return write(var.var, number(step));
+    }
     Sequence& wait(double seconds);
     // Starts an animation or a video and waits for its end (see Decisions).
     Sequence& play(std::function<platform::ObjectRef()> start);

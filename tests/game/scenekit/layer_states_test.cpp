@@ -11,7 +11,13 @@
 
 namespace {
 
-using scenekit::LayerState;
+// A repair's machine: its typed steps, and its loaded numbers.
+struct Repair;
+using Step = scenekit::StepOf<Repair>;
+using LayerState = scenekit::LayerState<Repair>;
+constexpr Step kOpen{"repair", "open"}, kLidOff{"repair", "lid_off"}, kHoseOn{"repair", "hose_on"},
+    kPumped{"repair", "pumped"}, kDone{"repair", "done"};
+constexpr Step kLidOf{"repair", "lid_of"};  // misspelt: the loaded machine has no such step
 
 platform::Table repairSteps() {
     return platform::Table{{"open", 0},    {"lid_off", 1}, {"hose_on", 2},
@@ -19,8 +25,8 @@ platform::Table repairSteps() {
 }
 
 TEST(LayerStates, ALayerIsHiddenExactlyWithinItsRanges) {
-    const LayerState hose{"hose", {{"open", "hose_on"}, {"done", "done"}}};
-    const LayerState cap{"cap", {{"pumped", "pumped"}}};
+    const LayerState hose{"hose", {{kOpen, kHoseOn}, {kDone, kDone}}};
+    const LayerState cap{"cap", {{kPumped, kPumped}}};
     struct Case {
         const LayerState* layer;
         double value;
@@ -38,8 +44,8 @@ TEST(LayerStates, ALayerIsHiddenExactlyWithinItsRanges) {
 
 TEST(LayerStates, AnUnknownStepOrABackwardRangeNamesTheLayer) {
     const platform::Table steps = repairSteps();
-    const LayerState misspelt{"lid", {{"open", "lid_of"}}};
-    const LayerState backward{"screws", {{"pumped", "lid_off"}}};
+    const LayerState misspelt{"lid", {{kOpen, kLidOf}}};
+    const LayerState backward{"screws", {{kPumped, kLidOff}}};
     for (const LayerState* layer : {&misspelt, &backward}) {
         try {
             scenekit::layerHidden(*layer, steps, 0);

@@ -97,14 +97,6 @@ GuidedAnswer zoom(scenekit::Color opener, const char* zoom_image, std::optional<
         std::string(inside.hex));
 }
 
-bool isZero(scenekit::Var var) {
-    return scenekit::number(var) == 0;
-}
-
-bool at(scenekit::Var var, scenekit::Step step) {
-    return scenekit::number(var) == scenekit::number(step);
-}
-
 std::optional<std::string> firstHeld(std::initializer_list<const char*> items) {
     for (const char* item : items)
         if (game::platform().inventory.has(item)) return item;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/gameplay/hint_content.h"
-#include "game/scenekit/names.h"
+#include "game/scenekit/story.h"
 
 namespace chapter1 {
 
@@ -44,8 +44,6 @@ hint::GuidedAnswer zoom(scenekit::Color opener, const char* zoom_image,
                         std::optional<std::string> item, scenekit::Color inside);
 
 // --- What the tests read ---
-bool isZero(scenekit::Var var);
-bool at(scenekit::Var var, scenekit::Step step);
 // The first of the items that the inventory holds.
 std::optional<std::string> firstHeld(std::initializer_list<const char*> items);
 // Whether the player stands on the back alley, and whether its view is panned up there.

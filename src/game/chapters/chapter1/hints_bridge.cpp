@@ -15,9 +15,10 @@ constexpr const char* kDogCage = "zoomdogcage/zoom_dog_cage";
 constexpr const char* kDog = "zoomdog/zoom_dog";
 
 // The girl at the step, pointed at with the item she waits for (none for a talk).
-hint::GuidedTest girlAt(const char* name, scenekit::Step step, const char* item) {
+hint::GuidedTest girlAt(const char* name, scenekit::StepOf<step::girl::Machine> step,
+                        const char* item) {
     return {name, [step, item]() -> Answer {
-                if (!at(var::girl_scene_states, step)) return std::nullopt;
+                if (!state::girl.at(step)) return std::nullopt;
                 return item ? spark(color::u_girl, item) : spark(color::u_girl);
             }};
 }
@@ -25,77 +26,77 @@ hint::GuidedTest girlAt(const char* name, scenekit::Step step, const char* item)
 // A hidden object under the bridge, walked to from elsewhere.
 hint::GuidedTest underbridgeFind(const char* name, scenekit::Var taken) {
     return {name, [taken]() -> Answer {
-                if (!isZero(taken)) return std::nullopt;
+                if (number(taken) != 0) return std::nullopt;
                 return walk("Underbridge");
             }};
 }
 
 Answer GH_TakeSashasEarrings() {
-    if (!isZero(var::ho_sashas_earring_taken)) return std::nullopt;
+    if (number(var::ho_sashas_earring_taken) != 0) return std::nullopt;
     return walk("MurderSceneDeadBody");
 }
 
 Answer GH_TalkToKioskLadyAndPlayMinigame() {
-    if (!at(var::kiosk_lady_scene_states, step::kiosk_lady_play_the_minigame)) return std::nullopt;
+    if (!state::kiosk_lady.at(step::kiosk_lady::play_the_minigame)) return std::nullopt;
     return spark(color::riverside_kiosk_lady);
 }
 
 Answer GH_FindSandwitchForLittleGirl() {
-    if (!isZero(var::ho_cheese_sandwich_taken)) return std::nullopt;
-    if (at(var::murder_scene_police_bag_lunch_states, step::lunch_open_the_lunch_box))
+    if (number(var::ho_cheese_sandwich_taken) != 0) return std::nullopt;
+    if (state::zoom_police_bag_lunch_box.at(step::zoom_police_bag_lunch_box::open_the_lunch_box))
         return zoom(color::ms_police_bag, kPoliceBag, std::nullopt, color::police_bag_lunch_box);
-    if (at(var::murder_scene_police_bag_lunch_states, step::lunch_take_cheese_sandwich))
+    if (state::zoom_police_bag_lunch_box.at(step::zoom_police_bag_lunch_box::take_cheese_sandwich))
         return spark(color::ms_police_bag);
     return std::nullopt;
 }
 
 Answer GH_FishForLittleGirl() {
-    if (!at(var::fishing_scene_states, step::fishing_play_minigame)) return std::nullopt;
+    if (!state::fishing.at(step::fishing::play_minigame)) return std::nullopt;
     return zoom(color::u_fishing_spot, kFishing, std::nullopt, color::uzf_bucket);
 }
 
 Answer GH_PlaceFishInBucketAndTakeBucket() {
-    if (at(var::fishing_scene_states, step::fishing_place_fish))
+    if (state::fishing.at(step::fishing::place_fish_in_bucket))
         return zoom(color::u_fishing_spot, kFishing, "fish", color::uzf_bucket);
-    if (at(var::fishing_scene_states, step::fishing_pick_up_bucket))
+    if (state::fishing.at(step::fishing::pick_up_bucket_with_fish))
         return zoom(color::u_fishing_spot, kFishing, std::nullopt, color::uzf_bucket);
     return std::nullopt;
 }
 
 Answer GH_FindAndTakeWoolBall() {
-    if (!isZero(var::baztc_ho_wool_ball_taken)) return std::nullopt;
+    if (number(var::baztc_ho_wool_ball_taken) != 0) return std::nullopt;
     return onGround([] {
-        if (isZero(var::baztc_lid_removed))
+        if (number(var::baztc_lid_removed) == 0)
             return zoom(color::ba_trash_can, kTrashCan, std::nullopt, color::baztc_trash_can);
         return spark(color::ba_trash_can);
     });
 }
 
 Answer GH_GiveWoolBallToCatAndTakeHairpin() {
-    if (!isZero(var::u_ho_hairpin_taken)) return std::nullopt;
-    if (at(var::cat_scene_states, step::cat_give_yarn))
+    if (number(var::u_ho_hairpin_taken) != 0) return std::nullopt;
+    if (state::cat.at(step::cat::give_yarn_to_kitty))
         return zoom(color::u_cat, kCat, "wool_ball", color::uzc_cat);
     return spark(color::u_cat);
 }
 
 Answer GH_UseSmallKeyOnDogCageAndTakeBone() {
-    if (!isZero(var::ho_bone_taken)) return std::nullopt;
-    if (at(var::murder_scene_dog_cage_states, step::cage_use_key_to_unlock))
+    if (number(var::ho_bone_taken) != 0) return std::nullopt;
+    if (state::zoom_dog_cage.at(step::zoom_dog_cage::use_key_to_unlock))
         return zoom(color::ms_dog_cage, kDogCage, "small_key", color::dog_cage_padlock);
-    if (at(var::murder_scene_dog_cage_states, step::cage_open_dog_cage))
+    if (state::zoom_dog_cage.at(step::zoom_dog_cage::open_dog_cage))
         return zoom(color::ms_dog_cage, kDogCage, std::nullopt, color::dog_cage_padlock);
     return spark(color::ms_dog_cage);
 }
 
 Answer GH_GiveBoneToDog() {
-    if (!isZero(var::backalley_dog_got_bone)) return std::nullopt;
+    if (number(var::backalley_dog_got_bone) != 0) return std::nullopt;
     return onGround([] { return zoom(color::ba_gate, kDog, "bone", color::bazd_dog); });
 }
 
 Answer GH_UnlockAndOpenGateOnBackAlley() {
-    if (!isZero(var::backalley_gate_opened)) return std::nullopt;
+    if (number(var::backalley_gate_opened) != 0) return std::nullopt;
     return onGround([] {
-        if (isZero(var::backalley_hairpin_used))
+        if (number(var::backalley_hairpin_used) == 0)
             return zoom(color::ba_gate, kDog, "hairpin", color::bazd_lock);
         return zoom(color::ba_gate, kDog, std::nullopt, color::bazd_lock);
     });
@@ -106,14 +107,16 @@ Answer GH_UnlockAndOpenGateOnBackAlley() {
 std::vector<hint::GuidedTest> bridgeTests() {
     return {
         {"GH_TakeSashasEarrings", GH_TakeSashasEarrings},
-        girlAt("GH_TalkToLittleGirlForFishBait", step::girl_initial_talk, nullptr),
+        girlAt("GH_TalkToLittleGirlForFishBait", step::girl::initial_talk_with_girl, nullptr),
         {"GH_TalkToKioskLadyAndPlayMinigame", GH_TalkToKioskLadyAndPlayMinigame},
-        girlAt("GH_GiveBaitToLittleGirl", step::girl_give_bait, "bait"),
+        girlAt("GH_GiveBaitToLittleGirl", step::girl::give_bait_to_girl, "bait"),
         {"GH_FindSandwitchForLittleGirl", GH_FindSandwitchForLittleGirl},
-        girlAt("GH_GiveSandwitchToLittleGirl", step::girl_give_sandwich, "cheese_sandwich"),
+        girlAt("GH_GiveSandwitchToLittleGirl", step::girl::give_sandwich_to_girl,
+               "cheese_sandwich"),
         {"GH_FishForLittleGirl", GH_FishForLittleGirl},
         {"GH_PlaceFishInBucketAndTakeBucket", GH_PlaceFishInBucketAndTakeBucket},
-        girlAt("GH_GiveBucketOfFishToLittleGirl", step::girl_give_fish, "bucket_with_fish"),
+        girlAt("GH_GiveBucketOfFishToLittleGirl", step::girl::give_fish_to_girl,
+               "bucket_with_fish"),
         underbridgeFind("GH_TakeCrowbarUnderbridge", var::u_ho_crowbar_taken),
         underbridgeFind("GH_TakeMotorGreaseUnderbridge", var::u_ho_motor_grease_taken),
         {"GH_FindAndTakeWoolBall", GH_FindAndTakeWoolBall},

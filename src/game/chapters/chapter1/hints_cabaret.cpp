@@ -21,9 +21,10 @@ constexpr const char* kMakeupTable = "zoommakeuptable/zoom_makeup_table";
 constexpr const char* kBalcony = "zoombalcony/zoom_balcony";
 constexpr const char* kOfficeDoor = "zoomofficedoor/zoom_office_door";
 
-hint::GuidedTest dancerAt(const char* name, scenekit::Step step, const char* item) {
+hint::GuidedTest dancerAt(const char* name, scenekit::StepOf<step::dancer::Machine> step,
+                          const char* item) {
     return {name, [step, item]() -> Answer {
-                if (!at(var::dancer_states, step)) return std::nullopt;
+                if (!state::dancer.at(step)) return std::nullopt;
                 return item ? spark(color::dressing_room_dancer, item)
                             : spark(color::dressing_room_dancer);
             }};
@@ -31,7 +32,7 @@ hint::GuidedTest dancerAt(const char* name, scenekit::Step step, const char* ite
 
 hint::GuidedTest stageVisit(const char* name, scenekit::Var var) {
     return {name, [var]() -> Answer {
-                if (!isZero(var)) return std::nullopt;
+                if (number(var) != 0) return std::nullopt;
                 return walk("Stage");
             }};
 }
@@ -39,7 +40,7 @@ hint::GuidedTest stageVisit(const char* name, scenekit::Var var) {
 // Up on the balcony, sparkles at the balcony itself (its close-up opens there).
 hint::GuidedTest balconyFind(const char* name, scenekit::Var taken) {
     return {name, [taken]() -> Answer {
-                if (!isZero(taken)) return std::nullopt;
+                if (number(taken) != 0) return std::nullopt;
                 return onBalcony(color::ba_ladder, [] { return spark(color::ba_balcony); });
             }};
 }
@@ -56,35 +57,34 @@ hint::GuidedAnswer sparkAtCodeNote() {
 }
 
 Answer GH_TakeDrawerKeyFromMakeupTable() {
-    if (!isZero(var::dr_ho_drawer_key_taken)) return std::nullopt;
+    if (number(var::dr_ho_drawer_key_taken) != 0) return std::nullopt;
     return spark(color::dressing_room_makeup_table);
 }
 
 Answer GH_UnlockTableDrawer() {
-    if (!at(var::table_drawer_scene_states, step::unlock_the_drawer)) return std::nullopt;
+    if (!state::table_drawer.at(step::table_drawer::unlock_the_drawer)) return std::nullopt;
     return zoom(color::dressing_room_drawer, kTableDrawer, "makeup_drawer_key",
                 color::table_drawer_lock);
 }
 
 Answer GH_TakeMagnetAndSmallGearFromTableDrawer() {
-    if (!isZero(var::dr_ho_small_gear_taken) && !isZero(var::dr_ho_magnet_taken))
+    if (number(var::dr_ho_small_gear_taken) != 0 && number(var::dr_ho_magnet_taken) != 0)
         return std::nullopt;
     return spark(color::dressing_room_drawer);
 }
 
 Answer GH_TakeRopeDownFromCabaretSign() {
-    if (!isZero(var::zcs_ho_rope_taken)) return std::nullopt;
+    if (number(var::zcs_ho_rope_taken) != 0) return std::nullopt;
     return spark(color::riverside_cabaret_sign);
 }
 
 Answer GH_UseCrowbarToOpenHatchAndFishForCoin() {
-    if (at(var::chapter1_hatch_states, step::hatch_done)) return std::nullopt;
-    if (isZero(var::chapter1_hatch_coin_dropped))
+    if (state::hatch.at(step::hatch::done)) return std::nullopt;
+    if (number(var::chapter1_hatch_coin_dropped) == 0)
         return zoom(color::riverside_hatch, kHatch, std::nullopt, color::hatch_lid);
-    if (at(var::chapter1_hatch_states, step::hatch_pry_open_the_hatch))
+    if (state::hatch.at(step::hatch::pry_open_the_hatch))
         return zoom(color::riverside_hatch, kHatch, "crowbar", color::hatch_lid);
-    if (!at(var::chapter1_hatch_states, step::hatch_finish_combiner_to_fish_earring))
-        return std::nullopt;
+    if (!state::hatch.at(step::hatch::finish_combiner_to_fish_earring)) return std::nullopt;
     // The combiner waits for the rope and the magnet: quiet while neither is held.
     std::optional<std::string> held = firstHeld({"rope", "magnet"});
     if (!held) return std::nullopt;
@@ -92,68 +92,67 @@ Answer GH_UseCrowbarToOpenHatchAndFishForCoin() {
 }
 
 Answer GH_BuyLipstickFromKioskLady() {
-    if (!at(var::kiosk_lady_scene_states, step::kiosk_lady_talk_to_lady_to_get_lipstick))
-        return std::nullopt;
+    if (!state::kiosk_lady.at(step::kiosk_lady::talk_to_lady_to_get_lipstick)) return std::nullopt;
     return spark(color::kiosk_lady_counter, "coin");
 }
 
 Answer GH_TakeFlowersFromRiversideWindow() {
-    if (!at(var::chapter1_window_states, step::window_cut_the_flower)) return std::nullopt;
+    if (!state::window.at(step::window::cut_the_flower)) return std::nullopt;
     return zoom(color::riverside_window, kWindow, std::nullopt, color::window_flowers);
 }
 
 Answer GH_GiveFlowersToHenry() {
-    if (!isZero(var::flowers_given_to_henry)) return std::nullopt;
+    if (number(var::flowers_given_to_henry) != 0) return std::nullopt;
     return spark(color::stage_henry, "flowers");
 }
 
 Answer GH_PlaceFlowersAndTakeWrench() {
-    if (isZero(var::vase_flowers_placed))
+    if (number(var::vase_flowers_placed) == 0)
         return zoom(color::stage_vase, kVase, "flowers", color::vase_opening);
-    if (isZero(var::s_ho_wrench_taken)) return spark(color::stage_vase);
+    if (number(var::s_ho_wrench_taken) == 0) return spark(color::stage_vase);
     return std::nullopt;
 }
 
 Answer GH_TakeBottleFromBar() {
-    if (!isZero(var::s_ho_bottle_taken)) return std::nullopt;
+    if (number(var::s_ho_bottle_taken) != 0) return std::nullopt;
     return spark(color::stage_bar);
 }
 
 Answer GH_PlaceBottleOnTableAndPour() {
-    if (!isZero(var::policeman_bottle_used)) return std::nullopt;
-    if (isZero(var::policeman_bottle_placed))
+    if (number(var::policeman_bottle_used) != 0) return std::nullopt;
+    if (number(var::policeman_bottle_placed) == 0)
         return zoom(color::stage_policeman, kPoliceman, "bottle", color::policeman_table);
     return zoom(color::stage_policeman, kPoliceman, std::nullopt, color::policeman_table);
 }
 
 Answer GH_TakeNoteFromPoliceOfficerTable() {
-    if (!isZero(var::policeman_code_taken)) return std::nullopt;
+    if (number(var::policeman_code_taken) != 0) return std::nullopt;
     if (zoom_scene::activeZoomScene() == kPoliceman) return sparkAtCodeNote();
     return spark(color::stage_policeman);
 }
 
 Answer GH_OpenPolicBagOnMurderScene() {
-    if (!isZero(var::murder_scene_minigame_solved)) return std::nullopt;
+    if (number(var::murder_scene_minigame_solved) != 0) return std::nullopt;
     return zoom(color::ms_police_bag, kPoliceBag, std::nullopt, color::police_bag_lock);
 }
 
 Answer GH_TakePoliceBatonAndScrewdriver() {
-    if (!isZero(var::ho_screwdriver_taken) && !isZero(var::ho_police_club_taken))
+    if (number(var::ho_screwdriver_taken) != 0 && number(var::ho_police_club_taken) != 0)
         return std::nullopt;
     return spark(color::ms_police_bag);
 }
 
 Answer GH_PlaceLadderOnBackAlleyBalcony() {
-    if (!isZero(var::backalley_ladder_placed)) return std::nullopt;
+    if (number(var::backalley_ladder_placed) != 0) return std::nullopt;
     return onBalcony(color::ba_pan_up, [] { return spark(color::ba_balcony, "ladder"); });
 }
 
 Answer GH_OpenBoxAndPlaceGearsToGetElephantSymbol() {
-    if (!isZero(var::dr_ho_elephant_symbol_taken)) return std::nullopt;
-    if (at(var::makeout_table_scene_states, step::open_music_box_slot))
+    if (number(var::dr_ho_elephant_symbol_taken) != 0) return std::nullopt;
+    if (state::makeout_table.at(step::makeout_table::open_music_box_slot))
         return zoom(color::dressing_room_makeup_table, kMakeupTable, std::nullopt,
                     color::makeup_table_top_drawer);
-    if (!at(var::makeout_table_scene_states, step::finish_the_combiner))
+    if (!state::makeout_table.at(step::makeout_table::finish_the_combiner))
         return spark(color::dressing_room_makeup_table);
     // The combiner waits for both gears: quiet while neither is held.
     std::optional<std::string> held = firstHeld({"large_gear", "small_gear"});
@@ -163,19 +162,19 @@ Answer GH_OpenBoxAndPlaceGearsToGetElephantSymbol() {
 }
 
 Answer GH_UseBatonAndPlaceSymbolToPlayMinigame() {
-    if (!isZero(var::back_alley_02_minigame_solved)) return std::nullopt;
+    if (number(var::back_alley_02_minigame_solved) != 0) return std::nullopt;
     return onBalcony(color::ba_ladder, [] {
-        if (isZero(var::bazb_ho_large_gear_taken)) return spark(color::ba_balcony);
-        if (isZero(var::bazb_planks_removed))
+        if (number(var::bazb_ho_large_gear_taken) == 0) return spark(color::ba_balcony);
+        if (number(var::bazb_planks_removed) == 0)
             return zoom(color::ba_balcony, kBalcony, "police_club", color::bazb_balcony);
-        if (isZero(var::bazb_symbol_placed))
+        if (number(var::bazb_symbol_placed) == 0)
             return zoom(color::ba_balcony, kBalcony, "elephant_symbol", color::bazb_balcony);
         return zoom(color::ba_balcony, kBalcony, std::nullopt, color::bazb_balcony);
     });
 }
 
 Answer GH_UnlockHenrysOffice() {
-    if (!isZero(var::unlocked_henrys_office)) return std::nullopt;
+    if (number(var::unlocked_henrys_office) != 0) return std::nullopt;
     return zoom(color::stage_office_door, kOfficeDoor, "henrys_office_key",
                 color::office_door_lock);
 }
@@ -184,14 +183,15 @@ Answer GH_UnlockHenrysOffice() {
 
 std::vector<hint::GuidedTest> cabaretTests() {
     return {
-        dancerAt("GH_TalkToDancerInDressingRoom", step::initial_talk_with_dancer, nullptr),
+        dancerAt("GH_TalkToDancerInDressingRoom", step::dancer::initial_talk_with_dancer, nullptr),
         {"GH_TakeDrawerKeyFromMakeupTable", GH_TakeDrawerKeyFromMakeupTable},
         {"GH_UnlockTableDrawer", GH_UnlockTableDrawer},
         {"GH_TakeMagnetAndSmallGearFromTableDrawer", GH_TakeMagnetAndSmallGearFromTableDrawer},
         {"GH_TakeRopeDownFromCabaretSign", GH_TakeRopeDownFromCabaretSign},
         {"GH_UseCrowbarToOpenHatchAndFishForCoin", GH_UseCrowbarToOpenHatchAndFishForCoin},
         {"GH_BuyLipstickFromKioskLady", GH_BuyLipstickFromKioskLady},
-        dancerAt("GH_GiveLipstickToDancer", step::give_lipstick_to_dancer, "dark_red_lipstick"),
+        dancerAt("GH_GiveLipstickToDancer", step::dancer::give_lipstick_to_dancer,
+                 "dark_red_lipstick"),
         stageVisit("GH_TalkToHenryOnStage", var::stage_scene_state),
         stageVisit("GH_TakeLadderFromStage", var::s_ho_ladder_taken),
         {"GH_TakeFlowersFromRiversideWindow", GH_TakeFlowersFromRiversideWindow},
@@ -207,8 +207,8 @@ std::vector<hint::GuidedTest> cabaretTests() {
         {"GH_OpenBoxAndPlaceGearsToGetElephantSymbol", GH_OpenBoxAndPlaceGearsToGetElephantSymbol},
         {"GH_UseBatonAndPlaceSymbolToPlayMinigame", GH_UseBatonAndPlaceSymbolToPlayMinigame},
         balconyFind("GH_TakeLuckyCharmFromBalconyChest", var::bazb_ho_lucky_charm_taken),
-        dancerAt("GH_GiveLuckCharmToDancerForHenryOfficeKey", step::give_lucky_charm_to_dancer,
-                 "lucky_charm"),
+        dancerAt("GH_GiveLuckCharmToDancerForHenryOfficeKey",
+                 step::dancer::give_lucky_charm_to_dancer, "lucky_charm"),
         {"GH_UnlockHenrysOffice", GH_UnlockHenrysOffice},
     };
 }

@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kLampBox = "zoomlampbox/zoom_lamp_box";
 constexpr const char* kMotorboat = "zoommotorboat/zoom_motorboat";
 
-bool boatAt(scenekit::Step step) {
-    return at(var::murder_scene_motorboat_states, step);
+bool boatAt(scenekit::StepOf<step::zoom_motorboat::Machine> step) {
+    return state::zoom_motorboat.at(step);
 }
 
 hint::GuidedAnswer motorboat(std::optional<std::string> item, scenekit::Color inside) {
@@ -19,65 +19,65 @@ hint::GuidedAnswer motorboat(std::optional<std::string> item, scenekit::Color in
 }
 
 Answer GH_TalkToRitaAndHenryInHenrysOffice() {
-    if (!at(var::henrys_office_rita_states, step::initial_talk_with_rita)) return std::nullopt;
+    if (!state::rita.at(step::rita::initial_talk_with_rita)) return std::nullopt;
     return walk("HenrysOffice");
 }
 
 Answer GH_GiveSashasEarringsToHenry() {
-    if (!at(var::henrys_office_henry_states, step::bribe_henry_with_earrings)) return std::nullopt;
+    if (!state::henry.at(step::henry::bribe_henry_with_earrings)) return std::nullopt;
     return spark(color::office_henry, "sashas_earrings");
 }
 
 Answer GH_TakeFuelCanister() {
-    if (!isZero(var::ho_fuel_canister_taken)) return std::nullopt;
+    if (number(var::ho_fuel_canister_taken) != 0) return std::nullopt;
     return walk("HenrysOffice");
 }
 
 Answer GH_TalkToRitaAgainToRecieveLetter() {
-    if (!at(var::henrys_office_rita_states, step::talk_again_after_henry)) return std::nullopt;
+    if (!state::rita.at(step::rita::talk_again_after_henry)) return std::nullopt;
     return spark(color::office_rita);
 }
 
 Answer GH_GreasUnscrewAndOpenElephantDoorToTakeLeash() {
-    if (!isZero(var::rszlb_ho_dog_leash_noose_taken)) return std::nullopt;
-    const scenekit::Var box = var::chapter1_lamp_box_states;
-    if (at(box, step::lamp_box_use_motor_grease))
+    if (number(var::rszlb_ho_dog_leash_noose_taken) != 0) return std::nullopt;
+    if (state::lamp_box.at(step::lamp_box::use_motor_grease))
         return zoom(color::riverside_lamp_box, kLampBox, "motor_grease", color::lamp_box_panel);
-    if (at(box, step::lamp_box_use_wrench))
+    if (state::lamp_box.at(step::lamp_box::use_wrench))
         return zoom(color::riverside_lamp_box, kLampBox, "wrench", color::lamp_box_panel);
-    if (at(box, step::lamp_box_remove_the_panel))
+    if (state::lamp_box.at(step::lamp_box::remove_the_panel))
         return zoom(color::riverside_lamp_box, kLampBox, std::nullopt, color::lamp_box_panel);
     return spark(color::riverside_lamp_box);
 }
 
 Answer GH_CheckEngineForFuel() {
-    if (!isZero(var::ms_motorboat_try_start_engine)) return std::nullopt;
+    if (number(var::ms_motorboat_try_start_engine) != 0) return std::nullopt;
     return motorboat(std::nullopt, color::motorboat_engine);
 }
 
 Answer GH_UnscrewMotorLidWithScrewdriver() {
-    if (!boatAt(step::boat_open_the_motor)) return std::nullopt;
+    if (!boatAt(step::zoom_motorboat::open_the_motor_with_screwdriver)) return std::nullopt;
     return motorboat("screwdriver_1", color::motorboat_engine);
 }
 
 Answer GH_OpenMotorLidAndConnectHose() {
-    if (!boatAt(step::boat_remove_the_lid) && !boatAt(step::boat_connect_regular_hose))
+    if (!boatAt(step::zoom_motorboat::remove_the_lid) &&
+        !boatAt(step::zoom_motorboat::connect_regular_hose_to_motor))
         return std::nullopt;
     return motorboat(std::nullopt, color::motorboat_engine);
 }
 
 Answer GH_PlaceFuelCanister() {
-    if (!boatAt(step::boat_place_fuel_canister)) return std::nullopt;
+    if (!boatAt(step::zoom_motorboat::place_fuel_canister)) return std::nullopt;
     return motorboat("fuel_canister", color::motorboat_handle);
 }
 
 Answer GH_PlaceAndConnectHose() {
-    if (!boatAt(step::boat_plug_fuel_hose)) return std::nullopt;
+    if (!boatAt(step::zoom_motorboat::plug_fuel_hose_to_canister)) return std::nullopt;
     return motorboat(std::nullopt, color::motorboat_handle);
 }
 
 Answer GH_TurnTheHandle() {
-    if (!boatAt(step::boat_turn_engine_handle)) return std::nullopt;
+    if (!boatAt(step::zoom_motorboat::turn_engine_handle)) return std::nullopt;
     return motorboat(std::nullopt, color::motorboat_handle);
 }
 

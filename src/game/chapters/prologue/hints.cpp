@@ -9,18 +9,6 @@ namespace prologue {
 
 namespace hints {
 
-int now(scenekit::Var var) {
-    return static_cast<int>(scenekit::number(var));
-}
-
-bool is(scenekit::Var var, scenekit::Step step) {
-    return now(var) == scenekit::number(step);
-}
-
-bool notTaken(scenekit::Var flag) {
-    return now(flag) == 0;
-}
-
 bool holds(const char* item) {
     return game::platform().inventory.has(item);
 }

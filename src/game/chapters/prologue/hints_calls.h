@@ -1,23 +1,19 @@
 #pragma once
-// What the prologue's objective tests share: reading a holder against its steps, and the
-// guided calls in the short forms the tests are written in.
+// What the prologue's objective tests share: the guided calls in the short forms the tests
+// are written in.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/gameplay/hint_content.h"
-#include "game/scenekit/names.h"
+#include "game/scenekit/story.h"
 
 namespace prologue::hints {
 
 using Answer = std::optional<hint::GuidedAnswer>;
 
-// The holder's value, and whether it stands at the step.
-int now(scenekit::Var var);
-bool is(scenekit::Var var, scenekit::Step step);
-bool notTaken(scenekit::Var flag);  // a hidden object's flag still 0
-bool holds(const char* item);       // the item is in the inventory
+bool holds(const char* item);  // the item is in the inventory
 
 // A walk arrow toward the scene (0 when there already or no route leads there).
 hint::GuidedAnswer walk(const char* scene);

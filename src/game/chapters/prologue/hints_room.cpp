@@ -61,32 +61,37 @@ std::vector<GuidedTest> canvasTests() {
     return {
         {"GH_OpenCanvasPaintBox",
          []() -> Answer {
-             if (!is(var::paint_box_states, step::paint_box_open_top)) return std::nullopt;
+             if (!state::paint_box.at(step::paint_box::open_top_suitcase_part)) return std::nullopt;
              return zoom(kCanvas, kCanvasPaintBox, std::nullopt, "C83695", "021376");
          }},
         {"GH_TakeYellowPaintAndBrush",
          []() -> Answer {
-             if (!notTaken(var::yellow_paint_tube_taken) && !notTaken(var::brush_taken))
+             if (number(var::trc_ho_yellow_paint_tube_taken) != 0 &&
+                 number(var::trc_ho_brush_taken) != 0)
                  return std::nullopt;
              return sparkles(kCanvas, "1B23A9");
          }},
         {"GH_OpenCanvasPaintboxDrawerAndTakeBluePaint",
          []() -> Answer {
-             if (!notTaken(var::blue_paint_tube_taken)) return std::nullopt;
-             if (is(var::paint_box_states, step::paint_box_open_bottom))
+             if (number(var::trc_ho_blue_paint_tube_taken) != 0) return std::nullopt;
+             if (state::paint_box.at(step::paint_box::open_bottom_suitcase_part))
                  return zoom(kCanvas, kCanvasPaintBox, std::nullopt, "1B23A9", "F88ED3");
              return sparkles(kCanvas, "1B23A9");
          }},
         {"GH_PlaceItemsInPaletteCombiner",
          []() -> Answer {
-             if (!is(var::canvas_states, step::canvas_place_items)) return std::nullopt;
+             if (!state::tutorial_room_canvas.at(
+                     step::tutorial_room_canvas::place_items_in_combiner))
+                 return std::nullopt;
              const std::optional<std::string> item = firstPaletteItem();
              if (!item) return std::nullopt;
              return sparkles(kCanvas, "80C41A", item);
          }},
         {"GH_UseBrushAndPlayBrushVideo",
          []() -> Answer {
-             if (!is(var::canvas_states, step::canvas_brush_video)) return std::nullopt;
+             if (!state::tutorial_room_canvas.at(
+                     step::tutorial_room_canvas::play_the_brush_paint_video))
+                 return std::nullopt;
              return sparkles(kCanvas, "80C41A", "brush");
          }},
     };
@@ -96,20 +101,17 @@ std::vector<GuidedTest> roomStoryTests() {
     return {
         {"GH_LookThroughSpyglass",
          []() -> Answer {
-             if (!is(var::tutorial_room_zoom_police_man, step::police_man_open_spyglass))
-                 return std::nullopt;
+             if (!state::zoomPoliceMan.at(step::zoomPoliceMan::open_spyglass)) return std::nullopt;
              return zoom(kRoom, kSpyglass, std::nullopt, "2554E5", "6F8128");
          }},
         {"GH_RemoveCanvasFromPainting",
          []() -> Answer {
-             if (!is(var::tutorial_room_canvas_states, step::canvas_remove_canvas))
-                 return std::nullopt;
+             if (!state::canvas.at(step::canvas::remove_canvas)) return std::nullopt;
              return sparkles(kRoom, "25CDE5");
          }},
         {"GH_TakeLetterFromTheElephantMan",
          []() -> Answer {
-             if (!is(var::tutorial_room_canvas_states, step::canvas_take_letter))
-                 return std::nullopt;
+             if (!state::canvas.at(step::canvas::take_letter)) return std::nullopt;
              return hint::guideToObjective(kRoom, [] {
                  const platform::Point letter = centreOf("note_from_the_man");
                  return GuidedAnswer{hint::shootSparklesTo({.x = letter.x, .y = letter.y})};
@@ -117,12 +119,12 @@ std::vector<GuidedTest> roomStoryTests() {
          }},
         {"GH_TakeBrassStar",
          []() -> Answer {
-             if (!notTaken(var::ho_small_brass_star_taken)) return std::nullopt;
+             if (number(var::ho_small_brass_star_taken) != 0) return std::nullopt;
              return walk(kRoom);
          }},
         {"GH_PlaceChairOnDoor",
          []() -> Answer {
-             if (!is(var::tutorial_room_scene_states, step::room_chair_snapped_to_door))
+             if (!state::tutorial_room.at(step::tutorial_room::chair_snapped_to_door))
                  return std::nullopt;
              return chairToDoor();
          }},
@@ -133,42 +135,41 @@ std::vector<GuidedTest> roomFurnitureTests() {
     return {
         {"GH_OpenWardrobeDoorAndTakeItems",
          []() -> Answer {
-             if (!notTaken(var::ho_bed_sheets_taken_2) && !notTaken(var::ho_drawer_key_taken))
+             if (number(var::ho_bed_sheets_taken_2) != 0 && number(var::ho_drawer_key_taken) != 0)
                  return std::nullopt;
-             const scenekit::Var wardrobe = var::tutorial_room_zoom_wardrobe;
-             if (is(wardrobe, step::wardrobe_place_star_to_unlock))
+             if (state::zoomWardrobe.at(step::zoomWardrobe::place_star_to_unlock))
                  return zoom(kRoom, kWardrobe, "small_brass_star", "25E5A7", "1B2CC2");
-             if (is(wardrobe, step::wardrobe_open_wardrobe))
+             if (state::zoomWardrobe.at(step::zoomWardrobe::open_wardrobe))
                  return zoom(kRoom, kWardrobe, std::nullopt, "25E5A7", "1B2CC2");
-             if (is(wardrobe, step::wardrobe_pick_up_items)) return sparkles(kRoom, "25E5A7");
+             if (state::zoomWardrobe.at(step::zoomWardrobe::pick_up_items))
+                 return sparkles(kRoom, "25E5A7");
              return std::nullopt;
          }},
         {"GH_TurnOnDrawerLampOn",
          []() -> Answer {
-             if (!is(var::tutorial_room_zoom_drawer, step::drawer_turn_lamp_on))
-                 return std::nullopt;
+             if (!state::zoomDrawer.at(step::zoomDrawer::turn_lamp_on)) return std::nullopt;
              return sparkles(kRoom, "C29B1B");
          }},
         {"GH_UnlockDrawerAndTakeItems",
          []() -> Answer {
-             if (!notTaken(var::ho_sashas_necklace_taken)) return std::nullopt;
-             const scenekit::Var drawer = var::tutorial_room_zoom_drawer;
-             if (is(drawer, step::drawer_unlock_the_drawer))
+             if (number(var::ho_sashas_necklace_taken) != 0) return std::nullopt;
+             if (state::zoomDrawer.at(step::zoomDrawer::unlock_the_drawer))
                  return zoom(kRoom, kDrawer, "drawer_key", "C29B1B", "258CE5");
-             if (is(drawer, step::drawer_open_the_drawer))
+             if (state::zoomDrawer.at(step::zoomDrawer::open_the_drawer))
                  return zoom(kRoom, kDrawer, std::nullopt, "C29B1B", "258CE5");
-             if (is(drawer, step::drawer_take_items)) return sparkles(kRoom, "C29B1B");
+             if (state::zoomDrawer.at(step::zoomDrawer::take_items))
+                 return sparkles(kRoom, "C29B1B");
              return std::nullopt;
          }},
         {"GH_OpenPaintBoxAndTakeChisel",
          []() -> Answer {
-             if (!notTaken(var::ho_chisel_taken)) return std::nullopt;
-             const scenekit::Var box = var::tutorial_room_zoom_paint_box;
-             if (is(box, step::paint_box_open_paint_box))
+             if (number(var::ho_chisel_taken) != 0) return std::nullopt;
+             if (state::zoomPaintBox.at(step::zoomPaintBox::open_paint_box))
                  return zoom(kRoom, kRoomPaintBox, std::nullopt, "9E0CBA", "285881");
-             if (is(box, step::paint_box_open_drawer))
+             if (state::zoomPaintBox.at(step::zoomPaintBox::open_drawer))
                  return zoom(kRoom, kRoomPaintBox, std::nullopt, "9E0CBA", "201DD1");
-             if (is(box, step::paint_box_take_chisel)) return sparkles(kRoom, "9E0CBA");
+             if (state::zoomPaintBox.at(step::zoomPaintBox::take_chisel))
+                 return sparkles(kRoom, "9E0CBA");
              return std::nullopt;
          }},
     };
@@ -183,26 +184,26 @@ std::vector<GuidedTest> roomEscapeTests() {
     return {
         {"GH_UseChiselAndOpenTheWindow",
          []() -> Answer {
-             const scenekit::Var window = var::tutorial_room_zoom_window;
-             if (is(window, step::window_use_chisel_to_unstuck_window))
+             if (state::zoomWindow.at(step::zoomWindow::use_chisel_to_unstuck_window))
                  return zoom(kRoom, kWindow, "chisel_1", "1B7BC2", "651BC2");
-             if (is(window, step::window_open_the_window))
+             if (state::zoomWindow.at(step::zoomWindow::open_the_window))
                  return zoom(kRoom, kWindow, std::nullopt, "1B7BC2", "651BC2");
              return std::nullopt;
          }},
         {"GH_CloseScenePaintBoxAndPlaceSheets",
          []() -> Answer {
-             const scenekit::Var escape = var::tutorial_room_escape_sheet_states;
-             if (is(escape, step::escape_done)) return std::nullopt;
+             if (state::escape_combiner.at(step::escape_combiner::done)) return std::nullopt;
              if (windowZoomOpen()) return zoom(kRoom, kWindow, "bed_sheets", "1B7BC2", "651BC2");
-             if (is(escape, step::escape_close_paintbox)) return sparkles(kRoom, "9E0CBA");
-             if (!is(escape, step::escape_place_items)) return std::nullopt;
-             if (notTaken(var::ho_bed_sheets_taken_1)) return walk(kRoom);
+             if (state::escape_combiner.at(step::escape_combiner::close_paintbox))
+                 return sparkles(kRoom, "9E0CBA");
+             if (!state::escape_combiner.at(step::escape_combiner::place_items))
+                 return std::nullopt;
+             if (number(var::ho_bed_sheets_taken_1) == 0) return walk(kRoom);
              return sparkles(kRoom, "B15ADA", "bed_sheets");
          }},
         {"GH_StartTutorialRoomMinigame",
          []() -> Answer {
-             if (!notTaken(kMinigameSolved)) return std::nullopt;
+             if (number(kMinigameSolved) != 0) return std::nullopt;
              return zoom(kRoom, kWindow, std::nullopt, "1B7BC2", "651BC2");
          }},
     };

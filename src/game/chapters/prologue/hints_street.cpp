@@ -28,47 +28,45 @@ constexpr const char* kParkedCar = "AC17E5";
 constexpr const char* kHomelessMan = "9E0CBA";
 
 bool upperView() {
-    return is(var::street_pan_scene, step::pan_top);
+    return state::pan_scene.at(step::pan_scene::top);
 }
 
 std::vector<GuidedTest> theStreetsTests() {
     return {
         {"GH_TakeTunaAndFeedTheCat",
          []() -> Answer {
-             if (!is(var::prologue_street_states, step::street_feed_kitty_with_tuna))
-                 return std::nullopt;
+             if (!state::street.at(step::street::feed_kitty_with_tuna)) return std::nullopt;
              if (upperView()) return sparkles(kStreet, kPanDown);
-             if (is(var::prologue_garbage_can_states, step::garbage_remove_layer_of_trash))
+             if (state::garbage_can.at(step::garbage_can::remove_layer_of_trash))
                  return zoom(kStreet, kGarbageCan, std::nullopt, "7529A8", "EC3B0B");
-             if (notTaken(var::s_ho_tuna_fish_can_taken)) return sparkles(kStreet, "7529A8");
+             if (number(var::s_ho_tuna_fish_can_taken) == 0) return sparkles(kStreet, "7529A8");
              return sparkles(kStreet, "46C854", "tuna_fish_can");
          }},
         {"GH_TakePebble",
          []() -> Answer {
-             if (!notTaken(var::s_ho_pebble_taken)) return std::nullopt;
+             if (number(var::s_ho_pebble_taken) != 0) return std::nullopt;
              if (upperView()) return sparkles(kStreet, kPanDown);
-             if (is(var::prologue_tree_plot_states, step::tree_plot_pebble_taken))
+             if (state::tree_plot.at(step::tree_plot::pebble_taken))
                  return sparkles(kStreet, "1F069C");
              return std::nullopt;
          }},
         {"GH_DistractPoliceOfficer",
          []() -> Answer {
-             if (!is(var::prologue_street_states, step::street_distract_the_policeman))
-                 return std::nullopt;
+             if (!state::street.at(step::street::distract_the_policeman)) return std::nullopt;
              if (!upperView()) return sparkles(kStreet, kPanUp);
              return sparkles(kStreet, "C25252", "pebble");
          }},
         {"GH_RemoveTrashAndTakeOldCloth",
          []() -> Answer {
-             if (!notTaken(var::s_ho_old_cloth_taken)) return std::nullopt;
+             if (number(var::s_ho_old_cloth_taken) != 0) return std::nullopt;
              if (upperView()) return sparkles(kStreet, kPanDown);
-             if (is(var::prologue_garbage_can_states, step::garbage_remove_second_layer_of_trash))
+             if (state::garbage_can.at(step::garbage_can::remove_second_layer_of_trash))
                  return zoom(kStreet, kGarbageCan, std::nullopt, "7529A8", "EC3B0B");
              return sparkles(kStreet, "7529A8");
          }},
         {"GH_ClogTheExhaust",
          []() -> Answer {
-             if (!is(var::prologue_second_police_car_states, step::second_car_clog_the_exhaust))
+             if (!state::second_police_car.at(step::second_police_car::clog_the_exhaust))
                  return std::nullopt;
              if (upperView())
                  return zoom(kStreet, kSecondPoliceCar, "old_cloth", "C25252", "EC1B1B");
@@ -76,7 +74,7 @@ std::vector<GuidedTest> theStreetsTests() {
          }},
         {"GH_StartTheCar",
          []() -> Answer {
-             if (!is(var::prologue_police_car_inside_states, step::car_inside_start_the_engine))
+             if (!state::police_car_inside.at(step::police_car_inside::start_the_engine))
                  return std::nullopt;
              if (upperView())
                  return zoom(kStreet, kPoliceCarInside, std::nullopt, "EE267D", "ECB0B1");
@@ -89,45 +87,43 @@ std::vector<GuidedTest> phoneAndBakeryTests() {
     return {
         {"GH_OpenAndCheckThePhoneBooth",
          []() -> Answer {
-             const Var phone = var::street_end_zoom_phone_states;
-             if (is(phone, step::phone_open_phonebooth_door))
+             if (state::zoom_phone.at(step::zoom_phone::open_phonebooth_door))
                  return sparkles(kStreetEnd, kPhoneBooth);
-             if (is(phone, step::phone_check_for_phonebook))
+             if (state::zoom_phone.at(step::zoom_phone::check_for_phonebook))
                  return zoom(kStreetEnd, kPhone, std::nullopt, kPhoneBooth, "BA0C57");
              return std::nullopt;
          }},
         {"GH_TakeTheBell",
          []() -> Answer {
-             if (!notTaken(var::ho_bell_taken)) return std::nullopt;
+             if (number(var::ho_bell_taken) != 0) return std::nullopt;
              return sparkles(kStreetEnd, kPhoneBooth);
          }},
         {"GH_TalkToHomelessManForBread",
          []() -> Answer {
-             if (!is(var::street_end_homeless_guy_states, step::homeless_start_dialogue_need_bread))
+             if (!state::street_end_homeless_guy.at(
+                     step::street_end_homeless_guy::start_dialogue_need_bread))
                  return std::nullopt;
              return sparkles(kHomelessGuy, kHomelessMan);
          }},
         {"GH_PlaceAndUseBellToTalkToBaker",
          []() -> Answer {
-             const Var bakery = var::street_end_zoom_bakery_states;
-             if (is(bakery, step::bakery_check_if_door_is_locked))
+             if (state::zoom_bakery.at(step::zoom_bakery::check_if_door_is_locked))
                  return zoom(kStreetEnd, kBakeryDoor, "bell", kBakery, "370CBA");
-             if (is(bakery, step::bakery_ring_the_bell))
+             if (state::zoom_bakery.at(step::zoom_bakery::ring_the_bell))
                  return zoom(kStreetEnd, kBakeryDoor, std::nullopt, kBakery, "370CBA");
              return std::nullopt;
          }},
         {"GH_GiveSashasNecklaceToBaker",
          []() -> Answer {
-             const Var bakery = var::street_end_zoom_bakery_states;
-             if (is(bakery, step::bakery_start_bread_full_dialogue))
+             if (state::zoom_bakery.at(step::zoom_bakery::start_bread_full_dialogue))
                  return zoom(kStreetEnd, kBakeryDoor, std::nullopt, kBakery, "370CBA");
-             if (is(bakery, step::bakery_use_sashas_necklace))
+             if (state::zoom_bakery.at(step::zoom_bakery::use_sashas_necklace))
                  return zoom(kStreetEnd, kBakeryDoor, "sashas_necklace", kBakery, "8A0CBA");
              return std::nullopt;
          }},
         {"GH_GiveBreadToHomelessGuy",
          []() -> Answer {
-             if (!is(var::street_end_homeless_guy_states, step::homeless_give_bread))
+             if (!state::street_end_homeless_guy.at(step::street_end_homeless_guy::give_bread))
                  return std::nullopt;
              return sparkles(kHomelessGuy, kHomelessMan, "bread");
          }},
@@ -138,66 +134,61 @@ std::vector<GuidedTest> carAndCallTests() {
     return {
         {"GH_GetKnifeAndOpenCompartmentFromCarInside",
          []() -> Answer {
-             if (notTaken(var::ho_pocket_knife_taken)) return sparkles(kHomelessGuy, kHomelessMan);
-             const Var car = var::street_end_zoom_car_states;
-             if (is(car, step::car_zoom_open_compartment_with_knife))
+             if (number(var::ho_pocket_knife_taken) == 0)
+                 return sparkles(kHomelessGuy, kHomelessMan);
+             if (state::zoom_car.at(step::zoom_car::open_compartment_with_knife))
                  return zoom(kStreetEnd, kCarInside, "pocket_knife", kParkedCar, "0C9ABA");
-             if (is(car, step::car_zoom_open_compartment))
+             if (state::zoom_car.at(step::zoom_car::open_compartment))
                  return zoom(kStreetEnd, kCarInside, std::nullopt, kParkedCar, "0C9ABA");
              return std::nullopt;
          }},
         {"GH_TakeCarInsideItems",
          []() -> Answer {
-             if (!notTaken(var::ho_fine_leather_gloves_taken) &&
-                 !notTaken(var::ho_small_key_taken) && !notTaken(var::ho_police_badge_taken))
+             if (number(var::ho_fine_leather_gloves_taken) != 0 &&
+                 number(var::ho_small_key_taken) != 0 && number(var::ho_police_badge_taken) != 0)
                  return std::nullopt;
              return sparkles(kStreetEnd, kParkedCar);
          }},
         {"GH_TalkToBakerAndGiveHimGloves",
          []() -> Answer {
-             const Var bakery = var::street_end_zoom_bakery_states;
-             if (is(bakery, step::bakery_wait_for_milk_dialog))
+             if (state::zoom_bakery.at(step::zoom_bakery::wait_for_milk_dialog))
                  return zoom(kStreetEnd, kBakeryDoor, std::nullopt, kBakery, "370CBA");
-             if (is(bakery, step::bakery_start_gloves_dialogue))
+             if (state::zoom_bakery.at(step::zoom_bakery::start_gloves_dialogue))
                  return zoom(kStreetEnd, kBakeryDoor, std::nullopt, kBakery, "8A0CBA");
-             if (is(bakery, step::bakery_use_fine_leather_gloves))
+             if (state::zoom_bakery.at(step::zoom_bakery::use_fine_leather_gloves))
                  return zoom(kStreetEnd, kBakeryDoor, "fine_leather_gloves", kBakery, "8A0CBA");
              return std::nullopt;
          }},
         {"GH_GiveMilkToHomelessMan",
          []() -> Answer {
-             if (!is(var::street_end_homeless_guy_states, step::homeless_give_milk))
+             if (!state::street_end_homeless_guy.at(step::street_end_homeless_guy::give_milk))
                  return std::nullopt;
              return sparkles(kHomelessGuy, kHomelessMan, "milk");
          }},
         {"GH_PlacePhonebookInPhonebooth",
          []() -> Answer {
-             if (!is(var::street_end_zoom_phone_states, step::phone_place_phonebook))
-                 return std::nullopt;
+             if (!state::zoom_phone.at(step::zoom_phone::place_phonebook)) return std::nullopt;
              return zoom(kStreetEnd, kPhone, "phonebook", kPhoneBooth, "BA0C57");
          }},
         {"GH_OpenPhonebookAndLookForNumber",
          []() -> Answer {
-             if (!is(var::street_end_zoom_phone_states, step::phone_list_through_phonebook))
+             if (!state::zoom_phone.at(step::zoom_phone::list_through_phonebook))
                  return std::nullopt;
              return zoom(kStreetEnd, kPhone, std::nullopt, kPhoneBooth, "5001C2");
          }},
         {"GH_ClickOnWalletToGetCoin",
          []() -> Answer {
-             if (!is(var::street_end_zoom_phone_states, step::phone_inspect_the_wallet))
-                 return std::nullopt;
+             if (!state::zoom_phone.at(step::zoom_phone::inspect_the_wallet)) return std::nullopt;
              return zoom(kStreetEnd, kPhone, std::nullopt, kPhoneBooth, "062FA9");
          }},
         {"GH_PlaceCoinToCallPiere",
          []() -> Answer {
-             if (!is(var::street_end_zoom_phone_states, step::phone_use_coin_on_phone))
-                 return std::nullopt;
+             if (!state::zoom_phone.at(step::zoom_phone::use_coin_on_phone)) return std::nullopt;
              return zoom(kStreetEnd, kPhone, "coin", kPhoneBooth, "BA0C57");
          }},
         {"GH_EnterTheCarWithTarnwick",
          []() -> Answer {
-             if (!is(var::street_end_scene_states, step::street_end_car_door_opened))
-                 return std::nullopt;
+             if (!state::street_end.at(step::street_end::car_door_opened)) return std::nullopt;
              return sparkles(kStreetEnd, "E51737");
          }},
     };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <string_view>
 
 #include "game/core/game.h"
 #include "game/foundation/state/chapter_manifest.h"
@@ -15,6 +16,7 @@ namespace named_states {
 namespace {
 
 constexpr const char* kPrefix = "namedState_";
+constexpr std::string_view kStateVarPrefix = "stateVar_";
 
 // Steps are small whole numbers (0 to 100 in every chapter); the bound keeps any step a
 // whole number of the machine before step() converts it.
@@ -49,6 +51,13 @@ void readFile(const std::string& text, const std::string& file,
         if (a.name == "named_states_loaded") {
             if (!a.value.isBool() || !a.value.asBool())
                 throw platform::DataError(file, a.line, "named_states_loaded must be true");
+            continue;
+        }
+        // The variable that holds a machine's step: read by the names generator, checked
+        // here for its form only.
+        if (a.name.rfind(kStateVarPrefix, 0) == 0) {
+            if (!a.value.isText() || a.value.asText().empty())
+                throw platform::DataError(file, a.line, a.name + " must name a variable");
             continue;
         }
         checkTable(a, file);

@@ -6,15 +6,17 @@
 //
 //   named_states_loaded = true
 //   namedState_street_end = {start=0, talked=1, done=100}
+//   stateVar_street_end = 'street_end_scene_states'
 //
 // Files: data/chapters/<chapter>/lib/namedStates_<Scene> of the scenes that the chapter
 // manifest (chapter_manifest.h) names, in its order.
 //
 // Decisions:
-// - A file holds only `named_states_loaded = true` and tables named "namedState_..." whose
-//   entries map a name to a whole number; anything else is a DataError with the file and
-//   line. A table defined twice (in one file or two), or a step named twice in a table, is
-//   an error too.
+// - A file holds only `named_states_loaded = true`, tables named "namedState_..." whose
+//   entries map a name to a whole number, and texts named "stateVar_<machine>" that name
+//   the variable holding that machine's step (for the chapter's generated names); anything
+//   else is a DataError with the file and line. A table defined twice (in one file or two), or a
+//   step named twice in a table, is an error too.
 // - All files are read before any table is kept: a bad file keeps nothing, and a later
 //   call may try again once it is mended.
 // - A missing file is a warning: a data folder without that chapter still starts. So is a

@@ -17,10 +17,6 @@ using platform::Value;
 using scene_actions::runAction;
 using scenekit::number;
 
-bool is(scenekit::Var var) {
-    return number(var) == 1;
-}
-
 void shown(const ObjectRef& object, bool visible) {
     if (object) object->set("visible", visible);
 }
@@ -123,23 +119,23 @@ void onLidRemove(ObjectRef lid, ObjectRef wool_ball) {
 }  // namespace
 
 bool isBalconySolved() {
-    return is(var::bazb_ho_large_gear_taken) && is(var::bazb_ho_lucky_charm_taken) &&
-           is(var::bazb_chest_opened);
+    return number(var::bazb_ho_large_gear_taken) == 1 &&
+           number(var::bazb_ho_lucky_charm_taken) == 1 && number(var::bazb_chest_opened) == 1;
 }
 
 void zoomBalcony(scenekit::ZoomBody& zoom) {
-    const bool planks_removed = is(var::bazb_planks_removed);
-    const bool pegs_solved = is(var::back_alley_02_minigame_solved);
-    const bool symbol_placed = is(var::bazb_symbol_placed);
+    const bool planks_removed = number(var::bazb_planks_removed) == 1;
+    const bool pegs_solved = number(var::back_alley_02_minigame_solved) == 1;
+    const bool symbol_placed = number(var::bazb_symbol_placed) == 1;
     ObjectRef charm = zoom.find("ho_lucky_charm");
     if (planks_removed) {
         shown(zoom.obj("amp_plank"), false);
         shown(zoom.obj("amp_chest"), true);
         shown(zoom.obj("plank_bottom"), false);
         shown(zoom.obj("plank_bottom_dropped"), true);
-        if (pegs_solved && !is(var::bazb_chest_opened)) {
+        if (pegs_solved && number(var::bazb_chest_opened) != 1) {
             openChest(zoom.obj("chest_closed"), zoom.obj("chest_opened"), zoom.obj("pin"), charm);
-        } else if (is(var::bazb_chest_opened)) {
+        } else if (number(var::bazb_chest_opened) == 1) {
             shown(zoom.obj("chest_closed"), false);
             shown(zoom.obj("chest_opened"), true);
         }
@@ -173,7 +169,7 @@ void zoomBalcony(scenekit::ZoomBody& zoom) {
 
 void zoomTrashCan(scenekit::ZoomBody& zoom) {
     ObjectRef wool_ball = zoom.find("ho_wool_ball");
-    if (is(var::baztc_lid_removed)) {
+    if (number(var::baztc_lid_removed) == 1) {
         shown(zoom.obj("amp_trashcan"), false);
         shown(zoom.obj("lid"), false);
         shown(wool_ball, true);

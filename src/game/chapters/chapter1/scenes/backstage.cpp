@@ -26,14 +26,6 @@ SceneActionPtr walk(const std::string& scene, const std::string& cursor, const s
     return genSwitch(scene, Value(std::make_shared<Table>(std::move(extra))));
 }
 
-int stepOf(scenekit::Var var) {
-    return static_cast<int>(scenekit::number(var));
-}
-
-bool at(scenekit::Var var, scenekit::Step step) {
-    return stepOf(var) == scenekit::number(step);
-}
-
 platform::ObjectRef clip(platform::Object& parent, const std::string& video,
                          std::initializer_list<Table::Entry> entries) {
     Table extra(entries);

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "game/foundation/objects/scene_action.h"
-#include "game/scenekit/names.h"
+#include "game/scenekit/story.h"
 #include "platform/object.h"
 #include "platform/object_ref.h"
 #include "platform/value.h"
@@ -24,10 +24,6 @@ namespace chapter1::backstage {
 SceneActionPtr walk(const std::string& scene, const std::string& cursor);
 SceneActionPtr walk(const std::string& scene, const std::string& cursor, const std::string& sound);
 
-// The step number the machine's variable holds.
-int stepOf(scenekit::Var var);
-bool at(scenekit::Var var, scenekit::Step step);
-
 // A clip of the chapter's video folder ("Stage/henry_talk") under the parent, with the
 // table's further properties (name, looping, alpha, z_order, ...); empty when it is absent.
 // A clip lets clicks through unless the table gives its hit test.
@@ -37,7 +33,6 @@ platform::ObjectRef clip(platform::Object& parent, const std::string& video,
 // The dust over the viewport, retained under its name.
 platform::ObjectRef dust(platform::Object& parent, const std::string& name,
                          std::optional<int> z_order = {});
-
 
 // The floating-text speed of a subtitle for a voice line of that length (see Decisions).
 double subtitleSpeed(std::optional<double> voice_seconds);

@@ -19,8 +19,6 @@ namespace chapter1 {
 
 namespace {
 
-using backstage::at;
-using backstage::stepOf;
 using platform::Table;
 using platform::Value;
 
@@ -81,16 +79,17 @@ void DressingRoom::build() {
                     {{"name", "fan_two_left__retain"}, {"looping", 1}, {"z_order", 0}});
     backstage::dust(room, "r_dust_particle__retain");
 
-    const int drawer = stepOf(var::table_drawer_scene_states);
-    const bool drawer_open = drawer != scenekit::number(step::unlock_the_drawer);
+    const int drawer = state::table_drawer.number();
+    const bool drawer_open = drawer != scenekit::number(step::table_drawer::unlock_the_drawer);
     show("drawer_closed", !drawer_open);
     show("drawer_opened", drawer_open);
-    const int box = stepOf(var::makeout_table_scene_states);
-    const bool top_open = box == scenekit::number(step::finish_the_combiner) ||
-                          box == scenekit::number(step::place_the_gears_automatic_anim);
+    const int box = state::makeout_table.number();
+    const bool top_open =
+        box == scenekit::number(step::makeout_table::finish_the_combiner) ||
+        box == scenekit::number(step::makeout_table::place_the_gears_automatic_anim);
     show("box_closed_top", !top_open);
     show("box_opened_top", top_open);
-    const bool bottom_open = box >= scenekit::number(step::pick_up_remaining_ho);
+    const bool bottom_open = box >= scenekit::number(step::makeout_table::pick_up_remaining_ho);
     show("box_closed_bottom", !bottom_open);
     show("box_opened_bottom", bottom_open);
     show("door_closed", !doorOpened());
@@ -101,28 +100,28 @@ void DressingRoom::build() {
     on(color::dressing_room_drawer,
        zoom_scene::genZoomSceneOpen(
            {.image = "zoomtabledrawer/zoom_table_drawer",
-            .condition = !at(var::table_drawer_scene_states, step::table_drawer_done)},
+            .condition = !state::table_drawer.at(step::table_drawer::done)},
            zoom("zoomTableDrawer", dressing_room::tableDrawer), 540, 610));
     on(color::dressing_room_makeup_table,
        zoom_scene::genZoomSceneOpen(
            {.image = "zoommakeuptable/zoom_makeup_table",
-            .condition = !at(var::makeout_table_scene_states, step::makeout_table_done)},
+            .condition = !state::makeout_table.at(step::makeout_table::done)},
            zoom("zoomMakeUpTable", dressing_room::makeUpTable), 1470, 560));
     on(color::dressing_room_stage_door,
        doorOpened() ? backstage::walk("Stage", "walk_n", "ui.steps_wooden_floor")
                     : genSay("COMMENT_DR_STAGE_DOOR_LOCKED"));
 
-    if (!at(var::dancer_states, step::initial_talk_with_dancer) &&
-        !at(var::dancer_states, step::wait_for_dancer_to_return))
+    if (!state::dancer.at(step::dancer::initial_talk_with_dancer) &&
+        !state::dancer.at(step::dancer::wait_for_dancer_to_return))
         backstage::showBar();  // hidden while the dancer's talks came by themselves
-    if (at(var::dancer_states, step::initial_talk_with_dancer)) {
+    if (state::dancer.at(step::dancer::initial_talk_with_dancer)) {
         event::safeLock(2);
         ui::hopaUI::hide(false);
         p.scenes.delayedCall(1.5, [] { switchSceneEx("DressingRoomDlgDancer", 0.5); });
-    } else if (at(var::dancer_states, step::give_lipstick_to_dancer)) {
+    } else if (state::dancer.at(step::dancer::give_lipstick_to_dancer)) {
         on(color::dressing_room_dancer,
            dancerWaitsFor("dark_red_lipstick", "COMMENT_DR_DANCER_WAITING_FOR_LIPSTICK"));
-    } else if (at(var::dancer_states, step::give_lucky_charm_to_dancer)) {
+    } else if (state::dancer.at(step::dancer::give_lucky_charm_to_dancer)) {
         if (!doorOpened()) {
             p.scenes.lock();
             platform::ObjectRef opened = obj("door_opened"), closed = obj("door_closed");
@@ -132,9 +131,9 @@ void DressingRoom::build() {
         }
         on(color::dressing_room_dancer,
            dancerWaitsFor("lucky_charm", "COMMENT_DR_DANCER_WAITING_FOR_LUCKY_CHARM"));
-    } else if (at(var::dancer_states, step::wait_for_dancer_to_return)) {
+    } else if (state::dancer.at(step::dancer::wait_for_dancer_to_return)) {
         dancerAway(obj("dancer"));
-    } else if (at(var::dancer_states, step::dancer_done)) {
+    } else if (state::dancer.at(step::dancer::done)) {
         sayOnce("COMMENT_DR_PLAYER_WATCH_OUT_FOR_HENRY_VO");
         on(color::dressing_room_dancer, genSay("COMMENT_DR_DANCER_DONE_TALKING"));
     }

@@ -17,9 +17,7 @@ namespace chapter1::dressing_room {
 
 namespace {
 
-using backstage::at;
 using backstage::setAlpha;
-using backstage::stepOf;
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
@@ -42,7 +40,7 @@ void openTopDrawer(ObjectRef closed, ObjectRef opened) {
             aniFadeIn(*opened, 4);
             return aniFadeOut(*closed, 4);
         })
-        .write(var::makeout_table_scene_states, scenekit::number(step::finish_the_combiner))
+        .write(state::makeout_table, step::makeout_table::finish_the_combiner)
         .unlockAndReset();
 }
 
@@ -75,7 +73,7 @@ void placeGearsOpenBotDrawer(const scenekit::ZoomBody& zoom, ObjectRef figurine)
             aniFadeIn(*figurine, 4);
             return figurine;
         })
-        .write(var::makeout_table_scene_states, scenekit::number(step::pick_up_remaining_ho))
+        .write(state::makeout_table, step::makeout_table::pick_up_remaining_ho)
         .then([figurine, ballerina_end] {
             setAlpha(figurine, 0);
             setAlpha(ballerina_end, 255);
@@ -84,25 +82,27 @@ void placeGearsOpenBotDrawer(const scenekit::ZoomBody& zoom, ObjectRef figurine)
 }
 
 void combinerFinished() {
-    game::platform().variables.set(var::makeout_table_scene_states,
-                                   scenekit::number(step::place_the_gears_automatic_anim));
+    game::platform().variables.set(
+        var::makeout_table_scene_states,
+        scenekit::number(step::makeout_table::place_the_gears_automatic_anim));
 }
 
 }  // namespace
 
 void makeUpTable(scenekit::ZoomBody& zoom) {
-    const int box = stepOf(var::makeout_table_scene_states);
-    const bool top_open = box == scenekit::number(step::finish_the_combiner) ||
-                          box == scenekit::number(step::place_the_gears_automatic_anim);
+    const int box = state::makeout_table.number();
+    const bool top_open =
+        box == scenekit::number(step::makeout_table::finish_the_combiner) ||
+        box == scenekit::number(step::makeout_table::place_the_gears_automatic_anim);
     ObjectRef top_closed = zoom.obj("top_drawer_closed"),
               top_opened = zoom.obj("top_drawer_opened");
     top_closed->set("alpha", top_open ? 0 : 255);
     top_opened->set("alpha", top_open ? 255 : 0);
     if (!top_open) zoom.obj("gears")->set("alpha", 0);
-    const bool slot_closed = box == scenekit::number(step::open_music_box_slot);
+    const bool slot_closed = box == scenekit::number(step::makeout_table::open_music_box_slot);
     zoom.obj("amp_top_drawer")->set("visible", slot_closed);
     zoom.obj("amp_combiner")->set("visible", !slot_closed);
-    const bool bottom_open = box >= scenekit::number(step::pick_up_remaining_ho);
+    const bool bottom_open = box >= scenekit::number(step::makeout_table::pick_up_remaining_ho);
     zoom.obj("bottom_drawer_closed")->set("alpha", bottom_open ? 0 : 255);
     zoom.obj("bottom_drawer_opened")->set("alpha", bottom_open ? 255 : 0);
     ObjectRef symbol = zoom.find("ho_elephant_symbol");
@@ -124,12 +124,12 @@ void makeUpTable(scenekit::ZoomBody& zoom) {
         figurine->set("paused", true);
     }
 
-    if (box == scenekit::number(step::place_the_gears_automatic_anim)) {
+    if (box == scenekit::number(step::makeout_table::place_the_gears_automatic_anim)) {
         placeGearsOpenBotDrawer(zoom, figurine);
-    } else if (box == scenekit::number(step::pick_up_remaining_ho) &&
+    } else if (box == scenekit::number(step::makeout_table::pick_up_remaining_ho) &&
                scenekit::number(var::dr_ho_elephant_symbol_taken) == 1) {
         game::platform().variables.set(var::makeout_table_scene_states,
-                                       scenekit::number(step::makeout_table_done));
+                                       scenekit::number(step::makeout_table::done));
         game::platform().scenes.reset();
     }
 
@@ -137,11 +137,11 @@ void makeUpTable(scenekit::ZoomBody& zoom) {
         zoom.on(color::makeup_table_top_drawer, scene_actions::useAction([top_closed, top_opened] {
                     openTopDrawer(top_closed, top_opened);
                 }));
-    if (box == scenekit::number(step::finish_the_combiner))
+    if (box == scenekit::number(step::makeout_table::finish_the_combiner))
         zoom.on(color::makeup_table_combiner,
                 genAssignCombiner({"large_gear", "small_gear"}, {kCombinerX, kCombinerY},
                                   combinerFinished));
-    if (slot_closed || box == scenekit::number(step::finish_the_combiner))
+    if (slot_closed || box == scenekit::number(step::makeout_table::finish_the_combiner))
         zoom.on(color::makeup_table_figurine, genSay("COMMENT_DR_MAKEUP_TABLE_FIGURINE"));
 }
 
@@ -198,22 +198,22 @@ void unlockTheDrawer(const DrawerParts& parts) {
             if (ObjectRef room_closed = roomObject("drawer_closed")) aniFadeOut(*room_closed, 4);
             return aniFadeOut(*closed, 4);
         })
-        .write(var::table_drawer_scene_states, scenekit::number(step::table_drawer_pick_up_ho))
+        .write(state::table_drawer, step::table_drawer::pick_up_ho)
         .unlockAndReset();
 }
 
 }  // namespace
 
 void tableDrawer(scenekit::ZoomBody& zoom) {
-    const bool locked = at(var::table_drawer_scene_states, step::unlock_the_drawer);
+    const bool locked = state::table_drawer.at(step::table_drawer::unlock_the_drawer);
     zoom.obj("amp_drawer")->set("visible", locked);
     zoom.obj("drawer_closed")->set("alpha", locked ? 255 : 0);
     zoom.obj("drawer_opened")->set("alpha", locked ? 0 : 255);
-    if (at(var::table_drawer_scene_states, step::table_drawer_pick_up_ho) &&
+    if (state::table_drawer.at(step::table_drawer::pick_up_ho) &&
         scenekit::number(var::dr_ho_magnet_taken) == 1 &&
         scenekit::number(var::dr_ho_small_gear_taken) == 1) {
         game::platform().variables.set(var::table_drawer_scene_states,
-                                       scenekit::number(step::table_drawer_done));
+                                       scenekit::number(step::table_drawer::done));
         game::platform().scenes.reset();
     }
     for (const char* name : {"ho_small_gear", "ho_magnet"})

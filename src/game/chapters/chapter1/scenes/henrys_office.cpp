@@ -16,7 +16,6 @@ namespace chapter1 {
 
 namespace {
 
-using backstage::at;
 using platform::ObjectRef;
 using platform::Table;
 
@@ -42,7 +41,7 @@ void henryAppears(platform::Object& office) {
                         : ObjectRef();
         })
         .wait(1)
-        .write(var::henrys_office_henry_states, scenekit::number(step::initial_talk_with_henry))
+        .write(state::henry, step::henry::initial_talk_with_henry)
         .unlockAndReset();
 }
 
@@ -56,7 +55,7 @@ void henryBecomesAggressive(platform::Object& office, ObjectRef threatening) {
                                           {{"name", kFightName}, {"z_order", 300}})
                         : ObjectRef();
         })
-        .write(var::henrys_office_henry_states, scenekit::number(step::bribe_henry_with_earrings))
+        .write(state::henry, step::henry::bribe_henry_with_earrings)
         .unlockAndReset();
 }
 
@@ -66,15 +65,15 @@ void HenrysOffice::build() {
     ui::hopaUI::create();
     platform::Platform& p = game::platform();
     platform::Object& office = *container();
-    const int henry = backstage::stepOf(var::henrys_office_henry_states);
-    const bool bribing = henry == scenekit::number(step::bribe_henry_with_earrings);
+    const int henry = state::henry.number();
+    const bool bribing = henry == scenekit::number(step::henry::bribe_henry_with_earrings);
     if (bribing)
         if (ObjectRef canister = find("ho_fuel_canister")) canister->set("hit_test", "disabled");
-    const bool henry_here = henry >= scenekit::number(step::initial_talk_with_henry) &&
-                            henry <= scenekit::number(step::bribe_henry_with_earrings);
+    const bool henry_here = henry >= scenekit::number(step::henry::initial_talk_with_henry) &&
+                            henry <= scenekit::number(step::henry::bribe_henry_with_earrings);
     obj("henry_amp")->set("alpha", henry_here ? 255 : 0);
     obj("henry_amp")->set("visible", henry_here);
-    if (henry == scenekit::number(step::initial_talk_with_henry))
+    if (henry == scenekit::number(step::henry::initial_talk_with_henry))
         obj("henry_threatening")->set("alpha", 255);
     if (bribing) {
         for (const char* sound : {"henry_boxing1", "henry_boxing2"}) {
@@ -91,24 +90,24 @@ void HenrysOffice::build() {
     }
     backstage::dust(office, "ho_dust_particle__retain", 700);
 
-    const bool rita_done = at(var::henrys_office_rita_states, step::rita_done);
-    const bool rita_again = henry == scenekit::number(step::henry_done) &&
-                            at(var::henrys_office_rita_states, step::talk_again_after_henry);
-    if (!at(var::henrys_office_rita_states, step::initial_talk_with_rita) && !rita_again &&
-        (bribing || henry == scenekit::number(step::henry_done)))
+    const bool rita_done = state::rita.at(step::rita::done);
+    const bool rita_again = henry == scenekit::number(step::henry::done) &&
+                            state::rita.at(step::rita::talk_again_after_henry);
+    if (!state::rita.at(step::rita::initial_talk_with_rita) && !rita_again &&
+        (bribing || henry == scenekit::number(step::henry::done)))
         backstage::showBar();  // hidden while the talks and Henry's entrance came by themselves
     if (rita_done && !ui::journal::isDiaryEntryUnlocked("rita")) ui::journal::addDiaryEntry("rita");
-    if (at(var::henrys_office_rita_states, step::initial_talk_with_rita)) {
+    if (state::rita.at(step::rita::initial_talk_with_rita)) {
         p.scenes.lock();
         ui::hopaUI::hide(false);
         switchLater("HenrysOfficeDlgRita");
     }
 
-    if (henry == scenekit::number(step::henry_appears)) {
+    if (henry == scenekit::number(step::henry::henry_appears)) {
         henryAppears(office);
-    } else if (henry == scenekit::number(step::initial_talk_with_henry)) {
+    } else if (henry == scenekit::number(step::henry::initial_talk_with_henry)) {
         p.scenes.switchTo("chapter1.HenrysOfficeDlgHenry");
-    } else if (henry == scenekit::number(step::henry_becomes_aggressive)) {
+    } else if (henry == scenekit::number(step::henry::henry_becomes_aggressive)) {
         henryBecomesAggressive(office, obj("henry_threatening"));
     } else if (bribing) {
         on(color::office_henry,
@@ -117,8 +116,8 @@ void HenrysOffice::build() {
                            genSwitch("HenrysOfficeDlgHenry",
                                      platform::tbl({{"fade_time", 0.5}, {"cursor", "talk"}}))}},
                          "talk"));
-    } else if (henry == scenekit::number(step::henry_done)) {
-        if (at(var::henrys_office_rita_states, step::talk_again_after_henry)) {
+    } else if (henry == scenekit::number(step::henry::done)) {
+        if (state::rita.at(step::rita::talk_again_after_henry)) {
             event::safeLock(2);
             ui::hopaUI::hide(false);
             switchLater("HenrysOfficeDlgRita");
@@ -128,7 +127,7 @@ void HenrysOffice::build() {
     }
     // Henry bars the way from his fight on (the build that starts it too, whose reset would
     // otherwise leave the walk's icon over the say that follows).
-    const bool barred = bribing || henry == scenekit::number(step::henry_becomes_aggressive);
+    const bool barred = bribing || henry == scenekit::number(step::henry::henry_becomes_aggressive);
     on(color::office_to_stage,
        barred ? genSay("COMMENT_HO_NEED_EARRINGS") : backstage::walk("Stage", "walk_s"));
 }
@@ -137,15 +136,16 @@ void HenrysOffice::build() {
 void HenrysOfficeDlgRita::build() {
     platform::Platform& p = game::platform();
     const std::string back = "chapter1.HenrysOffice";
-    if (at(var::henrys_office_rita_states, step::initial_talk_with_rita)) {
+    if (state::rita.at(step::rita::initial_talk_with_rita)) {
         p.scenes.unlock();  // the office locked itself for the way here
         p.variables.set(var::henrys_office_rita_states,
-                        scenekit::number(step::talk_again_after_henry));
-        p.variables.set(var::henrys_office_henry_states, scenekit::number(step::henry_appears));
+                        scenekit::number(step::rita::talk_again_after_henry));
+        p.variables.set(var::henrys_office_henry_states,
+                        scenekit::number(step::henry::henry_appears));
         dlg::start("dlg_henrysoffice_rita_01", back);
-    } else if (at(var::henrys_office_rita_states, step::talk_again_after_henry) &&
-               at(var::henrys_office_henry_states, step::henry_done)) {
-        p.variables.set(var::henrys_office_rita_states, scenekit::number(step::rita_done));
+    } else if (state::rita.at(step::rita::talk_again_after_henry) &&
+               state::henry.at(step::henry::done)) {
+        p.variables.set(var::henrys_office_rita_states, scenekit::number(step::rita::done));
         dlg::start("dlg_henrysoffice_rita_02", back);
     }
     on(color::rita_talk_way_back, backstage::walk(back, "walk_s"));
@@ -155,14 +155,14 @@ void HenrysOfficeDlgRita::build() {
 void HenrysOfficeDlgHenry::build() {
     platform::Platform& p = game::platform();
     const std::string back = "chapter1.HenrysOffice";
-    if (at(var::henrys_office_henry_states, step::initial_talk_with_henry)) {
+    if (state::henry.at(step::henry::initial_talk_with_henry)) {
         p.variables.set(var::henrys_office_henry_states,
-                        scenekit::number(step::henry_becomes_aggressive));
+                        scenekit::number(step::henry::henry_becomes_aggressive));
         dlg::start("dlg_henrysoffice_henry_01", back);
-    } else if (at(var::henrys_office_henry_states, step::bribe_henry_with_earrings)) {
+    } else if (state::henry.at(step::henry::bribe_henry_with_earrings)) {
         const int earrings = p.inventory.count("sashas_earrings");
         if (earrings > 0) p.inventory.remove("sashas_earrings", earrings);
-        p.variables.set(var::henrys_office_henry_states, scenekit::number(step::henry_done));
+        p.variables.set(var::henrys_office_henry_states, scenekit::number(step::henry::done));
         dlg::start("dlg_henrysoffice_henry_02", back);
     }
     on(color::henry_talk_way_back, backstage::walk(back, "walk_s"));

@@ -52,7 +52,7 @@ SceneActionPtr switchToGetawayCinematic() {
 
 void MurderScene::build() {
     ui::hopaUI::create();
-    if (at(var::murder_scene_motorboat_states, step::boat_done)) {
+    if (state::zoom_motorboat.at(step::zoom_motorboat::done)) {
         Table engine{
             {"name", "ms_boat_engine_running"}, {"sound", "boat_engine_running"}, {"loopDelay", 0}};
         engine.set("parent", Value(container()));
@@ -65,29 +65,32 @@ void MurderScene::build() {
 }
 
 void MurderScene::setLayers() {
-    if (!at(elsewhere::girl_scene_states, elsewhere::girl_done)) obj("girl")->setAlpha(255);
+    if (!state::girl.at(step::girl::done)) obj("girl")->setAlpha(255);
 
-    const int cage = stepOf(var::murder_scene_dog_cage_states);
-    hide(obj(cage <= number(step::cage_open_dog_cage) ? "dog_cage_opened" : "dog_cage_closed"));
+    const int cage = state::zoom_dog_cage.number();
+    hide(obj(cage <= number(step::zoom_dog_cage::open_dog_cage) ? "dog_cage_opened"
+                                                                : "dog_cage_closed"));
     if (taken(var::ho_bone_taken)) hide(obj("dog_cage_bone"));
-    if (cage >= number(step::cage_take_the_bone)) hide(obj("dog_cage_lock"));
+    if (cage >= number(step::zoom_dog_cage::take_the_bone)) hide(obj("dog_cage_lock"));
 
-    const bool purse_closed = at(var::murder_scene_dead_body_states, step::body_check_the_purse);
+    const bool purse_closed =
+        state::murder_scene_dead_body.at(step::murder_scene_dead_body::check_the_purse);
     hide(obj(purse_closed ? "purse_opened" : "purse_closed"));
     const bool lunch_closed =
-        at(var::murder_scene_police_bag_lunch_states, step::lunch_open_the_lunch_box);
+        state::zoom_police_bag_lunch_box.at(step::zoom_police_bag_lunch_box::open_the_lunch_box);
     hide(obj(lunch_closed ? "lunch_box_opened" : "lunch_box_closed"));
-    const bool bag_closed = at(var::murder_scene_police_bag_states, step::bag_open_police_bag);
+    const bool bag_closed = state::zoom_police_bag.at(step::zoom_police_bag::open_police_bag);
     hide(obj(bag_closed ? "bag_opened" : "bag_closed"));
 
-    const int boat = stepOf(var::murder_scene_motorboat_states);
-    const bool fuel_side = boat >= number(step::boat_place_fuel_canister) &&
-                           boat <= number(step::boat_turn_engine_handle);
+    const int boat = state::zoom_motorboat.number();
+    const bool fuel_side = boat >= number(step::zoom_motorboat::place_fuel_canister) &&
+                           boat <= number(step::zoom_motorboat::turn_engine_handle);
     hide(obj(fuel_side ? "boat_hose_1" : "boat_hose_2"));
-    if (boat >= number(step::boat_connect_regular_hose) &&
-        boat <= number(step::boat_turn_engine_handle))
+    if (boat >= number(step::zoom_motorboat::connect_regular_hose_to_motor) &&
+        boat <= number(step::zoom_motorboat::turn_engine_handle))
         hide(obj("boat_lid"));
-    if (boat <= number(step::boat_place_fuel_canister) || boat == number(step::boat_done))
+    if (boat <= number(step::zoom_motorboat::place_fuel_canister) ||
+        boat == number(step::zoom_motorboat::done))
         hide(obj("boat_canister"));
 }
 
@@ -100,7 +103,7 @@ void MurderScene::createMedia() {
 }
 
 void MurderScene::bindHotspots() {
-    const bool body_done = at(var::murder_scene_dead_body_states, step::body_done);
+    const bool body_done = state::murder_scene_dead_body.at(step::murder_scene_dead_body::done);
     on(color::ms_to_riverside, genSwitch("Riverside", walkWith("walk_s")));
     on(color::ms_officer_with_dog, genSay("COMMENT_MS_POLICE_OFFICER_WITH_DOG"));
     if (!body_done) {
@@ -120,29 +123,30 @@ void MurderScene::bindHotspots() {
         on(color::ms_way_north, genSwitch("Underbridge", walkWith("walk_n")));
         on(color::ms_dead_body, genSay("COMMENT_MS_PLAYER_DEAD_BODY"));
         // The zoom is generated even once the boat runs, so that a zoom still open closes.
-        const bool boat_done = at(var::murder_scene_motorboat_states, step::boat_done);
+        const bool boat_done = state::zoom_motorboat.at(step::zoom_motorboat::done);
         on(color::ms_motorboat,
            zoom_scene::genZoomSceneOpen(
                {.image = "zoommotorboat/zoom_motorboat", .condition = !boat_done},
                zoom("zoomMotorboat", zoomMotorboat), kMotorboatX, kMotorboatY));
         if (boat_done)
-            on(color::ms_motorboat, taken(elsewhere::rszlb_ho_dog_leash_noose_taken)
+            on(color::ms_motorboat, taken(var::rszlb_ho_dog_leash_noose_taken)
                                         ? switchToGetawayCinematic()
                                         : genSay("COMMENT_MS_CANT_TRAVEL_WITHOUT_LEASH"));
         on(color::ms_dog_cage,
            zoom_scene::genZoomSceneOpen(
                {.image = "zoomdogcage/zoom_dog_cage",
-                .condition = !at(var::murder_scene_dog_cage_states, step::cage_done)},
+                .condition = !state::zoom_dog_cage.at(step::zoom_dog_cage::done)},
                zoom("zoomDogCage", zoomDogCage), kDogCageX, kDogCageY));
     }
     const bool girl_waits_for_sandwich =
-        number(elsewhere::girl_scene_states) >= number(elsewhere::girl_give_sandwich_to_girl);
+        number(var::girl_scene_states) >= number(step::girl::give_sandwich_to_girl);
     if (!girl_waits_for_sandwich) {
         on(color::ms_police_bag, genSay("COMMENT_MS_JUST_A_POLICE_BAG"));
         return;
     }
-    const bool bag_open = !at(var::murder_scene_police_bag_states, step::bag_done) ||
-                          !at(var::murder_scene_police_bag_lunch_states, step::lunch_done);
+    const bool bag_open =
+        !state::zoom_police_bag.at(step::zoom_police_bag::done) ||
+        !state::zoom_police_bag_lunch_box.at(step::zoom_police_bag_lunch_box::done);
     on(color::ms_police_bag, zoom_scene::genZoomSceneOpen(
                                  {.image = "zoompolicebag/zoom_police_bag", .condition = bag_open},
                                  zoom("zoomPoliceBag", zoomPoliceBag), kPoliceBagX, kPoliceBagY));

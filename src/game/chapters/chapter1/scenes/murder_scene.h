@@ -13,29 +13,10 @@
 
 namespace chapter1::murder_scene {
 
-// Written by other scenes of the chapter and only read here; their own scene groups give
-// their typed names, so these stay private to the murder scene.
-namespace elsewhere {
-inline constexpr scenekit::Var girl_scene_states{"girl_scene_states"};
-inline constexpr scenekit::Var rszlb_ho_dog_leash_noose_taken{"rszlb_ho_dog_leash_noose_taken"};
-inline constexpr scenekit::Var policeman_code_taken{"policeman_code_taken"};
-inline constexpr scenekit::Step girl_give_sandwich_to_girl{"girl", "give_sandwich_to_girl"};
-inline constexpr scenekit::Step girl_done{"girl", "done"};
-}  // namespace elsewhere
-
 // --- The zooms' bodies (murder_scene_dog_cage.cpp, _police_bag.cpp, _motorboat.cpp) ---
 void zoomDogCage(scenekit::ZoomBody& zoom);
 void zoomPoliceBag(scenekit::ZoomBody& zoom);
 void zoomMotorboat(scenekit::ZoomBody& zoom);
-
-// --- Steps ---
-int stepOf(scenekit::Var var);
-bool at(scenekit::Var var, scenekit::Step step);
-bool taken(scenekit::Var flag);  // a hidden object's flag is 1
-// Writes the step without a rebuild.
-void writeStep(scenekit::Var var, scenekit::Step step);
-// Writes the step and rebuilds the scene (the deferred reset).
-void finish(scenekit::Var var, scenekit::Step step);
 
 // --- Objects ---
 // Alpha 0 (a later fade can bring it back); nothing for an object that is gone.

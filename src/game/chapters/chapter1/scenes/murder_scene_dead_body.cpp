@@ -21,7 +21,7 @@ SceneActionPtr checkThePurse(ObjectRef opened, ObjectRef closed) {
         event::safeLock(5);
         game::platform().sounds.play("open_bag");
         ui::say("COMMENT_MSDB_SASHAS_PURSE_VO", platform::Value("comment_msdb_sashas_purse_vo"));
-        writeStep(var::murder_scene_dead_body_states, step::body_take_the_earring);
+        state::murder_scene_dead_body.write(step::murder_scene_dead_body::take_the_earring);
         fadeIn(opened, 3);
         if (fadeOut(closed, 3, 0.1))
             event::animationCallback(closed, [] { game::platform().scenes.reset(); });
@@ -32,16 +32,18 @@ SceneActionPtr checkThePurse(ObjectRef opened, ObjectRef closed) {
 
 void MurderSceneDeadBody::build() {
     ui::hopaUI::create();
-    const bool purse_closed = at(var::murder_scene_dead_body_states, step::body_check_the_purse);
+    const bool purse_closed =
+        state::murder_scene_dead_body.at(step::murder_scene_dead_body::check_the_purse);
     hide(obj(purse_closed ? "bag_opened" : "bag_closed"));
     const bool earring_found = taken(var::ho_sashas_earring_taken);
-    const bool earring_waits = at(var::murder_scene_dead_body_states, step::body_take_the_earring);
+    const bool earring_waits =
+        state::murder_scene_dead_body.at(step::murder_scene_dead_body::take_the_earring);
     if (earring_waits && !earring_found) obj("ho_sashas_earring")->set("z_order", 110);
     createRain(*container(), "msdb");
     if (purse_closed) on(color::msdb_purse, checkThePurse(obj("bag_opened"), obj("bag_closed")));
     if (earring_waits && earring_found)
         scenekit::Sequence()
-            .then([] { writeStep(var::murder_scene_dead_body_states, step::body_done); })
+            .then([] { state::murder_scene_dead_body.write(step::murder_scene_dead_body::done); })
             .wait(1)
             .then([] { game::platform().scenes.switchTo("chapter1.MurderScene", "fade", 2); })
             .unlock();

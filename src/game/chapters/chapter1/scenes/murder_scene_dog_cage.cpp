@@ -44,7 +44,7 @@ SceneActionPtr useKeyToUnlock(scenekit::ZoomBody& zoom) {
                 fadeIn(open, 3);
             })
             .play([picture] { return playOnce(*picture, "MurderScene/key_unlock_dog_cage", 3); })
-            .then([] { writeStep(var::murder_scene_dog_cage_states, step::cage_open_dog_cage); })
+            .then([] { state::zoom_dog_cage.write(step::zoom_dog_cage::open_dog_cage); })
             .unlockAndReset();
     });
 }
@@ -67,7 +67,7 @@ SceneActionPtr openDogCage(scenekit::ZoomBody& zoom) {
             })
             .then([opened] { fadeIn(opened, 3); })
             .play([closed] { return fadeOut(closed, 3, 0.1); })
-            .then([] { writeStep(var::murder_scene_dog_cage_states, step::cage_take_the_bone); })
+            .then([] { state::zoom_dog_cage.write(step::zoom_dog_cage::take_the_bone); })
             .unlockAndReset();
     });
 }
@@ -76,13 +76,13 @@ SceneActionPtr openDogCage(scenekit::ZoomBody& zoom) {
 
 void zoomDogCage(scenekit::ZoomBody& zoom) {
     createRain(zoom.picture(), "mszmb", -750, -570, 300);
-    const int cage = stepOf(var::murder_scene_dog_cage_states);
-    const bool locked = cage == scenekit::number(step::cage_use_key_to_unlock);
+    const int cage = state::zoom_dog_cage.number();
+    const bool locked = cage == scenekit::number(step::zoom_dog_cage::use_key_to_unlock);
     hide(zoom.obj(locked ? "padlock2" : "padlock1"));
-    if (cage >= scenekit::number(step::cage_take_the_bone)) hide(zoom.obj("padlock2"));
-    hide(zoom.obj(cage <= scenekit::number(step::cage_open_dog_cage) ? "door_opened"
-                                                                     : "door_closed"));
-    const bool bone_waits = cage == scenekit::number(step::cage_take_the_bone);
+    if (cage >= scenekit::number(step::zoom_dog_cage::take_the_bone)) hide(zoom.obj("padlock2"));
+    hide(zoom.obj(cage <= scenekit::number(step::zoom_dog_cage::open_dog_cage) ? "door_opened"
+                                                                               : "door_closed"));
+    const bool bone_waits = cage == scenekit::number(step::zoom_dog_cage::take_the_bone);
     if (bone_waits && !taken(var::ho_bone_taken)) {
         ObjectRef bone = zoom.obj("ho_bone");
         bone->set("z_order", 110);
@@ -91,10 +91,10 @@ void zoomDogCage(scenekit::ZoomBody& zoom) {
     if (locked)
         zoom.on(color::dog_cage_padlock, genItemAction({{"noitem", shakeLock(zoom.obj("padlock1"))},
                                                         {"small_key", useKeyToUnlock(zoom)}}));
-    else if (cage == scenekit::number(step::cage_open_dog_cage))
+    else if (cage == scenekit::number(step::zoom_dog_cage::open_dog_cage))
         zoom.on(color::dog_cage_padlock, openDogCage(zoom));
     if (bone_waits && taken(var::ho_bone_taken))
-        finish(var::murder_scene_dog_cage_states, step::cage_done);
+        state::zoom_dog_cage.finish(step::zoom_dog_cage::done);
 }
 
 }  // namespace chapter1::murder_scene

@@ -14,27 +14,6 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
-int stepOf(scenekit::Var var) {
-    return static_cast<int>(std::lround(scenekit::number(var)));
-}
-
-bool at(scenekit::Var var, scenekit::Step step) {
-    return stepOf(var) == scenekit::number(step);
-}
-
-bool taken(scenekit::Var flag) {
-    return scenekit::number(flag) == 1;
-}
-
-void writeStep(scenekit::Var var, scenekit::Step step) {
-    setVarValueSilent(std::string(var.name), scenekit::number(step));
-}
-
-void finish(scenekit::Var var, scenekit::Step step) {
-    writeStep(var, step);
-    game::platform().scenes.reset();
-}
-
 void hide(const ObjectRef& object) {
     if (object) object->setAlpha(0);
 }

@@ -25,18 +25,25 @@ constexpr double kHandleClipSpeed = 1.2;
 constexpr int kHandleTurns = 3;
 
 // The layers hidden at each step of the repair.
-const scenekit::LayerState kLayerStates[] = {
+namespace boat = step::zoom_motorboat;
+
+const scenekit::LayerState<boat::Machine> kLayerStates[] = {
     {"hose4",
-     {{"open_the_motor_with_screwdriver", "connect_regular_hose_to_motor"}, {"done", "done"}}},
-    {"hose2", {{"place_fuel_canister", "turn_engine_handle"}}},
-    {"canister", {{"open_the_motor_with_screwdriver", "place_fuel_canister"}, {"done", "done"}}},
+     {{boat::open_the_motor_with_screwdriver, boat::connect_regular_hose_to_motor},
+      {boat::done, boat::done}}},
+    {"hose2", {{boat::place_fuel_canister, boat::turn_engine_handle}}},
+    {"canister",
+     {{boat::open_the_motor_with_screwdriver, boat::place_fuel_canister},
+      {boat::done, boat::done}}},
     {"canister_lid",
-     {{"open_the_motor_with_screwdriver", "place_fuel_canister"}, {"turn_engine_handle", "done"}}},
-    {"screws", {{"remove_the_lid", "turn_engine_handle"}}},
-    {"lid", {{"connect_regular_hose_to_motor", "turn_engine_handle"}}},
-    {"hose1", {{"turn_engine_handle", "turn_engine_handle"}}},
+     {{boat::open_the_motor_with_screwdriver, boat::place_fuel_canister},
+      {boat::turn_engine_handle, boat::done}}},
+    {"screws", {{boat::remove_the_lid, boat::turn_engine_handle}}},
+    {"lid", {{boat::connect_regular_hose_to_motor, boat::turn_engine_handle}}},
+    {"hose1", {{boat::turn_engine_handle, boat::turn_engine_handle}}},
     {"hose3",
-     {{"open_the_motor_with_screwdriver", "plug_fuel_hose_to_canister"}, {"done", "done"}}},
+     {{boat::open_the_motor_with_screwdriver, boat::plug_fuel_hose_to_canister},
+      {boat::done, boat::done}}},
 };
 
 void sound(const char* name) {
@@ -91,7 +98,7 @@ SceneActionPtr openTheMotorWithScrewdriver(ObjectRef screws, ObjectRef boat) {
                 hide(screws);
             })
             .play([boat] { return playOnce(*boat, "MurderScene/screwdriver_remove_bolts", 4); })
-            .then([] { writeStep(var::murder_scene_motorboat_states, step::boat_remove_the_lid); })
+            .then([] { state::zoom_motorboat.write(step::zoom_motorboat::remove_the_lid); })
             .unlockAndReset();
     });
 }
@@ -102,7 +109,7 @@ SceneActionPtr removeTheLid(ObjectRef lid) {
             .then([] { sound("remove_the_lid"); })
             .play([lid] { return liftAway(lid); })
             .then([] {
-                writeStep(var::murder_scene_motorboat_states, step::boat_connect_regular_hose);
+                state::zoom_motorboat.write(step::zoom_motorboat::connect_regular_hose_to_motor);
             })
             .unlockAndReset();
     });
@@ -113,9 +120,7 @@ SceneActionPtr connectRegularHoseToMotor(ObjectRef connected, ObjectRef loose) {
         scenekit::Sequence()
             .then([] { sound("connect_regular_hose_to_motor"); })
             .play([connected, loose] { return swapLayers(connected, loose); })
-            .then([] {
-                writeStep(var::murder_scene_motorboat_states, step::boat_place_fuel_canister);
-            })
+            .then([] { state::zoom_motorboat.write(step::zoom_motorboat::place_fuel_canister); })
             .unlockAndReset();
     });
 }
@@ -129,7 +134,9 @@ SceneActionPtr placeFuelCanister(ObjectRef canister, ObjectRef cap) {
                 fadeIn(cap, 4);
             })
             .play([canister] { return fadeIn(canister, 4) ? canister : ObjectRef(); })
-            .then([] { writeStep(var::murder_scene_motorboat_states, step::boat_plug_fuel_hose); })
+            .then([] {
+                state::zoom_motorboat.write(step::zoom_motorboat::plug_fuel_hose_to_canister);
+            })
             .unlockAndReset();
     });
 }
@@ -144,9 +151,7 @@ SceneActionPtr plugFuelHoseToCanister(scenekit::ZoomBody& zoom) {
                     fadeOut(loose, 4);
                     return fadeIn(plugged, 4) ? plugged : ObjectRef();
                 })
-                .then([] {
-                    writeStep(var::murder_scene_motorboat_states, step::boat_turn_engine_handle);
-                })
+                .then([] { state::zoom_motorboat.write(step::zoom_motorboat::turn_engine_handle); })
                 .unlockAndReset();
         });
 }
@@ -191,7 +196,7 @@ SceneActionPtr turnEngineHandle(scenekit::ZoomBody& zoom) {
             .play([hose2, hose4] { return swapLayers(hose2, hose4, 0.1); })
             .play([lid] { return closeTheEngineLid(lid); })
             .play([boat] { return playOnce(*boat, "MurderScene/scredriwer_put_bolts_back", 4); })
-            .then([] { writeStep(var::murder_scene_motorboat_states, step::boat_done); })
+            .then([] { state::zoom_motorboat.write(step::zoom_motorboat::done); })
             .unlockAndReset();
     });
 }
@@ -203,7 +208,7 @@ SceneActionPtr needs(const char* item, SceneActionPtr use, const char* comment) 
 
 void bindHotspots(scenekit::ZoomBody& zoom, int boat) {
     const ObjectRef handle = zoom.obj("handle"), main = zoom.obj("motorboat_main");
-    if (boat == number(step::boat_open_the_motor)) {
+    if (boat == number(step::zoom_motorboat::open_the_motor_with_screwdriver)) {
         const bool tried = number(var::ms_motorboat_try_start_engine) == 1;
         zoom.on(color::motorboat_engine,
                 tried
@@ -211,21 +216,21 @@ void bindHotspots(scenekit::ZoomBody& zoom, int boat) {
                             "COMMENT_MSZMB_NEED_SCREWDRIVER")
                     : tryStartEngine());
         zoom.on(color::motorboat_handle, rotateHandleNoFuel(handle, main));
-    } else if (boat == number(step::boat_remove_the_lid)) {
+    } else if (boat == number(step::zoom_motorboat::remove_the_lid)) {
         zoom.on(color::motorboat_engine, removeTheLid(zoom.obj("lid")));
-    } else if (boat == number(step::boat_connect_regular_hose)) {
+    } else if (boat == number(step::zoom_motorboat::connect_regular_hose_to_motor)) {
         SceneActionPtr connect = connectRegularHoseToMotor(zoom.obj("hose4"), zoom.obj("hose2"));
         zoom.on(color::motorboat_engine, connect);
         zoom.on(color::motorboat_handle, connect);
-    } else if (boat == number(step::boat_place_fuel_canister)) {
+    } else if (boat == number(step::zoom_motorboat::place_fuel_canister)) {
         SceneActionPtr place = needs(
             "fuel_canister", placeFuelCanister(zoom.obj("canister"), zoom.obj("canister_lid")),
             "COMMENT_MSZMB_NEED_FUEL_CANISTER");
         zoom.on(color::motorboat_engine, place);
         zoom.on(color::motorboat_handle, place);
-    } else if (boat == number(step::boat_plug_fuel_hose)) {
+    } else if (boat == number(step::zoom_motorboat::plug_fuel_hose_to_canister)) {
         zoom.on(color::motorboat_handle, plugFuelHoseToCanister(zoom));
-    } else if (boat == number(step::boat_turn_engine_handle)) {
+    } else if (boat == number(step::zoom_motorboat::turn_engine_handle)) {
         zoom.on(color::motorboat_handle, turnEngineHandle(zoom));
     }
 }
@@ -243,10 +248,9 @@ void zoomMotorboat(scenekit::ZoomBody& zoom) {
                           {"hit_test", "disabled"}};
     smartVideoObject(water);
     createRain(zoom.picture(), "mszmb", -750, -570, 300);
-    scenekit::setLayerStates(var::murder_scene_motorboat_states, "namedState_zoom_motorboat",
-                             kLayerStates,
+    scenekit::setLayerStates(state::zoom_motorboat, kLayerStates,
                              [&zoom](std::string_view name) { return zoom.find(name); });
-    bindHotspots(zoom, stepOf(var::murder_scene_motorboat_states));
+    bindHotspots(zoom, state::zoom_motorboat.number());
 }
 
 }  // namespace chapter1::murder_scene

@@ -21,8 +21,8 @@ SceneActionPtr openTheLunchBox(scenekit::ZoomBody& zoom) {
             })
             .play([closed] { return fadeOut(closed, 3); })
             .then([] {
-                writeStep(var::murder_scene_police_bag_lunch_states,
-                          step::lunch_take_cheese_sandwich);
+                state::zoom_police_bag_lunch_box.write(
+                    step::zoom_police_bag_lunch_box::take_cheese_sandwich);
             })
             .unlockAndReset();
     });
@@ -54,18 +54,18 @@ void openPoliceBag(scenekit::ZoomBody& zoom) {
             easeBy("MoverY", club, 50, 0.2, 0.5);
             return club;
         })
-        .then([] { writeStep(var::murder_scene_police_bag_states, step::bag_take_items); })
+        .then([] { state::zoom_police_bag.write(step::zoom_police_bag::take_items); })
         .unlockAndReset();
 }
 
 void showBagLayers(scenekit::ZoomBody& zoom, int bag) {
-    if (bag == number(step::bag_open_police_bag)) {
+    if (bag == number(step::zoom_police_bag::open_police_bag)) {
         hide(zoom.obj("police_bag_opened"));
     } else {
         hide(zoom.obj("police_bag_closed"));
         hide(zoom.obj("lock"));
     }
-    const bool items_wait = bag == number(step::bag_take_items);
+    const bool items_wait = bag == number(step::zoom_police_bag::take_items);
     for (const char* name : {"ho_screwdriver", "ho_police_club"}) {
         ObjectRef item = zoom.find(name);  // gone once found
         if (!item) continue;
@@ -80,36 +80,36 @@ void showBagLayers(scenekit::ZoomBody& zoom, int bag) {
 
 void bindBagLock(scenekit::ZoomBody& zoom, int bag) {
     if (number(var::murder_scene_minigame_solved) == 0) {
-        zoom.on(color::police_bag_lock, number(elsewhere::policeman_code_taken) == 0
+        zoom.on(color::police_bag_lock, number(var::policeman_code_taken) == 0
                                             ? genSay("COMMENT_MSZPB_NEED_CODE_TO_PLAY")
                                             : genSwitch("MurderSceneMinigame"));
-    } else if (bag == number(step::bag_open_police_bag)) {
+    } else if (bag == number(step::zoom_police_bag::open_police_bag)) {
         openPoliceBag(zoom);
-    } else if (bag == number(step::bag_take_items) && taken(var::ho_screwdriver_taken) &&
-               taken(var::ho_police_club_taken)) {
-        finish(var::murder_scene_police_bag_states, step::bag_done);
+    } else if (bag == number(step::zoom_police_bag::take_items) &&
+               taken(var::ho_screwdriver_taken) && taken(var::ho_police_club_taken)) {
+        state::zoom_police_bag.finish(step::zoom_police_bag::done);
     }
 }
 
 }  // namespace
 
 void zoomPoliceBag(scenekit::ZoomBody& zoom) {
-    const int lunch = stepOf(var::murder_scene_police_bag_lunch_states);
-    if (lunch == number(step::lunch_open_the_lunch_box)) {
+    const int lunch = state::zoom_police_bag_lunch_box.number();
+    if (lunch == number(step::zoom_police_bag_lunch_box::open_the_lunch_box)) {
         hide(zoom.obj("lunch_box_opened"));
     } else {
         hide(zoom.obj("lunch_box_closed"));
         if (!taken(var::ho_cheese_sandwich_taken))
             zoom.obj("ho_cheese_sandwich")->set("z_order", 110);
     }
-    const int bag = stepOf(var::murder_scene_police_bag_states);
+    const int bag = state::zoom_police_bag.number();
     showBagLayers(zoom, bag);
     bindBagLock(zoom, bag);
-    if (lunch == number(step::lunch_open_the_lunch_box))
+    if (lunch == number(step::zoom_police_bag_lunch_box::open_the_lunch_box))
         zoom.on(color::police_bag_lunch_box, openTheLunchBox(zoom));
-    else if (lunch == number(step::lunch_take_cheese_sandwich) &&
+    else if (lunch == number(step::zoom_police_bag_lunch_box::take_cheese_sandwich) &&
              taken(var::ho_cheese_sandwich_taken))
-        finish(var::murder_scene_police_bag_lunch_states, step::lunch_done);
+        state::zoom_police_bag_lunch_box.finish(step::zoom_police_bag_lunch_box::done);
 }
 
 }  // namespace chapter1::murder_scene

@@ -13,12 +13,12 @@ using scenekit::number;
 // shows the layers of the story's state and makes the weather after the intro.
 void Riverside::build() {
     ui::hopaUI::create();
-    const double lamp_box = number(var::chapter1_lamp_box_states);
     if (number(var::riverside_intro_done) == 0) {
         ui::hopaUI::hide(true);
         riverside::playIntro(container());
     } else {
-        scenekit::shown(obj("lamp_box_open"), lamp_box > number(step::lamp_box_remove_the_panel));
+        scenekit::shown(obj("lamp_box_open"),
+                        state::lamp_box.past(step::lamp_box::remove_the_panel));
         // Made again on every build; retained objects outlive resets.
         platform::Object* c = container().get();
         scenekit::dust(
@@ -40,18 +40,16 @@ void Riverside::build() {
                                 .system = true});
         scenekit::rain({.parent = c, .name = "rain__retain", .z_order = 300, .system = true});
     }
-    const bool rope_there = number(var::zcs_ho_rope_taken) == 0;
-    scenekit::shown(obj("rope"), rope_there);
-    const double hatch = number(var::chapter1_hatch_states);
-    show("hatch_hole", hatch > number(step::hatch_pry_open_the_hatch));
+    const bool rope_taken = scenekit::taken(var::zcs_ho_rope_taken);
+    scenekit::shown(obj("rope"), !rope_taken);
+    show("hatch_hole", state::hatch.past(step::hatch::pry_open_the_hatch));
 
-    finished(color::riverside_cabaret_sign, !rope_there);
-    finished(color::riverside_hatch, hatch == number(step::hatch_done));
-    finished(color::riverside_lamp_box, lamp_box == number(step::lamp_box_done));
-    finished(color::riverside_window,
-             number(var::chapter1_window_states) == number(step::window_done));
+    finished(color::riverside_cabaret_sign, rope_taken);
+    finished(color::riverside_hatch, state::hatch.at(step::hatch::done));
+    finished(color::riverside_lamp_box, state::lamp_box.at(step::lamp_box::done));
+    finished(color::riverside_window, state::window.at(step::window::done));
     // Until her story is done a talk; then the layout's comment.
-    if (number(var::kiosk_lady_scene_states) != number(step::kiosk_lady_done))
+    if (!state::kiosk_lady.at(step::kiosk_lady::done))
         on(color::riverside_kiosk_lady, walk("RiversideDlgKioskLady", "talk", ""));
 }
 

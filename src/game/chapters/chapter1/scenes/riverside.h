@@ -1,23 +1,14 @@
 #pragma once
 // What the riverside's scenes share: the intro, the close-ups' bodies (each in a file of
-// its own), the kiosk lady's choice of talk, and the steps of other scenes' machines that
-// the kiosk lady reads.
+// its own) and the kiosk lady's choice of talk.
 
 #include <string>
 
 #include "game/scenekit/chapter_scene.h"
-#include "game/scenekit/names.h"
+#include "game/scenekit/story.h"
 #include "platform/object_ref.h"
 
 namespace chapter1::riverside {
-
-// The girl under the bridge and the dancer of the dressing room: read here only, for the
-// kiosk lady's talk.
-inline constexpr scenekit::Var girl_scene_states{"girl_scene_states"};
-inline constexpr scenekit::Var dancer_states{"dancer_states"};
-inline constexpr scenekit::Step girl_initial_talk_with_girl{"girl", "initial_talk_with_girl"};
-inline constexpr scenekit::Step girl_give_bait_to_girl{"girl", "give_bait_to_girl"};
-inline constexpr scenekit::Step dancer_give_lipstick_to_dancer{"dancer", "give_lipstick_to_dancer"};
 
 // The first entry: the film in which the badge and the uniform go, then the chapter map
 // flown into the bar and opened. The scene is locked throughout.

@@ -14,17 +14,16 @@ using platform::Value;
 using scenekit::number;
 
 void cabaretSignBody(scenekit::ZoomBody& /*zoom*/) {
-    if (number(var::chapter1_cabaret_sign_states) != number(step::cabaret_sign_first_time_entry_vo))
-        return;
+    if (!state::cabaret_sign.at(step::cabaret_sign::first_time_entry_vo)) return;
     scenekit::Sequence()
         .then([] { ui::say("COMMENT_R_PLAYER_CABARET_SIGN_INSPECTION_VO"); })
-        .write(var::chapter1_cabaret_sign_states, number(step::cabaret_sign_done))
+        .write(state::cabaret_sign, step::cabaret_sign::done)
         .wait(2)
         .unlockAndReset();
 }
 
 void windowBody(scenekit::ZoomBody& zoom) {
-    const bool flowers = number(var::chapter1_window_states) == number(step::window_cut_the_flower);
+    const bool flowers = state::window.at(step::window::cut_the_flower);
     zoom.obj("flowers")->setAlpha(flowers ? 255 : 0);
     if (!flowers) return;
     zoom.on(color::window_flowers, genExecute([](const Value&) -> Value {
@@ -33,7 +32,7 @@ void windowBody(scenekit::ZoomBody& zoom) {
                         ui::hopaUI::addItem("flowers");
                         game::platform().sounds.play("place_flowers");
                     })
-                    .write(var::chapter1_window_states, number(step::window_done))
+                    .write(state::window, step::window::done)
                     .unlockAndReset();
                 return {};
             }));

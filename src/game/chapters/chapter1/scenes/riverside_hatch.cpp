@@ -69,7 +69,7 @@ SceneActionPtr openWithCrowbar(ObjectRef picture, ObjectRef lid) {
                                                   .z_order = 200,
                                                   .use_alpha = false});
             })
-            .write(var::chapter1_hatch_states, number(step::hatch_finish_combiner_to_fish_earring))
+            .write(state::hatch, step::hatch::finish_combiner_to_fish_earring)
             .unlockAndReset();
         return {};
     });
@@ -82,11 +82,7 @@ SceneActionPtr fishingCombiner() {
     };
     return genAssignCombiner(
         {"rope", "magnet"}, {940, 460},
-        [] {
-            setVarValueSilent(std::string(var::chapter1_hatch_states.name),
-                              number(step::hatch_play_video_fish_out_earring));
-        },
-        extra);
+        [] { state::hatch.write(step::hatch::play_video_fish_out_earring); }, extra);
 }
 
 // The magnet on its rope brings the coin up; the coin is handed out once the clip has gone.
@@ -107,7 +103,7 @@ void fishOutCoin(ObjectRef picture) {
         .play([clip] { return *clip ? sinFader(**clip, 0, 3) : ObjectRef(); })
         .then([] { ui::hopaUI::addItem("coin"); })
         .wait(0.5)
-        .write(var::chapter1_hatch_states, number(step::hatch_done))
+        .write(state::hatch, step::hatch::done)
         .unlockAndReset();
 }
 
@@ -117,18 +113,19 @@ void hatchBody(scenekit::ZoomBody& zoom) {
     const double hatch = number(var::chapter1_hatch_states);
     ObjectRef lid = zoom.obj("lid");
     ObjectRef coin = zoom.obj("coin");
-    lid->setAlpha(hatch == number(step::hatch_pry_open_the_hatch) ? 255 : 0);
-    if (hatch == number(step::hatch_play_video_fish_out_earring)) fishOutCoin(zoom.picture().ref());
+    lid->setAlpha(hatch == number(step::hatch::pry_open_the_hatch) ? 255 : 0);
+    if (hatch == number(step::hatch::play_video_fish_out_earring))
+        fishOutCoin(zoom.picture().ref());
     const bool dropped = number(var::chapter1_hatch_coin_dropped) != 0;
     coin->set("visible", !dropped);
     game::platform().scenes.delayedCall(0.5, [] { sayOnce("COMMENT_HATCH_COIN"); });
     if (!dropped) {
         zoom.on(color::hatch_lid, reachForCoin(lid, coin));
-    } else if (hatch == number(step::hatch_pry_open_the_hatch)) {
+    } else if (hatch == number(step::hatch::pry_open_the_hatch)) {
         zoom.on(color::hatch_lid,
                 genItemAction({{"crowbar", openWithCrowbar(zoom.picture().ref(), lid)},
                                {"noitem", genSay("COMMENT_R_NEED_SPECIAL_CROWBAR_TOOL")}}));
-    } else if (hatch == number(step::hatch_finish_combiner_to_fish_earring)) {
+    } else if (hatch == number(step::hatch::finish_combiner_to_fish_earring)) {
         zoom.on(color::hatch_lid, fishingCombiner());
     }
 }

@@ -52,17 +52,15 @@ SceneActionPtr talkAction(ObjectRef amp, ObjectRef head, std::string dialogue) {
 }  // namespace
 
 riverside::KioskTalk riverside::kioskLadyTalk(bool holds_coin) {
-    const double girl = number(girl_scene_states);
-    const double lady = number(var::kiosk_lady_scene_states);
-    const bool bait_wanted = girl == number(girl_give_bait_to_girl);
-    if (girl == number(girl_initial_talk_with_girl))
+    const bool bait_wanted = state::girl.at(step::girl::give_bait_to_girl);
+    if (state::girl.at(step::girl::initial_talk_with_girl))
         return {"dlg_riverside_kiosklady_need_nothing", kRiverside};
-    if (bait_wanted && lady == number(step::kiosk_lady_play_the_minigame))
+    if (bait_wanted && state::kiosk_lady.at(step::kiosk_lady::play_the_minigame))
         return {"dlg_riverside_kiosklady_play_minigame", "chapter1.RiversideMinigame"};
-    if (bait_wanted && lady == number(step::kiosk_lady_talk_to_lady_get_bait))
+    if (bait_wanted && state::kiosk_lady.at(step::kiosk_lady::talk_to_lady_get_bait))
         return {"dlg_riverside_kiosklady_gives_bait", kRiverside};
-    if (lady == number(step::kiosk_lady_talk_to_lady_to_get_lipstick) &&
-        number(dancer_states) == number(dancer_give_lipstick_to_dancer) && holds_coin)
+    if (state::kiosk_lady.at(step::kiosk_lady::talk_to_lady_to_get_lipstick) &&
+        state::dancer.at(step::dancer::give_lipstick_to_dancer) && holds_coin)
         return {"", kRiverside};
     return {"dlg_riverside_kiosklady_need_nothing", kRiverside};
 }

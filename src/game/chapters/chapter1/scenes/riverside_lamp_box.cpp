@@ -37,7 +37,7 @@ SceneActionPtr grease(ObjectRef picture) {
                                                   .z_order = 200,
                                                   .use_alpha = false});
             })
-            .write(var::chapter1_lamp_box_states, number(step::lamp_box_use_wrench))
+            .write(state::lamp_box, step::lamp_box::use_wrench)
             .unlockAndReset();
         return {};
     });
@@ -47,7 +47,7 @@ SceneActionPtr grease(ObjectRef picture) {
 SceneActionPtr unscrew(ObjectRef picture, ObjectRef left, ObjectRef right) {
     return genExecute([picture, left, right](const Value&) -> Value {
         scenekit::Sequence()
-            .write(var::chapter1_lamp_box_states, number(step::lamp_box_remove_the_panel))
+            .write(state::lamp_box, step::lamp_box::remove_the_panel)
             .then([] { game::platform().inventory.remove("wrench"); })
             .wait(0.5)
             .play([picture, left, right] {
@@ -99,7 +99,7 @@ SceneActionPtr removePanel(ObjectRef panel, ObjectRef grease_layer, ObjectRef no
             .play([panel, grease_layer, noose] { return bouncePanel(panel, grease_layer, noose); })
             .then([panel] { dropPanel(panel); })
             .play([panel] { return panel; })
-            .write(var::chapter1_lamp_box_states, number(step::lamp_box_take_ho))
+            .write(state::lamp_box, step::lamp_box::take_ho)
             .unlockAndReset();
         return {};
     });
@@ -108,17 +108,17 @@ SceneActionPtr removePanel(ObjectRef panel, ObjectRef grease_layer, ObjectRef no
 SceneActionPtr panelAction(double lamp_box, scenekit::ZoomBody& zoom) {
     ObjectRef picture = zoom.picture().ref();
     SceneActionPtr screwdriver = genSay("COMMENT_R_TRIED_SCREWDRIVER");
-    if (lamp_box == number(step::lamp_box_use_motor_grease))
+    if (lamp_box == number(step::lamp_box::use_motor_grease))
         return genItemAction({{"motor_grease", grease(picture)},
                               {"wrench", genSay("COMMENT_R_NEED_MOTOR_GREASE")},
                               {"screwdriver_1", screwdriver},
                               {"noitem", genSay("LOOK_LAMP_BOX")}});
-    if (lamp_box == number(step::lamp_box_use_wrench))
+    if (lamp_box == number(step::lamp_box::use_wrench))
         return genItemAction(
             {{"wrench", unscrew(picture, zoom.obj("screw_left"), zoom.obj("screw_right"))},
              {"screwdriver_1", screwdriver},
              {"noitem", genSay("COMMENT_R_NEED_WRENCH")}});
-    if (lamp_box == number(step::lamp_box_remove_the_panel))
+    if (lamp_box == number(step::lamp_box::remove_the_panel))
         return removePanel(zoom.obj("lamp_box_lid"), zoom.obj("motor_grease"),
                            zoom.find("ho_dog_leash_noose"));
     return nullptr;
@@ -128,9 +128,9 @@ SceneActionPtr panelAction(double lamp_box, scenekit::ZoomBody& zoom) {
 
 void lampBoxBody(scenekit::ZoomBody& zoom) {
     const double lamp_box = number(var::chapter1_lamp_box_states);
-    const double wrench = number(step::lamp_box_use_wrench);
-    const double take_ho = number(step::lamp_box_take_ho);
-    const bool greased = lamp_box == wrench || lamp_box == number(step::lamp_box_remove_the_panel);
+    const double wrench = number(step::lamp_box::use_wrench);
+    const double take_ho = number(step::lamp_box::take_ho);
+    const bool greased = lamp_box == wrench || lamp_box == number(step::lamp_box::remove_the_panel);
     zoom.obj("motor_grease")->setAlpha(greased ? 255 : 0);
     for (const char* screw : {"screw_right", "screw_left"})
         zoom.obj(screw)->setAlpha(lamp_box <= wrench ? 255 : 0);
@@ -140,8 +140,7 @@ void lampBoxBody(scenekit::ZoomBody& zoom) {
         if (number(var::rszlb_ho_dog_leash_noose_taken) == 0) {
             if (ObjectRef noose = zoom.find("ho_dog_leash_noose")) noose->set("visible", true);
         } else {
-            setVarValueSilent(std::string(var::chapter1_lamp_box_states.name),
-                              number(step::lamp_box_done));
+            state::lamp_box.write(step::lamp_box::done);
             game::platform().scenes.reset();
         }
     }

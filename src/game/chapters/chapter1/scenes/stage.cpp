@@ -23,10 +23,6 @@ constexpr double kSubtitleX = 700, kSubtitleY = 180;
 constexpr const char* kHenryLines[] = {"COMMENT_S_HENRY_01_VO", "COMMENT_S_HENRY_02_VO"};
 constexpr int kHenryLineCount = 2;
 
-double flag(scenekit::Var var) {
-    return scenekit::number(var);
-}
-
 void henryLine(int n);
 
 // The next line starts once this line's label has gone.
@@ -95,7 +91,8 @@ void introSequence(platform::Object& stage, ObjectRef dancing) {
         platform::Object& view = sceneParentRoot();
         for (const char* key : {"x", "y"}) view.set(key, 0);
         for (const char* key : {"scale_x", "scale_y"}) view.set(key, 1);
-        pf.variables.set(var::stage_scene_state, scenekit::number(step::intro_dialogue_finished));
+        pf.variables.set(var::stage_scene_state,
+                         scenekit::number(step::stage::intro_dialogue_finished));
         pf.scenes.switchTo("chapter1.StageDlgHenry");
     });
     p.scenes.delayedCall(1, [] { henryLine(1); });
@@ -124,10 +121,10 @@ void Stage::build() {
     backstage::setAlpha(henry_idle, 0);
     ns().set("vid_dancers_dancing", Value(dancing));
     backstage::dust(stage, "s_dust_particle__retain", 700);
-    const double state = flag(var::stage_scene_state);
+    const double state = state::stage.number();
     if (state != 0) {
         backstage::setAlpha(dancing, 255);
-        if (flag(var::dancer_states) != 100) backstage::setAlpha(henry_idle, 255);
+        if (state::dancer.number() != 100) backstage::setAlpha(henry_idle, 255);
     }
     stage::zoomStates([this](std::string_view name) { return obj(name); });
     ns().set("getZoomCodeObject",
@@ -141,26 +138,26 @@ void Stage::build() {
     if (state != 1) return;
     backstage::showBar();  // hidden by the introduction
 
-    const double flowers = flag(var::flowers_given_to_henry);
-    const double vase_placed = flag(var::vase_flowers_placed);
-    const double office = flag(var::unlocked_henrys_office);
+    const double flowers = number(var::flowers_given_to_henry);
+    const double vase_placed = number(var::vase_flowers_placed);
+    const double office = number(var::unlocked_henrys_office);
     on(color::stage_to_dressing_room,
        backstage::walk("DressingRoom", "walk_s", "ui.steps_wooden_floor"));
     if (flowers == 1)
         on(color::stage_vase,
            zoomOn("zoomvase/zoom_vase", zoom("zoomVase", stage::vase),
-                  vase_placed != 1 || flag(var::s_ho_wrench_taken) == 0, 1338, 753));
+                  vase_placed != 1 || number(var::s_ho_wrench_taken) == 0, 1338, 753));
     else
         on(color::stage_vase, genItemAction({{"noitem", genSay("COMMENT_S_JUST_VASE")},
                                              {"flowers", genSay("COMMENT_S_FIRST_GIVE_FLOWERS")}}));
     if (vase_placed == 1)
         on(color::stage_bar, zoomOn("zoombar/zoom_bar", zoom("zoomBar", stage::bar),
-                                    flag(var::s_ho_bottle_taken) == 0, 475, 436));
+                                    number(var::s_ho_bottle_taken) == 0, 475, 436));
     else
         on(color::stage_bar, genSay("COMMENT_S_BAR_UNAVAILABLE"));
     on(color::stage_policeman,
        zoomOn("zoompoliceman/zoom_policeman", zoom("zoomPoliceman", stage::policeman),
-              flag(var::policeman_code_taken) != 1, 440, 663));
+              number(var::policeman_code_taken) != 1, 440, 663));
     if (flowers == -1) {
         p.scenes.switchTo("chapter1.StageDlgHenry");
     } else if (flowers == 0) {

@@ -10,8 +10,7 @@ namespace chapter1 {
 void StageDlgHenry::build() {
     platform::Platform& p = game::platform();
     const std::string back = "chapter1.Stage";
-    if (scenekit::number(var::stage_scene_state) ==
-        scenekit::number(step::intro_dialogue_finished)) {
+    if (state::stage.at(step::stage::intro_dialogue_finished)) {
         if (p.inventory.has("flowers")) {
             dlg::start("dlg_stage_henry_flowers", back);
             p.variables.set(var::flowers_given_to_henry, 1);

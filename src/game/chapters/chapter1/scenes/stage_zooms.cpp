@@ -24,10 +24,6 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
-double flag(scenekit::Var var) {
-    return scenekit::number(var);
-}
-
 SceneActionPtr run(std::function<void()> fn, const std::string& cursor = "") {
     Table extra;
     if (!cursor.empty()) extra.set("cursor", cursor);
@@ -75,12 +71,12 @@ ObjectRef placeInto(platform::Object& object, double scale_speed, bool drop) {
 }
 
 void zoomStates(const std::function<ObjectRef(std::string_view)>& object) {
-    const double bottle = flag(var::policeman_bottle_placed);
+    const double bottle = number(var::policeman_bottle_placed);
     if (ObjectRef o = object("bottle")) {
         if (bottle == -1) placeInto(*o, 0.5, true);
         if (bottle == 1) o->set("alpha", 255);
     }
-    const double flowers = flag(var::vase_flowers_placed);
+    const double flowers = number(var::vase_flowers_placed);
     if (ObjectRef o = object("flowers")) {
         if (flowers == -1) placeInto(*o, 0.3, false);
         if (flowers == 1) o->set("alpha", 255);
@@ -90,7 +86,7 @@ void zoomStates(const std::function<ObjectRef(std::string_view)>& object) {
 // --- The vase ---
 
 void vase(scenekit::ZoomBody& zoom) {
-    const double placed = flag(var::vase_flowers_placed);
+    const double placed = number(var::vase_flowers_placed);
     ObjectRef flowers = zoom.obj("flowers");
     if (placed == -1)
         placeInZoom(flowers, "place_flowers", "flowers", var::vase_flowers_placed, 0.3, false);
@@ -134,7 +130,7 @@ void unlockTheOffice(ObjectRef picture) {
 }  // namespace
 
 void officeDoor(scenekit::ZoomBody& zoom) {
-    const double unlocked = flag(var::unlocked_henrys_office);
+    const double unlocked = number(var::unlocked_henrys_office);
     if (unlocked == -1) unlockTheOffice(zoom.picture().ref());
     if (unlocked == 0)
         zoom.on(color::office_door_lock,
@@ -210,8 +206,8 @@ ObjectRef zoomCodeObject() {
 
 void policeman(scenekit::ZoomBody& zoom) {
     sayOnce("COMMENT_S_POLICEMAN_DRUNK_AF_VO", "comment_s_policeman_drunk_af_vo");
-    const double placed = flag(var::policeman_bottle_placed);
-    const double used = flag(var::policeman_bottle_used);
+    const double placed = number(var::policeman_bottle_placed);
+    const double used = number(var::policeman_bottle_used);
     ObjectRef picture = zoom.picture().ref(), man = zoom.obj("policeman"),
               glass = zoom.obj("glass_empty"), code = zoom.obj("code");
     if (placed == -1)
@@ -223,7 +219,7 @@ void policeman(scenekit::ZoomBody& zoom) {
         zoom.obj("bottle_start")->set("alpha", 0);
         zoom.obj("bottle_end")->set("alpha", 255);
     }
-    if (flag(var::policeman_code_taken) == 1) code->set("visible", false);
+    if (number(var::policeman_code_taken) == 1) code->set("visible", false);
 
     const char* not_drunk =
         used == 1 ? "COMMENT_S_POLICEMAN_DRUNK_ENOUGH" : "COMMENT_S_POLICEMAN_NOT_DRUNK_ENOUGH";
@@ -240,10 +236,10 @@ void policeman(scenekit::ZoomBody& zoom) {
 
     code->bind("Click", [picture, man, code](platform::Object&, const platform::Args&) {
         if (game::platform().scenes.isLocked()) return;
-        const double drunk = flag(var::policeman_bottle_used);
+        const double drunk = number(var::policeman_bottle_used);
         if (drunk == 0)
             tryToPickUpCode(picture, man);
-        else if (flag(var::policeman_code_taken) == 0)
+        else if (number(var::policeman_code_taken) == 0)
             pickUpCode(code);
     });
 }

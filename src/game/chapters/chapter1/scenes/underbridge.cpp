@@ -51,17 +51,17 @@ void weather(platform::Object& root) {
 
 // What the girl wants at her step: the item that walks to her talk, and her demand.
 std::shared_ptr<platform::Hotspot> girlAction(int girl) {
-    if (girl == number(step::girl_initial_talk))
+    if (girl == number(step::girl::initial_talk_with_girl))
         return genSwitch(kGirlScene, tbl({{"cursor", "talk"}}));
     struct Want {
-        scenekit::Step step;
+        scenekit::StepOf<step::girl::Machine> step;
         const char* item;
         const char* demand;
     };
     static const Want kWants[] = {
-        {step::girl_give_bait, "bait", "COMMENT_GIRL_EXTORTS_BAIT"},
-        {step::girl_give_sandwich, "cheese_sandwich", "COMMENT_GIRL_EXTORTS_SANDWICH"},
-        {step::girl_give_fish, "bucket_with_fish", "COMMENT_GIRL_EXTORTS_FISH_BUCKET"},
+        {step::girl::give_bait_to_girl, "bait", "COMMENT_GIRL_EXTORTS_BAIT"},
+        {step::girl::give_sandwich_to_girl, "cheese_sandwich", "COMMENT_GIRL_EXTORTS_SANDWICH"},
+        {step::girl::give_fish_to_girl, "bucket_with_fish", "COMMENT_GIRL_EXTORTS_FISH_BUCKET"},
     };
     for (const Want& want : kWants)
         if (girl == number(want.step))
@@ -87,10 +87,10 @@ void noteGirlGone() {
 void Underbridge::build() {
     ui::hopaUI::create();
     const int girl = static_cast<int>(number(var::girl_scene_states));
-    const bool girl_gone = girl == number(step::girl_done);
+    const bool girl_gone = girl == number(step::girl::done);
     const int cat = static_cast<int>(number(var::cat_scene_states));
     weather(*container());
-    if (cat == number(step::cat_give_yarn))
+    if (cat == number(step::cat::give_yarn_to_kitty))
         clips::play({.video = "Underbridge/cat_scene_idle",
                      .parent = container().get(),
                      .name = "cat_scene_idle__retain",
@@ -107,7 +107,7 @@ void Underbridge::build() {
                  .w = 1820,
                  .h = 264});
 
-    if (girl == number(step::girl_give_fish))
+    if (girl == number(step::girl::give_fish_to_girl))
         sayOnce("COMMENT_U_PLAYER_GIRL_MANIPULATOR_VO", "comment_u_player_girl_manipulator_vo");
     if (girl_gone && number(var::girl_diary_entry_added) == 0) noteGirlGone();
 
@@ -120,14 +120,13 @@ void Underbridge::build() {
         on(color::u_girl, girlAction(girl));
     }
 
-    const bool cat_open = girl_gone && cat != number(step::cat_done);
+    const bool cat_open = girl_gone && cat != number(step::cat::done);
     auto cat_zoom = zoom_scene::genZoomSceneOpen(
         {.image = "zoomcat/zoom_cat", .condition = cat_open}, zoom("zoomCat", zoomCat), 550, 611);
     on(color::u_cat, girl_gone ? cat_zoom : genSay("LOOK_CAT_TOO_EARLY"));
 
-    const bool rod_offered = girl >= number(step::girl_give_fish);
-    const bool fishing_open =
-        rod_offered && number(var::fishing_scene_states) != number(step::fishing_done);
+    const bool rod_offered = girl >= number(step::girl::give_fish_to_girl);
+    const bool fishing_open = rod_offered && !state::fishing.at(step::fishing::done);
     auto fishing_zoom = zoom_scene::genZoomSceneOpen(
         {.image = "zoomfishing/zoom_fishing", .condition = fishing_open},
         zoom("zoomFishing", zoomFishing), 1500, 670);

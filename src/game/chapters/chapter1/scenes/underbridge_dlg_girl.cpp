@@ -14,15 +14,16 @@ namespace {
 // Each of the girl's steps: the item she takes as her talk starts ("" for none) and the
 // talk, whose script moves her to the next step.
 struct Talk {
-    scenekit::Step step;
+    scenekit::StepOf<step::girl::Machine> step;
     const char* item;
     const char* dialogue;
 };
 constexpr Talk kTalks[] = {
-    {step::girl_initial_talk, "", "dlg_underbridge_dialogue_girl"},
-    {step::girl_give_bait, "bait", "dlg_underbridge_dialogue_girl_got_bait"},
-    {step::girl_give_sandwich, "cheese_sandwich", "dlg_underbridge_dialogue_girl_got_sandwich"},
-    {step::girl_give_fish, "bucket_with_fish", "dlg_underbridge_dialogue_girl_got_fish"},
+    {step::girl::initial_talk_with_girl, "", "dlg_underbridge_dialogue_girl"},
+    {step::girl::give_bait_to_girl, "bait", "dlg_underbridge_dialogue_girl_got_bait"},
+    {step::girl::give_sandwich_to_girl, "cheese_sandwich",
+     "dlg_underbridge_dialogue_girl_got_sandwich"},
+    {step::girl::give_fish_to_girl, "bucket_with_fish", "dlg_underbridge_dialogue_girl_got_fish"},
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ void giveYarn(ObjectRef look) {
                                 .w = 700,
                                 .h = 500});
         })
-        .write(var::cat_scene_states, number(step::cat_pick_up_ho))
+        .write(state::cat, step::cat::pick_up_ho)
         .unlockAndReset();
 }
 
@@ -55,7 +55,7 @@ void giveYarn(ObjectRef look) {
 void handOutFish() {
     scenekit::Sequence()
         .wait(1)
-        .write(var::fishing_scene_states, number(step::fishing_place_fish))
+        .write(state::fishing, step::fishing::place_fish_in_bucket)
         .then([] { ui::hopaUI::addItem("fish"); })
         .unlockAndReset();
 }
@@ -65,7 +65,7 @@ void placeFish(ObjectRef fishes) {
         .then([] { inventory().remove("fish"); })
         .play([fishes] { return fishes ? aniFadeIn(*fishes, 4) : ObjectRef(); })
         .then([] { ui::say("COMMENT_U_PLAYER_ENUFF_FOR_FAMILY_VO"); })
-        .write(var::fishing_scene_states, number(step::fishing_pick_up_bucket))
+        .write(state::fishing, step::fishing::pick_up_bucket_with_fish)
         .unlockAndReset();
 }
 
@@ -78,13 +78,13 @@ void pickUpBucket(ObjectRef bucket) {
                                                             {"item", "bucket_with_fish"},
                                                             {"parent", Value(parent)}}),
                                              "normal");
-    setVarValue(var::fishing_scene_states, number(step::fishing_done));
+    state::fishing.finish(step::fishing::done);
 }
 
 }  // namespace
 
 void zoomCat(scenekit::ZoomBody& zoom) {
-    const bool waits = number(var::cat_scene_states) == number(step::cat_give_yarn);
+    const bool waits = state::cat.at(step::cat::give_yarn_to_kitty);
     ObjectRef look;
     if (waits)
         look = clips::play({.video = "Underbridge/cat_look_second",
@@ -101,9 +101,8 @@ void zoomCat(scenekit::ZoomBody& zoom) {
                                                {"noitem", genSay("COMMENT_LEARNED_MY_LESSON")}}));
         zoom.on(color::uzc_yarn_hint, genSay("COMMENT_GIVE_KITTY_YARN"));
     }
-    if (number(var::cat_scene_states) == number(step::cat_pick_up_ho) &&
-        number(var::u_ho_hairpin_taken) == 1)
-        setVarValue(var::cat_scene_states, number(step::cat_done));
+    if (state::cat.at(step::cat::pick_up_ho) && number(var::u_ho_hairpin_taken) == 1)
+        state::cat.finish(step::cat::done);
 }
 
 void zoomFishing(scenekit::ZoomBody& zoom) {
@@ -127,9 +126,9 @@ void zoomFishing(scenekit::ZoomBody& zoom) {
     const int fishing = static_cast<int>(number(var::fishing_scene_states));
     ObjectRef fishes = zoom.obj("fishes");
     ObjectRef bucket = zoom.obj("bucket");
-    fishes->setAlpha(fishing == number(step::fishing_pick_up_bucket) ? 255 : 0);
-    bucket->setAlpha(fishing != number(step::fishing_done) ? 255 : 0);
-    if (fishing > number(step::fishing_play_minigame))
+    fishes->setAlpha(fishing == number(step::fishing::pick_up_bucket_with_fish) ? 255 : 0);
+    bucket->setAlpha(fishing != number(step::fishing::done) ? 255 : 0);
+    if (fishing > number(step::fishing::play_minigame))
         zoom.obj("fishing_amp")
             ->set("regions", platform::tbl({platform::tbl({{"color", "EC2C0B"},
                                                            {"shape", "rect"},
@@ -138,16 +137,16 @@ void zoomFishing(scenekit::ZoomBody& zoom) {
                                                            {"w", 242},
                                                            {"h", 285}})}));
 
-    if (fishing == number(step::fishing_play_minigame)) {
+    if (fishing == number(step::fishing::play_minigame)) {
         zoom.on(color::uzf_bucket,
                 genSwitch("chapter1.UnderbridgeMinigame", platform::tbl({{"cursor", "minigame"}})));
-    } else if (fishing == number(step::fishing_receive_fish)) {
+    } else if (fishing == number(step::fishing::receive_fish_as_nir)) {
         handOutFish();
-    } else if (fishing == number(step::fishing_place_fish)) {
+    } else if (fishing == number(step::fishing::place_fish_in_bucket)) {
         zoom.on(color::uzf_bucket,
                 genItemAction({{"fish", runAction([fishes] { placeFish(fishes); })},
                                {"noitem", genSay("COMMENT_PLACE_FISH_IN_BUCKET")}}));
-    } else if (fishing == number(step::fishing_pick_up_bucket)) {
+    } else if (fishing == number(step::fishing::pick_up_bucket_with_fish)) {
         zoom.on(color::uzf_bucket, runAction([bucket] { pickUpBucket(bucket); }, "take"));
     }
 }

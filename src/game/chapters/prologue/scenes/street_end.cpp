@@ -17,20 +17,20 @@ using platform::tbl;
 
 void StreetEnd::build() {
     ui::hopaUI::create();
-    const int phone = now(var::street_end_zoom_phone_states);
-    const int street = now(var::street_end_scene_states);
+    const int phone = state::zoom_phone.number();
+    const int street = state::street_end.number();
     const ObjectRef opened = obj("phone_door_opened"), closed = obj("phone_door_closed");
-    if (phone == at(step::phone_open_phonebooth_door)) {
+    if (phone == number(step::zoom_phone::open_phonebooth_door)) {
         opened->setAlpha(0);
-    } else if (phone != at(step::phone_done)) {
+    } else if (phone != number(step::zoom_phone::done)) {
         opened->setAlpha(255);
         closed->setAlpha(0);
     }
-    if (street >= at(step::street_end_invite_player_inside_car)) {
+    if (street >= number(step::street_end::invite_player_inside_car)) {
         obj("car")->setAlpha(255);
         obj("add_car_lights")->setAlpha(255);
     }
-    if (now(var::street_end_zoom_bakery_states) <= at(step::bakery_check_if_door_is_locked))
+    if (!state::zoom_bakery.past(step::zoom_bakery::check_if_door_is_locked))
         obj("bell")->setAlpha(0);
     playClip(*container(), {.video = "StreetEnd/scene_trashcan_fire",
                             .x = 560,
@@ -40,55 +40,53 @@ void StreetEnd::build() {
                             .looping = true,
                             .name = "scene_trashcan_fire"});
 
-    if (street == at(step::street_end_initial_comment)) street_end::openingRemark();
-    if (now(var::street_end_homeless_guy_calls_you) == -1)
+    if (street == number(step::street_end::initial_comment)) street_end::openingRemark();
+    if (number(var::street_end_homeless_guy_calls_you) == -1)
         street_end::homelessGuyCallsYou(obj("add_homeless_man"));
-    if (phone == at(step::phone_close_phonebooth_door))
+    if (phone == number(step::zoom_phone::close_phonebooth_door))
         street_end::closePhoneboothDoor(opened, closed);
-    if (phone == at(step::phone_done)) {
-        if (street == at(step::street_end_car_drives_in))
+    if (phone == number(step::zoom_phone::done)) {
+        if (street == number(step::street_end::car_drives_in))
             street_end::carDrivesIn(obj("video_car_hardpoint"), obj("car"), obj("add_car_lights"),
                                     obj("mask_phonebooth"), closed);
-        else if (street == at(step::street_end_invite_player_inside_car))
+        else if (street == number(step::street_end::invite_player_inside_car))
             street_end::invitePlayerInsideCar(invitation_, obj("car"));
     }
     bindHotspots();
 }
 
 void StreetEnd::bindHotspots() {
-    const int phone = now(var::street_end_zoom_phone_states);
+    const int phone = state::zoom_phone.number();
     const ObjectRef opened = obj("phone_door_opened"), closed = obj("phone_door_closed");
-    if (phone == at(step::phone_open_phonebooth_door))
+    if (phone == number(step::zoom_phone::open_phonebooth_door))
         on(color::street_end_phone_booth,
            useAction([opened, closed] { street_end::openPhoneboothDoor(opened, closed); }));
     else
         on(color::street_end_phone_booth,
            zoom_scene::genZoomSceneOpen(
                {.image = "zoomphone/zoom_phone",
-                .condition = phone < at(step::phone_close_phonebooth_door)},
+                .condition = phone < number(step::zoom_phone::close_phonebooth_door)},
                zoom("zoomPhone", street_end::zoomPhone), 370, 460));
     on(color::street_end_parked_car,
-       zoom_scene::genZoomSceneOpen(
-           {.image = "zoomcarinside/zoom_car_inside",
-            .condition = now(var::street_end_zoom_car_states) != at(step::car_zoom_done)},
-           zoom("zoomCarInside", street_end::zoomCarInside), 1450, 630));
+       zoom_scene::genZoomSceneOpen({.image = "zoomcarinside/zoom_car_inside",
+                                     .condition = !state::zoom_car.at(step::zoom_car::done)},
+                                    zoom("zoomCarInside", street_end::zoomCarInside), 1450, 630));
     on(color::street_end_bakery_door,
-       zoom_scene::genZoomSceneOpen(
-           {.image = "zoombakerydoor/zoom_bakery_door",
-            .condition = now(var::street_end_zoom_bakery_states) != at(step::bakery_done)},
-           zoom("zoomBakeryDoor", street_end::zoomBakeryDoor), 980, 375));
+       zoom_scene::genZoomSceneOpen({.image = "zoombakerydoor/zoom_bakery_door",
+                                     .condition = !state::zoom_bakery.at(step::zoom_bakery::done)},
+                                    zoom("zoomBakeryDoor", street_end::zoomBakeryDoor), 980, 375));
 
     const ObjectRef man = obj("add_homeless_man");
     auto floatText = [this, man](street_end::ManText text, const char* cursor) {
         return runAction([this, man, text] { street_end::floatOverMan(man_text_, *man, text); },
                          cursor);
     };
-    if (phone <= at(step::phone_check_for_phonebook))
+    if (phone <= number(step::zoom_phone::check_for_phonebook))
         on(color::street_end_homeless_man,
            floatText({"COMMENT_SE_LEAVE_HOMELESS_MAN_ALONE", "voice_homeless_guy_go_away"},
                      "look"));
-    else if (now(var::street_end_homeless_guy_states) != at(step::homeless_done) ||
-             now(var::ho_pocket_knife_taken) == 0)
+    else if (!state::street_end_homeless_guy.at(step::street_end_homeless_guy::done) ||
+             number(var::ho_pocket_knife_taken) == 0)
         on(color::street_end_homeless_man,
            genSwitch("StreetEndHomelessGuy",
                      tbl({{"cursor", "walk_ne"}, {"sound", "ui.steps_concrete"}})));
@@ -96,8 +94,8 @@ void StreetEnd::bindHotspots() {
         on(color::street_end_homeless_man,
            floatText({"COMMENT_SE_HG_HOMELESS_GUY_DONE", "voice_homeless_guy_bless_you"}, "info"));
 
-    if (phone == at(step::phone_done) &&
-        now(var::street_end_scene_states) == at(step::street_end_car_door_opened))
+    if (phone == number(step::zoom_phone::done) &&
+        state::street_end.at(step::street_end::car_door_opened))
         on(color::street_end_arrived_car,
            runAction([] { switchSceneEx("StreetEndDlgTarnwick", 0.5); }, "talk"));
 }

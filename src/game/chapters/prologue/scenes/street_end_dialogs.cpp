@@ -26,65 +26,76 @@ using namespace street_kit;
 
 namespace {
 
+template <class Machine>
 struct Launch {
-    std::optional<scenekit::Step> next;  // none: the step stays
+    std::optional<scenekit::StepOf<Machine>> next;  // none: the step stays
     std::string dialogue;
 };
-using Written = std::vector<std::pair<scenekit::Step, std::string>>;
+template <class Machine>
+using Written = std::vector<std::pair<scenekit::StepOf<Machine>, std::string>>;
+using Bakery = Launch<step::zoom_bakery::Machine>;
+using HomelessGuy = Launch<step::street_end_homeless_guy::Machine>;
 
 bool enteredFrom(const std::string& scene) {
     return game::platform().variables.getText("prev_scene") == scene;
 }
 
 // The dialogue a launcher had started when it wrote the holder's present step.
-std::optional<Launch> replay(scenekit::Var holder, const Written& written) {
+template <class Machine>
+std::optional<Launch<Machine>> replay(scenekit::StepVar<Machine> holder,
+                                      const Written<Machine>& written) {
     for (const auto& [step, dialogue] : written)
-        if (now(holder) == at(step)) return Launch{std::nullopt, dialogue};
+        if (holder.at(step)) return Launch<Machine>{std::nullopt, dialogue};
     return std::nullopt;
 }
 
-void launch(scenekit::Var holder, const std::optional<Launch>& chosen, const std::string& exit) {
+template <class Machine>
+void launch(scenekit::StepVar<Machine> holder, const std::optional<Launch<Machine>>& chosen,
+            const std::string& exit) {
     if (!chosen) return;  // a step no dialogue belongs to: only the layout shows
-    if (chosen->next) write(holder, *chosen->next);
+    if (chosen->next) holder.write(*chosen->next);
     dlg::start(chosen->dialogue, exit);
 }
 
-std::optional<Launch> bakerDialogue() {
-    const int bakery = now(var::street_end_zoom_bakery_states);
+std::optional<Bakery> bakerDialogue() {
+    const int bakery = state::zoom_bakery.number();
     const bool gloves = game::platform().inventory.has("fine_leather_gloves");
-    if (bakery == at(step::bakery_start_bread_dialogue)) {
-        if (now(var::street_end_homeless_guy_states) < at(step::homeless_give_bread))
-            return Launch{step::bakery_baker_goes_inside_first, "dlg_streetend_baker_01"};
-        return Launch{step::bakery_check_wallet_between_dialogs, "dlg_streetend_baker_02_2"};
+    if (bakery == number(step::zoom_bakery::start_bread_dialogue)) {
+        if (state::street_end_homeless_guy.before(step::street_end_homeless_guy::give_bread))
+            return Bakery{step::zoom_bakery::baker_goes_inside_first, "dlg_streetend_baker_01"};
+        return Bakery{step::zoom_bakery::check_wallet_between_dialogs, "dlg_streetend_baker_02_2"};
     }
-    if (bakery == at(step::bakery_baker_comes_outside_bread))
-        return Launch{step::bakery_check_wallet_between_dialogs, "dlg_streetend_baker_02"};
-    if (bakery == at(step::bakery_continue_dialog_after_wallet_video))
-        return Launch{step::bakery_use_sashas_necklace, "dlg_streetend_baker_03"};
-    if (bakery == at(step::bakery_start_milk_dialogue) ||
-        bakery == at(step::bakery_start_gloves_dialogue)) {
-        if (gloves) return Launch{step::bakery_use_fine_leather_gloves, "dlg_streetend_baker_05"};
-        if (bakery == at(step::bakery_start_milk_dialogue))
-            return Launch{step::bakery_start_gloves_dialogue, "dlg_streetend_baker_04"};
-        return Launch{std::nullopt, "dlg_streetend_baker_04"};
+    if (bakery == number(step::zoom_bakery::baker_comes_outside_bread))
+        return Bakery{step::zoom_bakery::check_wallet_between_dialogs, "dlg_streetend_baker_02"};
+    if (bakery == number(step::zoom_bakery::continue_dialog_after_wallet_video))
+        return Bakery{step::zoom_bakery::use_sashas_necklace, "dlg_streetend_baker_03"};
+    if (bakery == number(step::zoom_bakery::start_milk_dialogue) ||
+        bakery == number(step::zoom_bakery::start_gloves_dialogue)) {
+        if (gloves)
+            return Bakery{step::zoom_bakery::use_fine_leather_gloves, "dlg_streetend_baker_05"};
+        if (bakery == number(step::zoom_bakery::start_milk_dialogue))
+            return Bakery{step::zoom_bakery::start_gloves_dialogue, "dlg_streetend_baker_04"};
+        return Bakery{std::nullopt, "dlg_streetend_baker_04"};
     }
     return std::nullopt;
 }
 
-std::optional<Launch> homelessGuyDialogue() {
-    const int wish = now(var::street_end_homeless_guy_states);
-    if (wish == at(step::homeless_start_dialogue_need_bread))
-        return Launch{step::homeless_give_bread, "dlg_streetend_homeless_guy_01"};
-    if (wish == at(step::homeless_give_bread))
-        return Launch{step::homeless_give_milk, "dlg_streetend_homeless_guy_02"};
-    if (wish == at(step::homeless_give_milk))
-        return Launch{step::homeless_done, "dlg_streetend_homeless_guy_03"};
+std::optional<HomelessGuy> homelessGuyDialogue() {
+    const int wish = state::street_end_homeless_guy.number();
+    if (wish == number(step::street_end_homeless_guy::start_dialogue_need_bread))
+        return HomelessGuy{step::street_end_homeless_guy::give_bread,
+                           "dlg_streetend_homeless_guy_01"};
+    if (wish == number(step::street_end_homeless_guy::give_bread))
+        return HomelessGuy{step::street_end_homeless_guy::give_milk,
+                           "dlg_streetend_homeless_guy_02"};
+    if (wish == number(step::street_end_homeless_guy::give_milk))
+        return HomelessGuy{step::street_end_homeless_guy::done, "dlg_streetend_homeless_guy_03"};
     return std::nullopt;
 }
 
 bool phonebookGiven() {
     return game::platform().inventory.has("phonebook") ||
-           now(var::street_end_zoom_phone_states) > at(step::phone_place_phonebook);
+           state::zoom_phone.past(step::zoom_phone::place_phonebook);
 }
 
 }  // namespace
@@ -92,35 +103,39 @@ bool phonebookGiven() {
 void StreetEndDlgBaker::build() {
     const std::string exit = "prologue.StreetEnd";
     if (!enteredFrom(exit))
-        return launch(var::street_end_zoom_bakery_states,
-                      replay(var::street_end_zoom_bakery_states,
-                             {{step::bakery_baker_goes_inside_first, "dlg_streetend_baker_01"},
-                              {step::bakery_check_wallet_between_dialogs, "dlg_streetend_baker_02"},
-                              {step::bakery_use_sashas_necklace, "dlg_streetend_baker_03"},
-                              {step::bakery_start_gloves_dialogue, "dlg_streetend_baker_04"},
-                              {step::bakery_use_fine_leather_gloves, "dlg_streetend_baker_05"}}),
-                      exit);
-    launch(var::street_end_zoom_bakery_states, bakerDialogue(), exit);
+        return launch(
+            state::zoom_bakery,
+            replay(state::zoom_bakery,
+                   {{step::zoom_bakery::baker_goes_inside_first, "dlg_streetend_baker_01"},
+                    {step::zoom_bakery::check_wallet_between_dialogs, "dlg_streetend_baker_02"},
+                    {step::zoom_bakery::use_sashas_necklace, "dlg_streetend_baker_03"},
+                    {step::zoom_bakery::start_gloves_dialogue, "dlg_streetend_baker_04"},
+                    {step::zoom_bakery::use_fine_leather_gloves, "dlg_streetend_baker_05"}}),
+            exit);
+    launch(state::zoom_bakery, bakerDialogue(), exit);
 }
 
 void StreetEndDlgHomelessGuy::build() {
     const std::string exit = "prologue.StreetEndHomelessGuy";
-    if (!enteredFrom(exit) && now(var::street_end_homeless_guy_states) == at(step::homeless_done) &&
-        phonebookGiven())
+    if (!enteredFrom(exit) &&
+        state::street_end_homeless_guy.at(step::street_end_homeless_guy::done) && phonebookGiven())
         return switchSceneEx(exit, 0);
     if (!enteredFrom(exit))
-        return launch(var::street_end_homeless_guy_states,
-                      replay(var::street_end_homeless_guy_states,
-                             {{step::homeless_give_bread, "dlg_streetend_homeless_guy_01"},
-                              {step::homeless_give_milk, "dlg_streetend_homeless_guy_02"},
-                              {step::homeless_done, "dlg_streetend_homeless_guy_03"}}),
-                      exit);
-    launch(var::street_end_homeless_guy_states, homelessGuyDialogue(), exit);
+        return launch(
+            state::street_end_homeless_guy,
+            replay(state::street_end_homeless_guy,
+                   {{step::street_end_homeless_guy::give_bread, "dlg_streetend_homeless_guy_01"},
+                    {step::street_end_homeless_guy::give_milk, "dlg_streetend_homeless_guy_02"},
+                    {step::street_end_homeless_guy::done, "dlg_streetend_homeless_guy_03"}}),
+            exit);
+    launch(state::street_end_homeless_guy, homelessGuyDialogue(), exit);
 }
 
 void StreetEndDlgTarnwick::build() {
-    launch(var::street_end_scene_states, Launch{std::nullopt, "dlg_streetend_tarnwick_01"},
-           "chapter1.Riverside");
+    launch(
+        state::street_end,
+        std::optional{Launch<step::street_end::Machine>{std::nullopt, "dlg_streetend_tarnwick_01"}},
+        "chapter1.Riverside");
 }
 
 }  // namespace prologue

@@ -35,7 +35,7 @@ const Clip kFire{.video = "StreetEnd/homeless_guy_trashcan_fire",
 
 // Plays once per profile: a puff of steam, the man shaking, the fire flaring up.
 void easterEgg(const ObjectRef& man, const ObjectRef& container) {
-    if (now(var::street_end_homeless_guy_easteregg_done) != 0 || !man) return;
+    if (number(var::street_end_homeless_guy_easteregg_done) != 0 || !man) return;
     setVarValueSilent(std::string(var::street_end_homeless_guy_easteregg_done.name), 1);
     playSound("beggart");
     Table puff{Value("rapid_steam_puff.particle"), Value(430), Value(450), Value(200), Value(10)};
@@ -76,21 +76,22 @@ void StreetEndHomelessGuy::build() {
     if (countVisit() >= kEasterEggVisits)
         game::platform().scenes.delayedCall(0.5, [man, root] { easterEgg(man, root); });
 
-    const int wish = now(var::street_end_homeless_guy_states);
+    const int wish = state::street_end_homeless_guy.number();
     auto talk = genSwitch("StreetEndDlgHomelessGuy", tbl({{"cursor", "talk"}}));
     auto knife = genMultiple({genSay("USE_POCKET_KNIFE_HOMELESS_WRONGITEM"),
                               genDelayedCall([man, root] { easterEgg(man, root); }, 1)});
-    if (wish == at(step::homeless_start_dialogue_need_bread)) {
+    if (wish == number(step::street_end_homeless_guy::start_dialogue_need_bread)) {
         on(color::homeless_guy_man, talk);
-    } else if (wish == at(step::homeless_give_bread) || wish == at(step::homeless_give_milk)) {
-        const bool bread = wish == at(step::homeless_give_bread);
+    } else if (wish == number(step::street_end_homeless_guy::give_bread) ||
+               wish == number(step::street_end_homeless_guy::give_milk)) {
+        const bool bread = wish == number(step::street_end_homeless_guy::give_bread);
         const std::string item = bread ? "bread" : "milk";
         on(color::homeless_guy_man,
            genItemAction(
                {{"noitem", genSay(bread ? "COMMENT_SE_HG_NEED_BREAD" : "COMMENT_SE_HG_NEED_MILK")},
                 {item, genMultiple({genRemoveItem(item), talk})},
                 {"pocket_knife", knife}}));
-    } else if (wish == at(step::homeless_done)) {
+    } else if (wish == number(step::street_end_homeless_guy::done)) {
         on(color::homeless_guy_man, runAction(
                                         [this, man] {
                                             street_end::floatOverMan(

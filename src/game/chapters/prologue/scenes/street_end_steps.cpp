@@ -39,7 +39,7 @@ void openingRemark() {
                     platform::Value("comment_player_se_never_make_it_vo"));
         })
         .wait(2)
-        .write(var::street_end_scene_states, at(step::street_end_car_drives_in))
+        .write(state::street_end, step::street_end::car_drives_in)
         .unlockAndReset();
 }
 
@@ -80,7 +80,7 @@ void homelessGuyCallsYou(const ObjectRef& man) {
 void openPhoneboothDoor(const ObjectRef& opened, const ObjectRef& closed) {
     Sequence()
         .play([opened, closed] { return swapDoors(opened, closed); })
-        .write(var::street_end_zoom_phone_states, at(step::phone_check_for_phonebook))
+        .write(state::zoom_phone, step::zoom_phone::check_for_phonebook)
         .unlockAndReset();
 }
 
@@ -90,7 +90,7 @@ void closePhoneboothDoor(const ObjectRef& opened, const ObjectRef& closed) {
         .wait(2)
         .then([] { ui::hopaUI::hide(false); })
         .play([opened, closed] { return swapDoors(closed, opened); })
-        .write(var::street_end_zoom_phone_states, at(step::phone_done))
+        .write(state::zoom_phone, step::zoom_phone::done)
         .unlockAndReset();
 }
 
@@ -121,7 +121,7 @@ void carDrivesIn(const ObjectRef& hardpoint, const ObjectRef& car, const ObjectR
             sinFader(*lights, 255, 3);
         })
         .play([hardpoint] { return sinFader(*hardpoint, 0, 3); })
-        .write(var::street_end_scene_states, at(step::street_end_invite_player_inside_car))
+        .write(state::street_end, step::street_end::invite_player_inside_car)
         .then([] { ui::hopaUI::show(); })
         .unlockAndReset();
 }
@@ -139,7 +139,7 @@ void invitePlayerInsideCar(ObjectRef& label, const ObjectRef& car) {
                           .speed = 0.3,
                           .unlock = true,
                           .reset = true});
-    write(var::street_end_scene_states, step::street_end_car_door_opened);
+    state::street_end.write(step::street_end::car_door_opened);
 }
 
 void floatOverMan(ObjectRef& label, const platform::Object& man, const ManText& text) {

@@ -27,20 +27,22 @@ using scenekit::Sequence;
 
 namespace {
 
-const scenekit::LayerState kLayers[] = {
-    {"bell", {{"check_if_door_is_locked", "check_if_door_is_locked"}}},
+namespace bakery = step::zoom_bakery;
+
+const scenekit::LayerState<bakery::Machine> kLayers[] = {
+    {"bell", {{bakery::check_if_door_is_locked, bakery::check_if_door_is_locked}}},
     {"baker",
-     {{"check_if_door_is_locked", "ring_the_bell"},
-      {"start_bread_full_dialogue", "start_bread_full_dialogue"},
-      {"wait_for_milk_dialog", "wait_for_milk_dialog"}}},
+     {{bakery::check_if_door_is_locked, bakery::ring_the_bell},
+      {bakery::start_bread_full_dialogue, bakery::start_bread_full_dialogue},
+      {bakery::wait_for_milk_dialog, bakery::wait_for_milk_dialog}}},
     {"door_opened",
-     {{"check_if_door_is_locked", "ring_the_bell"},
-      {"start_bread_full_dialogue", "start_bread_full_dialogue"},
-      {"wait_for_milk_dialog", "wait_for_milk_dialog"}}},
+     {{bakery::check_if_door_is_locked, bakery::ring_the_bell},
+      {bakery::start_bread_full_dialogue, bakery::start_bread_full_dialogue},
+      {bakery::wait_for_milk_dialog, bakery::wait_for_milk_dialog}}},
     {"door_closed",
-     {{"start_bread_dialogue", "baker_goes_inside_first"},
-      {"baker_comes_outside_bread", "baker_goes_inside_second"},
-      {"start_milk_dialogue", "done"}}},
+     {{bakery::start_bread_dialogue, bakery::baker_goes_inside_first},
+      {bakery::baker_comes_outside_bread, bakery::baker_goes_inside_second},
+      {bakery::start_milk_dialogue, bakery::done}}},
 };
 
 struct BakeryObjects {
@@ -82,12 +84,12 @@ void placeBellOnTheHook(const ObjectRef& bell) {
                                  {"speed", 5},
                                  {"delay", 0.25}});
         })
-        .write(var::street_end_zoom_bakery_states, at(step::bakery_ring_the_bell))
+        .write(state::zoom_bakery, step::zoom_bakery::ring_the_bell)
         .unlockAndReset();
 }
 
 // The ring that brings the baker to the door; `next` is what the ring leads to.
-void ringTheBell(const BakeryObjects& o, scenekit::Step next) {
+void ringTheBell(const BakeryObjects& o, scenekit::StepOf<step::zoom_bakery::Machine> next) {
     Sequence()
         .play([o] {
             ui::hopaUI::hide(false);
@@ -103,7 +105,7 @@ void ringTheBell(const BakeryObjects& o, scenekit::Step next) {
             sinFader(*o.door_opened, 255, 3);
             return sinFader(*o.baker, 255, 3, 0.5);
         })
-        .write(var::street_end_zoom_bakery_states, at(next))
+        .write(state::zoom_bakery, next)
         .unlockAndReset();
 }
 
@@ -118,11 +120,11 @@ void bakerGoesInside(const BakeryObjects& o, bool after_bread) {
        })
         .then([] { playSound("bakery_door_closing"); });
     if (!after_bread) {
-        seq.write(var::street_end_zoom_bakery_states, at(step::bakery_start_bread_full_dialogue))
+        seq.write(state::zoom_bakery, step::zoom_bakery::start_bread_full_dialogue)
             .unlockAndReset();
         return;
     }
-    seq.write(var::street_end_zoom_bakery_states, at(step::bakery_wait_for_milk_dialog))
+    seq.write(state::zoom_bakery, step::zoom_bakery::wait_for_milk_dialog)
         .then([] { zoom_scene::close(); })
         .wait(1)
         .unlockAndReset();
@@ -141,8 +143,7 @@ void checkWalletForMoney(const ObjectRef& picture) {
                     tbl({{"sound", "comment_player_se_zbd_no_money_vo"}}));
         })
         .wait(5)
-        .write(var::street_end_zoom_bakery_states,
-               at(step::bakery_continue_dialog_after_wallet_video))
+        .write(state::zoom_bakery, step::zoom_bakery::continue_dialog_after_wallet_video)
         .unlockAndReset();
 }
 
@@ -155,14 +156,14 @@ void toTheBaker() {
 void useSashasNecklace() {
     game::platform().inventory.remove("sashas_necklace");
     ui::hopaUI::addItem("bread");
-    write(var::street_end_zoom_bakery_states, step::bakery_baker_goes_inside_second);
+    state::zoom_bakery.write(step::zoom_bakery::baker_goes_inside_second);
     game::platform().scenes.reset();
 }
 
 void useFineLeatherGloves() {
     game::platform().inventory.remove("fine_leather_gloves");
     ui::hopaUI::addItem("milk");
-    write(var::street_end_zoom_bakery_states, step::bakery_done);
+    state::zoom_bakery.write(step::zoom_bakery::done);
     game::platform().scenes.reset();
 }
 
@@ -175,37 +176,38 @@ Spots refusedRing() {
     return {genSay("COMMENT_SE_ZBD_DO_NOT_RING_THE_BELL"), genSay("COMMENT_SE_ZBD_DO_NOT_KNOCK")};
 }
 
-Spots ringable(const BakeryObjects& o, scenekit::Step next) {
+Spots ringable(const BakeryObjects& o, scenekit::StepOf<step::zoom_bakery::Machine> next) {
     return {genSay("COMMENT_SE_ZBD_RING_THE_BELL_FIRST"),
             useAction([o, next] { ringTheBell(o, next); })};
 }
 
 // Binds the spots of a step that waits for the player; false for a step that acts by itself.
 bool spotsOf(int bakery, const BakeryObjects& o, Spots& spots) {
-    const int homeless = now(var::street_end_homeless_guy_states);
+    const int homeless = state::street_end_homeless_guy.number();
     auto tryDoor = useAction([door = o.door_closed] { checkIfDoorIsLocked(door); });
-    if (bakery == at(step::bakery_check_if_door_is_locked)) {
+    if (bakery == number(step::zoom_bakery::check_if_door_is_locked)) {
         spots = {
             tryDoor,
             genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_ONLY_HOOK_NO_BELL")},
                            {"bell", runAction([bell = o.bell] { placeBellOnTheHook(bell); })}})};
-    } else if (bakery == at(step::bakery_ring_the_bell)) {
-        spots = {tryDoor, useAction([o] { ringTheBell(o, step::bakery_start_bread_dialogue); })};
-    } else if (bakery == at(step::bakery_start_bread_full_dialogue)) {
-        spots = homeless < at(step::homeless_give_bread)
+    } else if (bakery == number(step::zoom_bakery::ring_the_bell)) {
+        spots = {tryDoor,
+                 useAction([o] { ringTheBell(o, step::zoom_bakery::start_bread_dialogue); })};
+    } else if (bakery == number(step::zoom_bakery::start_bread_full_dialogue)) {
+        spots = homeless < number(step::street_end_homeless_guy::give_bread)
                     ? refusedRing()
-                    : ringable(o, step::bakery_baker_comes_outside_bread);
-    } else if (bakery == at(step::bakery_wait_for_milk_dialog)) {
-        spots = homeless == at(step::homeless_give_milk)
-                    ? ringable(o, step::bakery_start_milk_dialogue)
+                    : ringable(o, step::zoom_bakery::baker_comes_outside_bread);
+    } else if (bakery == number(step::zoom_bakery::wait_for_milk_dialog)) {
+        spots = homeless == number(step::street_end_homeless_guy::give_milk)
+                    ? ringable(o, step::zoom_bakery::start_milk_dialogue)
                     : refusedRing();
-    } else if (bakery == at(step::bakery_use_sashas_necklace)) {
+    } else if (bakery == number(step::zoom_bakery::use_sashas_necklace)) {
         spots.door = genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_USE_SASHAS_NECKLACE")},
                                     {"sashas_necklace", runAction(useSashasNecklace)},
                                     {"pocket_knife", genSay("USE_POCKET_KNIFE_BAKER_WRONGITEM")}});
-    } else if (bakery == at(step::bakery_start_gloves_dialogue)) {
+    } else if (bakery == number(step::zoom_bakery::start_gloves_dialogue)) {
         spots.door = runAction(toTheBaker, "talk");
-    } else if (bakery == at(step::bakery_use_fine_leather_gloves)) {
+    } else if (bakery == number(step::zoom_bakery::use_fine_leather_gloves)) {
         spots.door = genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_USE_FINE_LEATHER_GLOVES")},
                                     {"fine_leather_gloves", runAction(useFineLeatherGloves)}});
     } else {
@@ -216,18 +218,18 @@ bool spotsOf(int bakery, const BakeryObjects& o, Spots& spots) {
 
 // The steps that act by themselves as the close-up is built.
 void actOn(int bakery, const BakeryObjects& o) {
-    if (bakery == at(step::bakery_start_bread_dialogue) ||
-        bakery == at(step::bakery_baker_comes_outside_bread) ||
-        bakery == at(step::bakery_start_milk_dialogue)) {
+    if (bakery == number(step::zoom_bakery::start_bread_dialogue) ||
+        bakery == number(step::zoom_bakery::baker_comes_outside_bread) ||
+        bakery == number(step::zoom_bakery::start_milk_dialogue)) {
         ui::hopaUI::hide(false);
         toTheBaker();
-    } else if (bakery == at(step::bakery_continue_dialog_after_wallet_video)) {
+    } else if (bakery == number(step::zoom_bakery::continue_dialog_after_wallet_video)) {
         toTheBaker();
-    } else if (bakery == at(step::bakery_baker_goes_inside_first)) {
+    } else if (bakery == number(step::zoom_bakery::baker_goes_inside_first)) {
         bakerGoesInside(o, false);
-    } else if (bakery == at(step::bakery_baker_goes_inside_second)) {
+    } else if (bakery == number(step::zoom_bakery::baker_goes_inside_second)) {
         bakerGoesInside(o, true);
-    } else if (bakery == at(step::bakery_check_wallet_between_dialogs)) {
+    } else if (bakery == number(step::zoom_bakery::check_wallet_between_dialogs)) {
         checkWalletForMoney(o.picture);
     }
 }
@@ -235,8 +237,8 @@ void actOn(int bakery, const BakeryObjects& o) {
 }  // namespace
 
 void zoomBakeryDoor(scenekit::ZoomBody& zoom) {
-    const int bakery = now(var::street_end_zoom_bakery_states);
-    scenekit::setLayerStates(var::street_end_zoom_bakery_states, "namedState_zoom_bakery", kLayers,
+    const int bakery = state::zoom_bakery.number();
+    scenekit::setLayerStates(state::zoom_bakery, kLayers,
                              [&zoom](std::string_view name) { return zoom.obj(name); });
     const BakeryObjects o{zoom.picture().ref(),    zoom.obj("bell"),
                           zoom.obj("baker"),       zoom.obj("baker_reflection"),

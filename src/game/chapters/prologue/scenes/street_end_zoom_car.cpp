@@ -26,13 +26,13 @@ constexpr std::array<const char*, 3> kFinds = {"ho_fine_leather_gloves", "ho_sma
                                                "ho_police_badge"};
 
 bool allTaken() {
-    return now(var::ho_fine_leather_gloves_taken) == 1 && now(var::ho_small_key_taken) == 1 &&
-           now(var::ho_police_badge_taken) == 1;
+    return number(var::ho_fine_leather_gloves_taken) == 1 && number(var::ho_small_key_taken) == 1 &&
+           number(var::ho_police_badge_taken) == 1;
 }
 
 void openCompartmentWithKnife(const ObjectRef& picture) {
     Sequence()
-        .write(var::street_end_zoom_car_states, at(step::car_zoom_open_compartment))
+        .write(state::zoom_car, step::zoom_car::open_compartment)
         .play([picture] {
             playSound("open_ompartment_with_knife");
             ObjectRef video = closeUpClip(picture, "StreetEnd/open_compartment_with_knife");
@@ -81,15 +81,15 @@ void openCompartment(const Compartment& c) {
             c.opened->set("z_order", 1);
             return sinFader(*c.opened, 255, 3);
         })
-        .write(var::street_end_zoom_car_states, at(step::car_zoom_take_items))
+        .write(state::zoom_car, step::zoom_car::take_items)
         .unlockAndReset();
 }
 
 }  // namespace
 
 void zoomCarInside(scenekit::ZoomBody& zoom) {
-    const int car = now(var::street_end_zoom_car_states);
-    if (car <= at(step::car_zoom_open_compartment)) {
+    const int car = state::zoom_car.number();
+    if (car <= number(step::zoom_car::open_compartment)) {
         zoom.obj("compartment_door_opened")->setAlpha(0);
         for (const char* name : kFinds)
             if (ObjectRef find = zoom.find(name)) find->setAlpha(0);
@@ -97,22 +97,22 @@ void zoomCarInside(scenekit::ZoomBody& zoom) {
         zoom.obj("compartment_door_closed")->setAlpha(0);
     }
     // The gloves lie under the key and the badge.
-    if (now(var::ho_small_key_taken) == 0 || now(var::ho_police_badge_taken) == 0)
+    if (number(var::ho_small_key_taken) == 0 || number(var::ho_police_badge_taken) == 0)
         if (ObjectRef gloves = zoom.find("ho_fine_leather_gloves"))
             gloves->set("hit_test", "disabled");
 
-    if (car == at(step::car_zoom_take_items) && allTaken()) {
-        write(var::street_end_zoom_car_states, step::car_zoom_done);
+    if (car == number(step::zoom_car::take_items) && allTaken()) {
+        state::zoom_car.write(step::zoom_car::done);
         game::platform().scenes.reset();
         return;
     }
     const ObjectRef picture = zoom.picture().ref();
-    if (car == at(step::car_zoom_open_compartment_with_knife)) {
+    if (car == number(step::zoom_car::open_compartment_with_knife)) {
         zoom.on(color::car_compartment,
                 genItemAction({{"noitem", genSay("COMMENT_SE_ZC_NEED_POCKET_KNIFE")},
                                {"pocket_knife",
                                 runAction([picture] { openCompartmentWithKnife(picture); })}}));
-    } else if (car == at(step::car_zoom_open_compartment)) {
+    } else if (car == number(step::zoom_car::open_compartment)) {
         const Compartment c{picture,
                             zoom.find("ho_fine_leather_gloves"),
                             zoom.find("ho_small_key"),

@@ -42,7 +42,7 @@ void checkForPhonebook() {
             playSound("ui.realized");
         })
         .wait(1)
-        .write(var::street_end_zoom_phone_states, at(step::phone_place_phonebook))
+        .write(state::zoom_phone, step::zoom_phone::place_phonebook)
         .write(var::street_end_homeless_guy_calls_you, -1)
         .unlockAndReset();
 }
@@ -57,7 +57,7 @@ void placePhonebook(const ObjectRef& book) {
             placeObjectOnScene(*book, {.amplitude = 0.25, .speed = 3, .angle = 25});
             return book;
         })
-        .write(var::street_end_zoom_phone_states, at(step::phone_list_through_phonebook))
+        .write(state::zoom_phone, step::zoom_phone::list_through_phonebook)
         .unlockAndReset();
 }
 
@@ -111,7 +111,7 @@ void listThroughPhonebook(const PhoneObjects& o) {
             sinFader(*o.paper, 255, 3, 1);
             return quarterSineMoveX(*o.paper, -100, 0.5, 1);
         })
-        .write(var::street_end_zoom_phone_states, at(step::phone_pull_wallet_out))
+        .write(state::zoom_phone, step::zoom_phone::pull_wallet_out)
         .then([] { ui::hopaUI::show(); })
         .unlockAndReset();
 }
@@ -122,7 +122,7 @@ void pullWalletOut(const ObjectRef& picture) {
             playSound("pull_wallet_out");
             return closeUpClip(picture, "StreetEnd/pull_wallet_out");
         })
-        .write(var::street_end_zoom_phone_states, at(step::phone_inspect_the_wallet))
+        .write(state::zoom_phone, step::zoom_phone::inspect_the_wallet)
         .unlockAndReset();
 }
 
@@ -130,7 +130,7 @@ void inspectTheWallet(const ObjectRef& wallet_empty) {
     Sequence()
         .then([wallet_empty] {
             holdProfileSync(true);
-            write(var::street_end_zoom_phone_states, step::phone_put_wallet_back);
+            state::zoom_phone.write(step::zoom_phone::put_wallet_back);
             wallet_empty->setAlpha(255);
             ui::hopaUI::addItem("coin");
         })
@@ -144,7 +144,7 @@ void putWalletBack(const ObjectRef& picture) {
     Sequence()
         .play([picture] { return closeUpClip(picture, "StreetEnd/put_wallet_back"); })
         .then([] { holdProfileSync(false); })
-        .write(var::street_end_zoom_phone_states, at(step::phone_use_coin_on_phone))
+        .write(state::zoom_phone, step::zoom_phone::use_coin_on_phone)
         .wait(0.25)
         .unlockAndReset();
 }
@@ -176,7 +176,7 @@ void useCoinOnPhone(const ObjectRef& picture, const ObjectRef& receiver) {
             playSound("put_phone_down");
             return *video = closeUpClip(picture, "StreetEnd/pick_up_the_phone_reverse");
         })
-        .write(var::street_end_zoom_phone_states, at(step::phone_close_phonebooth_door))
+        .write(state::zoom_phone, step::zoom_phone::close_phonebooth_door)
         .unlockAndReset();
 }
 
@@ -188,34 +188,34 @@ SceneActionPtr itemOnPhone(const char* item, const char* missing, std::function<
 }  // namespace
 
 void zoomPhone(scenekit::ZoomBody& zoom) {
-    const int phone = now(var::street_end_zoom_phone_states);
-    const bool wallet = phone == at(step::phone_inspect_the_wallet);
+    const int phone = state::zoom_phone.number();
+    const bool wallet = phone == number(step::zoom_phone::inspect_the_wallet);
     const PhoneObjects o{zoom.picture().ref(), zoom.obj("phonebook"), zoom.obj("phonebook_picked"),
                          zoom.obj("number_paper")};
     if (wallet) zoom.obj("hand_wallet")->setAlpha(255);
-    if (phone < at(step::phone_pull_wallet_out)) o.paper->setAlpha(0);
-    if (phone < at(step::phone_list_through_phonebook)) o.book->setAlpha(0);
+    if (phone < number(step::zoom_phone::pull_wallet_out)) o.paper->setAlpha(0);
+    if (phone < number(step::zoom_phone::list_through_phonebook)) o.book->setAlpha(0);
     zoom.obj("se_phone_amp")->setAlpha(wallet ? 0 : 255);
     zoom.obj("se_phone_phonebook_amp")
-        ->setAlpha(phone == at(step::phone_list_through_phonebook) ? 255 : 0);
+        ->setAlpha(phone == number(step::zoom_phone::list_through_phonebook) ? 255 : 0);
     zoom.obj("se_phone_wallet_amp")->setAlpha(wallet ? 255 : 0);
 
-    if (phone == at(step::phone_check_for_phonebook)) {
+    if (phone == number(step::zoom_phone::check_for_phonebook)) {
         zoom.on(color::phone_phone, useAction(checkForPhonebook));
-    } else if (phone == at(step::phone_place_phonebook)) {
+    } else if (phone == number(step::zoom_phone::place_phonebook)) {
         zoom.on(color::phone_phone, itemOnPhone("phonebook", "COMMENT_SE_ZP_PHONEBOOK_MISSING_VO",
                                                 [book = o.book] { placePhonebook(book); }));
-    } else if (phone == at(step::phone_list_through_phonebook)) {
+    } else if (phone == number(step::zoom_phone::list_through_phonebook)) {
         for (scenekit::Color c : {color::phone_phone, color::phone_book})
             zoom.on(c, useAction([o] { listThroughPhonebook(o); }));
-    } else if (phone == at(step::phone_pull_wallet_out)) {
+    } else if (phone == number(step::zoom_phone::pull_wallet_out)) {
         pullWalletOut(o.picture);
     } else if (wallet) {
         zoom.on(color::phone_wallet,
                 useAction([empty = zoom.obj("wallet_empty")] { inspectTheWallet(empty); }));
-    } else if (phone == at(step::phone_put_wallet_back)) {
+    } else if (phone == number(step::zoom_phone::put_wallet_back)) {
         putWalletBack(o.picture);
-    } else if (phone == at(step::phone_use_coin_on_phone)) {
+    } else if (phone == number(step::zoom_phone::use_coin_on_phone)) {
         zoom.on(color::phone_phone, itemOnPhone("coin", "COMMENT_SE_ZP_NEED_COINS",
                                                 [o, receiver = zoom.obj("phone_receiver")] {
                                                     useCoinOnPhone(o.picture, receiver);

@@ -13,18 +13,6 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
-int now(scenekit::Var var) {
-    return static_cast<int>(scenekit::number(var));
-}
-
-int at(scenekit::Step step) {
-    return scenekit::number(step);
-}
-
-void write(scenekit::Var var, scenekit::Step step) {
-    setVarValueSilent(std::string(var.name), scenekit::number(step));
-}
-
 // The sine preset at speed s lasts 1 / s seconds: a quarter period at q lasts 0.25 / q.
 ObjectRef quarterSineMoveY(platform::Object& o, double by, double speed, double delay) {
     return sinMoveY(o, o.y() + by, 4 * speed, delay);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/foundation/objects/scene_action.h"
-#include "game/scenekit/names.h"
 #include "game/scenekit/sequence.h"
+#include "game/scenekit/story.h"
 #include "platform/object.h"
 #include "platform/object_ref.h"
 #include "platform/scene.h"
@@ -17,11 +17,6 @@ namespace prologue::street_kit {
 
 inline constexpr double kViewportW = 1820;
 inline constexpr double kViewportH = 1024;
-
-// The variable's current step, and a step's number, for comparing the two.
-int now(scenekit::Var var);
-int at(scenekit::Step step);
-void write(scenekit::Var var, scenekit::Step step);  // direct: no rebuild
 
 // Moves the object by `by` in y (or x) over a quarter sine period at `speed` periods per
 // second, from where it stands.

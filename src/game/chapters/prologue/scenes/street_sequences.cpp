@@ -49,7 +49,7 @@ void panBy(const StreetObjects& street, double by, bool to_top) {
     Sequence()
         .then([] { playSound("view_change"); })
         .play([main, by] { return quarterSineMoveY(*main, by, 0.2); })
-        .write(var::street_pan_scene, at(to_top ? step::pan_top : step::pan_bottom))
+        .write(state::pan_scene, to_top ? step::pan_scene::top : step::pan_scene::bottom)
         .unlockAndReset();
 }
 
@@ -81,7 +81,7 @@ void introSequence() {
                          "comment_s_player_meet_with_friends_vo");
             ui::hopaUI::show();
         })
-        .write(var::prologue_street_states, at(step::street_feed_kitty_with_tuna))
+        .write(state::street, step::street::feed_kitty_with_tuna)
         .unlockAndReset();
 }
 
@@ -115,7 +115,7 @@ void feedTheCat(const StreetObjects& street) {
             playSound("cat_purr");
             zoomSceneViewOut(1);
         })
-        .write(var::prologue_street_states, at(step::street_distract_the_policeman))
+        .write(state::street, step::street::distract_the_policeman)
         .unlockAndReset();
 }
 
@@ -204,7 +204,7 @@ void throwThePebble(const StreetObjects& street) {
         .play([walk] { return *walk; })
         .play([main] { return quarterSineMoveY(*main, -kPebblePan, 0.1); })
         .then([] { ui::hopaUI::show(); })
-        .write(var::prologue_street_states, at(step::street_clog_the_second_car_exhaust))
+        .write(state::street, step::street::clog_the_second_car_exhaust)
         .unlockAndReset();
 }
 

@@ -29,7 +29,7 @@ void disableHitTest(const ObjectRef& o) {
 }
 
 // Removes a layer of the garbage with a toss, then writes the next step.
-void removeTrash(std::vector<ObjectRef> layers, scenekit::Step next) {
+void removeTrash(std::vector<ObjectRef> layers, scenekit::StepOf<step::garbage_can::Machine> next) {
     Sequence()
         .then([] { playSound("remove_trash"); })
         .play([layers] {
@@ -37,7 +37,7 @@ void removeTrash(std::vector<ObjectRef> layers, scenekit::Step next) {
                 if (layer) removeObjectFromScene(*layer, {.angle = -15});
             return layers.front();
         })
-        .write(var::prologue_garbage_can_states, at(next))
+        .write(state::garbage_can, next)
         .unlockAndReset();
 }
 
@@ -49,37 +49,36 @@ ObjectRef streetTrash() {
 }  // namespace
 
 void zoomGarbageCan(scenekit::ZoomBody& zoom) {
-    const int garbage = now(var::prologue_garbage_can_states);
-    const bool tuna = now(var::s_ho_tuna_fish_can_taken) == 1;
-    const bool cloth = now(var::s_ho_old_cloth_taken) == 1;
-    const int first = at(step::garbage_remove_layer_of_trash);
-    const int second = at(step::garbage_remove_second_layer_of_trash);
+    const int garbage = state::garbage_can.number();
+    const bool tuna = number(var::s_ho_tuna_fish_can_taken) == 1;
+    const bool cloth = number(var::s_ho_old_cloth_taken) == 1;
+    const int first = number(step::garbage_can::remove_layer_of_trash);
+    const int second = number(step::garbage_can::remove_second_layer_of_trash);
     zoom.obj("garbage_top")->setAlpha(garbage == first ? 255 : 0);
     zoom.obj("garbage_bottom")->setAlpha(garbage <= second ? 255 : 0);
     zoom.obj("garbage_can_amp")->set("visible", garbage == first || (garbage == second && tuna));
     if (garbage == first) disableHitTest(zoom.find("ho_tuna_fish_can"));
     if (garbage <= second) disableHitTest(zoom.find("ho_old_cloth"));
-    if (garbage == at(step::garbage_pick_rest_of_ho) && tuna && cloth) {
-        write(var::prologue_garbage_can_states, step::garbage_done);
+    if (garbage == number(step::garbage_can::pick_rest_of_ho) && tuna && cloth) {
+        state::garbage_can.write(step::garbage_can::done);
         game::platform().scenes.reset();
         return;
     }
     if (garbage == first) {
         ObjectRef top = zoom.obj("garbage_top");
         zoom.on(color::garbage_can_trash, useAction([top] {
-                    removeTrash({top}, step::garbage_remove_second_layer_of_trash);
+                    removeTrash({top}, step::garbage_can::remove_second_layer_of_trash);
                 }));
     } else if (garbage == second && tuna) {
         ObjectRef bottom = zoom.obj("garbage_bottom");
         zoom.on(color::garbage_can_trash, useAction([bottom] {
-                    removeTrash({bottom, streetTrash()}, step::garbage_pick_rest_of_ho);
+                    removeTrash({bottom, streetTrash()}, step::garbage_can::pick_rest_of_ho);
                 }));
     }
 }
 
 void zoomPoliceCarInside(scenekit::ZoomBody& zoom) {
-    const bool waiting =
-        now(var::prologue_police_car_inside_states) == at(step::car_inside_start_the_engine);
+    const bool waiting = state::police_car_inside.at(step::police_car_inside::start_the_engine);
     ObjectRef key = zoom.obj("key_initial");
     key->setAlpha(waiting ? 255 : 0);
     zoom.obj("key_final")->setAlpha(waiting ? 0 : 255);
@@ -101,15 +100,14 @@ void zoomPoliceCarInside(scenekit::ZoomBody& zoom) {
                         return playClip(*picture, {.video = "Street/car_key", .x = 200, .y = 150});
                     })
                     .wait(1)
-                    .write(var::prologue_police_car_inside_states, at(step::car_inside_done))
+                    .write(state::police_car_inside, step::police_car_inside::done)
                     .then([] { switchSceneEx("prologue.StreetCarDriving", 2); })
                     .unlock();
             }));
 }
 
 void zoomSecondPoliceCar(scenekit::ZoomBody& zoom) {
-    const bool open =
-        now(var::prologue_second_police_car_states) == at(step::second_car_clog_the_exhaust);
+    const bool open = state::second_police_car.at(step::second_police_car::clog_the_exhaust);
     zoom.obj("old_cloth")->setAlpha(open ? 0 : 255);
     if (!open) return;
     ObjectRef picture = zoom.picture().ref();
@@ -126,7 +124,7 @@ void zoomSecondPoliceCar(scenekit::ZoomBody& zoom) {
                 playSound("clog_the_exhaust");
             })
             .wait(0.5)
-            .write(var::prologue_second_police_car_states, at(step::second_car_done))
+            .write(state::second_police_car, step::second_police_car::done)
             .unlockAndReset();
     });
     zoom.on(
@@ -135,15 +133,14 @@ void zoomSecondPoliceCar(scenekit::ZoomBody& zoom) {
 }
 
 void zoomTreePlot(scenekit::ZoomBody& zoom) {
-    if (now(var::s_ho_pebble_taken) == 0) {
-        const bool findable =
-            now(var::prologue_street_states) >= at(step::street_distract_the_policeman);
+    if (number(var::s_ho_pebble_taken) == 0) {
+        const bool findable = !state::street.before(step::street::distract_the_policeman);
         if (ObjectRef pebble = zoom.find("pebble"))
             pebble->set("hit_test", findable ? "enabled" : "disabled");
         return;
     }
-    if (now(var::prologue_tree_plot_states) == at(step::tree_plot_pebble_taken)) {
-        write(var::prologue_tree_plot_states, step::tree_plot_done);
+    if (state::tree_plot.at(step::tree_plot::pebble_taken)) {
+        state::tree_plot.write(step::tree_plot::done);
         game::platform().scenes.reset();
     }
 }

@@ -26,23 +26,21 @@ void TutorialRoom::build() {
              }));
     Room::layers(*this);
     Room::animations(*this);
-    if (below(var::tutorial_room_zoom_police_man, step::police_man_done))
-        setHitTest(obj("chair"), false);
+    if (state::zoomPoliceMan.before(step::zoomPoliceMan::done)) setHitTest(obj("chair"), false);
 
-    const int scene = at(var::tutorial_room_scene_states);
-    const bool spyglass_done = is(var::tutorial_room_zoom_police_man, step::police_man_done);
-    if (scene == scenekit::number(step::room_scene_fade_in_from_black)) {
+    const int scene = state::tutorial_room.number();
+    const bool spyglass_done = state::zoomPoliceMan.at(step::zoomPoliceMan::done);
+    if (scene == scenekit::number(step::tutorial_room::scene_fade_in_from_black)) {
         Room::fadeInFromBlack(*this);
-    } else if (scene == scenekit::number(step::room_police_on_the_door)) {
+    } else if (scene == scenekit::number(step::tutorial_room::police_on_the_door)) {
         ui::hopaUI::hide(true);
         Room::policeKnocking(*this);
-    } else if (scene == scenekit::number(step::room_player_comment_on_police_knocking)) {
+    } else if (scene == scenekit::number(step::tutorial_room::player_comment_on_police_knocking)) {
         Room::playerComment(*this);
-    } else if (scene == scenekit::number(step::room_chair_snapped_to_door)) {
-        if (spyglass_done && past(var::tutorial_room_canvas_states, step::canvas_take_letter)) {
+    } else if (scene == scenekit::number(step::tutorial_room::chair_snapped_to_door)) {
+        if (spyglass_done && state::canvas.past(step::canvas::take_letter)) {
             Room::snapChairToDoor(*this);
-        } else if (spyglass_done &&
-                   is(var::tutorial_room_canvas_states, step::canvas_take_letter)) {
+        } else if (spyglass_done && state::canvas.at(step::canvas::take_letter)) {
             setHitTest(obj("chair"), false);
         } else {
             obj("chair")->set("z_order", 200);
@@ -50,7 +48,7 @@ void TutorialRoom::build() {
         }
     }
     if (!spyglass_done) {
-        if (below(var::tutorial_room_scene_states, step::room_player_comment_on_police_knocking))
+        if (state::tutorial_room.before(step::tutorial_room::player_comment_on_police_knocking))
             Room::developerButton(*this);
     } else {
         Room::byCanvasStep(*this);
@@ -65,42 +63,40 @@ void Room::layers(TutorialRoom& room) {
     collectibles::handleCollectibleItem({.image = "tutorialroom/collectible_tutorialroom",
                                          .position = "1332,690",
                                          .parent = collectibles.get()});
-    const Var canvas = var::tutorial_room_canvas_states;
-    if (past(canvas, step::canvas_remove_canvas)) collectibles->set("z_order", 110);
-    if (!below(canvas, step::canvas_take_letter)) setAlpha(room.obj("scene_painting_amp"), 255);
+    if (state::canvas.past(step::canvas::remove_canvas)) collectibles->set("z_order", 110);
+    if (!state::canvas.before(step::canvas::take_letter))
+        setAlpha(room.obj("scene_painting_amp"), 255);
 
-    const bool wardrobe_shut =
-        !past(var::tutorial_room_zoom_wardrobe, step::wardrobe_open_wardrobe);
+    const bool wardrobe_shut = !state::zoomWardrobe.past(step::zoomWardrobe::open_wardrobe);
     setAlpha(room.obj(wardrobe_shut ? "cabinet_door_open" : "cabinet_door_closed"), 0);
 
-    if (below(canvas, step::canvas_take_small_brass_star))
+    if (state::canvas.before(step::canvas::take_small_brass_star))
         setHitTest(room.find("ho_small_brass_star"), false);
-    if (below(var::tutorial_room_escape_sheet_states, step::escape_close_paintbox))
+    if (state::escape_combiner.before(step::escape_combiner::close_paintbox))
         setHitTest(room.find("ho_bed_sheets"), false);
 
-    const bool jammed = !below(var::tutorial_room_scene_states, step::room_next_step);
+    const bool jammed = !state::tutorial_room.before(step::tutorial_room::next_step);
     setAlpha(room.obj(jammed ? "chair" : "chair_door"), 0);
 
-    if (below(canvas, step::canvas_take_letter)) {
+    if (state::canvas.before(step::canvas::take_letter)) {
         for (const char* name : {"note_from_the_man", "ho_small_brass_star", "blood_stains"})
             setAlpha(room.find(name), 0);
     } else {
         setAlpha(room.obj("canvas_cloth"), 0);
-        if (!below(canvas, step::canvas_take_small_brass_star))
+        if (!state::canvas.before(step::canvas::take_small_brass_star))
             setAlpha(room.obj("note_from_the_man"), 0);
     }
 
-    const bool window_shut = !past(var::tutorial_room_zoom_window, step::window_open_the_window);
+    const bool window_shut = !state::zoomWindow.past(step::zoomWindow::open_the_window);
     setAlpha(room.obj(window_shut ? "window_door_opened" : "window_door_closed"), 0);
-    if (!is(var::tutorial_room_escape_sheet_states, step::escape_done))
+    if (!state::escape_combiner.at(step::escape_combiner::done))
         setAlpha(room.obj("escape_bed_sheet"), 0);
 
     // The paint box stands open while its close-up has opened it, until it is shut again.
-    const bool packed = !below(var::tutorial_room_escape_sheet_states, step::escape_place_items);
-    const Var box = var::tutorial_room_zoom_paint_box;
-    const bool lid_shut = !past(box, step::paint_box_open_paint_box) || packed;
+    const bool packed = !state::escape_combiner.before(step::escape_combiner::place_items);
+    const bool lid_shut = !state::zoomPaintBox.past(step::zoomPaintBox::open_paint_box) || packed;
     setAlpha(room.obj(lid_shut ? "box_lid_opened" : "box_lid_closed"), 0);
-    const bool drawer_shut = !past(box, step::paint_box_open_drawer) || packed;
+    const bool drawer_shut = !state::zoomPaintBox.past(step::zoomPaintBox::open_drawer) || packed;
     setAlpha(room.obj(drawer_shut ? "box_drawer_opened" : "box_drawer_closed"), 0);
 }
 
@@ -114,7 +110,7 @@ void Room::animations(TutorialRoom& room) {
                 {"periods", -1}};
     attachAlphaChanger(pulse);
 
-    if (is(var::tutorial_room_zoom_drawer, step::drawer_turn_lamp_on)) {
+    if (state::zoomDrawer.at(step::zoomDrawer::turn_lamp_on)) {
         for (const char* name : {"lamp", "add_lamp_scaleme", "nightstand_drawer_closed"})
             setAlpha(room.obj(name), 0);
     } else {
@@ -143,21 +139,20 @@ void Room::animations(TutorialRoom& room) {
 }
 
 void Room::byCanvasStep(TutorialRoom& room) {
-    const Var canvas = var::tutorial_room_canvas_states;
-    if (is(canvas, step::canvas_remove_canvas)) {
+    if (state::canvas.at(step::canvas::remove_canvas)) {
         room.on(color::room_canvas, removeCanvas(room));
-    } else if (is(canvas, step::canvas_take_letter)) {
+    } else if (state::canvas.at(step::canvas::take_letter)) {
         const ObjectRef letter = room.obj("note_from_the_man");
         setHitTest(letter, true);
         letter->set("z_order", 110);
         letter->bind("Click",
                      [&room](platform::Object&, const platform::Args&) { takeLetter(room); });
-    } else if (is(canvas, step::canvas_take_small_brass_star)) {
+    } else if (state::canvas.at(step::canvas::take_small_brass_star)) {
         if (!taken(var::ho_small_brass_star_taken)) {
             room.obj("ho_small_brass_star")->set("z_order", 110);
         } else {
             pf().variables.set(var::tutorial_room_canvas_states,
-                               scenekit::number(step::room_canvas_done));
+                               scenekit::number(step::canvas::done));
             pf().scenes.reset();
         }
     }
@@ -172,16 +167,15 @@ bool bothSheetsFound() {
 }  // namespace
 
 void Room::hotspots(TutorialRoom& room) {
-    const bool spyglass_done = is(var::tutorial_room_zoom_police_man, step::police_man_done);
+    const bool spyglass_done = state::zoomPoliceMan.at(step::zoomPoliceMan::done);
     room.on(color::room_spyglass,
             zoom_scene::genZoomSceneOpen(
                 {.image = "zoompoliceman/zoom_police_man", .condition = !spyglass_done},
                 room.zoom("zoomPoliceMan", zoomPoliceMan), 855, 315,
                 {.close_callback = replaceBackgroundAmbienceUponExit}));
     if (!spyglass_done) return;
-    const Var canvas = var::tutorial_room_canvas_states;
-    if (!is(var::tutorial_room_scene_states, step::room_next_step)) {
-        if (!past(canvas, step::canvas_take_letter)) {
+    if (!state::tutorial_room.at(step::tutorial_room::next_step)) {
+        if (!state::canvas.past(step::canvas::take_letter)) {
             room.on(color::room_spyglass, genSay("prologue.COMMENT_TR_ZPM_POLICE_KNOCKING"));
         } else {
             room.on(color::room_spyglass,
@@ -189,20 +183,19 @@ void Room::hotspots(TutorialRoom& room) {
             return;
         }
     }
-    if (!below(canvas, step::canvas_take_letter))
+    if (!state::canvas.before(step::canvas::take_letter))
         room.on(color::room_painting, genSay("prologue.COMMENT_PLAYER_TR_PAINTING"));
     if (!roomOpen()) return;
-
-    const Var drawer = var::tutorial_room_zoom_drawer;
-    if (is(drawer, step::drawer_turn_lamp_on)) {
+    if (state::zoomDrawer.at(step::zoomDrawer::turn_lamp_on)) {
         room.on(color::room_nightstand, turnDrawerLampOn(room));
     } else {
         room.on(color::room_nightstand,
-                zoom_scene::genZoomSceneOpen({.image = "zoomdrawer/zoom_drawer",
-                                              .condition = !is(drawer, step::drawer_done)},
-                                             room.zoom("zoomDrawer", zoomDrawer), 1500, 500));
+                zoom_scene::genZoomSceneOpen(
+                    {.image = "zoomdrawer/zoom_drawer",
+                     .condition = !state::zoomDrawer.at(step::zoomDrawer::done)},
+                    room.zoom("zoomDrawer", zoomDrawer), 1500, 500));
     }
-    const bool wardrobe_done = is(var::tutorial_room_zoom_wardrobe, step::wardrobe_done);
+    const bool wardrobe_done = state::zoomWardrobe.at(step::zoomWardrobe::done);
     room.on(color::room_wardrobe,
             zoom_scene::genZoomSceneOpen(
                 {.image = "zoomwardrobe/zoom_wardrobe", .condition = !wardrobe_done},
@@ -210,20 +203,19 @@ void Room::hotspots(TutorialRoom& room) {
     room.on(color::room_window,
             zoom_scene::genZoomSceneOpen({.image = "zoomwindow/zoom_window"},
                                          room.zoom("zoomWindow", zoomWindow), 425, 350));
-    const bool box_done = is(var::tutorial_room_zoom_paint_box, step::room_paint_box_done);
+    const bool box_done = state::zoomPaintBox.at(step::zoomPaintBox::done);
     room.on(color::room_paint_box,
             zoom_scene::genZoomSceneOpen(
                 {.image = "zoompaintbox/zoom_paintbox", .condition = !box_done},
                 room.zoom("zoomPaintbox", zoomPaintbox), 960, 500));
     room.obj("scene_drawer_amp")->setAlpha(255);
 
-    if (!is(var::tutorial_room_zoom_window, step::window_use_sheets_to_climb_down)) return;
+    if (!state::zoomWindow.at(step::zoomWindow::use_sheets_to_climb_down)) return;
     room.obj("scene_bed_frame_amp")->setAlpha(255);
-    const Var escape = var::tutorial_room_escape_sheet_states;
-    if (is(escape, step::escape_close_paintbox)) {
+    if (state::escape_combiner.at(step::escape_combiner::close_paintbox)) {
         room.on(color::room_paint_box, closePaintbox(room));
         room.on(color::room_bed_frame, closePaintbox(room));
-    } else if (is(escape, step::escape_place_items)) {
+    } else if (state::escape_combiner.at(step::escape_combiner::place_items)) {
         std::shared_ptr<platform::Hotspot> sheets =
             bothSheetsFound() ? placeBedSheets(room)
                               : std::shared_ptr<platform::Hotspot>(

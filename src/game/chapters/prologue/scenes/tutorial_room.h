@@ -31,18 +31,6 @@ namespace prologue::tutorial_room {
 using scenekit::Var;
 
 // --- The holders ---
-// The step a holder is at, and comparisons of it with a step of its machine.
-int at(scenekit::Var holder);
-inline bool is(scenekit::Var holder, scenekit::Step step) {
-    return at(holder) == scenekit::number(step);
-}
-inline bool below(scenekit::Var holder, scenekit::Step step) {
-    return at(holder) < scenekit::number(step);
-}
-inline bool past(scenekit::Var holder, scenekit::Step step) {
-    return at(holder) > scenekit::number(step);
-}
-bool taken(scenekit::Var flag);  // a hidden object's flag is 1
 // The policeman seen through the spyglass, the canvas down and the chair against the door.
 bool roomOpen();
 

@@ -25,30 +25,26 @@ using namespace canvas;
 using platform::Value;
 using scenekit::number;
 
-double at(scenekit::Var var) {
-    return number(var);
-}
-int stepOf(scenekit::Step step) {
-    return scenekit::number(step);
-}
 void setAlpha(const platform::ObjectRef& object, bool shown) {
     object->setAlpha(shown ? 255 : 0);
 }
 
 bool allFourTaken() {
-    return at(var::linseed_oil_jar_taken) == 1 && at(var::yellow_paint_tube_taken) == 1 &&
-           at(var::brush_taken) == 1 && at(var::blue_paint_tube_taken) == 1;
+    return number(var::trc_ho_linseed_oil_jar_taken) == 1 &&
+           number(var::trc_ho_yellow_paint_tube_taken) == 1 &&
+           number(var::trc_ho_brush_taken) == 1 && number(var::trc_ho_blue_paint_tube_taken) == 1;
 }
 
 // The combiner's item callback: the first placement is marked for the tutorial, a paint
 // waits to be faded in on the palette at the next build.
 Value onItemPlaced(const platform::Args& args) {
     const std::string item(args.empty() ? std::string_view() : args.at(0).asText());
-    setVarValueSilent(var::combiner_first_placed, 1);
+    setVarValueSilent(var::prologue_combiner_at_least_one_item_placed, 1);
     if (item == "yellow_paint_tube")
-        setVarValueSilent(var::yellow_color_states, stepOf(step::yellow_waiting));
+        state::yellow.write(step::yellow::color_waiting_application);
     else if (item == "blue_paint_tube")
-        setVarValueSilent(var::blue_color_states, stepOf(step::yellow_waiting));
+        setVarValueSilent(var::prologue_blue_color_states,
+                          number(step::yellow::color_waiting_application));
     else if (item == "linseed_oil_jar")
         game::platform().sounds.play("linseed_oil_on_palette");
     return {};
@@ -85,11 +81,12 @@ void TutorialRoomCanvas::build() {
                              obj("box_lid_opened"),
                              obj("box_drawer_closed"),
                              obj("box_drawer_opened")};
-    const double canvas = at(var::canvas_states);
-    const double paint_box = at(var::paint_box_states);
+    const double canvas = state::tutorial_room_canvas.number();
+    const double paint_box = state::paint_box.number();
     const bool palette_in_hand =
-        canvas >= stepOf(step::canvas_place_items) && canvas < stepOf(step::canvas_done);
-    const bool done = canvas == stepOf(step::canvas_done);
+        canvas >= number(step::tutorial_room_canvas::place_items_in_combiner) &&
+        canvas < number(step::tutorial_room_canvas::done);
+    const bool done = canvas == number(step::tutorial_room_canvas::done);
 
     ui::hopaUI::create();
     ns().set("combiner_items",
@@ -100,21 +97,21 @@ void TutorialRoomCanvas::build() {
              }));
 
     // Action maps, the palette's place and the pictures of the paint box and the portrait.
-    show("suitcase_closed_amp", paint_box < stepOf(step::paint_box_open_bottom));
-    show("suitcase_opened_amp", paint_box >= stepOf(step::paint_box_open_bottom));
+    show("suitcase_closed_amp", paint_box < number(step::paint_box::open_bottom_suitcase_part));
+    show("suitcase_opened_amp", paint_box >= number(step::paint_box::open_bottom_suitcase_part));
     show("palette_in_hand_amp", palette_in_hand);
     show("palette_on_chair_amp", false);
     const int sitter_z = static_cast<int>(obj("painting_woman")->get("z_order").asNumber());
-    const bool on_chair = at(var::palette_states) == stepOf(step::palette_on_chair);
+    const bool on_chair = state::palette.at(step::palette::palette_on_chair);
     scene.palette->set("z_order", sitter_z + (on_chair ? -1 : 1));
     setAlpha(scene.palette, palette_in_hand);
-    setAlpha(scene.drawer_closed, paint_box < stepOf(step::paint_box_last_tube));
-    setAlpha(scene.drawer_opened, paint_box >= stepOf(step::paint_box_last_tube));
-    setAlpha(scene.lid_closed, paint_box < stepOf(step::paint_box_open_bottom));
-    setAlpha(scene.lid_opened, paint_box >= stepOf(step::paint_box_open_bottom));
-    const int applied = stepOf(step::yellow_applied);
-    setAlpha(scene.paint_blue, at(var::blue_color_states) == applied && !done);
-    setAlpha(scene.paint_yellow, at(var::yellow_color_states) == applied && !done);
+    setAlpha(scene.drawer_closed, paint_box < number(step::paint_box::pick_up_last_paint_tube));
+    setAlpha(scene.drawer_opened, paint_box >= number(step::paint_box::pick_up_last_paint_tube));
+    setAlpha(scene.lid_closed, paint_box < number(step::paint_box::open_bottom_suitcase_part));
+    setAlpha(scene.lid_opened, paint_box >= number(step::paint_box::open_bottom_suitcase_part));
+    const int applied = number(step::yellow::color_applied);
+    setAlpha(scene.paint_blue, state::blue.number() == applied && !done);
+    setAlpha(scene.paint_yellow, state::yellow.number() == applied && !done);
     setAlpha(scene.paint_final, done);
     setAlpha(scene.painting_eyes_obj, done);
 
@@ -139,27 +136,30 @@ void TutorialRoomCanvas::build() {
                          {"parent", Value(scene.woman)}};
     smartVideoObject(idle);
 
-    if (canvas == stepOf(step::canvas_zoom_out)) playIntro();
+    if (canvas == number(step::tutorial_room_canvas::play_the_zoom_out_animation)) playIntro();
     if (done) playEnding(scene);
-    if (canvas == stepOf(step::canvas_pull_palette) && paint_box == stepOf(step::paint_box_done) &&
-        allFourTaken())
+    if (canvas == number(step::tutorial_room_canvas::pull_the_palette_after_picking_all_ho) &&
+        paint_box == number(step::paint_box::done) && allFourTaken())
         raisePalette(scene);
 
     auto body = zoom("zoomPaintBox", [scene](scenekit::ZoomBody& z) { paintBoxBody(z, scene); });
-    if (paint_box == stepOf(step::paint_box_open_top))
+    if (paint_box == number(step::paint_box::open_top_suitcase_part))
         on(color::canvas_paint_box, paintBoxZoom(body, true));
     else
         on(color::canvas_paint_box_open,
-           paintBoxZoom(body, paint_box != stepOf(step::paint_box_done)));
+           paintBoxZoom(body, paint_box != number(step::paint_box::done)));
     on(color::canvas_palette,
-       genAssignCombiner(
-           kPaletteItems, kPaletteOrigin,
-           [] { setVarValueSilent(var::canvas_states, stepOf(step::canvas_brush_video)); },
-           {.item_callback_name = "onItemPlaced",
-            .open_callback = [] { genSay("COMMENT_TRC_NEED_TO_MIX_COLORS")->handler(); }}));
+       genAssignCombiner(kPaletteItems, kPaletteOrigin,
+                         [] {
+                             state::tutorial_room_canvas.write(
+                                 step::tutorial_room_canvas::play_the_brush_paint_video);
+                         },
+                         {.item_callback_name = "onItemPlaced", .open_callback = [] {
+                              genSay("COMMENT_TRC_NEED_TO_MIX_COLORS")->handler();
+                          }}));
     // Read after the combiner's binding: its last placement writes the brush step in this
     // very build, and the brush then takes the palette at once.
-    if (at(var::canvas_states) == stepOf(step::canvas_brush_video))
+    if (state::tutorial_room_canvas.at(step::tutorial_room_canvas::play_the_brush_paint_video))
         on(color::canvas_palette, brushOnPalette(scene));
     on(color::canvas_sitter, genSay("COMMENT_TRC_LOVE_SASHA"));
     const auto mix_first = genSay("COMMENT_TRC_NEED_TO_MIX_COLORS_FIRST");

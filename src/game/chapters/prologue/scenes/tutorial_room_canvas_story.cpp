@@ -137,7 +137,8 @@ void playIntro() {
             ui::hopaUI::show();
             ui::say("COMMENT_TRC_NEED_GREEN_COLOR_VO", Value(kNeedGreenVoice));
         })
-        .write(var::canvas_states, scenekit::number(step::canvas_pull_palette))
+        .write(state::tutorial_room_canvas,
+               step::tutorial_room_canvas::pull_the_palette_after_picking_all_ho)
         .wait(hold_for_voice ? voiceSeconds(kNeedGreenVoice) : 0)
         .unlockAndReset();
 }
@@ -155,20 +156,20 @@ void raisePalette(const SceneObjects& scene) {
             play("palette_pickup");
             return animate(attachMoverY, palette, quarterSine(-1000, 0.5));
         })
-        .write(var::canvas_states, scenekit::number(step::canvas_place_items))
+        .write(state::tutorial_room_canvas, step::tutorial_room_canvas::place_items_in_combiner)
         .unlockAndReset();
 }
 
 void fadeInWaitingColours(const SceneObjects& scene) {
-    const int waiting = scenekit::number(step::yellow_waiting);
+    const int waiting = scenekit::number(step::yellow::color_waiting_application);
     struct Paint {
         scenekit::Var var;
         ObjectRef picture;
         const char* sound;
     };
     const Paint paints[] = {
-        {var::blue_color_states, scene.paint_blue, "blue_color_on_palette"},
-        {var::yellow_color_states, scene.paint_yellow, "yellow_color_on_palette"}};
+        {var::prologue_blue_color_states, scene.paint_blue, "blue_color_on_palette"},
+        {var::prologue_yellow_color_states, scene.paint_yellow, "yellow_color_on_palette"}};
     auto fades = std::make_unique<scenekit::Sequence>();
     bool any = false;
     for (const Paint& paint : paints) {
@@ -179,7 +180,7 @@ void fadeInWaitingColours(const SceneObjects& scene) {
                 play(paint.sound);
                 return aniFadeIn(*paint.picture, 4);
             })
-            .write(paint.var, scenekit::number(step::yellow_applied));
+            .write(paint.var, scenekit::number(step::yellow::color_applied));
     }
     if (any) fades->unlock();
 }
@@ -250,7 +251,7 @@ void paintWithBrush(const SceneObjects& s) {
             delayedSound("palette_animate_offscreen", {1});
             return animate(attachMoverY, s.palette, quarterSine(1000, 0.5, 1));
         })
-        .write(var::canvas_states, scenekit::number(step::canvas_done))
+        .write(state::tutorial_room_canvas, step::tutorial_room_canvas::done)
         .unlockAndReset();
 }
 

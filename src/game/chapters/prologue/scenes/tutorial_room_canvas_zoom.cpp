@@ -28,7 +28,8 @@ void setAlpha(const ObjectRef& object, bool shown) {
 // the end, which writes the next step.
 std::shared_ptr<platform::Hotspot> openPart(const char* sound, ObjectRef zoom_closed,
                                             ObjectRef zoom_open, ObjectRef scene_closed,
-                                            ObjectRef scene_open, scenekit::Step next) {
+                                            ObjectRef scene_open,
+                                            scenekit::StepOf<step::paint_box::Machine> next) {
     auto spot = std::make_shared<platform::Hotspot>();
     spot->handler = [=] {
         scenekit::Sequence()
@@ -39,7 +40,7 @@ std::shared_ptr<platform::Hotspot> openPart(const char* sound, ObjectRef zoom_cl
                 aniFadeIn(*scene_open, 4);
                 return aniFadeIn(*zoom_open, 4);
             })
-            .write(var::paint_box_states, scenekit::number(next))
+            .write(state::paint_box, next)
             .unlockAndReset();
         return false;
     };
@@ -51,10 +52,10 @@ void makeJunkClearable(const ObjectRef& junk) {
     junk->set("tag", "forceCursor_use");
     junk->set("hit_test", "enabled");
     junk->bind("Click", [](platform::Object& self, const platform::Args&) {
-        if (game::platform().scenes.isLocked() || number(var::paint_box_junk_removed) != 0) return;
+        if (game::platform().scenes.isLocked() || number(var::trczpb_junk_removed) != 0) return;
         const ObjectRef piece = self.ref();
         scenekit::Sequence()
-            .write(var::paint_box_junk_removed, 1)
+            .write(var::trczpb_junk_removed, 1)
             .play([piece] {
                 game::platform().sounds.play("palette_pickup");
                 using Attach = ObjectRef (*)(platform::Table&);
@@ -79,9 +80,9 @@ void makeJunkClearable(const ObjectRef& junk) {
 }  // namespace
 
 void paintBoxBody(scenekit::ZoomBody& zoom, const SceneObjects& scene) {
-    const double box = number(var::paint_box_states);
-    const int open_bottom = scenekit::number(step::paint_box_open_bottom);
-    const int last_tube = scenekit::number(step::paint_box_last_tube);
+    const double box = number(var::prologue_paint_box_states);
+    const int open_bottom = scenekit::number(step::paint_box::open_bottom_suitcase_part);
+    const int last_tube = scenekit::number(step::paint_box::pick_up_last_paint_tube);
     setAlpha(zoom.obj("box_drawer_closed"), box < last_tube);
     setAlpha(zoom.obj("box_drawer_open"), box >= last_tube);
     setAlpha(zoom.obj("box_lid_closed"), box < open_bottom);
@@ -101,24 +102,26 @@ void paintBoxBody(scenekit::ZoomBody& zoom, const SceneObjects& scene) {
     zoom.obj("paint_box_amp")->set("visible", box < open_bottom);
     zoom.obj("paint_box_drawer_amp")->set("visible", box >= open_bottom);
     const ObjectRef junk = zoom.obj("palette");
-    const bool junk_there = number(var::paint_box_junk_removed) == 0;
+    const bool junk_there = number(var::trczpb_junk_removed) == 0;
     junk->set("visible", junk_there);
     junk->set("hit_test", "disabled");
 
-    const bool lid_step = box == scenekit::number(step::paint_box_open_top);
-    const bool drawer_ready = box == open_bottom && number(var::yellow_paint_tube_taken) == 1 &&
-                              number(var::brush_taken) == 1;
+    const bool lid_step = box == scenekit::number(step::paint_box::open_top_suitcase_part);
+    const bool drawer_ready = box == open_bottom &&
+                              number(var::trc_ho_yellow_paint_tube_taken) == 1 &&
+                              number(var::trc_ho_brush_taken) == 1;
     if (lid_step) {
         zoom.on(color::paint_box_lid,
                 openPart("zoomPaintBox_open", zoom.obj("box_lid_closed"), zoom.obj("box_lid_open"),
-                         scene.lid_closed, scene.lid_opened, step::paint_box_open_bottom));
+                         scene.lid_closed, scene.lid_opened,
+                         step::paint_box::open_bottom_suitcase_part));
     } else if (drawer_ready) {
         zoom.on(color::paint_box_drawer,
                 openPart("zoomPaintBox_bottomSuitcaseOpen", zoom.obj("box_drawer_closed"),
                          zoom.obj("box_drawer_open"), scene.drawer_closed, scene.drawer_opened,
-                         step::paint_box_last_tube));
-    } else if (box == last_tube && number(var::blue_paint_tube_taken) == 1) {
-        setVarValueSilent(var::paint_box_states, scenekit::number(step::paint_box_done));
+                         step::paint_box::pick_up_last_paint_tube));
+    } else if (box == last_tube && number(var::trc_ho_blue_paint_tube_taken) == 1) {
+        state::paint_box.write(step::paint_box::done);
         game::platform().scenes.reset();
     } else if (junk_there) {
         makeJunkClearable(junk);

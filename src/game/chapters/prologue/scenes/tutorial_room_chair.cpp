@@ -122,7 +122,8 @@ void Room::releaseChair(TutorialRoom& room) {
         room.obj("chair_door")->setAlpha(255);
         pf().sounds.play("chair_snapped_to_door");
         ui::say("prologue.COMMENT_PLAYER_TR_DOOR_JAMED_WITH_CHAIR_VO");
-        pf().variables.set(var::tutorial_room_scene_states, scenekit::number(step::room_next_step));
+        pf().variables.set(var::tutorial_room_scene_states,
+                           scenekit::number(step::tutorial_room::next_step));
         pf().scenes.reset();
         return;
     }

@@ -32,11 +32,6 @@ SceneActionPtr act(std::function<void()> fn, const char* cursor = "use") {
         {}, platform::tbl({{"cursor", cursor}}));
 }
 
-void advance(Var holder, scenekit::Step step) {
-    pf().variables.set(holder, scenekit::number(step));
-    pf().scenes.reset();
-}
-
 void placeStar(const ObjectRef& star) {
     scenekit::Sequence()
         .then([star] {
@@ -50,7 +45,7 @@ void placeStar(const ObjectRef& star) {
             sinMoveY(*star, y, 0.25 * 4);
         })
         .play([star] { return star; })
-        .write(var::tutorial_room_zoom_wardrobe, scenekit::number(step::wardrobe_open_wardrobe))
+        .write(state::zoomWardrobe, step::zoomWardrobe::open_wardrobe)
         .unlockAndReset();
 }
 
@@ -73,8 +68,7 @@ void realisation() {
             pf().sounds.play("ui.realized");
             ui::say("prologue.COMMENT_TR_ZW_WINDOW_OPEN_VO");
         })
-        .write(var::tutorial_room_escape_sheet_states,
-               scenekit::number(step::escape_close_paintbox))
+        .write(state::escape_combiner, step::escape_combiner::close_paintbox)
         .unlockAndReset();
 }
 
@@ -88,7 +82,7 @@ SceneActionPtr balcony(const ObjectRef& sheets) {
                     if (ObjectRef tied = sceneObject("escape_bed_sheet")) aniFadeIn(*tied, 3);
                 })
                 .play([sheets] { return aniFadeIn(*sheets, 3); })
-                .write(var::tutorial_room_escape_sheet_states, scenekit::number(step::escape_done))
+                .write(state::escape_combiner, step::escape_combiner::done)
                 .unlockAndReset();
         },
         "look");
@@ -110,52 +104,49 @@ SceneActionPtr climbOut() {
 
 void zoomWardrobe(scenekit::ZoomBody& zoom) {
     zoomDust(zoom, "tr_wardrobe_dust_particle__retain");
-    const Var wardrobe = var::tutorial_room_zoom_wardrobe;
     const ObjectRef door = zoom.obj("wardrobe_door"),
                     door_opened = zoom.obj("wardrobe_door_opened");
     const ObjectRef star = zoom.obj("small_brass_star");
     const ObjectRef sheet = zoom.find("ho_bed_sheets"), key = zoom.find("ho_drawer_key");
-    if (below(wardrobe, step::wardrobe_pick_up_items)) {
+    if (state::zoomWardrobe.before(step::zoomWardrobe::pick_up_items)) {
         setAlpha(zoom.obj("small_brass_star_slot"), 255);
         for (const ObjectRef& inside : {door_opened, sheet, key}) setAlpha(inside, 0);
     } else {
         setAlpha(door, 0);
         setAlpha(door_opened, 255);
     }
-    if (is(wardrobe, step::wardrobe_open_wardrobe)) setAlpha(star, 255);
+    if (state::zoomWardrobe.at(step::zoomWardrobe::open_wardrobe)) setAlpha(star, 255);
 
-    if (is(wardrobe, step::wardrobe_place_star_to_unlock)) {
+    if (state::zoomWardrobe.at(step::zoomWardrobe::place_star_to_unlock)) {
         zoom.on(color::wardrobe_door,
                 genItemAction({{"small_brass_star", act([star] { placeStar(star); })},
                                {"noitem", genSay("prologue.COMMENT_TR_ZWRDB_NO_BRASS_STAR")}}));
-    } else if (is(wardrobe, step::wardrobe_open_wardrobe)) {
+    } else if (state::zoomWardrobe.at(step::zoomWardrobe::open_wardrobe)) {
         zoom.on(color::wardrobe_door, act([door, star, door_opened, sheet, key] {
                     pf().sounds.play("zoomWardrobe_openWardrobe");
                     for (const ObjectRef& shut : {door, star}) setAlpha(shut, 0);
                     for (const ObjectRef& inside : {door_opened, sheet, key}) setAlpha(inside, 255);
-                    advance(var::tutorial_room_zoom_wardrobe, step::wardrobe_pick_up_items);
+                    state::zoomWardrobe.finish(step::zoomWardrobe::pick_up_items);
                 }));
-    } else if (is(wardrobe, step::wardrobe_pick_up_items) && taken(var::ho_bed_sheets_taken_2) &&
-               taken(var::ho_drawer_key_taken)) {
-        advance(wardrobe, step::wardrobe_done);
+    } else if (state::zoomWardrobe.at(step::zoomWardrobe::pick_up_items) &&
+               taken(var::ho_bed_sheets_taken_2) && taken(var::ho_drawer_key_taken)) {
+        state::zoomWardrobe.finish(step::zoomWardrobe::done);
     }
 }
 
 void zoomWindow(scenekit::ZoomBody& zoom) {
-    const Var window = var::tutorial_room_zoom_window;
-    const Var escape = var::tutorial_room_escape_sheet_states;
     const ObjectRef sheets = zoom.obj("bed_sheets");
     const ObjectRef closed = zoom.obj("window_door_closed"),
                     opened = zoom.obj("window_door_opened");
-    if (!is(escape, step::escape_done)) setAlpha(sheets, 0);
-    if (!past(window, step::window_open_the_window)) {
+    if (!state::escape_combiner.at(step::escape_combiner::done)) setAlpha(sheets, 0);
+    if (!state::zoomWindow.past(step::zoomWindow::open_the_window)) {
         setAlpha(opened, 0);
     } else {
         setAlpha(closed, 0);
         setAlpha(opened, 255);
     }
     const ObjectRef picture = zoom.picture().ref();
-    if (is(window, step::window_use_chisel_to_unstuck_window)) {
+    if (state::zoomWindow.at(step::zoomWindow::use_chisel_to_unstuck_window)) {
         auto chisel = act(
             [picture] {
                 scenekit::Sequence()
@@ -164,8 +155,7 @@ void zoomWindow(scenekit::ZoomBody& zoom) {
                         pf().sounds.play("zoomWindow_useChisel");
                     })
                     .play([picture] { return chiselVideo(picture); })
-                    .write(var::tutorial_room_zoom_window,
-                           scenekit::number(step::window_open_the_window))
+                    .write(state::zoomWindow, step::zoomWindow::open_the_window)
                     .unlockAndReset();
             },
             "look");
@@ -174,20 +164,20 @@ void zoomWindow(scenekit::ZoomBody& zoom) {
                                {"noitem", genSay("prologue.COMMENT_TR_ZW_NO_CHISEL")}}));
         return;
     }
-    if (is(window, step::window_open_the_window)) {
+    if (state::zoomWindow.at(step::zoomWindow::open_the_window)) {
         zoom.on(color::window_sash, act([closed, opened] {
                     pf().sounds.play("zoomWindow_openTheWindow");
                     setAlpha(closed, 0);
                     setAlpha(opened, 255);
-                    advance(var::tutorial_room_zoom_window, step::window_use_sheets_to_climb_down);
+                    state::zoomWindow.finish(step::zoomWindow::use_sheets_to_climb_down);
                 }));
         return;
     }
-    if (is(escape, step::escape_activate_combiner)) {
+    if (state::escape_combiner.at(step::escape_combiner::activate_combiner)) {
         realisation();
         return;
     }
-    if (is(escape, step::escape_done)) {
+    if (state::escape_combiner.at(step::escape_combiner::done)) {
         zoom.on(color::window_sash, taken(var::ho_sashas_necklace_taken)
                                         ? climbOut()
                                         : genSay("prologue.COMMENT_TR_ZW_NO_NECKLACE"));

@@ -59,8 +59,7 @@ ObjectRef policeCall(const ObjectRef& container, int knock) {
 
 // The end of the opening: the chair can be reached for, and the bar comes back.
 void endIntro(scenekit::Sequence& sequence) {
-    sequence
-        .write(var::tutorial_room_scene_states, scenekit::number(step::room_chair_snapped_to_door))
+    sequence.write(state::tutorial_room, step::tutorial_room::chair_snapped_to_door)
         .then([] { ui::hopaUI::show(); })
         .unlockAndReset();
 }
@@ -88,9 +87,9 @@ void Room::fadeInFromBlack(TutorialRoom& room) {
         .play([cover] { return aniFadeOut(*cover, 0.4, 1); })
         .then([] {
             // The developer's skip may have ended the opening meanwhile.
-            if (is(var::tutorial_room_scene_states, step::room_scene_fade_in_from_black))
+            if (state::tutorial_room.at(step::tutorial_room::scene_fade_in_from_black))
                 pf().variables.set(var::tutorial_room_scene_states,
-                                   scenekit::number(step::room_police_on_the_door));
+                                   scenekit::number(step::tutorial_room::police_on_the_door));
         })
         .unlockAndReset();
 }
@@ -104,9 +103,7 @@ void Room::policeKnocking(TutorialRoom& room) {
             ++room.knocks_;
         });
     }
-    knocking
-        .write(var::tutorial_room_scene_states,
-               scenekit::number(step::room_player_comment_on_police_knocking))
+    knocking.write(state::tutorial_room, step::tutorial_room::player_comment_on_police_knocking)
         .unlockAndReset();
 }
 

@@ -40,18 +40,10 @@ platform::Platform& pf() {
     return game::platform();
 }
 
-int at(scenekit::Var holder) {
-    return static_cast<int>(scenekit::number(holder));
-}
-
-bool taken(scenekit::Var flag) {
-    return scenekit::number(flag) == 1;
-}
-
 bool roomOpen() {
-    return is(var::tutorial_room_zoom_police_man, step::police_man_done) &&
-           past(var::tutorial_room_canvas_states, step::canvas_remove_canvas) &&
-           !below(var::tutorial_room_scene_states, step::room_next_step);
+    return state::zoomPoliceMan.at(step::zoomPoliceMan::done) &&
+           state::canvas.past(step::canvas::remove_canvas) &&
+           !state::tutorial_room.before(step::tutorial_room::next_step);
 }
 
 ObjectRef sceneObject(const std::string& name) {

@@ -87,7 +87,7 @@ std::shared_ptr<platform::Hotspot> Room::removeCanvas(TutorialRoom& room) {
             .wait(3)
             .step(zoomOut())
             .wait(tutorial ? kTutorialLetterWait : 0)
-            .write(var::tutorial_room_canvas_states, scenekit::number(step::canvas_take_letter))
+            .write(state::canvas, step::canvas::take_letter)
             .then([] { ui::hopaUI::show(); })
             .unlockAndReset();
     });
@@ -103,8 +103,7 @@ void Room::takeLetter(TutorialRoom& room) {
             letter->setAlpha(0);
             setHitTest(letter, false);
         })
-        .write(var::tutorial_room_canvas_states,
-               scenekit::number(step::canvas_take_small_brass_star))
+        .write(state::canvas, step::canvas::take_small_brass_star)
         .step(whenCalled([letter](std::function<void()> landed) {
             itemPickupAnimation::collectDiaryEntryItem(*letter, "note", std::move(landed));
         }))
@@ -128,7 +127,7 @@ std::shared_ptr<platform::Hotspot> Room::turnDrawerLampOn(TutorialRoom& room) {
                 pf().sounds.play("turn_on_lamp");
             })
             .play([lamp] { return aniFadeIn(*lamp, 3); })
-            .write(var::tutorial_room_zoom_drawer, scenekit::number(step::drawer_unlock_the_drawer))
+            .write(state::zoomDrawer, step::zoomDrawer::unlock_the_drawer)
             .unlockAndReset();
     });
 }
@@ -144,15 +143,14 @@ std::shared_ptr<platform::Hotspot> Room::closePaintbox(TutorialRoom& room) {
                 aniFadeIn(*room.obj("box_lid_closed"), 3);
             })
             .play([drawer_closed] { return aniFadeIn(*drawer_closed, 3); })
-            .write(var::tutorial_room_escape_sheet_states,
-                   scenekit::number(step::escape_place_items))
+            .write(state::escape_combiner, step::escape_combiner::place_items)
             .wait(1)
             .unlockAndReset();
     });
 }
 
 void removeBedSheets() {
-    const int count = at(var::item_bed_sheets_count);
+    const int count = number(var::item_bed_sheets_count);
     for (int i = 0; i < count; ++i) pf().inventory.remove("bed_sheets");
 }
 
@@ -165,7 +163,7 @@ std::shared_ptr<platform::Hotspot> Room::placeBedSheets(TutorialRoom& room) {
                 pf().sounds.play("place_bedsheets_on_pillar");
             })
             .play([sheet] { return aniFadeIn(*sheet, 2); })
-            .write(var::tutorial_room_escape_sheet_states, scenekit::number(step::escape_done))
+            .write(state::escape_combiner, step::escape_combiner::done)
             .unlockAndReset();
         return Value();
     });

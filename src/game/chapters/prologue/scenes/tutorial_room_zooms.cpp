@@ -21,12 +21,6 @@ using scene_actions::useAction;
 
 namespace {
 
-// Writes the close-up's step and builds the room again (the close-up with it).
-void advance(Var holder, scenekit::Step step) {
-    pf().variables.set(holder, scenekit::number(step));
-    pf().scenes.reset();
-}
-
 ObjectRef rotate(const ObjectRef& target, Table params) {
     params.set(1, Value(target));
     return attachRotator(params);
@@ -84,7 +78,7 @@ void spyglass(const ObjectRef& picture, const ObjectRef& lid) {
         .play([lid] {
             return rotate(lid, {{"func", "sine"}, {"amplitude", 5}, {"speed", 2}, {"periods", 1}});
         })
-        .write(var::tutorial_room_zoom_police_man, scenekit::number(step::police_man_done))
+        .write(state::zoomPoliceMan, step::zoomPoliceMan::done)
         .unlockAndReset();
 }
 
@@ -113,7 +107,7 @@ void zoomPoliceMan(scenekit::ZoomBody& zoom) {
     LoopSound(ambience);
     const ObjectRef lid = zoom.obj("spyhole_lid_closed");
     lid->set("z_order", 1);
-    if (!is(var::tutorial_room_zoom_police_man, step::police_man_open_spyglass)) return;
+    if (!state::zoomPoliceMan.at(step::zoomPoliceMan::open_spyglass)) return;
     const ObjectRef picture = zoom.picture().ref();
     zoom.on(color::spyglass_lid, useAction([picture, lid] { spyglass(picture, lid); }));
 }
@@ -125,10 +119,9 @@ void replaceBackgroundAmbienceUponExit(const Value&) {
 
 void zoomDrawer(scenekit::ZoomBody& zoom) {
     zoomDust(zoom, "tr_drawer_dust_particle__retain");
-    const Var drawer = var::tutorial_room_zoom_drawer;
     const ObjectRef closed = zoom.obj("drawer_closed"), opened = zoom.obj("drawer_opened");
     const ObjectRef necklace = zoom.find("ho_sashas_necklace");
-    if (below(drawer, step::drawer_take_items)) {
+    if (state::zoomDrawer.before(step::zoomDrawer::take_items)) {
         setAlpha(opened, 0);
         setAlpha(necklace, 0);
     } else {
@@ -136,7 +129,7 @@ void zoomDrawer(scenekit::ZoomBody& zoom) {
         setAlpha(opened, 255);
     }
     const ObjectRef picture = zoom.picture().ref();
-    if (is(drawer, step::drawer_unlock_the_drawer)) {
+    if (state::zoomDrawer.at(step::zoomDrawer::unlock_the_drawer)) {
         auto unlock = useAction([picture] {
             scenekit::Sequence()
                 .then([] {
@@ -144,8 +137,7 @@ void zoomDrawer(scenekit::ZoomBody& zoom) {
                     delayedSound("zoomDrawer_unlockTheDrawer", {0.7});
                 })
                 .play([picture] { return clip(*picture, "TutorialRoom/unlocking_the_drawer"); })
-                .write(var::tutorial_room_zoom_drawer,
-                       scenekit::number(step::drawer_open_the_drawer))
+                .write(state::zoomDrawer, step::zoomDrawer::open_the_drawer)
                 .unlockAndReset();
         });
         auto rattle = genExecute([closed](const Value&) {
@@ -162,52 +154,53 @@ void zoomDrawer(scenekit::ZoomBody& zoom) {
             return Value();
         });
         zoom.on(color::drawer_front, genItemAction({{"drawer_key", unlock}, {"noitem", rattle}}));
-    } else if (is(drawer, step::drawer_open_the_drawer)) {
+    } else if (state::zoomDrawer.at(step::zoomDrawer::open_the_drawer)) {
         zoom.on(color::drawer_front, useAction([closed, opened, necklace] {
                     setAlpha(closed, 0);
                     setAlpha(opened, 255);
                     setAlpha(necklace, 255);
                     pf().sounds.play("zoomDrawer_openTheDrawer");
-                    advance(var::tutorial_room_zoom_drawer, step::drawer_take_items);
+                    state::zoomDrawer.finish(step::zoomDrawer::take_items);
                 }));
-    } else if (is(drawer, step::drawer_take_items) && taken(var::ho_sashas_necklace_taken)) {
-        advance(drawer, step::drawer_done);
+    } else if (state::zoomDrawer.at(step::zoomDrawer::take_items) &&
+               taken(var::ho_sashas_necklace_taken)) {
+        state::zoomDrawer.finish(step::zoomDrawer::done);
     }
 }
 
 void zoomPaintbox(scenekit::ZoomBody& zoom) {
     zoomDust(zoom, "tr_paint_box_dust_particle__retain");
-    const Var box = var::tutorial_room_zoom_paint_box;
     const ObjectRef lid = zoom.obj("zpb_box_lid"), lid_opened = zoom.obj("zpb_box_lid_opened");
     const ObjectRef drawer_closed = zoom.obj("zpb_box_drawer_closed");
     const ObjectRef drawer_opened = zoom.obj("zpb_box_drawer_opened");
     const ObjectRef chisel = zoom.find("ho_chisel");
-    setAlpha(is(box, step::paint_box_open_paint_box) ? lid_opened : lid, 0);
-    if (!past(box, step::paint_box_open_drawer)) {
+    setAlpha(state::zoomPaintBox.at(step::zoomPaintBox::open_paint_box) ? lid_opened : lid, 0);
+    if (!state::zoomPaintBox.past(step::zoomPaintBox::open_drawer)) {
         setAlpha(chisel, 0);
         setAlpha(drawer_opened, 0);
     } else {
         setAlpha(drawer_closed, 0);
     }
-    if (is(box, step::paint_box_open_paint_box)) {
+    if (state::zoomPaintBox.at(step::zoomPaintBox::open_paint_box)) {
         zoom.obj("tr_zpbx_main_amp")->setAlpha(255);
         zoom.on(color::room_paint_box_lid, useAction([lid, lid_opened] {
                     pf().sounds.play("zoomPaintBox_open");
                     setAlpha(lid, 0);
                     setAlpha(lid_opened, 255);
-                    advance(var::tutorial_room_zoom_paint_box, step::paint_box_open_drawer);
+                    state::zoomPaintBox.finish(step::zoomPaintBox::open_drawer);
                 }));
-    } else if (is(box, step::paint_box_open_drawer)) {
+    } else if (state::zoomPaintBox.at(step::zoomPaintBox::open_drawer)) {
         zoom.obj("tr_zpbx_drawer_amp")->setAlpha(255);
         zoom.on(color::room_paint_box_drawer, useAction([drawer_closed, drawer_opened, chisel] {
                     pf().sounds.play("zoomPaintBox_bottomSuitcaseOpen");
                     setAlpha(drawer_opened, 255);
                     setAlpha(drawer_closed, 0);
                     setAlpha(chisel, 255);
-                    advance(var::tutorial_room_zoom_paint_box, step::paint_box_take_chisel);
+                    state::zoomPaintBox.finish(step::zoomPaintBox::take_chisel);
                 }));
-    } else if (is(box, step::paint_box_take_chisel) && taken(var::ho_chisel_taken)) {
-        advance(box, step::room_paint_box_done);
+    } else if (state::zoomPaintBox.at(step::zoomPaintBox::take_chisel) &&
+               taken(var::ho_chisel_taken)) {
+        state::zoomPaintBox.finish(step::zoomPaintBox::done);
     }
 }
 
