@@ -155,10 +155,6 @@ constexpr double kThrownX = 696, kThrownY = 40;
 constexpr double kPullX = 950, kPullY = 500;
 constexpr double kOffY = 300;
 
-void fadeTo(const ObjectRef& o, double alpha, double speed) {
-    if (o) sinFader(*o, alpha, speed);
-}
-
 void shown(const ObjectRef& o, bool visible) {
     o->set("visible", visible);
 }
@@ -356,7 +352,7 @@ void Fishing::retractRodFull() {
     sinRotate2b(*string, 20, fishing::SPEED);
     shown(obj("img_hook"), false);
     shown(obj("img_hook_underwater"), false);
-    fadeTo(obj("img_string_underwater"), 0, 3);
+    sinFader(*obj("img_string_underwater"), 0, 3);
     twitchRodOnPullout();
     animate(attachScalerY, string,
             {{"func", "sine"}, {"periods", 2}, {"speed", 1}, {"offset", 1}, {"amplitude", -0.6}});
@@ -366,7 +362,7 @@ void Fishing::retractRodFull() {
         ObjectRef hook = obj("img_hook");
         shown(hook, true);
         hook->setAlpha(0);
-        fadeTo(hook, 255, 3);
+        sinFader(*hook, 255, 3);
         obj("particle_water_drops")->set("emitting", false);
         whenAnimated(kicking, [this, kicking] {
             kicking->setPosition(kicking->x(), -10);
@@ -409,9 +405,9 @@ void Fishing::retractRodEmpty(bool immediate, std::function<void()> callback) {
     sinRotate2b(*string, -10, speed);
     ObjectRef hook = obj("img_hook");
     shown(hook, true);
-    fadeTo(hook, 255, 3 * speed);
-    fadeTo(obj("img_hook_underwater"), 0, 3 * speed);
-    fadeTo(obj("img_string_underwater"), 0, 3 * speed);
+    sinFader(*hook, 255, 3 * speed);
+    sinFader(*obj("img_hook_underwater"), 0, 3 * speed);
+    sinFader(*obj("img_string_underwater"), 0, 3 * speed);
     twitchRodOnPullout();
     ObjectRef swing = obj("container_hook_additional");
     destroyObjectAnimators(*swing);

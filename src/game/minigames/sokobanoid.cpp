@@ -108,7 +108,7 @@ ObjectRef firstChild(const ObjectRef& object) {
 }
 
 // A fade of the object's alpha that replaces the one before it.
-void fadeTo(const ObjectRef& object, double alpha, double speed) {
+void fadeReplacing(const ObjectRef& object, double alpha, double speed) {
     if (!object) return;
     constexpr const char* kFade = "sokobanoid_fade";
     if (platform::Object* old = object->child(kFade)) old->destroy();
@@ -189,7 +189,7 @@ void Sokobanoid::showArrow(std::optional<Dir> dir) {
 void Sokobanoid::fadeHighlight(double alpha, double speed) {
     if (highlight_target_ == alpha) return;
     highlight_target_ = alpha;
-    fadeTo(firstChild(params_.player.imgbox), alpha, speed);
+    fadeReplacing(firstChild(params_.player.imgbox), alpha, speed);
 }
 
 // See Decisions: a press on a control of the interface, or while a box or the pause menu is
@@ -287,7 +287,7 @@ void Sokobanoid::attempt(Dir dir) {
     const platform::Table move{{"amplitude", by}, {"speed", 5}};
     animate(mover, params_.player.imgbox, move);
     if (step.pushed) animate(mover, params_.movables.at(*step.pushed).imgbox, move);
-    if (params_.move_indicator) fadeTo(params_.move_indicator, 155, 4);
+    if (params_.move_indicator) fadeReplacing(params_.move_indicator, 155, 4);
     playSound("open_latch");
     checkSolved(false);
 }
@@ -302,12 +302,12 @@ void Sokobanoid::checkSolved(bool skipped) {
         for (std::size_t i = 0; i < params_.movables.size(); ++i) {
             const bool lit = board_.isGoalInPosition(board_.tokens()[i]);
             ObjectRef glow = firstChild(params_.movables[i].imgbox);
-            if (glow && glow->alpha() != (lit ? 255 : 0)) fadeTo(glow, lit ? 255 : 0, 2);
+            if (glow && glow->alpha() != (lit ? 255 : 0)) fadeReplacing(glow, lit ? 255 : 0, 2);
         }
     if (!skipped && !board_.solved()) return;
-    for (const SokobanoidParams::Piece& token : params_.movables) fadeTo(token.imgbox, 0, 2);
-    fadeTo(params_.player.imgbox, 0, 2);
-    fadeTo(params_.move_indicator, 0, 2);
+    for (const SokobanoidParams::Piece& token : params_.movables) fadeReplacing(token.imgbox, 0, 2);
+    fadeReplacing(params_.player.imgbox, 0, 2);
+    fadeReplacing(params_.move_indicator, 0, 2);
     done_ = true;
     ended_ = true;
     if (params_.callback) params_.callback(skipped ? 1 : 0);

@@ -18,7 +18,7 @@ namespace {
 
 using Path = std::vector<std::string>;
 
-Path at(Path path, std::size_t i) {
+Path indexed(Path path, std::size_t i) {
     path.push_back(std::to_string(i));
     return path;
 }
@@ -40,11 +40,11 @@ std::vector<Cell> floorCells(const PuzzleContent& content, const Path& path, std
         throw content.error(path, "there must be " + std::to_string(count) + " cells");
     std::vector<Cell> cells;
     for (std::size_t i = 0; i < count; ++i) {
-        const Cell cell = cellAt(content, at(path, i));
+        const Cell cell = cellAt(content, indexed(path, i));
         if (tiles[cell.col - 1][cell.row - 1] != 0)
-            throw content.error(at(path, i), "the cell is a wall");
+            throw content.error(indexed(path, i), "the cell is a wall");
         if (std::find(cells.begin(), cells.end(), cell) != cells.end())
-            throw content.error(at(path, i), "the cell is given twice");
+            throw content.error(indexed(path, i), "the cell is given twice");
         cells.push_back(cell);
     }
     return cells;
@@ -58,7 +58,7 @@ TokenBoardContent readTokenBoard(const PuzzleContent& content) {
     if (content.count({"tiles"}) != static_cast<std::size_t>(n))
         throw content.error({"tiles"}, "there must be 7 rows");
     for (int c = 0; c < n; ++c) {
-        const Path row = at({"tiles"}, c);
+        const Path row = indexed({"tiles"}, c);
         std::vector<int> cells = content.integers(row);
         if (cells.size() != static_cast<std::size_t>(n))
             throw content.error(row, "a row has 7 cells");

@@ -106,9 +106,10 @@ ObjectRef fadeOut(const ObjectRef& object, double speed, double delay) {
     return object ? aniFadeOut(*object, speed, delay) : ObjectRef();
 }
 
-ObjectRef fadeTo(const ObjectRef& object, double alpha, double speed, double delay) {
+ObjectRef fadeTo(const ObjectRef& object, double alpha, double speed, double delay,
+                 std::optional<double> start) {
     if (!object) return {};
-    const double from = object->alpha();
+    const double from = start.value_or(object->alpha());
     Table params{{1, Value(object)},
                  {"offset", from},
                  {"amplitude", alpha - from},

@@ -68,8 +68,10 @@ platform::ObjectRef dust(Emitter emitter);
 // speed (passes per second) after the delay; returned so that a sequence can play them.
 platform::ObjectRef fadeIn(const platform::ObjectRef& object, double speed, double delay = 0);
 platform::ObjectRef fadeOut(const platform::ObjectRef& object, double speed, double delay = 0);
+// `from` starts the fade at that alpha instead of the object's at the call (a label that
+// still fades in, say).
 platform::ObjectRef fadeTo(const platform::ObjectRef& object, double alpha, double speed,
-                           double delay = 0);
+                           double delay = 0, std::optional<double> from = {});
 
 // Shows (alpha 255) or hides (alpha 0) the layer; see Decisions.
 void shown(const platform::ObjectRef& object, bool shown);

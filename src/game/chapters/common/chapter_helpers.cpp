@@ -12,20 +12,11 @@
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/const.h"
+#include "game/scenekit/effects.h"
 #include "game/scenekit/scene_helpers.h"
 #include "platform/error.h"
 
 namespace {
-
-// An alpha animator from `from` to 0.
-void fadeOut(platform::Object& o, double from, double speed, double delay) {
-    platform::Table p{{1, platform::Value(o.ref())},
-                      {"offset", from},
-                      {"amplitude", -from},
-                      {"speed", speed},
-                      {"delay", delay}};
-    attachAlphaChanger(p);
-}
 
 void attachRotation(platform::Object& o, double offset, double amplitude, double speed) {
     platform::Table p{{1, platform::Value(o.ref())},
@@ -120,7 +111,7 @@ platform::ObjectRef floatingText(const FloatingTextParams& f) {
     attachMoverY(mover);
     double delay = f.fade_delay.value_or(std::max(0.0, 1 / f.speed - 0.5));
     // From full alpha, not from the 0 the label has while it fades in.
-    fadeOut(*label.get(), const_::MAX_ALPHA, const_::ANIM_SPEED_NORMAL, delay);
+    scenekit::fadeTo(label, 0, const_::ANIM_SPEED_NORMAL, delay, const_::MAX_ALPHA);
     event::EventPtr watch = event::animationCallback(label, [label, unlock, reset] {
         if (label.exists()) event::animationDestructor(label);
         finishScene(unlock, reset);
@@ -137,7 +128,7 @@ void placeObjectOnScene(platform::Object& obj, const DropParams& p) {
 
 void removeObjectFromScene(platform::Object& obj, const DropParams& p) {
     attachScaling(obj, obj.scaleX(), p.amplitude, p.speed);
-    fadeOut(obj, obj.alpha(), p.speed, 0);
+    scenekit::fadeTo(obj.ref(), 0, p.speed);
     if (p.angle) attachRotation(obj, obj.angle(), *p.angle, p.speed);
 }
 
