@@ -80,10 +80,6 @@ std::vector<hint::GuidedTest> allTests() {
     return tests;
 }
 
-GuidedAnswer walk(const char* scene) {
-    return hint::guideTo(scene);
-}
-
 GuidedAnswer spark(scenekit::Color at, std::optional<std::string> item) {
     hint::SparkleHintParams params{.amp_color = std::string(at.hex), .inv_item = std::move(item)};
     return hint::guideToObjective(sceneOf(at),
@@ -115,13 +111,13 @@ bool backAlleyUp() {
 }
 
 Answer onGround(const std::function<GuidedAnswer()>& objective) {
-    if (!inBackAlley()) return walk("BackAlley");
+    if (!inBackAlley()) return hint::guideTo("BackAlley");
     if (backAlleyUp()) return spark(color::ba_pan_down);
     return objective();
 }
 
 Answer onBalcony(scenekit::Color way_up, const std::function<GuidedAnswer()>& objective) {
-    if (!inBackAlley()) return walk("BackAlley");
+    if (!inBackAlley()) return hint::guideTo("BackAlley");
     if (!backAlleyUp()) return spark(way_up);
     return objective();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/gameplay/hint_content.h"
+#include "game/gameplay/hint_guided.h"
 #include "game/scenekit/story.h"
 
 namespace chapter1 {
@@ -33,8 +34,6 @@ std::vector<hint::GuidedTest> getawayTests();  // Henry's office to the motorboa
 std::vector<hint::GuidedTest> allTests();
 
 // --- What the tests answer with ---
-// A walk arrow toward the scene (its bare name).
-hint::GuidedAnswer walk(const char* scene);
 // On the colour's scene, sparkles at its centre (by way of the item's slot when one is
 // given); elsewhere a walk toward that scene.
 hint::GuidedAnswer spark(scenekit::Color at, std::optional<std::string> item = std::nullopt);

@@ -27,13 +27,13 @@ hint::GuidedTest girlAt(const char* name, scenekit::StepOf<step::girl::Machine> 
 hint::GuidedTest underbridgeFind(const char* name, scenekit::Var taken) {
     return {name, [taken]() -> Answer {
                 if (number(taken) != 0) return std::nullopt;
-                return walk("Underbridge");
+                return hint::guideTo("Underbridge");
             }};
 }
 
 Answer GH_TakeSashasEarrings() {
     if (number(var::ho_sashas_earring_taken) != 0) return std::nullopt;
-    return walk("MurderSceneDeadBody");
+    return hint::guideTo("MurderSceneDeadBody");
 }
 
 Answer GH_TalkToKioskLadyAndPlayMinigame() {

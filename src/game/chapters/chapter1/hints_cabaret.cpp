@@ -33,7 +33,7 @@ hint::GuidedTest dancerAt(const char* name, scenekit::StepOf<step::dancer::Machi
 hint::GuidedTest stageVisit(const char* name, scenekit::Var var) {
     return {name, [var]() -> Answer {
                 if (number(var) != 0) return std::nullopt;
-                return walk("Stage");
+                return hint::guideTo("Stage");
             }};
 }
 

@@ -20,7 +20,7 @@ hint::GuidedAnswer motorboat(std::optional<std::string> item, scenekit::Color in
 
 Answer GH_TalkToRitaAndHenryInHenrysOffice() {
     if (!state::rita.at(step::rita::initial_talk_with_rita)) return std::nullopt;
-    return walk("HenrysOffice");
+    return hint::guideTo("HenrysOffice");
 }
 
 Answer GH_GiveSashasEarringsToHenry() {
@@ -30,7 +30,7 @@ Answer GH_GiveSashasEarringsToHenry() {
 
 Answer GH_TakeFuelCanister() {
     if (number(var::ho_fuel_canister_taken) != 0) return std::nullopt;
-    return walk("HenrysOffice");
+    return hint::guideTo("HenrysOffice");
 }
 
 Answer GH_TalkToRitaAgainToRecieveLetter() {
