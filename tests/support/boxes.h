@@ -34,7 +34,9 @@ inline platform::Object* boxObject(const std::string& name) {
     platform::ObjectRef container = game::platform().boxes.activeContainer();
     if (!container) return nullptr;
     const int n = ui::msgboxUtil::boxInstanceOf(*container);
-    return game::platform().tree.find("ui." + ui::msgboxUtil::boxNamePrefix(n) + name);
+    // A box opened in a scene's object takes the scene's namespace.
+    return game::platform().tree.find(container->treeNamespace() + "." +
+                                      ui::msgboxUtil::boxNamePrefix(n) + name);
 }
 
 // The full name of an object of the layout inside the active box ("" when none is built).
