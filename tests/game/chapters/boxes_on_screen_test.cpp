@@ -60,8 +60,10 @@ protected:
         return "drawn at " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
                std::to_string(r.w) + "x" + std::to_string(r.h);
     }
-    void checkBox(const std::string& type);
-    void checkButtons(Object& object, Object& container);
+    // Checks the box's layouts and buttons; how many buttons it has.
+    int checkBox();
+    // Checks each shown, enabled button under the object; how many there were.
+    int checkButtons(Object& object);
 
     testing_support::TempDir saves_;
     Game game_;
@@ -69,7 +71,8 @@ protected:
 
 struct BoxCase {
     const char* type;
-    bool shade;  // entry boxes and tutorial steps come without one
+    bool shade;           // entry boxes and tutorial steps come without one
+    bool buttons = true;  // the item box is clicked as a whole
 };
 
 ui::MessageBoxParams paramsOf(const std::string& type) {
@@ -86,13 +89,15 @@ ui::MessageBoxParams paramsOf(const std::string& type) {
     return box;
 }
 
-void BoxesOnScreen::checkButtons(Object& object, Object& container) {
+int BoxesOnScreen::checkButtons(Object& object) {
+    int buttons = 0;
     for (const auto& child : object.children()) {
         Object& o = *child;
         if (!o.derivedVisible() || o.derivedAlpha() <= 0) continue;
         const std::string& kind = o.kind();
         if ((kind == "ImageButton" || kind == "TextImageButton" || kind == "ToggleButton") &&
             o.enabled() && o.text("hit_test") != "disabled") {
+            ++buttons;
             const platform::Rect r = drawn(o);
             Object* hit = platform().tree.top().hitTestAt(
                 platform().tree.root().toTop({r.x + r.w / 2, r.y + r.h / 2}));
@@ -102,8 +107,9 @@ void BoxesOnScreen::checkButtons(Object& object, Object& container) {
                               << (hit ? hit->fullName() : std::string("nothing"));
             EXPECT_EQ(offScreen(r, platform().tree.root().h()), "") << o.fullName();
         }
-        checkButtons(o, container);
+        buttons += checkButtons(o);
     }
+    return buttons;
 }
 
 // What the box's builders made: the shown children of its animated containers (a box that
@@ -119,21 +125,22 @@ void layoutsIn(Object& object, std::vector<Object*>& out) {
     }
 }
 
-void BoxesOnScreen::checkBox(const std::string& type) {
+int BoxesOnScreen::checkBox() {
     platform::ObjectRef active = platform().boxes.activeContainer();
-    ASSERT_TRUE(active) << "the box was not built";
+    if (!active) {
+        ADD_FAILURE() << "the box was not built";
+        return 0;
+    }
     Object& container = *active;
     // The animated container holds the box's layout (or the frame made by code).
     Object* content = container.child("msgbox_animated_root_" +
                                       std::to_string(ui::msgboxUtil::boxInstanceOf(container)));
-    ASSERT_NE(content, nullptr);
     std::vector<Object*> frames;
-    layoutsIn(*content, frames);
-    ASSERT_FALSE(frames.empty()) << "nothing in the box";
+    if (content) layoutsIn(*content, frames);
+    EXPECT_FALSE(frames.empty()) << "nothing in the box";
     for (Object* frame : frames)
         EXPECT_EQ(offScreen(drawn(*frame), platform().tree.root().h()), "") << frame->fullName();
-    checkButtons(container, container);
-    (void)type;
+    return checkButtons(container);
 }
 
 TEST_P(BoxesOnScreen, EveryBoxStandsWholeWithItsShadeAndItsButtonsTakeTheirClicks) {
@@ -141,7 +148,7 @@ TEST_P(BoxesOnScreen, EveryBoxStandsWholeWithItsShadeAndItsButtonsTakeTheirClick
         {"", true},
         {"genericDismissable", true},
         {"hoveringMessageBox", true},
-        {"hopaItem", true},
+        {"hopaItem", true, false},
         {"settings", true},
         {"enterPlayerName", true},
         {"profileManager", true},
@@ -170,7 +177,7 @@ TEST_P(BoxesOnScreen, EveryBoxStandsWholeWithItsShadeAndItsButtonsTakeTheirClick
             ui::messageBox(std::move(params));
             run(1.5);
             ASSERT_EQ(ui::activeMessageBoxType(), type);
-            checkBox(type);
+            EXPECT_EQ(checkBox() > 0, c.buttons);
             Object& container = *platform().boxes.activeContainer();
             EXPECT_EQ(container.child(container.name() + "_shadow") != nullptr, c.shade);
             testing_support::clearBoxes();

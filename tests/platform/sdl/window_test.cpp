@@ -158,7 +158,7 @@ TEST(WindowSize, InterfaceUnitsKeepTheAspectWithinFourThirdsAndSixteenNinths) {
 }
 
 // A player who chose fullscreen and a language finds both when the game starts again.
-TEST(WindowStart, TheSavedWindowModeAndLanguageApplyAsTheGameStarts) {
+TEST(WindowTestOfSettings, TheSavedWindowModeAndLanguageApplyAsTheGameStarts) {
     testing_support::TempDir saves;
     {
         platform::Settings settings;
