@@ -55,9 +55,9 @@ inline void copyGameData(const TempDir& dir, const std::string& relative) {
 
 // Copies the inventory bar's and the pause menu's layouts into a test's data folder.
 inline void copyGameUiLayouts(const TempDir& dir) {
-    for (const char* layout : {"ui/layout/ui/hopaUI.layout", "ui/layout/ui/hopaUI.vertical.layout",
-                               "ui/layout/dialogs/pauseMenu.layout",
-                               "ui/layout/dialogs/hopaItem.layout"})
+    for (const char* layout :
+         {"ui/layout/ui/hopaUI.layout", "ui/layout/ui/hopaUI.vertical.layout",
+          "ui/layout/dialogs/pauseMenu.layout", "ui/layout/dialogs/hopaItem.layout"})
         copyGameData(dir, layout);
 }
 
