@@ -261,7 +261,10 @@ AttachedLayout attachLayout(ObjectTree& tree, const DataFolder& data,
         });
 
     Table container_properties = layout->container;
-    container_properties.set("name", Value(layout->name));
+    container_properties.set(
+        "name",
+        Value(options.name_container ? options.name_prefix + layout->name + options.name_suffix
+                                     : layout->name));
     ObjectRef container = tree.create("Container", parent, container_properties).ref();
     try {
         LayoutBuilder builder(tree, layout->file, options);

@@ -48,10 +48,12 @@ struct LayoutOptions {
     // Told of each object the attach places, in file order, before its children: `made` is
     // false for a retained object handed back as it stood, with its own children.
     std::function<void(Object& object, bool made)> placed;
-    // Put around every object's name (not the container's), so that one file can be
-    // attached twice under one namespace.
+    // Put around every object's name (the container's only with name_container), so that one file
+    // can be attached twice under one namespace.
     std::string name_prefix;
     std::string name_suffix;
+    // The prefix and suffix go around the container's name too.
+    bool name_container = false;
     // Added to the position of the layout's top-level objects.
     Point offset;
 };

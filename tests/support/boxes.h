@@ -34,7 +34,9 @@ inline platform::Object* boxObject(const std::string& name) {
     platform::ObjectRef container = game::platform().boxes.activeContainer();
     if (!container) return nullptr;
     const int n = ui::msgboxUtil::boxInstanceOf(*container);
-    return game::platform().tree.find("ui." + ui::msgboxUtil::boxNamePrefix(n) + name);
+    // A box opened in a scene's object takes the scene's namespace.
+    return game::platform().tree.find(container->treeNamespace() + "." +
+                                      ui::msgboxUtil::boxNamePrefix(n) + name);
 }
 
 // The full name of an object of the layout inside the active box ("" when none is built).
@@ -53,9 +55,9 @@ inline void copyGameData(const TempDir& dir, const std::string& relative) {
 
 // Copies the inventory bar's and the pause menu's layouts into a test's data folder.
 inline void copyGameUiLayouts(const TempDir& dir) {
-    for (const char* layout : {"ui/layout/ui/hopaUI.layout", "ui/layout/ui/hopaUI.vertical.layout",
-                               "ui/layout/dialogs/pauseMenu.layout",
-                               "ui/layout/dialogs/hopaItem.layout"})
+    for (const char* layout :
+         {"ui/layout/ui/hopaUI.layout", "ui/layout/ui/hopaUI.vertical.layout",
+          "ui/layout/dialogs/pauseMenu.layout", "ui/layout/dialogs/hopaItem.layout"})
         copyGameData(dir, layout);
 }
 

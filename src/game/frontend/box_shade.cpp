@@ -28,9 +28,14 @@ struct Shade {
 
 void makeShade(const Shade& shade);
 
+// The box container "vantrel_messagebox<N>" of the frame's instance number: the frame's
+// ancestor of that name (a box opened in a scene's object stands in the scene's namespace),
+// else the one under the interface root.
 Object* boxContainerOf(const Object& frame) {
     const std::string name = std::string(platform::MessageBoxQueue::kContainerPrefix) +
                              std::to_string(getFrameContainerInstanceNumber(frame));
+    for (Object* o = frame.parent(); o; o = o->parent())
+        if (o->name() == name) return o;
     return game::platform().tree.find("ui." + name);
 }
 
@@ -66,10 +71,9 @@ bool settling(const Object& frame, const Object& box) {
     return (frame.parent() && platform::isAnimating(*frame.parent())) || platform::isTweening(box);
 }
 
-// The drawn rectangle of the frame in the interface root.
-Rect drawnRect(const Object& frame) {
-    const Object& root = game::platform().tree.root();
-    const platform::Point at = frame.transformPoint({0, 0}, root);
+// The drawn rectangle of the frame in the given object (the interface root, or the box).
+Rect drawnRect(const Object& frame, const Object& in) {
+    const platform::Point at = frame.transformPoint({0, 0}, in);
     return {at.x, at.y, frame.w(), frame.h()};
 }
 
@@ -85,15 +89,17 @@ void cutHole(const Shade& shade) {
     Object& frame = *shade.frame;
     Object* box = boxContainerOf(frame);
     if (!box) return;
-    const Rect f = drawnRect(frame);
-    if (settling(frame, *box) || !cornersClear(frame, *box, f)) {
+    if (settling(frame, *box) ||
+        !cornersClear(frame, *box, drawnRect(frame, game::platform().tree.root()))) {
         game::platform().scenes.delayedCall(
             kShadeLookSeconds, [shade] { cutHole(shade); },
             platform::SceneManager::CallKind::Program);
         return;
     }
+    // In the box's own units: a box opened in a scene's object lies where that object is.
+    const Rect f = drawnRect(frame, *box);
     const double d = FRAME_SHADOW_INNER_OFFSET;
-    const double cw = box->w(), vh = game::platform().tree.root().h();
+    const double cw = box->w(), vh = box->h();
     placeShade(*box, shade,
                {{0, 0, cw, f.y + d},
                 {0, f.y + d, f.x + d, f.h - 2 * d},

@@ -60,6 +60,8 @@ void buildScreen() {
                                        {"w", backdrop.w()},
                                        {"h", 50},
                                        {"text_key", "ui.LOADING_PLEASE_WAIT"},
+                                       // the backdrop runs past both edges of the screen
+                                       {"horz_formatting", "center"},
                                        {"text_color", "FFFFFF"},
                                        {"effect", "border"},
                                        {"alpha", 235},

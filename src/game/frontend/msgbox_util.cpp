@@ -91,7 +91,10 @@ game::LayoutFile attachLayoutFile(Object* parent, const std::string& filename,
     platform::Platform& p = game::platform();
     platform::LayoutOptions options;
     options.mobile = isMobile();
-    if (int box = boxInstanceOf(*parent)) options.name_prefix = boxNamePrefix(box);
+    if (int box = boxInstanceOf(*parent)) {
+        options.name_prefix = boxNamePrefix(box);
+        options.name_container = true;  // its instance number is read from its name
+    }
     platform::AttachedLayout layout =
         platform::attachLayout(p.tree, p.data, interfaceLayoutPath(filename), *parent, options);
     if (autoParseLayoutComponents) parseLayoutComponents(*layout.container);

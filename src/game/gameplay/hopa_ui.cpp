@@ -19,6 +19,7 @@ using platform::Value;
 
 constexpr const char* kUpdateName = "hopaUI.update";
 constexpr const char* kDiaryName = "ui.events.onDiaryEntryAdded";
+constexpr const char* kWindowName = "hopaUI.onWindowSizeChanged";
 
 void registerUpdate(bool on) {
     if (!on) {
@@ -80,6 +81,12 @@ void init() {
                             return Value();
                         },
                         {.functionName = kDiaryName, .key = kDiaryName});
+    listener::register_(listener::eventLists(), "onWindowSizeChanged",
+                        [](const Value&) {
+                            detail::followWindow();
+                            return Value();
+                        },
+                        {.functionName = kWindowName, .key = kWindowName});
     hopaConfigInit();
 }
 

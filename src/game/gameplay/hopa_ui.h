@@ -137,6 +137,7 @@ namespace detail {
 // A field of a callback's parameter table; nothing when it is no table.
 platform::Value field(const platform::Value& params, std::string_view key);
 void buildLayout();      // the layout, the pane and its set-up
+void followWindow();     // the bar laid out again over the resized interface root
 void wireButtons();      // toggle, menu, journal, map, hint
 void rebuildOverlays();  // the interactive-item overlays, from the pane's buttons
 void updateOverlays(double dt);

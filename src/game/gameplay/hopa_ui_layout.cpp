@@ -17,16 +17,23 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
+// The bar spans the interface root and its pane stands in the middle of it.
+void centreInRoot(Object& ui_root) {
+    State& s = state();
+    Object& bar = *s.root;
+    bar.setSize(ui_root.w(), ui_root.h());
+    Object& pane = *s.pane;
+    pane.setPosition((bar.w() - pane.w()) / 2 + pane.pivotX(), pane.y());
+}
+
 void layOutNormal(Object& ui_root) {
     State& s = state();
     s.HINT_IMAGE_NAME = "ui.hopaui/hintButton";
-    Object& bar = *s.root;
-    bar.setSize(ui_root.w(), ui_root.h());
     Object& pane = *s.pane;
     const double image_w = obj("paneImage")->w();
     const double frame_h = game::platform().images.size(getHopaUiTexturePrefix() + "invframe").h;
     pane.setSize(image_w, frame_h);
-    pane.setPosition((bar.w() - image_w) / 2 + pane.pivotX(), pane.y());
+    centreInRoot(ui_root);
     s.invPane_normal_y = pane.y();
 }
 
@@ -91,6 +98,12 @@ void createInventoryPane() {
 }
 
 }  // namespace
+
+void followWindow() {
+    State& s = state();
+    if (!s.root || !s.pane || s.vertical) return;
+    centreInRoot(game::platform().tree.root());
+}
 
 void buildLayout() {
     State& s = state();

@@ -126,8 +126,10 @@ LayoutFile attachLayoutFile(Object* parent, const std::string& filename) {
         throw;
     }
 
+    // The scene's root object gives its width; the bare scene root (the menu's, a
+    // minigame's) takes no size of its own, and the layout keeps its own width.
     if (platform::Scene* scene = p.scenes.current())
-        if (ObjectRef root = scene->ns().get("root_object").asObject())
+        if (ObjectRef root = scene->ns().get("root_object").asObject(); root && root->w() > 0)
             layout.container->setSize(root->w(), layout.container->h());
     return {layout.container, getterOf(layout.prefix, filename)};
 }

@@ -10,6 +10,7 @@
 #include "game/foundation/objects/delayed_destroy.h"
 #include "game/foundation/util/strings.h"
 #include "game/frontend/debug_notification.h"
+#include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
 #include "game/runtime/ui_predicates.h"
@@ -167,7 +168,9 @@ void new_(const std::string& notification_type, Object& parent, Params params) {
     container->setAlpha(0);
     if (params.clickCallback)
         button->bind("Click", [callback = params.clickCallback](Object&, const platform::Args&) {
-            callback();
+            // A box opened in a scene (the main menu's) stands behind the interface and so
+            // behind its toasts: a click meant for the box opens nothing of a toast's.
+            if (!isMessageBoxActive()) callback();
         });
     Toast toast{container, std::nullopt};
     if (!place(toast)) state().queued.push_back(toast);

@@ -18,8 +18,12 @@ namespace platform::sdl {
 namespace {
 
 constexpr std::uint8_t kHotspotAlpha = 96;
-constexpr double kPlaceholderTextFill = 0.9;  // of the box the name may take
-constexpr double kSmallestName = 0.2;         // font scale below which no name is written
+// A placeholder's name stands small in its bottom-right corner, clear of the centred and
+// top-left texts that buttons and labels draw over it.
+constexpr double kPlaceholderNameScale = 0.6;  // the largest font scale of the name
+constexpr double kPlaceholderTextFill = 0.9;   // of the box the name may take
+constexpr double kPlaceholderNameMargin = 3;   // from the corner, in the object's units
+constexpr double kSmallestName = 0.2;          // font scale below which no name is written
 
 std::uint8_t times(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((a * b + 127) / 255);
@@ -195,14 +199,16 @@ void Renderer::drawPlaceholderName(const std::string& name, double w, double h, 
     FontRef font{"symbols", 1};
     double width = labels_->width(name, font), line = metrics_.lineHeight(font);
     if (width <= 0 || line <= 0) return;
-    font.scale = std::min({1.0, w * kPlaceholderTextFill / width, h * kPlaceholderTextFill / line});
+    font.scale = std::min(
+        {kPlaceholderNameScale, w * kPlaceholderTextFill / width, h * kPlaceholderTextFill / line});
     if (font.scale < kSmallestName) return;
     TextLayout layout;
     layout.font = font;
-    layout.h = HAlign::Center;
-    layout.v = VAlign::Center;
+    layout.h = HAlign::Right;
+    layout.v = VAlign::Bottom;
     layout.color = readableOn(flat);
-    labels_->draw(name, layout, w, h, m, alpha);
+    const double margin = std::min({kPlaceholderNameMargin, w / 20, h / 20});
+    labels_->draw(name, layout, w - margin, h - margin, m, alpha);
 }
 
 void Renderer::drawHotspots(Object& object, const Affine& m) {

@@ -33,6 +33,7 @@
 #include "game/scenekit/scene_actions.h"
 #include "game/scenekit/scene_table.h"
 #include "platform/data_folder.h"
+#include "platform/images.h"
 #include "platform/json_file.h"
 #include "support/game_test.h"
 
@@ -77,6 +78,19 @@ struct Layout {
     bool exists = false;
     std::set<std::string> names, colors, items;
 };
+
+// The pictures that objects of a layout show without a width and a height of their own,
+// at any depth: these take their size from the picture.
+void unsizedPictures(const Json& objects, std::set<std::string>& out) {
+    if (!objects.is_array()) return;
+    for (const Json& o : objects) {
+        if (!o.is_object()) continue;
+        if (o.contains("image") && o["image"].is_string() &&
+            !o["image"].get<std::string>().empty() && !(o.contains("w") && o.contains("h")))
+            out.insert(o["image"].get<std::string>());
+        if (o.contains("children")) unsizedPictures(o["children"], out);
+    }
+}
 // "TutorialRoomCanvas" or "TutorialRoomCanvas/zoomScenes/zoomPaintBox" of the chapter.
 Layout readLayout(const fs::path& root, const std::string& chapter, const std::string& layout) {
     const std::string file = layout.find('/') == std::string::npos
@@ -207,6 +221,20 @@ private:
         for (const std::string& variable : uses.variables)
             if (!game_.platform().variables.isDeclared(variable))
                 out.push_back(chapter + ": variable " + variable + " is not declared");
+        // A close-up is laid out by its picture's size, as is an object without its own.
+        const platform::Images& images = game_.platform().images;
+        for (const std::string& zoom : uses.zooms)
+            if (!images.exists(zoom))
+                out.push_back(chapter + ": close-up " + zoom + " has no size");
+        for (const fs::path& file :
+             filesUnder(data_ / "chapters" / chapter / "layout", ".layout")) {
+            std::set<std::string> pictures;
+            unsizedPictures(Json::parse(readFile(file)).value("objects", Json()), pictures);
+            for (const std::string& picture : pictures)
+                if (!images.exists(picture))
+                    out.push_back(chapter + ": layout " + file.filename().string() + " shows " +
+                                  picture + " without a size");
+        }
     }
 
     // Builds the scene with the variables set (the rest at their start values) and the
@@ -253,12 +281,14 @@ private:
     void sweep(const std::string& scene, const std::set<double>& steps, Uses& chapter_uses) {
         Uses uses;
         std::set<std::map<std::string, double>> built;
+        std::set<std::string> offered;
         auto buildOnce = [&](const std::map<std::string, double>& state) {
             if (!built.insert(state).second) return;
             uses.zooms.clear();
             build(scene, state, "", uses);
             for (const std::string& zoom : std::set<std::string>(uses.zooms))
                 build(scene, state, zoom, uses);
+            offered.insert(uses.zooms.begin(), uses.zooms.end());
         };
         buildOnce({});
         for (int round = 0; round < 2; ++round) {
@@ -271,6 +301,7 @@ private:
                 buildOnce(all);
             }
         }
+        chapter_uses.zooms.insert(offered.begin(), offered.end());
         chapter_uses.colors.insert(uses.colors.begin(), uses.colors.end());
         chapter_uses.objects.insert(uses.objects.begin(), uses.objects.end());
         for (std::set<std::string> Uses::*names : {&Uses::taken, &Uses::given, &Uses::variables})
@@ -323,6 +354,9 @@ class Faulty : public scenekit::ChapterScene {
             on(scenekit::Color{"Hall", "CC0000"}, genTake("key"));
         }
         if (step == 2) scenekit::number(scenekit::Var{"hall_mood"});  // undeclared: raises
+        if (step == 100)                                              // a close-up without a size
+            on(scenekit::Color{"Hall", "CC0000"},
+               zoom_scene::genZoomSceneOpen({.image = "zoomnook/zoom_nook"}, nullptr, 0, 0));
     }
 };
 
@@ -336,7 +370,8 @@ TEST(ChapterContent, TheSweepFindsAFaultOfEachKindInTheStateThatShowsIt) {
     dir.write("data/chapters/test/layout/Hall/Hall.layout", R"({ "name": "Hall", "objects": [
         { "type": "ActionMap", "name": "amp_main", "w": 1820, "h": 1024, "regions": [
           { "color": "AA0000", "x": 0, "y": 0, "w": 100, "h": 100 },
-          { "color": "CC0000", "x": 200, "y": 0, "w": 100, "h": 100 } ] } ] })");
+          { "color": "CC0000", "x": 200, "y": 0, "w": 100, "h": 100 } ] },
+        { "type": "ImageBox", "name": "rug", "image": "test.hall/rug" } ] })");
     Game game(configOn(dir.path() / "data", dir));
     game.platform().log.setQuiet(true);
     const scenekit::ChapterTable table{"test", {scenekit::scene<Faulty>("test.Hall")}};
@@ -350,7 +385,9 @@ TEST(ChapterContent, TheSweepFindsAFaultOfEachKindInTheStateThatShowsIt) {
                   "test: colour BB0000 is bound but no action map of Hall paints it",
                   "test: object lamp is looked up but Hall has none",
                   "test: item coin is taken but nothing gives it",
-                  "test: variable hall_mood is not declared"}));
+                  "test: variable hall_mood is not declared",
+                  "test: close-up zoomnook/zoom_nook has no size",
+                  "test: layout Hall.layout shows test.hall/rug without a size"}));
     EXPECT_EQ(scenes, 1);
 }
 

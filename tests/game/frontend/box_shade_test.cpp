@@ -118,4 +118,16 @@ TEST_F(BoxShadeTest, AHoveringBoxGetsTheHoleAroundItsFrame) {
     EXPECT_EQ(std::count(v.begin(), v.end(), ';'), 23);
 }
 
+// Each standard box of a run finds its own container from its layout's names.
+TEST_F(BoxShadeTest, EveryStandardBoxOfARunGetsItsShade) {
+    for (int n = 0; n < 3; ++n) {
+        ui::messageBox({.text = "Again?", .ok_button = platform::Value("")});
+        wait(1);
+        platform::Object& container = *platform().boxes.activeContainer();
+        EXPECT_NE(container.child(container.name() + "_shadow"), nullptr) << "box " << n + 1;
+        ui::cancelActiveMessageBox();
+        wait(1);
+    }
+}
+
 }  // namespace

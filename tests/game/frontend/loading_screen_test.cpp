@@ -9,6 +9,7 @@
 
 #include "game/core/listener.h"
 #include "game/runtime/entry_points.h"
+#include "support/drawn_text.h"
 #include "support/game_test.h"
 
 namespace {
@@ -110,3 +111,15 @@ TEST_F(LoadingScreenTest, ASecondLoadReplacesTheScreenWithAFreshOne) {
 }
 
 }  // namespace
+
+TEST_F(LoadingScreenTest, ThePleaseWaitTextStandsWholeOnTheScreenAtEveryAspect) {
+    for (double w : {1820.0, 1365.0}) {
+        platform().resizeWindow(w, 1024);
+        platform().scenes.switchTo(w == 1820 ? "test.Room" : "other.Yard", "none");
+        platform().step(0);
+        ASSERT_NE(backdrop(), nullptr);
+        EXPECT_TRUE(testing_support::textWithinScreen(*ui::loadingScreenState().loadingLabel))
+            << "at a width of " << w << " the text runs from "
+            << testing_support::drawnTextSpan(*ui::loadingScreenState().loadingLabel).left;
+    }
+}

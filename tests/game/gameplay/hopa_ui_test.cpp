@@ -50,6 +50,21 @@ TEST_F(InventoryBar, TheFirstSceneShowsItInPlaceAndALaterBuildSlidesItUpWithABou
     EXPECT_DOUBLE_EQ(pane().y(), 874);
 }
 
+TEST_F(InventoryBar, ItStandsWholeOnTheScreenAsTheWindowChangesItsAspect) {
+    enter("bar.Porch");
+    for (double w : {1365.0, 1820.0, 1600.0}) {
+        platform().resizeWindow(w, 1024);
+        const platform::Object& root = platform().tree.root();
+        for (const char* name : {"paneImage", "hintbar_frame", "btn_journal", "btn_menu"}) {
+            const platform::Object& part = button(name);
+            const double left = part.transformPoint({0, 0}, root).x;
+            const double right = part.transformPoint({part.w(), 0}, root).x;
+            EXPECT_GE(left, -1) << name << " at a width of " << w;
+            EXPECT_LE(right, root.w() + 1) << name << " at a width of " << w;
+        }
+    }
+}
+
 TEST_F(InventoryBar, ItHidesAtTheStartOfAWalkToAPuzzleAndStaysOnWalksWithinTheChapter) {
     enter("bar.Porch");
     const platform::ObjectRef root = hopaUI::root();

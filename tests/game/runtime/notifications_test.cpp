@@ -165,6 +165,14 @@ TEST_F(NotificationsTest, AClickOpensTheJournalAtTheToastsPage) {
     }
 }
 
+TEST_F(NotificationsTest, AClickOnAToastOpensNothingWhileABoxIsUp) {
+    // A box the main menu opens in its window stands behind the toasts.
+    ui::messageBox({.type = "genericDismissable", .text = "Choose"});
+    achievement();
+    toasts().active.back().container->child("button")->click();
+    EXPECT_TRUE(ui::journal::state().opens.empty());
+}
+
 TEST_F(NotificationsTest, DeveloperToastsComeOnlyInDeveloperMode) {
     test(false);
     EXPECT_TRUE(toasts().active.empty());

@@ -203,6 +203,23 @@ TEST_F(RenderTest, PicturesAndShapes) {
     });
 }
 
+TEST_F(RenderTest, APlaceholderWritesItsNameSmallInItsCornerClearOfTheTextsOverIt) {
+    platform_->tree.viewport().set("visible", false);
+    const std::string image = "ui.dialogs/button";
+    add("ImageBox", Table{{"image", image}, {"w", 200}, {"h", 100}});
+    Capture shot = display_->capture();
+    const Color flat = placeholderColor(image);
+    int marked_centre = 0, marked_corner = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const bool marked = !near(shot.at(x, y), flat, 3);
+            if (x >= 40 && x < 160 && y >= 25 && y < 75) marked_centre += marked;
+            if (x >= 100 && y >= 75) marked_corner += marked;
+        }
+    EXPECT_EQ(marked_centre, 0) << "the middle, where a button writes its text, stays clear";
+    EXPECT_GT(marked_corner, 0) << "the name stands in the bottom-right corner";
+}
+
 TEST_F(RenderTest, ATurnedPictureFollowsItsAngleFromFrameToFrame) {
     platform_->tree.viewport().set("visible", false);
     Object& bar = add("ImageBox", Table{{"image", "t.blue"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "app/window_loop.h"
@@ -12,6 +13,7 @@
 #include "game/runtime/entry_points.h"
 #include "platform/action_map.h"
 #include "platform/sdl/sdl_display.h"
+#include "platform/settings.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 
@@ -153,6 +155,32 @@ TEST(WindowSize, InterfaceUnitsKeepTheAspectWithinFourThirdsAndSixteenNinths) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::sdl::interfaceSize(c.w, c.h), c.expected) << c.w << "x" << c.h;
+}
+
+// A player who chose fullscreen and a language finds both when the game starts again.
+TEST(WindowTestOfSettings, TheSavedWindowModeAndLanguageApplyAsTheGameStarts) {
+    testing_support::TempDir saves;
+    {
+        platform::Settings settings;
+        settings.load(saves.path());
+        settings.set("fullscreen", 1);
+        settings.set("locale", "de");
+        settings.set("useUserLocale", 1);
+        settings.save();
+    }
+    Game game(testing_support::fixtureConfig(saves));
+    fixture::registerChapter(game);
+    game::installEntryPoints();
+    platform::DisplayOptions options;
+    options.software = true;
+    std::unique_ptr<SdlDisplay> display = SdlDisplay::openWindow(game.platform(), options);
+    ASSERT_TRUE(display);
+    game.platform().start();
+    EXPECT_TRUE(game.platform().fullscreen());
+    EXPECT_NE(SDL_GetWindowFlags(SDL_GetWindowFromID(display->windowId())) &
+                  SDL_WINDOW_FULLSCREEN_DESKTOP,
+              0u);
+    EXPECT_EQ(game.platform().texts.locale(), "de");
 }
 
 }  // namespace

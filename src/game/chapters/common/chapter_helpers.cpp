@@ -48,7 +48,8 @@ platform::ObjectRef makeLabel(const FloatingTextParams& f) {
                       {"text_color", f.text_color},
                       {"min_auto_scale", 0.5},
                       {"effect", "border"},
-                      {"vertical_align", "bottom"},
+                      {"horz_formatting", "center_wrapped"},  // lines kept to its width
+                      {"vert_formatting", "bottom"},
                       {"z_order", const_::ZORDER_INFRONT_ALL},
                       {"alpha", 0}};
     if (f.x) p.set("x", *f.x);

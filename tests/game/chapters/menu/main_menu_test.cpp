@@ -245,3 +245,31 @@ TEST_F(MainMenuTest, ExitAndHoverFollowThePlatform) {
 }
 
 }  // namespace
+
+// The boxes the menu opens in its own window: centred on the screen, whole, and shaded.
+TEST_F(MainMenuTest, TheMenusOwnBoxesStandCentredOnTheScreenWithTheirShade) {
+    for (double w : {1820.0, 1365.0}) {
+        platform().resizeWindow(w, 1024);
+        for (const char* button : {"btn_play", "welcome_label_button"}) {
+            SCOPED_TRACE(std::string(button) + " at a width of " + std::to_string(w));
+            enter("menu.MainMenu");
+            run(5);
+            menuObject(button)->click();
+            run(1);
+            platform::Object* frame = box("frame");
+            ASSERT_NE(frame, nullptr);
+            const platform::Object& root = platform().tree.root();
+            const platform::Point at = frame->transformPoint({0, 0}, root);
+            EXPECT_NEAR(at.x, (root.w() - frame->w()) / 2, 1);
+            EXPECT_GE(at.y, 0);
+            EXPECT_LE(at.y + frame->h(), root.h());
+            // The box has its shade, and a click beside the box stays in the box.
+            platform::Object& container = *platform().boxes.activeContainer();
+            EXPECT_NE(container.child(container.name() + "_shadow"), nullptr);
+            platform::Object* caught = platform().tree.top().hitTestAt(root.toTop({5, 5}));
+            while (caught && caught != &container) caught = caught->parent();
+            EXPECT_EQ(caught, &container) << "a click beside the box reaches the menu";
+            testing_support::clearBoxes();
+        }
+    }
+}
