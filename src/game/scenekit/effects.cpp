@@ -117,6 +117,14 @@ ObjectRef fadeTo(const ObjectRef& object, double alpha, double speed, double del
     return attachAlphaChanger(params);
 }
 
+ObjectRef easeBy(const char* kind, const ObjectRef& object, double amount, double speed,
+                 double delay) {
+    if (!object) return {};
+    Table params{{1, Value(object)}, {"func", "sine"}, {"periods", 0.25},
+                 {"speed", speed},   {"delay", delay}, {"amplitude", amount}};
+    return attachByKindName(kind, params);
+}
+
 void shown(const ObjectRef& object, bool shown) {
     if (object) object->setAlpha(shown ? 255 : 0);
 }

@@ -71,6 +71,12 @@ platform::ObjectRef fadeOut(const platform::ObjectRef& object, double speed, dou
 platform::ObjectRef fadeTo(const platform::ObjectRef& object, double alpha, double speed,
                            double delay = 0);
 
+// Eases the object's value by `amount` from where it stands, as a quarter sine period of
+// the animator kind ("MoverX", "MoverY", "Rotator", ...): 0.25 / speed seconds after the
+// delay. Returned so that a sequence can play it; nothing for an empty reference.
+platform::ObjectRef easeBy(const char* kind, const platform::ObjectRef& object, double amount,
+                           double speed, double delay = 0);
+
 // Shows (alpha 255) or hides (alpha 0) the layer; see Decisions.
 void shown(const platform::ObjectRef& object, bool shown);
 

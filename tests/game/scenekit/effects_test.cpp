@@ -135,6 +135,23 @@ TEST_F(EffectsTest, FadesAndShownPassOverAnEmptyReference) {
     scenekit::shown(none, true);
 }
 
+TEST_F(EffectsTest, AnEaseMovesByItsAmountFromWhereTheValueStands) {
+    ObjectRef layer = parent_->ref();
+    ObjectRef mover = scenekit::easeBy("MoverY", layer, -50, 0.25, 0.5);
+    ASSERT_TRUE(mover);
+    advance(0.4);
+    EXPECT_EQ(layer->y(), 20) << "still in its delay";
+    advance(0.5);
+    EXPECT_GT(layer->y(), -30) << "a quarter period at 0.25 takes 1 s";
+    advance(1);
+    EXPECT_NEAR(layer->y(), -30, 0.5);
+    scenekit::easeBy("Rotator", layer, 90, 1);
+    advance(0.5);
+    EXPECT_NEAR(layer->angle(), 90, 0.5);
+    ObjectRef none;
+    EXPECT_FALSE(scenekit::easeBy("MoverY", none, 10, 1));
+}
+
 TEST_F(EffectsTest, APassEndWaitsForTheLoopToStartAgain) {
     ObjectRef water = scenekit::loop({.video = "Hall/film", .parent = parent_});
     ASSERT_TRUE(water);
