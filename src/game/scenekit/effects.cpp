@@ -34,7 +34,8 @@ platform::Rect boxIn(const Object& parent, double x, double y, double w, double 
 
 ObjectRef video(const Clip& clip, bool looping) {
     Object& parent = parentOf(clip.parent, "clip", clip.video);
-    const platform::Rect box = boxIn(parent, clip.x, clip.y, clip.w, clip.h);
+    const platform::Rect box = clip.fill_parent ? boxIn(parent, clip.x, clip.y, clip.w, clip.h)
+                                                : platform::Rect{clip.x, clip.y, clip.w, clip.h};
     Table params{{"parent", Value(parent.ref())},
                  {"video", clip.video},
                  {"looping", looping ? 1 : 0},

@@ -33,9 +33,11 @@ struct Clip {
     std::string video;
     platform::Object* parent = nullptr;  // required
     std::string name{};
-    double x = 0, y = 0, w = 0, h = 0;  // w, h 0: the whole parent
+    double x = 0, y = 0, w = 0, h = 0;  // w, h 0: the whole parent, unless not fill_parent
     int z_order = 0;
     double speed = 1;
+    // false: the box stands as given, a 0 by 0 one too (at x, y, drawn at no size).
+    bool fill_parent = true;
     bool use_alpha = true;
     bool clicks = false;
     // The alpha under which the clip pauses (the video's "alpha_pause_threshold").
