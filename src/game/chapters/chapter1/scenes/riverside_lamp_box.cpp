@@ -5,7 +5,6 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/state/vars.h"
 #include "game/scenekit/effects.h"
 #include "game/scenekit/scene_actions.h"
 #include "game/scenekit/sequence.h"
@@ -16,6 +15,7 @@ namespace {
 
 using platform::ObjectRef;
 using platform::Value;
+using Words = scenekit::SceneWords;
 using scenekit::number;
 
 void play(const char* sound) {
@@ -23,46 +23,48 @@ void play(const char* sound) {
 }
 
 SceneActionPtr grease(ObjectRef picture) {
-    return genExecute([picture](const Value&) -> Value {
-        scenekit::Sequence()
-            .then([] {
-                play("use_motor_grease");
-                game::platform().inventory.remove("motor_grease");
-            })
-            .wait(0.5)
-            .play([picture] {
-                return !picture ? ObjectRef()
-                                : scenekit::clip({.video = "Riverside/zoom_oil",
-                                                  .parent = picture.get(),
-                                                  .z_order = 200,
-                                                  .use_alpha = false});
-            })
-            .write(state::lamp_box, step::lamp_box::use_wrench)
-            .unlockAndReset();
-        return {};
-    });
+    return Words::run(
+        [picture] {
+            scenekit::Sequence()
+                .then([] {
+                    play("use_motor_grease");
+                    game::platform().inventory.remove("motor_grease");
+                })
+                .wait(0.5)
+                .play([picture] {
+                    return !picture ? ObjectRef()
+                                    : scenekit::clip({.video = "Riverside/zoom_oil",
+                                                      .parent = picture.get(),
+                                                      .z_order = 200,
+                                                      .use_alpha = false});
+                })
+                .write(state::lamp_box, step::lamp_box::use_wrench)
+                .unlockAndReset();
+        },
+        "use");
 }
 
 // The step is stored before the clip, so that a build after it shows the screws gone.
 SceneActionPtr unscrew(ObjectRef picture, ObjectRef left, ObjectRef right) {
-    return genExecute([picture, left, right](const Value&) -> Value {
-        scenekit::Sequence()
-            .write(state::lamp_box, step::lamp_box::remove_the_panel)
-            .then([] { game::platform().inventory.remove("wrench"); })
-            .wait(0.5)
-            .play([picture, left, right] {
-                play("use_wrench");
-                for (const ObjectRef& screw : {left, right})
-                    if (screw) screw->setAlpha(0);
-                return !picture ? ObjectRef()
-                                : scenekit::clip({.video = "Riverside/zoom_screws",
-                                                  .parent = picture.get(),
-                                                  .z_order = 200,
-                                                  .use_alpha = false});
-            })
-            .unlockAndReset();
-        return {};
-    });
+    return Words::run(
+        [picture, left, right] {
+            scenekit::Sequence()
+                .write(state::lamp_box, step::lamp_box::remove_the_panel)
+                .then([] { game::platform().inventory.remove("wrench"); })
+                .wait(0.5)
+                .play([picture, left, right] {
+                    play("use_wrench");
+                    for (const ObjectRef& screw : {left, right})
+                        if (screw) screw->setAlpha(0);
+                    return !picture ? ObjectRef()
+                                    : scenekit::clip({.video = "Riverside/zoom_screws",
+                                                      .parent = picture.get(),
+                                                      .z_order = 200,
+                                                      .use_alpha = false});
+                })
+                .unlockAndReset();
+        },
+        "use");
 }
 
 // The panel, hung from its top edge, bounces and falls away with the grease on it; the
@@ -83,9 +85,8 @@ ObjectRef bouncePanel(const ObjectRef& panel, const ObjectRef& grease_layer,
     return attachScalerY(bounce);
 }
 
-void dropPanel(const ObjectRef& panel) {
-    if (ObjectRef open = game::platform().tree.findRef("chapter1.lamp_box_open"))
-        sinFader(*open, 255, 4);
+void dropPanel(const ObjectRef& panel, const ObjectRef& box_open) {
+    if (box_open) sinFader(*box_open, 255, 4);
     if (!panel) return;
     sinScaleX(*panel, 1.15, 2);
     sinScaleY(*panel, 1.15, 2);
@@ -93,16 +94,20 @@ void dropPanel(const ObjectRef& panel) {
     sinRotate(*panel, panel->angle() + 5, 2);
 }
 
-SceneActionPtr removePanel(ObjectRef panel, ObjectRef grease_layer, ObjectRef noose) {
-    return genExecute([panel, grease_layer, noose](const Value&) -> Value {
-        scenekit::Sequence()
-            .play([panel, grease_layer, noose] { return bouncePanel(panel, grease_layer, noose); })
-            .then([panel] { dropPanel(panel); })
-            .play([panel] { return panel; })
-            .write(state::lamp_box, step::lamp_box::take_ho)
-            .unlockAndReset();
-        return {};
-    });
+SceneActionPtr removePanel(ObjectRef panel, ObjectRef grease_layer, ObjectRef noose,
+                           ObjectRef box_open) {
+    return Words::run(
+        [panel, grease_layer, noose, box_open] {
+            scenekit::Sequence()
+                .play([panel, grease_layer, noose] {
+                    return bouncePanel(panel, grease_layer, noose);
+                })
+                .then([panel, box_open] { dropPanel(panel, box_open); })
+                .play([panel] { return panel; })
+                .write(state::lamp_box, step::lamp_box::take_ho)
+                .unlockAndReset();
+        },
+        "use");
 }
 
 SceneActionPtr panelAction(double lamp_box, scenekit::ZoomBody& zoom) {
@@ -120,7 +125,7 @@ SceneActionPtr panelAction(double lamp_box, scenekit::ZoomBody& zoom) {
              {"noitem", genSay("COMMENT_R_NEED_WRENCH")}});
     if (lamp_box == number(step::lamp_box::remove_the_panel))
         return removePanel(zoom.obj("lamp_box_lid"), zoom.obj("motor_grease"),
-                           zoom.find("ho_dog_leash_noose"));
+                           zoom.find("ho_dog_leash_noose"), zoom.sceneObj("lamp_box_open"));
     return nullptr;
 }
 
