@@ -112,22 +112,21 @@ void fishOutCoin(ObjectRef picture) {
 }  // namespace
 
 void hatchBody(scenekit::ZoomBody& zoom) {
-    const double hatch = number(var::chapter1_hatch_states);
     ObjectRef lid = zoom.obj("lid");
     ObjectRef coin = zoom.obj("coin");
-    lid->setAlpha(hatch == number(step::hatch::pry_open_the_hatch) ? 255 : 0);
-    if (hatch == number(step::hatch::play_video_fish_out_earring))
+    scenekit::shown(lid, state::hatch.at(step::hatch::pry_open_the_hatch));
+    if (state::hatch.at(step::hatch::play_video_fish_out_earring))
         fishOutCoin(zoom.picture().ref());
     const bool dropped = number(var::chapter1_hatch_coin_dropped) != 0;
     coin->set("visible", !dropped);
     game::platform().scenes.delayedCall(0.5, [] { sayOnce("COMMENT_HATCH_COIN"); });
     if (!dropped) {
         zoom.on(color::hatch_lid, reachForCoin(lid, coin));
-    } else if (hatch == number(step::hatch::pry_open_the_hatch)) {
+    } else if (state::hatch.at(step::hatch::pry_open_the_hatch)) {
         zoom.on(color::hatch_lid,
                 genItemAction({{"crowbar", openWithCrowbar(zoom.picture().ref(), lid)},
                                {"noitem", genSay("COMMENT_R_NEED_SPECIAL_CROWBAR_TOOL")}}));
-    } else if (hatch == number(step::hatch::finish_combiner_to_fish_earring)) {
+    } else if (state::hatch.at(step::hatch::finish_combiner_to_fish_earring)) {
         zoom.on(color::hatch_lid, fishingCombiner());
     }
 }
