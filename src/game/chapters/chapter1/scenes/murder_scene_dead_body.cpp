@@ -1,6 +1,5 @@
 #include "game/chapters/chapter1/scenes.h"
 #include "game/chapters/chapter1/scenes/murder_scene.h"
-#include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
@@ -13,19 +12,26 @@ using platform::ObjectRef;
 
 namespace {
 
-// The purse opens on the earring. The safe lock outlives the reset in the middle of it, so
-// the close-up stays locked for all of its five seconds.
+// The purse opens on the earring; the close-up is built again once the closed purse has
+// faded, and stays locked for five seconds from the click in all.
+constexpr double kLockSeconds = 5, kFadeSpeed = 3, kFadeDelay = 0.1;
+
 SceneActionPtr checkThePurse(ObjectRef opened, ObjectRef closed) {
     return scenekit::SceneWords::run(
         [opened, closed] {
-            event::safeLock(5);
-            game::platform().sounds.play("open_bag");
-            ui::say("COMMENT_MSDB_SASHAS_PURSE_VO",
-                    platform::Value("comment_msdb_sashas_purse_vo"));
-            state::murder_scene_dead_body.write(step::murder_scene_dead_body::take_the_earring);
-            scenekit::fadeIn(opened, 3);
-            if (scenekit::fadeOut(closed, 3, 0.1))
-                event::animationCallback(closed, [] { game::platform().scenes.reset(); });
+            scenekit::Sequence()
+                .then([] {
+                    game::platform().sounds.play("open_bag");
+                    ui::say("COMMENT_MSDB_SASHAS_PURSE_VO",
+                            platform::Value("comment_msdb_sashas_purse_vo"));
+                })
+                .write(state::murder_scene_dead_body,
+                       step::murder_scene_dead_body::take_the_earring)
+                .then([opened] { scenekit::fadeIn(opened, kFadeSpeed); })
+                .play([closed] { return scenekit::fadeOut(closed, kFadeSpeed, kFadeDelay); })
+                .then([] { game::platform().scenes.reset(); })
+                .wait(kLockSeconds - kFadeDelay - 1 / kFadeSpeed)
+                .unlock();
         },
         "use");
 }
