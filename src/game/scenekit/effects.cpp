@@ -34,7 +34,8 @@ platform::Rect boxIn(const Object& parent, double x, double y, double w, double 
 
 ObjectRef video(const Clip& clip, bool looping) {
     Object& parent = parentOf(clip.parent, "clip", clip.video);
-    const platform::Rect box = boxIn(parent, clip.x, clip.y, clip.w, clip.h);
+    const platform::Rect box = clip.fill_parent ? boxIn(parent, clip.x, clip.y, clip.w, clip.h)
+                                                : platform::Rect{clip.x, clip.y, clip.w, clip.h};
     Table params{{"parent", Value(parent.ref())},
                  {"video", clip.video},
                  {"looping", looping ? 1 : 0},
@@ -116,6 +117,14 @@ ObjectRef fadeTo(const ObjectRef& object, double alpha, double speed, double del
                  {"speed", speed},
                  {"delay", delay}};
     return attachAlphaChanger(params);
+}
+
+ObjectRef easeBy(const char* kind, const ObjectRef& object, double amount, double speed,
+                 double delay) {
+    if (!object) return {};
+    Table params{{1, Value(object)}, {"func", "sine"}, {"periods", 0.25},
+                 {"speed", speed},   {"delay", delay}, {"amplitude", amount}};
+    return attachByKindName(kind, params);
 }
 
 void shown(const ObjectRef& object, bool shown) {

@@ -33,9 +33,11 @@ struct Clip {
     std::string video;
     platform::Object* parent = nullptr;  // required
     std::string name{};
-    double x = 0, y = 0, w = 0, h = 0;  // w, h 0: the whole parent
+    double x = 0, y = 0, w = 0, h = 0;  // w, h 0: the whole parent, unless not fill_parent
     int z_order = 0;
     double speed = 1;
+    // false: the box stands as given, a 0 by 0 one too (at x, y, drawn at no size).
+    bool fill_parent = true;
     bool use_alpha = true;
     bool clicks = false;
     // The alpha under which the clip pauses (the video's "alpha_pause_threshold").
@@ -72,6 +74,12 @@ platform::ObjectRef fadeOut(const platform::ObjectRef& object, double speed, dou
 // still fades in, say).
 platform::ObjectRef fadeTo(const platform::ObjectRef& object, double alpha, double speed,
                            double delay = 0, std::optional<double> from = {});
+
+// Eases the object's value by `amount` from where it stands, as a quarter sine period of
+// the animator kind ("MoverX", "MoverY", "Rotator", ...): 0.25 / speed seconds after the
+// delay. Returned so that a sequence can play it; nothing for an empty reference.
+platform::ObjectRef easeBy(const char* kind, const platform::ObjectRef& object, double amount,
+                           double speed, double delay = 0);
 
 // Shows (alpha 255) or hides (alpha 0) the layer; see Decisions.
 void shown(const platform::ObjectRef& object, bool shown);

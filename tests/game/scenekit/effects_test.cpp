@@ -47,6 +47,14 @@ TEST_F(EffectsTest, AClipCoversItsParentTakesNoClicksAndLoopsOnlyWhenAsked) {
          40,
          "disabled",
          1},
+        {{.video = "Hall/film", .parent = parent_, .x = 5, .y = 6, .fill_parent = false},
+         true,
+         5,
+         6,
+         0,
+         0,
+         "disabled",
+         1},
         {{.video = "Hall/film", .parent = parent_, .use_alpha = false, .clicks = true},
          false,
          0,
@@ -133,6 +141,23 @@ TEST_F(EffectsTest, FadesAndShownPassOverAnEmptyReference) {
     EXPECT_FALSE(scenekit::fadeOut(none, 1));
     EXPECT_FALSE(scenekit::fadeTo(none, 3, 1));
     scenekit::shown(none, true);
+}
+
+TEST_F(EffectsTest, AnEaseMovesByItsAmountFromWhereTheValueStands) {
+    ObjectRef layer = parent_->ref();
+    ObjectRef mover = scenekit::easeBy("MoverY", layer, -50, 0.25, 0.5);
+    ASSERT_TRUE(mover);
+    advance(0.4);
+    EXPECT_EQ(layer->y(), 20) << "still in its delay";
+    advance(0.5);
+    EXPECT_GT(layer->y(), -30) << "a quarter period at 0.25 takes 1 s";
+    advance(1);
+    EXPECT_NEAR(layer->y(), -30, 0.5);
+    scenekit::easeBy("Rotator", layer, 90, 1);
+    advance(0.5);
+    EXPECT_NEAR(layer->angle(), 90, 0.5);
+    ObjectRef none;
+    EXPECT_FALSE(scenekit::easeBy("MoverY", none, 10, 1));
 }
 
 TEST_F(EffectsTest, APassEndWaitsForTheLoopToStartAgain) {

@@ -21,9 +21,11 @@ class RiversideDlgKioskLady : public scenekit::ChapterScene {
 class MurderScene : public scenekit::ChapterScene {
 private:
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
     void setLayers();
     void createMedia();
     void bindHotspots();
+    void bindMotorboat();
     void startEntryAnimation();
 };
 

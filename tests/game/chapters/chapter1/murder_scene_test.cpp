@@ -1,7 +1,8 @@
 // The murder scene's edges on the game's data: the entry animation of the first visit only,
 // the zoom openers that stay bound while their machines are open (the police bag also once
-// the girl has left), the motorboat's layers at each step of the repair, the failed start
-// before the screwdriver, and the pump handle's three turns before the boat is put back.
+// the girl has left), the rain made from its files, the motorboat's layers at each step of
+// the repair, the failed start before the screwdriver, and the pump handle's three turns
+// before the boat is put back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,6 +83,24 @@ TEST_F(MurderSceneTest, ThePoliceBagOpensFromTheSandwichStepOnWhileEitherMachine
         set("murder_scene_minigame_solved", c.bag > 0 ? 1 : 0);
         openZoom(kBag);
         EXPECT_EQ(zoom_scene::activeZoomScene(), c.zoom ? "zoompolicebag/zoom_police_bag" : "");
+    }
+}
+
+TEST_F(MurderSceneTest, TheRainFallsFromItsFilesOverTheSceneAndTheBoatsZoom) {
+    openZoom(kBoat);
+    ASSERT_EQ(zoom_scene::activeZoomScene(), "zoommotorboat/zoom_motorboat");
+    const struct {
+        const char* name;
+        const char* file;
+    } kRain[] = {{"ms_rain__retain", "rain.particle"},
+                 {"ms_rain_ground__retain", "rain_hit_ground.particle"},
+                 {"mszmb_rain__retain", "rain.particle"},
+                 {"mszmb_rain_ground__retain", "rain_hit_ground.particle"}};
+    for (const auto& rain : kRain) {
+        platform::Object* effect = object(rain.name);
+        ASSERT_NE(effect, nullptr) << rain.name;
+        EXPECT_EQ(effect->text("filename"), rain.file) << rain.name;
+        EXPECT_EQ(effect->w(), platform().tree.viewport().w()) << rain.name;
     }
 }
 

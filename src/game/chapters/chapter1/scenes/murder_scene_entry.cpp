@@ -27,7 +27,7 @@ ObjectRef focusView(double x, double y, double scale) {
 // The officer's line, floating up from beside him.
 ObjectRef officerSpeaks() {
     platform::Platform& p = game::platform();
-    easeBy("MoverX", sceneParentRoot().ref(), 100, 0.25, 0.5);
+    scenekit::easeBy("MoverX", sceneParentRoot().ref(), 100, 0.25, 0.5);
     p.sounds.play("comment_ms_entry_police_officer_vo");
     FloatingTextParams line;
     line.text_key = "COMMENT_MS_ENTRY_POLICE_OFFICER_VO";

@@ -6,8 +6,6 @@
 #include "game/chapters/chapter1/scenes/murder_scene.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/sound_helpers.h"
-#include "game/foundation/objects/video_objects.h"
-#include "game/foundation/state/vars.h"
 #include "game/runtime/say.h"
 #include "game/scenekit/layer_states.h"
 #include "game/scenekit/scene_actions.h"
@@ -16,10 +14,14 @@
 namespace chapter1::murder_scene {
 
 using platform::ObjectRef;
+using scenekit::fadeIn;
+using scenekit::fadeOut;
 using scenekit::number;
+using Words = scenekit::SceneWords;
 
 namespace {
 
+// The clips over the boat keep the size 0 they were always made with.
 constexpr const char* kHandleClip = "MurderScene/motorboat_handle_turning";
 constexpr double kHandleClipSpeed = 1.2;
 constexpr int kHandleTurns = 3;
@@ -57,92 +59,117 @@ ObjectRef swapLayers(const ObjectRef& in, const ObjectRef& out, double out_delay
 }
 
 ObjectRef liftAway(const ObjectRef& object) {
-    easeBy("MoverY", object, -50, 1);
+    scenekit::easeBy("MoverY", object, -50, 1);
     fadeOut(object, 4);
     return object;
 }
 
 SceneActionPtr tryStartEngine() {
-    return run([] {
-        scenekit::Sequence()
-            .then([] { sound("start_boat_try"); })
-            .wait(3)
-            .then([] {
-                sound("ui.realized");
-                ui::say("COMMENT_MSZMB_ENGINE_WONT_START");
-                setVarValueSilent(std::string(var::ms_motorboat_try_start_engine.name), 1);
-            })
-            .unlockAndReset();
-    });
+    return Words::run(
+        [] {
+            scenekit::Sequence()
+                .then([] { sound("start_boat_try"); })
+                .wait(3)
+                .then([] {
+                    sound("ui.realized");
+                    ui::say("COMMENT_MSZMB_ENGINE_WONT_START");
+                    scenekit::write(var::ms_motorboat_try_start_engine, 1);
+                })
+                .unlockAndReset();
+        },
+        "use");
 }
 
 SceneActionPtr rotateHandleNoFuel(ObjectRef handle, ObjectRef boat) {
-    return run([handle, boat] {
-        scenekit::Sequence()
-            .then([handle] {
-                hide(handle);
-                sound("turn_engine_handle");
-            })
-            .play([boat] { return playOnce(*boat, kHandleClip, 3, kHandleClipSpeed); })
-            .then([] { ui::say("COMMENT_MSZMB_TURNING_PUMP_NOTHING_HAPPENS"); })
-            .unlockAndReset();
-    });
+    return Words::run(
+        [handle, boat] {
+            scenekit::Sequence()
+                .then([handle] {
+                    scenekit::shown(handle, false);
+                    sound("turn_engine_handle");
+                })
+                .play([boat] {
+                    return scenekit::clip({.video = kHandleClip,
+                                           .parent = boat.get(),
+                                           .z_order = 3,
+                                           .speed = kHandleClipSpeed,
+                                           .fill_parent = false});
+                })
+                .then([] { ui::say("COMMENT_MSZMB_TURNING_PUMP_NOTHING_HAPPENS"); })
+                .unlockAndReset();
+        },
+        "use");
 }
 
 SceneActionPtr openTheMotorWithScrewdriver(ObjectRef screws, ObjectRef boat) {
-    return run([screws, boat] {
-        scenekit::Sequence()
-            .then([screws] {
-                game::platform().inventory.remove("screwdriver_1");
-                delayedSound("screwing", {0.5, 2.8, 5.2});
-                hide(screws);
-            })
-            .play([boat] { return playOnce(*boat, "MurderScene/screwdriver_remove_bolts", 4); })
-            .then([] { state::zoom_motorboat.write(step::zoom_motorboat::remove_the_lid); })
-            .unlockAndReset();
-    });
+    return Words::run(
+        [screws, boat] {
+            scenekit::Sequence()
+                .then([screws] {
+                    game::platform().inventory.remove("screwdriver_1");
+                    delayedSound("screwing", {0.5, 2.8, 5.2});
+                    scenekit::shown(screws, false);
+                })
+                .play([boat] {
+                    return scenekit::clip({.video = "MurderScene/screwdriver_remove_bolts",
+                                           .parent = boat.get(),
+                                           .z_order = 4,
+                                           .fill_parent = false});
+                })
+                .then([] { state::zoom_motorboat.write(step::zoom_motorboat::remove_the_lid); })
+                .unlockAndReset();
+        },
+        "use");
 }
 
 SceneActionPtr removeTheLid(ObjectRef lid) {
-    return run([lid] {
-        scenekit::Sequence()
-            .then([] { sound("remove_the_lid"); })
-            .play([lid] { return liftAway(lid); })
-            .then([] {
-                state::zoom_motorboat.write(step::zoom_motorboat::connect_regular_hose_to_motor);
-            })
-            .unlockAndReset();
-    });
+    return Words::run(
+        [lid] {
+            scenekit::Sequence()
+                .then([] { sound("remove_the_lid"); })
+                .play([lid] { return liftAway(lid); })
+                .then([] {
+                    state::zoom_motorboat.write(
+                        step::zoom_motorboat::connect_regular_hose_to_motor);
+                })
+                .unlockAndReset();
+        },
+        "use");
 }
 
 SceneActionPtr connectRegularHoseToMotor(ObjectRef connected, ObjectRef loose) {
-    return run([connected, loose] {
-        scenekit::Sequence()
-            .then([] { sound("connect_regular_hose_to_motor"); })
-            .play([connected, loose] { return swapLayers(connected, loose); })
-            .then([] { state::zoom_motorboat.write(step::zoom_motorboat::place_fuel_canister); })
-            .unlockAndReset();
-    });
+    return Words::run(
+        [connected, loose] {
+            scenekit::Sequence()
+                .then([] { sound("connect_regular_hose_to_motor"); })
+                .play([connected, loose] { return swapLayers(connected, loose); })
+                .then(
+                    [] { state::zoom_motorboat.write(step::zoom_motorboat::place_fuel_canister); })
+                .unlockAndReset();
+        },
+        "use");
 }
 
 SceneActionPtr placeFuelCanister(ObjectRef canister, ObjectRef cap) {
-    return run([canister, cap] {
-        scenekit::Sequence()
-            .then([cap] {
-                game::platform().inventory.remove("fuel_canister");
-                sound("place_fuel_canister");
-                fadeIn(cap, 4);
-            })
-            .play([canister] { return fadeIn(canister, 4) ? canister : ObjectRef(); })
-            .then([] {
-                state::zoom_motorboat.write(step::zoom_motorboat::plug_fuel_hose_to_canister);
-            })
-            .unlockAndReset();
-    });
+    return Words::run(
+        [canister, cap] {
+            scenekit::Sequence()
+                .then([cap] {
+                    game::platform().inventory.remove("fuel_canister");
+                    sound("place_fuel_canister");
+                    fadeIn(cap, 4);
+                })
+                .play([canister] { return fadeIn(canister, 4) ? canister : ObjectRef(); })
+                .then([] {
+                    state::zoom_motorboat.write(step::zoom_motorboat::plug_fuel_hose_to_canister);
+                })
+                .unlockAndReset();
+        },
+        "use");
 }
 
 SceneActionPtr plugFuelHoseToCanister(scenekit::ZoomBody& zoom) {
-    return run(
+    return Words::run(
         [cap = zoom.obj("canister_lid"), loose = zoom.obj("hose1"), plugged = zoom.obj("hose3")] {
             scenekit::Sequence()
                 .then([] { sound("plug_fuel_hose_to_canister"); })
@@ -153,52 +180,63 @@ SceneActionPtr plugFuelHoseToCanister(scenekit::ZoomBody& zoom) {
                 })
                 .then([] { state::zoom_motorboat.write(step::zoom_motorboat::turn_engine_handle); })
                 .unlockAndReset();
-        });
+        },
+        "use");
 }
 
 // One turn of the pump handle; the turns before the last destroy their clip so that the
 // next one plays fresh.
 ObjectRef turnHandle(const ObjectRef& handle, platform::Object& boat) {
     sound("turn_engine_handle");
-    hide(handle);
-    return playOnce(boat, kHandleClip, 3, kHandleClipSpeed);
+    scenekit::shown(handle, false);
+    return scenekit::clip({.video = kHandleClip,
+                           .parent = &boat,
+                           .z_order = 3,
+                           .speed = kHandleClipSpeed,
+                           .fill_parent = false});
 }
 
 // The lid comes down from 50 px above into its place while it fades in.
 ObjectRef closeTheEngineLid(const ObjectRef& lid) {
     sound("close_the_hatch");
     lid->setPosition(lid->x(), lid->y() - 50);
-    easeBy("MoverY", lid, 50, 1);
+    scenekit::easeBy("MoverY", lid, 50, 1);
     fadeIn(lid, 4);
     return lid;
 }
 
 SceneActionPtr turnEngineHandle(scenekit::ZoomBody& zoom) {
-    return run([handle = zoom.obj("handle"), boat = zoom.obj("motorboat_main"),
-                hose1 = zoom.obj("hose1"), hose2 = zoom.obj("hose2"), hose3 = zoom.obj("hose3"),
-                hose4 = zoom.obj("hose4"), canister = zoom.obj("canister"),
-                cap = zoom.obj("canister_lid"), lid = zoom.obj("lid")] {
-        scenekit::Sequence sequence;
-        for (int turn = 1; turn <= kHandleTurns; ++turn) {
-            auto clip = std::make_shared<ObjectRef>();
-            sequence.play([handle, boat, clip] { return *clip = turnHandle(handle, *boat); });
-            if (turn < kHandleTurns)
-                sequence.then([clip] {
-                    if (*clip) (*clip)->destroy();
-                });
-        }
-        sequence.wait(0.25)
-            .play([hose1, hose3] { return swapLayers(hose1, hose3, 0.1); })
-            .play([canister, cap] {
-                liftAway(cap);
-                return liftAway(canister);
-            })
-            .play([hose2, hose4] { return swapLayers(hose2, hose4, 0.1); })
-            .play([lid] { return closeTheEngineLid(lid); })
-            .play([boat] { return playOnce(*boat, "MurderScene/scredriwer_put_bolts_back", 4); })
-            .then([] { state::zoom_motorboat.write(step::zoom_motorboat::done); })
-            .unlockAndReset();
-    });
+    return Words::run(
+        [handle = zoom.obj("handle"), boat = zoom.obj("motorboat_main"), hose1 = zoom.obj("hose1"),
+         hose2 = zoom.obj("hose2"), hose3 = zoom.obj("hose3"), hose4 = zoom.obj("hose4"),
+         canister = zoom.obj("canister"), cap = zoom.obj("canister_lid"), lid = zoom.obj("lid")] {
+            scenekit::Sequence sequence;
+            for (int turn = 1; turn <= kHandleTurns; ++turn) {
+                auto clip = std::make_shared<ObjectRef>();
+                sequence.play([handle, boat, clip] { return *clip = turnHandle(handle, *boat); });
+                if (turn < kHandleTurns)
+                    sequence.then([clip] {
+                        if (*clip) (*clip)->destroy();
+                    });
+            }
+            sequence.wait(0.25)
+                .play([hose1, hose3] { return swapLayers(hose1, hose3, 0.1); })
+                .play([canister, cap] {
+                    liftAway(cap);
+                    return liftAway(canister);
+                })
+                .play([hose2, hose4] { return swapLayers(hose2, hose4, 0.1); })
+                .play([lid] { return closeTheEngineLid(lid); })
+                .play([boat] {
+                    return scenekit::clip({.video = "MurderScene/scredriwer_put_bolts_back",
+                                           .parent = boat.get(),
+                                           .z_order = 4,
+                                           .fill_parent = false});
+                })
+                .then([] { state::zoom_motorboat.write(step::zoom_motorboat::done); })
+                .unlockAndReset();
+        },
+        "use");
 }
 
 // The spot for an item at a step: the item's action, and a comment without one.
@@ -238,16 +276,26 @@ void bindHotspots(scenekit::ZoomBody& zoom, int boat) {
 }  // namespace
 
 void zoomMotorboat(scenekit::ZoomBody& zoom) {
-    platform::Table water{{"parent", platform::Value(zoom.picture().ref())},
-                          {"name", "mszmb_water_animation__retain"},
-                          {"video", "MurderScene/motorboat_water_animation"},
-                          {"looping", 1},
-                          {"video_clip_use_alpha", 1},
-                          {"w", 752},
-                          {"h", 544},
-                          {"hit_test", "disabled"}};
-    smartVideoObject(water);
-    createRain(zoom.picture(), "mszmb", -750, -570, 300);
+    scenekit::loop({.video = "MurderScene/motorboat_water_animation",
+                    .parent = &zoom.picture(),
+                    .name = "mszmb_water_animation__retain",
+                    .w = 752,
+                    .h = 544});
+    const platform::Object& view = game::platform().tree.viewport();
+    scenekit::rain({.parent = &zoom.picture(),
+                    .name = "mszmb_rain__retain",
+                    .x = -750,
+                    .y = -570,
+                    .w = view.w(),
+                    .h = 1,
+                    .z_order = 300});
+    scenekit::rainOnGround({.parent = &zoom.picture(),
+                            .name = "mszmb_rain_ground__retain",
+                            .x = -750,
+                            .y = -570,
+                            .w = view.w(),
+                            .h = view.h(),
+                            .z_order = 300});
     scenekit::setLayerStates(state::zoom_motorboat, kLayerStates,
                              [&zoom](std::string_view name) { return zoom.find(name); });
     bindHotspots(zoom, state::zoom_motorboat.number());

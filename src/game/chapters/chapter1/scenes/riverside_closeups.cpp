@@ -11,6 +11,7 @@
 namespace chapter1::riverside {
 
 using platform::Value;
+using Words = scenekit::SceneWords;
 using scenekit::number;
 
 void cabaretSignBody(scenekit::ZoomBody& /*zoom*/) {
@@ -26,16 +27,17 @@ void windowBody(scenekit::ZoomBody& zoom) {
     const bool flowers = state::window.at(step::window::cut_the_flower);
     zoom.obj("flowers")->setAlpha(flowers ? 255 : 0);
     if (!flowers) return;
-    zoom.on(color::window_flowers, genExecute([](const Value&) -> Value {
-                scenekit::Sequence()
-                    .then([] {
-                        ui::hopaUI::addItem("flowers");
-                        game::platform().sounds.play("place_flowers");
-                    })
-                    .write(state::window, step::window::done)
-                    .unlockAndReset();
-                return {};
-            }));
+    zoom.on(color::window_flowers, Words::run(
+                                       [] {
+                                           scenekit::Sequence()
+                                               .then([] {
+                                                   ui::hopaUI::addItem("flowers");
+                                                   game::platform().sounds.play("place_flowers");
+                                               })
+                                               .write(state::window, step::window::done)
+                                               .unlockAndReset();
+                                       },
+                                       "use"));
 }
 
 }  // namespace chapter1::riverside

@@ -8,7 +8,6 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/sound_helpers.h"
-#include "game/foundation/state/vars.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
@@ -24,6 +23,7 @@ namespace {
 
 using platform::ObjectRef;
 using platform::Value;
+using Words = scenekit::SceneWords;
 using scenekit::number;
 
 void play(const char* sound) {
@@ -32,47 +32,49 @@ void play(const char* sound) {
 
 // The coin slips sideways by its width and down, darkening, and is gone.
 SceneActionPtr reachForCoin(ObjectRef lid, ObjectRef coin) {
-    return genExecute([lid, coin](const Value&) -> Value {
-        scenekit::Sequence()
-            .then([lid, coin] {
-                play("trashcan_open");
-                play("shake_lock");
-                if (lid) shakeObject(platform::Table{{"obj", Value(lid)}, {"periods", 2}});
-                if (coin) {
-                    sinMoveX(*coin, coin->x() + coin->w(), 2);
-                    sinMoveY(*coin, coin->y() + 30, 2);
-                    sinBrightnessChanger(*coin, 60, 2);
-                }
-                delayedSound("coin_dropped_deep", {1});
-            })
-            .write(var::chapter1_hatch_coin_dropped, 1)
-            .wait(1.5)
-            .then([] { ui::say("COMMENT_HATCH_COIN_DROPPED"); })
-            .unlockAndReset();
-        return {};
-    });
+    return Words::run(
+        [lid, coin] {
+            scenekit::Sequence()
+                .then([lid, coin] {
+                    play("trashcan_open");
+                    play("shake_lock");
+                    if (lid) shakeObject(platform::Table{{"obj", Value(lid)}, {"periods", 2}});
+                    if (coin) {
+                        sinMoveX(*coin, coin->x() + coin->w(), 2);
+                        sinMoveY(*coin, coin->y() + 30, 2);
+                        sinBrightnessChanger(*coin, 60, 2);
+                    }
+                    delayedSound("coin_dropped_deep", {1});
+                })
+                .write(var::chapter1_hatch_coin_dropped, 1)
+                .wait(1.5)
+                .then([] { ui::say("COMMENT_HATCH_COIN_DROPPED"); })
+                .unlockAndReset();
+        },
+        "use");
 }
 
 SceneActionPtr openWithCrowbar(ObjectRef picture, ObjectRef lid) {
-    return genExecute([picture, lid](const Value&) -> Value {
-        scenekit::Sequence()
-            .then([] {
-                play("open_hatch");
-                game::platform().inventory.remove("crowbar");
-            })
-            .wait(0.5)
-            .play([picture, lid] {
-                if (lid) lid->set("visible", false);
-                return !picture ? ObjectRef()
-                                : scenekit::clip({.video = "Riverside/zoom_crowbar",
-                                                  .parent = picture.get(),
-                                                  .z_order = 200,
-                                                  .use_alpha = false});
-            })
-            .write(state::hatch, step::hatch::finish_combiner_to_fish_earring)
-            .unlockAndReset();
-        return {};
-    });
+    return Words::run(
+        [picture, lid] {
+            scenekit::Sequence()
+                .then([] {
+                    play("open_hatch");
+                    game::platform().inventory.remove("crowbar");
+                })
+                .wait(0.5)
+                .play([picture, lid] {
+                    if (lid) lid->set("visible", false);
+                    return !picture ? ObjectRef()
+                                    : scenekit::clip({.video = "Riverside/zoom_crowbar",
+                                                      .parent = picture.get(),
+                                                      .z_order = 200,
+                                                      .use_alpha = false});
+                })
+                .write(state::hatch, step::hatch::finish_combiner_to_fish_earring)
+                .unlockAndReset();
+        },
+        "use");
 }
 
 SceneActionPtr fishingCombiner() {
@@ -110,22 +112,21 @@ void fishOutCoin(ObjectRef picture) {
 }  // namespace
 
 void hatchBody(scenekit::ZoomBody& zoom) {
-    const double hatch = number(var::chapter1_hatch_states);
     ObjectRef lid = zoom.obj("lid");
     ObjectRef coin = zoom.obj("coin");
-    lid->setAlpha(hatch == number(step::hatch::pry_open_the_hatch) ? 255 : 0);
-    if (hatch == number(step::hatch::play_video_fish_out_earring))
+    scenekit::shown(lid, state::hatch.at(step::hatch::pry_open_the_hatch));
+    if (state::hatch.at(step::hatch::play_video_fish_out_earring))
         fishOutCoin(zoom.picture().ref());
     const bool dropped = number(var::chapter1_hatch_coin_dropped) != 0;
     coin->set("visible", !dropped);
     game::platform().scenes.delayedCall(0.5, [] { sayOnce("COMMENT_HATCH_COIN"); });
     if (!dropped) {
         zoom.on(color::hatch_lid, reachForCoin(lid, coin));
-    } else if (hatch == number(step::hatch::pry_open_the_hatch)) {
+    } else if (state::hatch.at(step::hatch::pry_open_the_hatch)) {
         zoom.on(color::hatch_lid,
                 genItemAction({{"crowbar", openWithCrowbar(zoom.picture().ref(), lid)},
                                {"noitem", genSay("COMMENT_R_NEED_SPECIAL_CROWBAR_TOOL")}}));
-    } else if (hatch == number(step::hatch::finish_combiner_to_fish_earring)) {
+    } else if (state::hatch.at(step::hatch::finish_combiner_to_fish_earring)) {
         zoom.on(color::hatch_lid, fishingCombiner());
     }
 }

@@ -10,12 +10,12 @@
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/sound_helpers.h"
 #include "game/foundation/objects/video_objects.h"
-#include "game/foundation/state/vars.h"
 #include "game/gameplay/chapter_map.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/item_pickup_animation.h"
 #include "game/runtime/say.h"
 #include "game/scenekit/sequence.h"
+#include "game/scenekit/story.h"
 
 namespace chapter1::riverside {
 
@@ -73,7 +73,7 @@ void offerSkip(const ObjectRef& film) {
 // without one, so that the flight brings it.
 void barWithoutMap() {
     if (scenekit::number(kMapAvailable) != 1) return;
-    setVarValueSilent(std::string(kMapAvailable.name), 0);
+    scenekit::write(kMapAvailable, 0);
     ui::hopaUI::resetUI();
     ui::hopaUI::hide(true);
 }

@@ -5,9 +5,9 @@
 #include "game/chapters/chapter1/scenes.h"
 #include "game/chapters/chapter1/scenes/riverside.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/object_constructors.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
+#include "game/scenekit/effects.h"
 #include "game/scenekit/scene_actions.h"
 
 namespace chapter1 {
@@ -15,25 +15,11 @@ namespace chapter1 {
 namespace {
 
 using platform::ObjectRef;
-using platform::Table;
 using platform::Value;
+using Words = scenekit::SceneWords;
 using scenekit::number;
 
 constexpr const char* kRiverside = "chapter1.Riverside";
-
-// Her rain takes clicks, as the layout's part at the kiosk's left edge.
-void rain(platform::Object& parent) {
-    Table params{{"parent", Value(parent.ref())},
-                 {"name", "rain_kiosk_left__retain"},
-                 {"filename", "rain.particle"},
-                 {"x", 0},
-                 {"y", 0},
-                 {"w", 320},
-                 {"h", 840},
-                 {"z_order", 300},
-                 {"hit_test", "enabled"}};
-    ParticleSystem(params);
-}
 
 // Every talk first takes the lady's still picture and spot away.
 void talk(ObjectRef amp, ObjectRef head, const std::string& dialogue, const std::string& exit) {
@@ -43,10 +29,7 @@ void talk(ObjectRef amp, ObjectRef head, const std::string& dialogue, const std:
 }
 
 SceneActionPtr talkAction(ObjectRef amp, ObjectRef head, std::string dialogue) {
-    return genExecute([amp, head, dialogue](const Value&) -> Value {
-        talk(amp, head, dialogue, kRiverside);
-        return {};
-    });
+    return Words::run([amp, head, dialogue] { talk(amp, head, dialogue, kRiverside); }, "use");
 }
 
 }  // namespace
@@ -67,9 +50,15 @@ riverside::KioskTalk riverside::kioskLadyTalk(bool holds_coin) {
 
 void RiversideDlgKioskLady::build() {
     ui::hopaUI::create();
-    rain(*container());
-    on(color::kiosk_lady_to_riverside,
-       genSwitch(kRiverside, platform::tbl({{"cursor", "walk_s"}})));
+    // Her rain takes clicks, as the layout's part at the kiosk's left edge.
+    scenekit::emit({.file = "rain.particle",
+                    .parent = container().get(),
+                    .name = "rain_kiosk_left__retain",
+                    .w = 320,
+                    .h = 840,
+                    .z_order = 300,
+                    .clicks = true,
+                    .system = true});
     const ObjectRef amp = obj("kiosk_lady_amp"), head = obj("kiosk_lady_head");
     const riverside::KioskTalk next =
         riverside::kioskLadyTalk(game::platform().inventory.has("coin"));
