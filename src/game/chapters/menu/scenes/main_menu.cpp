@@ -32,12 +32,8 @@ constexpr double kWelcomeLowestY = 810;
 constexpr double kMinBottomInset = 20;
 constexpr double kFlagX = 780, kFlagMobileOffset = 650;
 
-platform::Platform& plat() {
-    return game::platform();
-}
-
 bool settingIs(const char* key, double value) {
-    const Value v = plat().settings.get(key);
+    const Value v = game::platform().settings.get(key);
     if (v.isNumber()) return v.asNumber() == value;
     return v.isText() && v.asText() == Value(value).toString();
 }
@@ -49,13 +45,13 @@ bool varIs(const char* name, double value) {
 
 bool isFirstRun() {
     // Settings that never had `first_run` belong to a player who has no profile yet.
-    const bool first = settingIs("first_run", 1) ||
-                       (!plat().settings.has("first_run") && plat().profiles.current().empty());
+    const bool first = settingIs("first_run", 1) || (!game::platform().settings.has("first_run") &&
+                                                     game::platform().profiles.current().empty());
     return first && (!game::isDebugModeEnabled() || !settingIs("debug_use_profile", 0));
 }
 
 bool cameFromMenu() {
-    const std::string prev = plat().variables.getText("prev_scene");
+    const std::string prev = game::platform().variables.getText("prev_scene");
     return prev.substr(0, prev.find('.')) == "menu";
 }
 
@@ -64,7 +60,7 @@ void onClick(Object& object, std::function<void()> fn) {
 }
 
 void clickSound() {
-    plat().sounds.play(kButtonClickSound);
+    game::platform().sounds.play(kButtonClickSound);
 }
 
 void exitGame() {
@@ -74,8 +70,8 @@ void exitGame() {
 
 void stretchBackground(const MainMenuView& view) {
     Object& background = *view.obj("background");
-    const Object& root = plat().tree.root();
-    background.setPosition(-plat().tree.viewport().x(), background.y());
+    const Object& root = game::platform().tree.root();
+    background.setPosition(-game::platform().tree.viewport().x(), background.y());
     background.setSize(root.w(), background.h());
 }
 
@@ -92,7 +88,7 @@ double bottomInset() {
 }  // namespace
 
 void MainMenu::activate(const std::string&, const std::string&) {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     Object* root = ns().get("root_object").asObject().get();
     auto view = std::make_shared<MainMenuView>();
     view->layout = game::attachLayoutFile(root ? root : &p.tree.sceneRoot(), kMainMenuLayout);
@@ -144,7 +140,7 @@ void MainMenu::publishHooks(const View& view) {
 }
 
 void MainMenu::bindButtons(const View& view) {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     ObjectRef container = view->layout.container;
     onClick(*view->obj("btn_play"), [view] {
         clickSound();
@@ -155,8 +151,8 @@ void MainMenu::bindButtons(const View& view) {
         ui::messageBox({.type = "settings"});
     });
     onClick(*view->obj("btn_achievements"), [] {
-        plat().sounds.play("ui.click");
-        ui::journal::open(plat().tree.root(), {"achievements"});
+        game::platform().sounds.play("ui.click");
+        ui::journal::open(game::platform().tree.root(), {"achievements"});
     });
     onClick(*view->obj("btn_credits"), [] {
         clickSound();
@@ -194,7 +190,7 @@ void MainMenu::bindButtons(const View& view) {
 }
 
 void MainMenu::addCornerObjects(const View& view) {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     Object& root = p.tree.sceneRoot();
     if (p.settings.has("localizations")) {
         const std::string locale = p.texts.locale().empty() ? "en" : p.texts.locale();

@@ -27,19 +27,17 @@ namespace {
 
 using platform::Value;
 
-platform::Platform& plat() {
-    return game::platform();
-}
-
 bool resumable(const std::string& scene) {
-    return plat().scenes.isRegistered(scene) && !scene.starts_with("menu.");
+    return game::platform().scenes.isRegistered(scene) && !scene.starts_with("menu.");
 }
 
 // In debug mode: minigame counts that cannot add up at the end are reported; nothing changes.
 void checkMinigameCount() {
     if (!game::isDebugModeEnabled()) return;
-    const int skipped = static_cast<int>(plat().variables.getNumber("minigames_skipped_count"));
-    const int solved = static_cast<int>(plat().variables.getNumber("minigames_solved_count"));
+    const int skipped =
+        static_cast<int>(game::platform().variables.getNumber("minigames_skipped_count"));
+    const int solved =
+        static_cast<int>(game::platform().variables.getNumber("minigames_solved_count"));
     const int total = ui::journal::TOTAL_MINIGAMES;
     if (skipped != 0 || solved == total) return;
     const std::string title =
@@ -53,7 +51,7 @@ void checkMinigameCount() {
 }  // namespace
 
 void updateWelcomeLabel(const MainMenuView& view) {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     const std::string text = p.texts.get("WELCOME_LABEL_NAME", "menu");
     view.obj("welcome_label_name")
         ->set("text", replaceAll(text, "%playername%", p.profiles.currentName()));
@@ -65,7 +63,7 @@ void firstTimeRun(const View& view) {
     ui::messageBox({.type = "enterPlayerName",
                     .ok_callback =
                         [view](const std::string& name) {
-                            ui::changeProfile(plat().profiles.create(name));
+                            ui::changeProfile(game::platform().profiles.create(name));
                             if (!view->stands()) return;
                             updateWelcomeLabel(*view);
                             animateMainMenuButtonsAppearance(view);
@@ -74,7 +72,7 @@ void firstTimeRun(const View& view) {
 }
 
 void startNewGame() {
-    platform::Platform& p = plat();
+    platform::Platform& p = game::platform();
     platform::Table kept;
     for (const char* option : ui::kDifficultyOptions) kept.set(option, getVarValue(option));
     p.profiles.reset();
@@ -91,15 +89,16 @@ std::string continueTarget(const std::string& resume_scene) {
     if (resumable(resume_scene)) return resume_scene;
     const std::string chapter = resume_scene.substr(0, resume_scene.find('.'));
     std::string target;
-    if (const auto chapters = chapter_manifest::read(plat().data)) {
+    if (const auto chapters = chapter_manifest::read(game::platform().data)) {
         for (const chapter_manifest::Chapter& c : *chapters)
             if (c.name == chapter && !c.first_scene.empty() &&
                 resumable(c.name + "." + c.first_scene))
                 target = c.name + "." + c.first_scene;
     }
     if (target.empty() && resumable(kNewGameScene)) target = kNewGameScene;
-    plat().log.warning("resume_scene '" + resume_scene + "' is no scene to continue at: " +
-                       (target.empty() ? "staying in the menu" : "continuing at " + target));
+    game::platform().log.warning(
+        "resume_scene '" + resume_scene + "' is no scene to continue at: " +
+        (target.empty() ? "staying in the menu" : "continuing at " + target));
     return target;
 }
 
@@ -111,14 +110,15 @@ void onPlay(const View& view) {
         return;
     }
     if (finished != Value(0)) return;
-    const std::string target = continueTarget(plat().variables.getText("resume_scene"));
+    const std::string target = continueTarget(game::platform().variables.getText("resume_scene"));
     if (!target.empty()) switchSceneEx(target, 2);
 }
 
 void openFinalDiaryEntry(const View& view) {
     if (!view->stands()) return;
     ui::journal::addDiaryEntry("love", true);
-    ui::journal::open(plat().tree.root(), {"diary", ui::journal::diary::getCurrentNumberOfPages()});
+    ui::journal::open(game::platform().tree.root(),
+                      {"diary", ui::journal::diary::getCurrentNumberOfPages()});
     event::EventRecord watch;
     watch.f = [](event::Params&) {};
     watch.kill_condition = [view](event::Params&) {
@@ -126,7 +126,7 @@ void openFinalDiaryEntry(const View& view) {
         if (platform::ObjectRef buttons = view->find("container_buttons"))
             platform::fadeTo(*buttons, 255, 2);
         giveEndgameAchievements();
-        plat().scenes.unlock();
+        game::platform().scenes.unlock();
         return true;
     };
     watch.type = event::EventType::scene;
@@ -144,7 +144,7 @@ void giveEndgameAchievements() {
 
 void releaseLockOnLeave() {
     event::EventRecord release;
-    release.f = [](event::Params&) { plat().scenes.unlock(); };
+    release.f = [](event::Params&) { game::platform().scenes.unlock(); };
     release.kill_condition = event::singleExecution;
     release.type = event::EventType::system;
     event::addSceneChangingEvent(std::make_shared<event::EventRecord>(std::move(release)));
