@@ -75,7 +75,7 @@ ActionMap::ActionMap(ObjectTree& tree, std::string kind, RunHotspot run_hotspot)
 
 void ActionMap::addRegion(const std::string& color, const std::string& shape, Rect box) {
     try {
-        regions_.push_back({normalColor(color), shapeOf(shape), box});
+        regions_.push_back({normalColor(color), shapeOf(shape), box, {}});
     } catch (const ScriptError& e) {
         throw ScriptError("ActionMap '" + name() + "': " + e.what());
     }
@@ -163,10 +163,15 @@ void ActionMap::setRegions(const Value& list) {
             TablePtr region = table->get(static_cast<int>(i)).asTable();
             if (!region) throw ScriptError("not a table");
             Value shape = region->get(Value("shape"));
-            parsed.push_back({normalColor(region->get(Value("color")).asText()),
-                              shapeOf(shape.isNil() ? std::string_view("rect") : shape.asText()),
-                              {field(*region, "x"), field(*region, "y"), field(*region, "w"),
-                               field(*region, "h")}});
+            Value region_name = region->get(Value("name"));
+            if (!region_name.isNil() && !region_name.isText())
+                throw ScriptError("its name must be a text");
+            parsed.push_back(
+                {normalColor(region->get(Value("color")).asText()),
+                 shapeOf(shape.isNil() ? std::string_view("rect") : shape.asText()),
+                 {field(*region, "x"), field(*region, "y"), field(*region, "w"),
+                  field(*region, "h")},
+                 region_name.isNil() ? std::string() : std::string(region_name.asText())});
         } catch (const ScriptError& e) {
             throw ScriptError("ActionMap '" + name() + "': region " + std::to_string(i) + ": " +
                               e.what());

@@ -4,7 +4,8 @@
 // rectangle or the ellipse inscribed in its box; later regions lie over earlier ones. A
 // click runs the hotspot of the colour under the click point.
 //
-// Regions come from the layout's "regions" list (tables with color, shape, x, y, w, h; the
+// Regions come from the layout's "regions" list (tables with color, shape, x, y, w, h and an
+// optional name, a text that the build makes the region's typed name from; the
 // shape defaults to "rect") or from addRegion. A bad region raises ScriptError naming the
 // map and the region; "000000" is not a region colour, it is the answer where none is.
 //
@@ -33,6 +34,7 @@ struct ActionRegion {
     std::string color;
     Shape shape = Shape::Rect;
     Rect box;
+    std::string name;  // the region's name in the layout ("" for none), a text
     bool contains(Point p) const;
 };
 
