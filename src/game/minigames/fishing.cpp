@@ -486,7 +486,8 @@ void UnderbridgeMinigame::OnSolved(bool) {
 }
 
 MinigameResult UnderbridgeMinigame::result() const {
-    return {std::string(fishing::states_var.name), scenekit::number(fishing::receive_fish_as_nir)};
+    return {std::string(chapter1::var::fishing_scene_states.name),
+            scenekit::number(chapter1::step::fishing::receive_fish_as_nir)};
 }
 
 MinigameExit UnderbridgeMinigame::leadsTo() const {

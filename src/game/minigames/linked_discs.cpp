@@ -280,7 +280,7 @@ void MurderSceneMinigame::OnSolved(bool) {
 }
 
 MinigameResult MurderSceneMinigame::result() const {
-    return {std::string(linked_discs::solved_var.name), 1};
+    return {std::string(chapter1::var::murder_scene_minigame_solved.name), 1};
 }
 
 MinigameExit MurderSceneMinigame::leadsTo() const {

@@ -219,7 +219,7 @@ void BackAlley01Minigame::solvedPayload() {
 }
 
 MinigameResult BackAlley01Minigame::result() const {
-    return {std::string(lock_pins::solved_var.name), 1};
+    return {std::string(chapter1::var::back_alley01_minigame_solved.name), 1};
 }
 
 MinigameExit BackAlley01Minigame::leadsTo() const {

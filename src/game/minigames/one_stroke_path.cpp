@@ -394,8 +394,8 @@ void RiversideMinigame::OnSolved(bool) {
 }
 
 MinigameResult RiversideMinigame::result() const {
-    return {std::string(one_stroke_path::states_var.name),
-            scenekit::number(one_stroke_path::talk_to_lady_get_bait)};
+    return {std::string(chapter1::var::kiosk_lady_scene_states.name),
+            scenekit::number(chapter1::step::kiosk_lady::talk_to_lady_get_bait)};
 }
 
 MinigameExit RiversideMinigame::leadsTo() const {

@@ -250,7 +250,7 @@ constexpr const char* kPulseY = "y_changer__retain";
 
 void BackAlley02Minigame::build() {
     solved_ = false;
-    const int played = static_cast<int>(scenekit::number(peg_solitaire::round_var));
+    const int played = static_cast<int>(scenekit::number(chapter1::var::vgmg_round));
     const int round = std::clamp(played, 1, PegBoard::kRounds);
     const PuzzleContent content =
         PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), peg_solitaire::kContent));
@@ -389,7 +389,7 @@ void BackAlley02Minigame::move(const PegBoard::ClickResult& jump) {
         moving->set("z_order", 100);
     });
     after(0.4, [] {
-        if (scenekit::number(peg_solitaire::states_var) != scenekit::number(peg_solitaire::done))
+        if (!chapter1::state::minigame_02.at(chapter1::step::minigame_02::done))
             pf().scenes.unlock();
     });
 }
@@ -407,7 +407,7 @@ void BackAlley02Minigame::OnSkip() {
 }
 
 double BackAlley02Minigame::OnUpdateProgress() {
-    return (scenekit::number(peg_solitaire::round_var) - 1) / PegBoard::kRounds;
+    return (scenekit::number(chapter1::var::vgmg_round) - 1) / PegBoard::kRounds;
 }
 
 void BackAlley02Minigame::OnSolved(bool skipped) {
@@ -418,21 +418,22 @@ void BackAlley02Minigame::OnSolved(bool skipped) {
     ObjectRef winner = pieceImage(board_->winningSlot());
     sinFader(*winner, 255, 3, 0.5);
     platform::Variables& vars = pf().variables;
-    const double round = scenekit::number(peg_solitaire::round_var);
+    const double round = scenekit::number(chapter1::var::vgmg_round);
     if (!skipped && round <= 2) {
-        vars.set(peg_solitaire::round_var, round + 1);
+        vars.set(chapter1::var::vgmg_round, round + 1);
         reload(2);
         return;
     }
-    if (!skipped) vars.set(peg_solitaire::round_var, round + 1);
+    if (!skipped) vars.set(chapter1::var::vgmg_round, round + 1);
     pf().scenes.lock();
-    vars.set(peg_solitaire::states_var, scenekit::number(peg_solitaire::done));
+    vars.set(chapter1::var::back_alley_02_minigame_scene_states,
+             scenekit::number(chapter1::step::minigame_02::done));
     writeResult(*this);
     leaveFor(leadsTo());
 }
 
 MinigameResult BackAlley02Minigame::result() const {
-    return {std::string(peg_solitaire::solved_var.name), 1};
+    return {std::string(chapter1::var::back_alley_02_minigame_solved.name), 1};
 }
 
 MinigameExit BackAlley02Minigame::leadsTo() const {

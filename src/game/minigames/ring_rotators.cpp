@@ -359,7 +359,7 @@ void HarborMinigame::OnSolved(bool) {
 }
 
 MinigameResult HarborMinigame::result() const {
-    return {std::string(ring_rotators::solved_var.name), 1};
+    return {std::string(chapter2::var::harbor_minigame_solved.name), 1};
 }
 
 MinigameExit HarborMinigame::leadsTo() const {

@@ -365,7 +365,7 @@ void OfficeMinigame::OnSolved(bool) {
 }
 
 MinigameResult OfficeMinigame::result() const {
-    return {std::string(ring_swap::solved_var.name), 1};
+    return {std::string(chapter2::var::office_minigame_solved.name), 1};
 }
 
 MinigameExit OfficeMinigame::leadsTo() const {

@@ -125,7 +125,7 @@ void MasterBedroomMinigame::OnSolved(bool) {
 }
 
 MinigameResult MasterBedroomMinigame::result() const {
-    return {std::string(solved_var.name), -1};
+    return {std::string(chapter3::var::master_bedroom_minigame_solved.name), -1};
 }
 
 MinigameExit MasterBedroomMinigame::leadsTo() const {

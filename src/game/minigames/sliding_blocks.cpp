@@ -256,7 +256,7 @@ void UnderwaterMinigame::OnSolved(bool skipped) {
 }
 
 MinigameResult UnderwaterMinigame::result() const {
-    return {std::string(done_var.name), -1};
+    return {std::string(chapter2::var::uzsb_minigame_done.name), -1};
 }
 
 MinigameExit UnderwaterMinigame::leadsTo() const {

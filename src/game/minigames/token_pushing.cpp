@@ -148,7 +148,7 @@ void CaptainsCabinMinigame::OnSolved(bool) {
 }
 
 MinigameResult CaptainsCabinMinigame::result() const {
-    return {std::string(token_pushing::solved_var.name), 1};
+    return {std::string(chapter2::var::captains_cabin_minigame_solved.name), 1};
 }
 
 MinigameExit CaptainsCabinMinigame::leadsTo() const {

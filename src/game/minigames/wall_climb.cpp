@@ -404,7 +404,7 @@ void TutorialRoomMinigame::OnSolved(bool) {
 }
 
 MinigameResult TutorialRoomMinigame::result() const {
-    return {std::string(wall_climb::solved_var.name), 1};
+    return {std::string(prologue::var::tutorial_room_minigame_solved.name), 1};
 }
 
 MinigameExit TutorialRoomMinigame::leadsTo() const {
