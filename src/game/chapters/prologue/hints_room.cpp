@@ -25,7 +25,6 @@ constexpr const char* kWindow = "zoomwindow/zoom_window";
 constexpr double kSparkleHalfSize = 16;  // the sparkle image is 32 px wide and high
 constexpr double kDoorShotDelay = 1.1;
 
-
 // The centre of a layout object of the current scene, in its parent's frame.
 platform::Point centreOf(const char* name) {
     platform::Platform& p = game::platform();
