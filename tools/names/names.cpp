@@ -221,7 +221,8 @@ std::string header(const Chapter& c) {
     for (const Region& r : c.regions)
         out << "inline constexpr names::Color " << r.name << "{\"" << r.layout << "\", \"" << r.hex
             << "\"};\n";
-    out << "}  // namespace color\n\n";
+    out << "}  // namespace color\n";
+    if (!c.machines.empty()) out << "\n";
     for (const Machine& m : c.machines) {
         out << "namespace step::" << m.name
             << " {\nstruct Machine;\nusing Step = names::StepOf<Machine>;\n";
@@ -229,14 +230,17 @@ std::string header(const Chapter& c) {
             out << "inline constexpr Step " << s << "{\"" << m.name << "\", \"" << s << "\"};\n";
         out << "}  // namespace step::" << m.name << "\n";
     }
-    out << "\nnamespace state {\n";
-    for (const Machine& m : c.machines) {
-        const auto it = c.state_vars.find(m.name);
-        if (it == c.state_vars.end()) continue;
-        out << "inline constexpr names::StepVar<step::" << m.name << "::Machine> " << m.name
-            << "{\"" << it->second.var << "\", \"" << m.name << "\"};\n";
+    if (!c.state_vars.empty()) {
+        out << "\nnamespace state {\n";
+        for (const Machine& m : c.machines) {
+            const auto it = c.state_vars.find(m.name);
+            if (it == c.state_vars.end()) continue;
+            out << "inline constexpr names::StepVar<step::" << m.name << "::Machine> " << m.name
+                << "{\"" << it->second.var << "\", \"" << m.name << "\"};\n";
+        }
+        out << "}  // namespace state\n";
     }
-    out << "}  // namespace state\n\n}  // namespace " << c.name << "\n";
+    out << "\n}  // namespace " << c.name << "\n";
     return out.str();
 }
 
