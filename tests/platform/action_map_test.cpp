@@ -122,6 +122,18 @@ TEST_F(ActionMapTest, ColoursCentresAndBoundsByName) {
     EXPECT_THROW(map.set("colors", "FFFFFF"), ScriptError);
 }
 
+TEST_F(ActionMapTest, ARegionKeepsItsName) {
+    ActionMap& map = makeMap(tbl({tbl({{"color", "FE4848"},
+                                       {"name", "street_to_shop"},
+                                       {"x", 0},
+                                       {"y", 0},
+                                       {"w", 5},
+                                       {"h", 5}}),
+                                  region("D76CB2", "rect", 5, 0, 5, 5)}));
+    EXPECT_EQ(map.regions()[0].name, "street_to_shop");
+    EXPECT_EQ(map.regions()[1].name, "");
+}
+
 TEST_F(ActionMapTest, AnEightDigitBlockerColourIsARegionToo) {
     ActionMap& map = makeMap(tbl({region("c0ffee01", "ellipse", 0, 0, 100, 100)}));
     EXPECT_EQ(map.colorAt({50, 50}), "C0FFEE01");
@@ -145,6 +157,8 @@ TEST_F(ActionMapTest, BadRegionsAreReportedAndMakeNoMap) {
              {region("000000", "rect", 0, 0, 1, 1),
               "ActionMap 'amp_main': region 2: colour 000000 means no region"},
              {Value("oops"), "ActionMap 'amp_main': region 2: not a table"},
+             {tbl({{"color", "ABCDEF"}, {"name", 7}, {"x", 0}, {"y", 0}, {"w", 1}, {"h", 1}}),
+              "ActionMap 'amp_main': region 2: /name: expected a text"},
          }) {
         try {
             makeMap(tbl({region("FE4848", "rect", 0, 0, 1, 1), c.region}));

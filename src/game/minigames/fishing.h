@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "game/foundation/names/chapter1.h"
 #include "game/minigames/minigame.h"
 #include "game/scenekit/chapter_scene.h"
 #include "game/scenekit/names.h"
@@ -97,8 +98,6 @@ private:
 
 // --- The scene ---
 namespace fishing {
-inline constexpr scenekit::Var states_var{"fishing_scene_states"};
-inline constexpr scenekit::Step receive_fish_as_nir{"fishing", "receive_fish_as_nir"};
 inline constexpr double STRING_LENGTH_TARGET_FIRST = 240;
 inline constexpr double STRING_LENGTH_TARGET_SECOND = 440;
 inline constexpr double STRING_LENGTH_OFF = 300;

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/names/chapter1.h"
 #include "game/minigames/minigame.h"
 #include "game/scenekit/chapter_scene.h"
 #include "game/scenekit/names.h"
@@ -84,7 +85,6 @@ private:
 
 // --- The scene ---
 namespace linked_discs {
-inline constexpr scenekit::Var solved_var{"murder_scene_minigame_solved"};
 inline constexpr double ROTATION_FRAME_TIME = 0.035;
 // The hotspot colours of discs 1 to 6.
 inline constexpr const char* indexed_amp_colors[DiscsBoard::kDiscs] = {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/names/chapter1.h"
 #include "game/minigames/minigame.h"
 #include "game/scenekit/chapter_scene.h"
 #include "game/scenekit/names.h"
@@ -66,7 +67,6 @@ private:
 
 // --- The scene ---
 namespace lock_pins {
-inline constexpr scenekit::Var solved_var{"back_alley01_minigame_solved"};
 }  // namespace lock_pins
 
 class LockPins : public scenekit::ChapterScene, public RecordedMinigame {

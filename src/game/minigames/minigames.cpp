@@ -4,6 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "game/foundation/names/chapter1.h"
+#include "game/foundation/names/chapter2.h"
+#include "game/foundation/names/chapter3.h"
+#include "game/foundation/names/prologue.h"
 #include "game/minigames/fishing.h"
 #include "game/minigames/linked_discs.h"
 #include "game/minigames/lock_pins.h"
@@ -33,7 +37,7 @@ scenekit::ChapterTable prologue() {
     return {"prologue",
             {puzzle<WallClimb>({.scene = "prologue.TutorialRoomMinigame",
                                 .parent = "TutorialRoom",
-                                .results = {{wall_climb::solved_var}},
+                                .results = {{prologue::var::tutorial_room_minigame_solved}},
                                 .exit = {"Street", 0.5, 4}})}};
 }
 
@@ -41,29 +45,29 @@ scenekit::ChapterTable chapter1() {
     return {"chapter1",
             {puzzle<LockPins>({.scene = "chapter1.BackAlley01Minigame",
                                .parent = "BackAlley",
-                               .results = {{lock_pins::solved_var}},
+                               .results = {{chapter1::var::back_alley01_minigame_solved}},
                                .exit = {"BackAlley", 1, 2},
                                .content = "lock"}),
              puzzle<PegSolitaire>({.scene = "chapter1.BackAlley02Minigame",
                                    .parent = "BackAlley",
-                                   .results = {{peg_solitaire::solved_var}},
+                                   .results = {{chapter1::var::back_alley_02_minigame_solved}},
                                    .exit = {"BackAlley", 2, 1},
                                    .content = "rounds"}),
              puzzle<LinkedDiscs>({.scene = "chapter1.MurderSceneMinigame",
                                   .parent = "MurderScene",
-                                  .results = {{linked_discs::solved_var}},
+                                  .results = {{chapter1::var::murder_scene_minigame_solved}},
                                   .exit = {"MurderScene", 2, 1},
                                   .content = "discs"}),
              puzzle<OneStrokePath>({.scene = "chapter1.RiversideMinigame",
                                     .parent = "Riverside",
-                                    .results = {{one_stroke_path::states_var, 0,
-                                                 one_stroke_path::talk_to_lady_get_bait}},
+                                    .results = {{chapter1::var::kiosk_lady_scene_states, 0,
+                                                 chapter1::step::kiosk_lady::talk_to_lady_get_bait}},
                                     .exit = {"RiversideDlgKioskLady", 0, std::nullopt},
                                     .content = "levels",
                                     .level_field = "riverside_minigame_current_level"}),
              puzzle<Fishing>({.scene = "chapter1.UnderbridgeMinigame",
                               .parent = "Underbridge",
-                              .results = {{fishing::states_var, 0, fishing::receive_fish_as_nir}},
+                              .results = {{chapter1::var::fishing_scene_states, 0, chapter1::step::fishing::receive_fish_as_nir}},
                               .exit = {"Underbridge", 0, 2}})}};
 }
 
@@ -71,22 +75,22 @@ scenekit::ChapterTable chapter2() {
     return {"chapter2",
             {puzzle<RingRotators>({.scene = "chapter2.HarborMinigame",
                                    .parent = "Harbor",
-                                   .results = {{ring_rotators::solved_var}},
+                                   .results = {{chapter2::var::harbor_minigame_solved}},
                                    .exit = {"Harbor", 1, 2},
                                    .content = "shuffle"}),
              puzzle<RingSwap>({.scene = "chapter2.OfficeMinigame",
                                .parent = "Office",
-                               .results = {{ring_swap::solved_var}},
+                               .results = {{chapter2::var::office_minigame_solved}},
                                .exit = {"Office", 2, 2},
                                .content = "board"}),
              puzzle<TokenPushing>({.scene = "chapter2.CaptainsCabinMinigame",
                                    .parent = "CaptainsCabin",
-                                   .results = {{token_pushing::solved_var}},
+                                   .results = {{chapter2::var::captains_cabin_minigame_solved}},
                                    .exit = {"CaptainsCabin", 1, 1},
                                    .content = "board"}),
              puzzle<SlidingBlocks>({.scene = "chapter2.UnderwaterMinigame",
                                     .parent = "Underwater",
-                                    .results = {{sliding_blocks::done_var, -1}},
+                                    .results = {{chapter2::var::uzsb_minigame_done, -1}},
                                     .exit = {"Underwater", 1.5, 2},
                                     .content = "levels",
                                     .level_field = "UnderwaterMinigame_level"})}};
@@ -102,7 +106,7 @@ scenekit::ChapterTable chapter3() {
                                    .content = "stages"}),
              puzzle<RowColumnShifting>({.scene = "chapter3.MasterBedroomMinigame",
                                         .parent = "MasterBedroom",
-                                        .results = {{row_column_shifting::solved_var, -1}},
+                                        .results = {{chapter3::var::master_bedroom_minigame_solved, -1}},
                                         .exit = {"MasterBedroom", 1, 1},
                                         .content = "scramble"})}};
 }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/names/chapter1.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/stroke_path.h"
 #include "game/scenekit/chapter_scene.h"
@@ -34,8 +35,6 @@
 namespace minigames {
 
 namespace one_stroke_path {
-inline constexpr scenekit::Var states_var{"kiosk_lady_scene_states"};
-inline constexpr scenekit::Step talk_to_lady_get_bait{"kiosk_lady", "talk_to_lady_get_bait"};
 inline constexpr int NUMBER_OF_LEVELS = 3;
 inline constexpr double IMAGINE_TRAIL_ALPHA = 125;
 }  // namespace one_stroke_path

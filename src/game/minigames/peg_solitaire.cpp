@@ -246,7 +246,7 @@ constexpr const char* kPulseY = "y_changer__retain";
 
 void PegSolitaire::build() {
     solved_ = false;
-    const int played = static_cast<int>(scenekit::number(peg_solitaire::round_var));
+    const int played = static_cast<int>(scenekit::number(chapter1::var::vgmg_round));
     const int round = std::clamp(played, 1, PegBoard::kRounds);
     const PuzzleContent content =
         PuzzleContent::read(PuzzleContent::fileOf(chapter(), name(), record().content));
@@ -385,7 +385,7 @@ void PegSolitaire::move(const PegBoard::ClickResult& jump) {
         moving->set("z_order", 100);
     });
     after(0.4, [] {
-        if (scenekit::number(peg_solitaire::states_var) != scenekit::number(peg_solitaire::done))
+        if (!chapter1::state::minigame_02.at(chapter1::step::minigame_02::done))
             game::platform().scenes.unlock();
     });
 }
@@ -403,7 +403,7 @@ void PegSolitaire::OnSkip() {
 }
 
 double PegSolitaire::OnUpdateProgress() {
-    return (scenekit::number(peg_solitaire::round_var) - 1) / PegBoard::kRounds;
+    return (scenekit::number(chapter1::var::vgmg_round) - 1) / PegBoard::kRounds;
 }
 
 void PegSolitaire::OnSolved(bool skipped) {
@@ -414,15 +414,16 @@ void PegSolitaire::OnSolved(bool skipped) {
     ObjectRef winner = pieceImage(board_->winningSlot());
     sinFader(*winner, 255, 3, 0.5);
     platform::Variables& vars = game::platform().variables;
-    const double round = scenekit::number(peg_solitaire::round_var);
+    const double round = scenekit::number(chapter1::var::vgmg_round);
     if (!skipped && round <= 2) {
-        vars.set(peg_solitaire::round_var, round + 1);
+        vars.set(chapter1::var::vgmg_round, round + 1);
         reload(2);
         return;
     }
-    if (!skipped) vars.set(peg_solitaire::round_var, round + 1);
+    if (!skipped) vars.set(chapter1::var::vgmg_round, round + 1);
     game::platform().scenes.lock();
-    vars.set(peg_solitaire::states_var, scenekit::number(peg_solitaire::done));
+    vars.set(chapter1::var::back_alley_02_minigame_scene_states,
+             scenekit::number(chapter1::step::minigame_02::done));
     writeResult(*this);
     leaveFor(leadsTo());
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/names/chapter1.h"
 #include "game/minigames/minigame.h"
 #include "game/scenekit/chapter_scene.h"
 #include "game/scenekit/names.h"
@@ -101,10 +102,6 @@ std::vector<PegRound> readPegRounds(const PuzzleContent& content);
 
 // --- The scene ---
 namespace peg_solitaire {
-inline constexpr scenekit::Var round_var{"vgmg_round"};
-inline constexpr scenekit::Var states_var{"back_alley_02_minigame_scene_states"};
-inline constexpr scenekit::Var solved_var{"back_alley_02_minigame_solved"};
-inline constexpr scenekit::Step done{"minigame_02", "done"};
 }  // namespace peg_solitaire
 
 class PegSolitaire : public scenekit::ChapterScene, public RecordedMinigame {

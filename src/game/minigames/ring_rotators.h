@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/names/chapter2.h"
 #include "game/minigames/minigame.h"
 #include "game/scenekit/chapter_scene.h"
 #include "game/scenekit/names.h"
@@ -74,7 +75,6 @@ RingRotatorsContent readRingRotators(const PuzzleContent& content);
 
 // --- The scene ---
 namespace ring_rotators {
-inline constexpr scenekit::Var solved_var{"harbor_minigame_solved"};
 inline constexpr double ROTATION_AMPLITUDE = -90;
 inline constexpr double HIGHLIGHT_ALPHA = 100;
 }  // namespace ring_rotators

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/names/chapter2.h"
 #include "game/minigames/minigame.h"
 #include "game/scenekit/chapter_scene.h"
 #include "game/scenekit/names.h"
@@ -87,7 +88,6 @@ std::array<RingSwapBoard::Place, RingSwapBoard::kPieces> ringSwapHomes(
 
 // --- The scene ---
 namespace ring_swap {
-inline constexpr scenekit::Var solved_var{"office_minigame_solved"};
 inline constexpr scenekit::Color arm_colors[] = {{"OfficeMinigame", "BCBBAA"},
                                                  {"OfficeMinigame", "49BCC2"},
                                                  {"OfficeMinigame", "C2BB49"},

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/names/chapter3.h"
 #include "game/minigames/block_scrambler.h"
 #include "game/minigames/minigame.h"
 #include "game/scenekit/chapter_scene.h"
@@ -35,7 +36,6 @@ inline constexpr int kShifts = 5;
 inline constexpr double kHomeX = 592, kHomeY = 143;  // the top-left tile's home point
 inline constexpr double kPitch = 162;
 inline constexpr double shadow_size = 1;
-inline constexpr scenekit::Var solved_var{"master_bedroom_minigame_solved"};
 
 // The scramble of the puzzle's file, checked (see Decisions).
 std::vector<ShiftStep> readScramble(const PuzzleContent& content);

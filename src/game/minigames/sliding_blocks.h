@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/names/chapter2.h"
 #include "game/minigames/block_mover.h"
 #include "game/minigames/minigame.h"
 #include "game/scenekit/chapter_scene.h"
@@ -47,7 +48,6 @@ inline constexpr int kPitch = 133;  // a cell and the shadow strip between cells
 inline constexpr double GOAL_BLOCK_EXIT_Y = 193;
 // The exit's cell: where the goal block's corner stands when it overlaps the exit.
 inline constexpr int kExitColumn = 5, kExitRow = 2;
-inline constexpr scenekit::Var done_var{"uzsb_minigame_done"};
 
 enum class Kind { horizontal, vertical, goal };
 struct LevelBlock {

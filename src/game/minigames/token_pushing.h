@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/names/chapter2.h"
 #include "game/minigames/minigame.h"
 #include "game/minigames/sokobanoid.h"
 #include "game/scenekit/chapter_scene.h"
@@ -37,7 +38,6 @@ struct TokenBoardContent {
 TokenBoardContent readTokenBoard(const PuzzleContent& content);
 
 namespace token_pushing {
-inline constexpr scenekit::Var solved_var{"captains_cabin_minigame_solved"};
 inline constexpr int kSize = 7;
 inline constexpr int kTokens = 5;
 inline constexpr SokobanoidParams::Grid kGrid{579, 160, 91, 91};

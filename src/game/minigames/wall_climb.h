@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "game/foundation/names/prologue.h"
 #include "game/minigames/minigame.h"
 #include "game/scenekit/chapter_scene.h"
 #include "game/scenekit/names.h"
@@ -59,7 +60,6 @@ private:
 
 // --- The scene ---
 namespace wall_climb {
-inline constexpr scenekit::Var solved_var{"tutorial_room_minigame_solved"};
 inline constexpr scenekit::Color stone_colors[] = {{"TutorialRoomMinigame", "FF6666"},
                                                    {"TutorialRoomMinigame", "00FF55"},
                                                    {"TutorialRoomMinigame", "FF9999"}};

@@ -25,8 +25,6 @@ constexpr const char* kWindow = "zoomwindow/zoom_window";
 constexpr double kSparkleHalfSize = 16;  // the sparkle image is 32 px wide and high
 constexpr double kDoorShotDelay = 1.1;
 
-constexpr scenekit::Var kMinigameSolved{"tutorial_room_minigame_solved"};
-
 // The centre of a layout object of the current scene, in its parent's frame.
 platform::Point centreOf(const char* name) {
     platform::Platform& p = game::platform();
@@ -203,7 +201,7 @@ std::vector<GuidedTest> roomEscapeTests() {
          }},
         {"GH_StartTutorialRoomMinigame",
          []() -> Answer {
-             if (number(kMinigameSolved) != 0) return std::nullopt;
+             if (number(var::tutorial_room_minigame_solved) != 0) return std::nullopt;
              return zoom(kRoom, kWindow, std::nullopt, "1B7BC2", "651BC2");
          }},
     };

@@ -91,6 +91,8 @@ TEST_F(NamedStateFiles, ABadFileIsReportedWithItsLineAndKeepsNothing) {
         {"namedState_a = {,}\n", 1},
         {"namedState_a = {start=0,\n  done=1e300}\n", 1},         // beyond a step's range
         {"namedState_a = {start=0,\n  start=1, done=100}\n", 2},  // one of them would be lost
+        {"namedState_a = {x=0}\nstateVar_a = 3\n", 2},            // names no variable
+        {"namedState_a = {x=0}\nstateVar_a = ''\n", 2},
     };
     for (const Case& c : cases) {
         write(0, "namedState_good = {done=100}\n");
@@ -100,6 +102,13 @@ TEST_F(NamedStateFiles, ABadFileIsReportedWithItsLineAndKeepsNothing) {
         EXPECT_FALSE(state.loaded) << c.text;
         EXPECT_TRUE(state.tables.empty()) << c.text;
     }
+}
+
+TEST_F(NamedStateFiles, TheVariableHoldingAMachineIsReadAndKeptOutOfTheTables) {
+    write(1, "namedState_a = {start=0, done=100}\nstateVar_a = 'a_states'\n");
+    EXPECT_EQ(loadError(), "(no error)");
+    EXPECT_EQ(state.tables.size(), 1u);
+    EXPECT_TRUE(state.tables.count("namedState_a"));
 }
 
 TEST_F(NamedStateFiles, ATableDefinedInTwoFilesIsAnError) {
