@@ -1,6 +1,8 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "game/core/game.h"
@@ -12,6 +14,7 @@
 #include "game/runtime/say.h"
 #include "game/runtime/tooltips.h"
 #include "game/runtime/zoom_scene.h"
+#include "platform/action_map.h"
 #include "platform/edit_box.h"
 #include "platform/error.h"
 #include "platform/object.h"
@@ -40,10 +43,36 @@ void collectMapsWithColor(platform::Object& object, const std::string& color,
         collectMapsWithColor(*child, color, found);
 }
 
-bool parsePair(const std::string& text, double& a, double& b) {
-    std::istringstream in(text);
-    char comma = 0;
-    return static_cast<bool>(in >> a >> comma >> b) && comma == ',';
+// Points of a region's box to try a click at, the centre first and then outwards, about
+// kProbeSteps to a side.
+constexpr int kProbeSteps = 24;
+std::vector<platform::Point> probePoints(const platform::Rect& box) {
+    const platform::Point centre{box.x + box.w / 2, box.y + box.h / 2};
+    std::vector<platform::Point> points{centre};
+    const double step = std::max(1.0, std::max(box.w, box.h) / kProbeSteps);
+    for (double y = box.y + step / 2; y < box.y + box.h; y += step)
+        for (double x = box.x + step / 2; x < box.x + box.w; x += step) points.push_back({x, y});
+    auto away = [centre](platform::Point p) { return std::hypot(p.x - centre.x, p.y - centre.y); };
+    std::stable_sort(points.begin() + 1, points.end(),
+                     [&](platform::Point a, platform::Point b) { return away(a) < away(b); });
+    return points;
+}
+
+// A point of the top space where a click reaches the map's region of that colour: the
+// colour lies there on the map and nothing above the map takes the pointer there.
+std::optional<platform::Point> reachablePoint(platform::Object& top, platform::ActionMap& map,
+                                              const std::string& color, std::string& covered_by) {
+    for (const platform::ActionRegion& region : map.regions()) {
+        if (region.color != color) continue;
+        for (const platform::Point local : probePoints(region.box)) {
+            if (!region.contains(local) || map.colorAt(local) != color) continue;
+            const platform::Point at = map.toTop(local);
+            const platform::Object* hit = top.hitTestAt(at);
+            if (hit == &map) return at;
+            if (covered_by.empty()) covered_by = hit ? hit->fullName() : "nothing";
+        }
+    }
+    return std::nullopt;
 }
 
 std::string valueText(const platform::Value& value) {
@@ -252,12 +281,19 @@ std::string ScriptRunner::clickColor(const std::string& color) {
     std::vector<platform::Object*> maps;
     collectMapsWithColor(platform_.tree.sceneRoot(), color, maps);
     if (maps.empty()) return "no action map of the scene has the colour " + color;
-    platform::Object& map = *maps.back();
-    double x = 0, y = 0;
-    if (!parsePair(map.text("center:" + color), x, y))
-        return "the action map gives no centre for " + color;
-    clickAtTop(map.toTop({x, y}));
-    return "";
+    // The topmost map first, as the player sees them; the centre of a region first.
+    std::string covered_by;
+    for (auto it = maps.rbegin(); it != maps.rend(); ++it) {
+        auto* map = dynamic_cast<platform::ActionMap*>(*it);
+        if (!map) continue;
+        if (std::optional<platform::Point> at =
+                reachablePoint(platform_.tree.top(), *map, color, covered_by)) {
+            clickAtTop(*at);
+            return "";
+        }
+    }
+    if (covered_by.empty()) return "the colour " + color + " shows nowhere on its action maps";
+    return "no point of the colour " + color + " takes a click: it lies under " + covered_by;
 }
 
 std::string ScriptRunner::clickObject(const std::string& full_name) {
