@@ -116,6 +116,9 @@ struct ScriptCommand {
 // Parses a script's text; `file` names it in errors. A bad line raises
 // platform::DataError(file, line, what); nothing is returned then.
 std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& file);
+// The usage of every form the parser takes, in the order of its verb table ("click RRGGBB",
+// "release [X Y]"), `expect hint` once for each of its kinds.
+std::vector<std::string> scriptForms();
 // Reads and parses a script file; a file that is missing, a folder or unreadable raises
 // DataError (line 0).
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& path);
