@@ -23,7 +23,8 @@
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
-// exactly six hex digits clicks that action-map colour (upper-cased), any other word is an
+// exactly six hex digits clicks that action-map colour (upper-cased) at a point of its region
+// that a click reaches (its centre unless something covers it), any other word is an
 // object's full name. X Y are a point of the interface root (as for click-at); `move` moves
 // the pointer there, `press` moves it there and holds it down, `release` moves it there
 // and lets go (a stroke drawn with the pointer held: press, moves, release), `drag` presses

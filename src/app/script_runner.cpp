@@ -58,18 +58,26 @@ std::vector<platform::Point> probePoints(const platform::Rect& box) {
     return points;
 }
 
-// A point of the top space where a click reaches the map's region of that colour: the
-// colour lies there on the map and nothing above the map takes the pointer there.
+// Where a click at a point of a colour's region would land instead, the first such point.
+struct Covered {
+    std::string by;  // the full name of what takes the click there, "" before any
+    platform::Point at;
+};
+
+// A point of the top space where a click reaches the colour on the map's regions of it: an
+// action map there takes the click and shows the colour under it (the map itself, or one
+// above it of the same colour, such as an item's detector over the whole scene).
 std::optional<platform::Point> reachablePoint(platform::Object& top, platform::ActionMap& map,
-                                              const std::string& color, std::string& covered_by) {
+                                              const std::string& color, Covered& covered) {
     for (const platform::ActionRegion& region : map.regions()) {
         if (region.color != color) continue;
         for (const platform::Point local : probePoints(region.box)) {
             if (!region.contains(local) || map.colorAt(local) != color) continue;
             const platform::Point at = map.toTop(local);
             const platform::Object* hit = top.hitTestAt(at);
-            if (hit == &map) return at;
-            if (covered_by.empty()) covered_by = hit ? hit->fullName() : "nothing";
+            const auto* taker = dynamic_cast<const platform::ActionMap*>(hit);
+            if (taker && taker->colorAt(taker->fromTop(at)) == color) return at;
+            if (covered.by.empty()) covered = {hit ? hit->fullName() : "nothing", at};
         }
     }
     return std::nullopt;
@@ -282,18 +290,22 @@ std::string ScriptRunner::clickColor(const std::string& color) {
     collectMapsWithColor(platform_.tree.sceneRoot(), color, maps);
     if (maps.empty()) return "no action map of the scene has the colour " + color;
     // The topmost map first, as the player sees them; the centre of a region first.
-    std::string covered_by;
+    Covered covered;
     for (auto it = maps.rbegin(); it != maps.rend(); ++it) {
         auto* map = dynamic_cast<platform::ActionMap*>(*it);
         if (!map) continue;
         if (std::optional<platform::Point> at =
-                reachablePoint(platform_.tree.top(), *map, color, covered_by)) {
+                reachablePoint(platform_.tree.top(), *map, color, covered)) {
             clickAtTop(*at);
             return "";
         }
     }
-    if (covered_by.empty()) return "the colour " + color + " shows nowhere on its action maps";
-    return "no point of the colour " + color + " takes a click: it lies under " + covered_by;
+    if (covered.by.empty()) return "the colour " + color + " shows nowhere on its action maps";
+    const platform::Point at = platform_.tree.root().fromTop(covered.at);
+    std::ostringstream where;
+    where << "no point of the colour " << color << " takes a click: it lies under " << covered.by
+          << " (at " << at.x << " " << at.y << " of the interface root)";
+    return where.str();
 }
 
 std::string ScriptRunner::clickObject(const std::string& full_name) {
