@@ -95,12 +95,14 @@ TEST_F(ScriptPointer, AColourIsClickedWhereAClickReachesItOrFailsSayingWhatCover
     struct Case {
         const char* what;
         double grow;  // the cover over the region, grown by that on each side; none below -r.h
+        const char* cover_kind;
         bool clicked;
     };
     const Case cases[] = {
-        {"uncovered: at its centre", -1000, true},
-        {"its centre covered: beside the cover", -r.h / 4, true},
-        {"wholly covered", 20, false},
+        {"uncovered: at its centre", -1000, "", true},
+        {"its centre covered: beside the cover", -r.h / 4, "Container", true},
+        {"wholly covered", 20, "Container", false},
+        {"wholly covered by a map of the colour: at its centre", 20, "ActionMap", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,16 +119,22 @@ TEST_F(ScriptPointer, AColourIsClickedWhereAClickReachesItOrFailsSayingWhatCover
             at.set("w", cover_box.w);
             at.set("h", cover_box.h);
             at.set("z_order", 5000);
-            cover = &p.tree.create("Container", p.tree.root(), at);
+            // A map of the same colour over all of its box, as an item's detector is.
+            at.set("regions", platform::tbl({platform::tbl({{"color", "ABC123"},
+                                                            {"x", 0},
+                                                            {"y", 0},
+                                                            {"w", cover_box.w},
+                                                            {"h", cover_box.h}})}));
+            cover = &p.tree.create(c.cover_kind, p.tree.root(), at);
         }
         EXPECT_EQ(play("click ABC123\n"), c.clicked ? 0 : 1) << out_.str();
         EXPECT_EQ(clicks, c.clicked ? 1 : 0);
         const platform::Point at = p.tree.root().fromTop(p.pointer.position());
-        if (c.clicked && !cover) {
+        if (c.clicked && (!cover || cover->kind() == "ActionMap")) {
             EXPECT_NEAR(at.x, r.x + r.w / 2, 1e-6);
             EXPECT_NEAR(at.y, r.y + r.h / 2, 1e-6);
         }
-        if (c.clicked && cover) {
+        if (c.clicked && cover && cover->kind() == "Container") {
             EXPECT_FALSE(cover_box.contains(at)) << at.x << ", " << at.y;
         }
         if (!c.clicked) {
