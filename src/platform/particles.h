@@ -13,9 +13,8 @@
 // in its emitter's box as it stands at the birth, in the frame of the space, and stays
 // where it was born when the emitter moves on (a moving emitter leaves a trail); an
 // emitter without a size gives off over its whole space's box, and an effect over its own
-// box. What the game can see is which effect is
-// where, whether it still emits and how many particles are out (`particle_count`, read
-// only).
+// box. What the game can see is which effect is where, whether it still emits and how many
+// particles are out (`particle_count`, read only).
 //
 // Time: the space (or the effect) moves its particles on once per frame, as a ticker of
 // the tree: first the particles out age and those past their life go, then each emitter
