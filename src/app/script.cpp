@@ -413,6 +413,18 @@ std::vector<ScriptCommand> parseScript(std::string_view text, const std::string&
     return commands;
 }
 
+std::vector<std::string> scriptForms() {
+    std::vector<std::string> forms;
+    for (const VerbRule& rule : verbTable()) {
+        if (rule.kind != Verb::ExpectHint) {
+            forms.push_back(usage(rule));
+            continue;
+        }
+        for (const HintForm& form : kHintForms) forms.push_back(form.usage);
+    }
+    return forms;
+}
+
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& path) {
     // A folder opens as a stream and reads as nothing: it would pass as an empty script.
     std::error_code ec;

@@ -23,7 +23,8 @@
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
-// exactly six hex digits clicks that action-map colour (upper-cased), any other word is an
+// exactly six hex digits clicks that action-map colour (upper-cased) at a point of its region
+// that a click reaches (its centre unless something covers it), any other word is an
 // object's full name. X Y are a point of the interface root (as for click-at); `move` moves
 // the pointer there, `press` moves it there and holds it down, `release` moves it there
 // and lets go (a stroke drawn with the pointer held: press, moves, release), `drag` presses
@@ -116,6 +117,9 @@ struct ScriptCommand {
 // Parses a script's text; `file` names it in errors. A bad line raises
 // platform::DataError(file, line, what); nothing is returned then.
 std::vector<ScriptCommand> parseScript(std::string_view text, const std::string& file);
+// The usage of every form the parser takes, in the order of its verb table ("click RRGGBB",
+// "release [X Y]"), `expect hint` once for each of its kinds.
+std::vector<std::string> scriptForms();
 // Reads and parses a script file; a file that is missing, a folder or unreadable raises
 // DataError (line 0).
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& path);

@@ -1,6 +1,8 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "game/core/game.h"
@@ -12,6 +14,7 @@
 #include "game/runtime/say.h"
 #include "game/runtime/tooltips.h"
 #include "game/runtime/zoom_scene.h"
+#include "platform/action_map.h"
 #include "platform/edit_box.h"
 #include "platform/error.h"
 #include "platform/object.h"
@@ -40,10 +43,44 @@ void collectMapsWithColor(platform::Object& object, const std::string& color,
         collectMapsWithColor(*child, color, found);
 }
 
-bool parsePair(const std::string& text, double& a, double& b) {
-    std::istringstream in(text);
-    char comma = 0;
-    return static_cast<bool>(in >> a >> comma >> b) && comma == ',';
+// Points of a region's box to try a click at, the centre first and then outwards, about
+// kProbeSteps to a side.
+constexpr int kProbeSteps = 24;
+std::vector<platform::Point> probePoints(const platform::Rect& box) {
+    const platform::Point centre{box.x + box.w / 2, box.y + box.h / 2};
+    std::vector<platform::Point> points{centre};
+    const double step = std::max(1.0, std::max(box.w, box.h) / kProbeSteps);
+    for (double y = box.y + step / 2; y < box.y + box.h; y += step)
+        for (double x = box.x + step / 2; x < box.x + box.w; x += step) points.push_back({x, y});
+    auto away = [centre](platform::Point p) { return std::hypot(p.x - centre.x, p.y - centre.y); };
+    std::stable_sort(points.begin() + 1, points.end(),
+                     [&](platform::Point a, platform::Point b) { return away(a) < away(b); });
+    return points;
+}
+
+// Where a click at a point of a colour's region would land instead, the first such point.
+struct Covered {
+    std::string by;  // the full name of what takes the click there, "" before any
+    platform::Point at;
+};
+
+// A point of the top space where a click reaches the colour on the map's regions of it: an
+// action map there takes the click and shows the colour under it (the map itself, or one
+// above it of the same colour, such as an item's detector over the whole scene).
+std::optional<platform::Point> reachablePoint(platform::Object& top, platform::ActionMap& map,
+                                              const std::string& color, Covered& covered) {
+    for (const platform::ActionRegion& region : map.regions()) {
+        if (region.color != color) continue;
+        for (const platform::Point local : probePoints(region.box)) {
+            if (!region.contains(local) || map.colorAt(local) != color) continue;
+            const platform::Point at = map.toTop(local);
+            const platform::Object* hit = top.hitTestAt(at);
+            const auto* taker = dynamic_cast<const platform::ActionMap*>(hit);
+            if (taker && taker->colorAt(taker->fromTop(at)) == color) return at;
+            if (covered.by.empty()) covered = {hit ? hit->fullName() : "nothing", at};
+        }
+    }
+    return std::nullopt;
 }
 
 std::string valueText(const platform::Value& value) {
@@ -252,12 +289,23 @@ std::string ScriptRunner::clickColor(const std::string& color) {
     std::vector<platform::Object*> maps;
     collectMapsWithColor(platform_.tree.sceneRoot(), color, maps);
     if (maps.empty()) return "no action map of the scene has the colour " + color;
-    platform::Object& map = *maps.back();
-    double x = 0, y = 0;
-    if (!parsePair(map.text("center:" + color), x, y))
-        return "the action map gives no centre for " + color;
-    clickAtTop(map.toTop({x, y}));
-    return "";
+    // The topmost map first, as the player sees them; the centre of a region first.
+    Covered covered;
+    for (auto it = maps.rbegin(); it != maps.rend(); ++it) {
+        auto* map = dynamic_cast<platform::ActionMap*>(*it);
+        if (!map) continue;
+        if (std::optional<platform::Point> at =
+                reachablePoint(platform_.tree.top(), *map, color, covered)) {
+            clickAtTop(*at);
+            return "";
+        }
+    }
+    if (covered.by.empty()) return "the colour " + color + " shows nowhere on its action maps";
+    const platform::Point at = platform_.tree.root().fromTop(covered.at);
+    std::ostringstream where;
+    where << "no point of the colour " << color << " takes a click: it lies under " << covered.by
+          << " (at " << at.x << " " << at.y << " of the interface root)";
+    return where.str();
 }
 
 std::string ScriptRunner::clickObject(const std::string& full_name) {

@@ -43,7 +43,7 @@ std::string filenameOf(const Table& properties) {
 
 // --- ParticleFlow ---
 
-void ParticleFlow::advance(double dt, bool emitting) {
+void ParticleFlow::advance(double dt, bool emitting, Rect from) {
     clock_ += dt;
     while (!births_.empty() && clock_ - births_.front().born >= definition_.life - kEpsilon)
         births_.pop_front();
@@ -55,7 +55,7 @@ void ParticleFlow::advance(double dt, bool emitting) {
     owed_ += definition_.rate * active;
     const double born = std::floor(owed_ + kEpsilon);
     owed_ = std::max(0.0, owed_ - born);
-    for (double i = 0; i < born; ++i) births_.push_back({clock_, born_++});
+    for (double i = 0; i < born; ++i) births_.push_back({clock_, born_++, from});
 }
 
 bool ParticleFlow::spent() const {
@@ -104,6 +104,11 @@ EmitterDefinition ParticleSpace::emitterDefinition(const std::string& emitter) c
     return system->definition().space(text("space")).emitter(emitter);
 }
 
+Rect ParticleSpace::birthBox(const Object& emitter) const {
+    if (emitter.w() <= 0 && emitter.h() <= 0) return {0, 0, w(), h()};
+    return emitter.transformRect({0, 0, emitter.w(), emitter.h()}, *this);
+}
+
 void ParticleSpace::attach(ParticleEmitter& emitter) {
     detach(emitter);
     feeds_.push_back({emitter.ref(), ParticleFlow(emitterDefinition(emitter.text("emitter")))});
@@ -125,7 +130,7 @@ void ParticleSpace::tick(const Tick& tick) {
     for (Feed& feed : feeds_) {
         auto* emitter = dynamic_cast<ParticleEmitter*>(feed.emitter.get());
         const bool gives_off = emitter && emitter->emitting() && !standsStill(*emitter, tick);
-        feed.flow.advance(tick.dt, gives_off);
+        feed.flow.advance(tick.dt, gives_off, gives_off ? birthBox(*emitter) : Rect{});
     }
     std::erase_if(feeds_, [](const Feed& f) { return !f.emitter.exists() && f.flow.alive() == 0; });
 }
@@ -238,7 +243,7 @@ void ParticleEffect::tick(const Tick& tick) {
     Object::tick(tick);  // its tweens
     if (standsStill(*this, tick)) return;
     const bool gives_off = givesOff();
-    for (ParticleFlow& flow : flows_) flow.advance(tick.dt, gives_off);
+    for (ParticleFlow& flow : flows_) flow.advance(tick.dt, gives_off, {0, 0, w(), h()});
     if (expired_ || givesOff() || particleCount() > 0) return;
     expired_ = true;
     raise("ParticleSystemExpired");  // last: the handler may destroy the effect

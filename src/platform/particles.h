@@ -8,10 +8,13 @@
 //   "Particle"         a whole effect in one object: every emitter of its file (`filename`)
 //                      feeding the effect itself
 // Each particle is born, lives its `life` and goes; the renderer draws them as their
-// emitter's definition says (particle_library.h), from their age and their serial number
-// alone, so the same run draws the same particles. What the game can see is which effect is
-// where, whether it still emits and how many particles are out (`particle_count`, read
-// only).
+// emitter's definition says (particle_library.h), from where they were born, their age and
+// their serial number alone, so the same run draws the same particles. A particle is born
+// in its emitter's box as it stands at the birth, in the frame of the space, and stays
+// where it was born when the emitter moves on (a moving emitter leaves a trail); an
+// emitter without a size gives off over its whole space's box, and an effect over its own
+// box. What the game can see is which effect is where, whether it still emits and how many
+// particles are out (`particle_count`, read only).
 //
 // Time: the space (or the effect) moves its particles on once per frame, as a ticker of
 // the tree: first the particles out age and those past their life go, then each emitter
@@ -42,6 +45,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/object.h"
 #include "platform/particle_library.h"
 
@@ -55,12 +59,14 @@ public:
     struct Particle {
         double born = 0;           // on the flow's clock
         std::uint64_t serial = 0;  // 0, 1, 2, ... in the order of birth
+        Rect from;                 // where it was born, in the frame of its space or effect
     };
 
     explicit ParticleFlow(EmitterDefinition definition = {}) : definition_(definition) {}
 
-    // One frame: ageing, then the births of the frame's emitting time when `emitting`.
-    void advance(double dt, bool emitting);
+    // One frame: ageing, then the births of the frame's emitting time when `emitting`, in
+    // the box `from`.
+    void advance(double dt, bool emitting, Rect from = {});
     std::size_t alive() const { return births_.size(); }
     // The emitter's duration is over (never for an endless one).
     bool spent() const;
@@ -122,6 +128,8 @@ private:
         ParticleFlow flow;
     };
     EmitterDefinition emitterDefinition(const std::string& emitter) const;
+    // Where an emitter's particles are born now, in this space's frame.
+    Rect birthBox(const Object& emitter) const;
     Value system_binding_;
     ObjectRef system_;
     std::vector<Feed> feeds_;

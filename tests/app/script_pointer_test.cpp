@@ -11,6 +11,7 @@
 #include "fixtures/fixture_chapter.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
+#include "platform/action_map.h"
 #include "support/game_test.h"
 
 namespace {
@@ -68,6 +69,83 @@ TEST_F(ScriptPointer, APressIsHeldOverTheFramesUntilTheRelease) {
     EXPECT_FALSE(platform().pointer.isPressed());
     EXPECT_EQ(play("release\n"), 1);
     EXPECT_NE(out_.str().find("FAIL: the pointer is not pressed"), std::string::npos) << out_.str();
+}
+
+// `click RRGGBB` clicks a point of the colour's region that a click reaches: its centre
+// when nothing covers it, else another point of the region beside what covers it; a region
+// wholly covered fails and says what covers it.
+TEST_F(ScriptPointer, AColourIsClickedWhereAClickReachesItOrFailsSayingWhatCoversIt) {
+    ASSERT_EQ(play("goto fixture.Workshop\n"), 0) << out_.str();
+    platform::Platform& p = platform();
+    const platform::Rect box{500, 400, 500, 100};
+    const platform::Value strip = platform::tbl(
+        {{"color", "ABC123"}, {"x", box.x}, {"y", box.y}, {"w", box.w}, {"h", box.h}});
+    platform::Table properties;
+    properties.set("name", "strip_map");
+    properties.set("regions", platform::tbl({strip}));
+    const platform::Object& map = p.tree.create("ActionMap", p.tree.sceneRoot(), properties);
+    int clicks = 0;
+    auto hotspot = std::make_shared<platform::Hotspot>();
+    hotspot->handler = [&clicks] {
+        ++clicks;
+        return false;
+    };
+    p.scenes.current()->bindHotspot("ABC123", hotspot);
+    const platform::Rect r = map.transformRect(box, p.tree.root());  // where it shows
+    struct Case {
+        const char* what;
+        double grow;  // the cover over the region, grown by that on each side; none below -r.h
+        const char* cover_kind;
+        bool clicked;
+    };
+    const Case cases[] = {
+        {"uncovered: at its centre", -1000, "", true},
+        {"its centre covered: beside the cover", -r.h / 4, "Container", true},
+        {"wholly covered", 20, "Container", false},
+        {"wholly covered by a map of the colour: at its centre", 20, "ActionMap", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks = 0;
+        out_.str("");
+        const platform::Rect cover_box{r.x - c.grow, r.y - c.grow, r.w + 2 * c.grow,
+                                       r.h + 2 * c.grow};
+        platform::Object* cover = nullptr;
+        if (c.grow > -r.h / 2) {
+            platform::Table at;
+            at.set("name", "cover");
+            at.set("x", cover_box.x);
+            at.set("y", cover_box.y);
+            at.set("w", cover_box.w);
+            at.set("h", cover_box.h);
+            at.set("z_order", 5000);
+            // A map of the same colour over all of its box, as an item's detector is.
+            at.set("regions", platform::tbl({platform::tbl({{"color", "ABC123"},
+                                                            {"x", 0},
+                                                            {"y", 0},
+                                                            {"w", cover_box.w},
+                                                            {"h", cover_box.h}})}));
+            cover = &p.tree.create(c.cover_kind, p.tree.root(), at);
+        }
+        EXPECT_EQ(play("click ABC123\n"), c.clicked ? 0 : 1) << out_.str();
+        EXPECT_EQ(clicks, c.clicked ? 1 : 0);
+        const platform::Point at = p.tree.root().fromTop(p.pointer.position());
+        if (c.clicked && (!cover || cover->kind() == "ActionMap")) {
+            EXPECT_NEAR(at.x, r.x + r.w / 2, 1e-6);
+            EXPECT_NEAR(at.y, r.y + r.h / 2, 1e-6);
+        }
+        if (c.clicked && cover && cover->kind() == "Container") {
+            EXPECT_FALSE(cover_box.contains(at)) << at.x << ", " << at.y;
+        }
+        if (!c.clicked) {
+            EXPECT_NE(out_.str().find("FAIL: no point of the colour ABC123 takes a click: it "
+                                      "lies under " +
+                                      cover->fullName()),
+                      std::string::npos)
+                << out_.str();
+        }
+        if (cover) cover->destroy();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -160,6 +164,35 @@ TEST(Script, GoodLinesAndTheirParsedForm) {
         EXPECT_EQ(again.kind, cmd.kind) << cmd.format();
         EXPECT_EQ(again.args, cmd.args) << cmd.format();
         EXPECT_EQ(again.values, cmd.values) << cmd.format();
+    }
+}
+
+// The README's script table names every form the parser takes, by its words: each
+// `expect hint` kind among them.
+TEST(Script, TheReadmesScriptTableNamesEveryForm) {
+    std::ifstream in(std::string(HOPA_SOURCE_DIR) + "/../README.md");
+    ASSERT_TRUE(in) << "no README.md";
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string readme = text.str();
+    const std::size_t begin = readme.find("### Scripts");
+    ASSERT_NE(begin, std::string::npos) << "no Scripts section";
+    const std::string section = readme.substr(begin, readme.find("\n## ", begin) - begin);
+    for (const std::string& form : app::scriptForms()) {
+        // The leading words: the verb's, and a kind written out in lower case.
+        std::istringstream words(form);
+        std::string named;
+        for (std::string w; words >> w;) {
+            if (!std::all_of(w.begin(), w.end(), [](char c) {
+                    return std::islower(static_cast<unsigned char>(c)) || c == '-';
+                }))
+                break;
+            named += (named.empty() ? "" : " ") + w;
+        }
+        const bool listed = section.find("`" + named + " ") != std::string::npos ||
+                            section.find("`" + named + "`") != std::string::npos;
+        EXPECT_TRUE(listed) << "the README's script table does not name `" << named << "` (" << form
+                            << ")";
     }
 }
 

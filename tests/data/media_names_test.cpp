@@ -3,7 +3,11 @@
 // plays, runs on the game's own data as it will with the real files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "data/code_names.h"
@@ -68,6 +72,42 @@ TEST(MediaNames, EveryClipOfAVideoSceneIsListed) {
                 << scene.full_name << " plays " << scene.clip << ", not listed in data/media.json";
         }
     EXPECT_GT(clips, 0) << "no chapter has a video scene";
+}
+
+// The picture names of a layout's objects and their children ("0x..." colours aside).
+void collectPictures(const platform::Json& node, std::set<std::string>& out) {
+    if (node.is_array())
+        for (const platform::Json& child : node) collectPictures(child, out);
+    if (!node.is_object()) return;
+    for (const auto& [key, value] : node.items()) {
+        if (value.is_string() && key.ends_with("image")) {
+            const std::string name = value.get<std::string>();
+            if (!name.empty() && !name.starts_with("0x")) out.insert(name);
+        }
+        collectPictures(value, out);
+    }
+}
+
+// The README says how many pictures, sounds and videos the repository goes without: as
+// many as the layouts and the manifest name.
+TEST(MediaNames, TheReadmeCountsThePicturesSoundsAndVideosTheDataNames) {
+    std::set<std::string> pictures;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(HOPA_DATA_DIR))
+        if (entry.path().extension() == ".layout") {
+            std::ifstream in(entry.path());
+            collectPictures(platform::Json::parse(in), pictures);
+        }
+    std::ifstream in(std::string(HOPA_DATA_DIR) + "/../README.md");
+    std::stringstream readme;
+    readme << in.rdbuf();
+    const std::string said = "the layouts name " + std::to_string(pictures.size()) +
+                             " pictures, and the media manifest (`data/media.json`) " +
+                             std::to_string(listed("sounds").size()) + " sounds and " +
+                             std::to_string(listed("videos").size()) + " videos";
+    std::string text = readme.str();
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    EXPECT_NE(text.find(said), std::string::npos) << "the README does not say: " << said;
 }
 
 }  // namespace

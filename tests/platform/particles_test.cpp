@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/error.h"
 #include "platform/platform.h"
@@ -93,6 +94,36 @@ TEST_F(ParticlesTest, AnEmitterFeedsItsSpaceUntilSwitchedOffAndTheParticlesDieAw
     EXPECT_EQ(count("ui.fog_sp"), 2);
     EXPECT_THROW(emitter.set("emitting", "on"), ScriptError);
     EXPECT_THROW(emitter.set("particle_count", 4), ScriptError);
+}
+
+// A particle is born in its emitter's box as it stands then, in its space's frame, and stays
+// there when the emitter moves on; an emitter of no size gives off over its space's box.
+TEST_F(ParticlesTest, ParticlesAreBornInTheirEmittersBoxInTheFrameOfTheirSpace) {
+    Object& root = platform_->tree.root();
+    make("ParticleSystem", root, {{"name", "fog"}, {"filename", "fog.particle"}});
+    auto& space = dynamic_cast<ParticleSpace&>(make(
+        "ParticleSpace", root,
+        {{"system", "fog"}, {"space", "fog_space"}, {"x", 10}, {"y", 20}, {"w", 300}, {"h", 200}}));
+    Object& small = make("ParticleEmitter", root,
+                         {{"space", Value(space.ref())},
+                          {"emitter", "fog_emitter"},
+                          {"x", 40},
+                          {"y", 50},
+                          {"w", 4},
+                          {"h", 2}});
+    make("ParticleEmitter", space, {{"space", Value(space.ref())}, {"emitter", "fog_emitter"}});
+    frames(1);
+    small.setPosition(140, 50);
+    frames(1);
+    const std::vector<const ParticleFlow*> flows = space.flows();
+    ASSERT_EQ(flows.size(), 2u);
+    ASSERT_EQ(flows[0]->particles().size(), 2u);
+    const Rect first = flows[0]->particles()[0].from, second = flows[0]->particles()[1].from;
+    EXPECT_EQ(std::tuple(first.x, first.y, first.w, first.h), std::tuple(30.0, 30.0, 4.0, 2.0));
+    EXPECT_EQ(std::tuple(second.x, second.y), std::tuple(130.0, 30.0)) << "where it stood then";
+    ASSERT_FALSE(flows[1]->particles().empty());
+    const Rect whole = flows[1]->particles()[0].from;
+    EXPECT_EQ(std::tuple(whole.x, whole.y, whole.w, whole.h), std::tuple(0.0, 0.0, 300.0, 200.0));
 }
 
 TEST_F(ParticlesTest, AGoneEmitterLeavesItsParticlesToDieAway) {

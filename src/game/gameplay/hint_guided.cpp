@@ -128,7 +128,8 @@ ObjectRef makeArrow(Object& parent, double x, double y, const std::string& direc
         attachAlphaChanger, *arrow,
         {{"func", "sine"}, {"periods", 0.25}, {"offset", 0}, {"amplitude", 255}, {"speed", 0.5}});
     bob(*arrow, direction);
-    sinFader(*arrow, 0, 2, kBobSeconds / 1.5);
+    // Made when due, so that it fades from what shows (the full arrow), not from nothing.
+    whenDelayEnds(arrow, kBobSeconds / 1.5, [](Object& shown) { sinFader(shown, 0, 2); });
     return arrow;
 }
 

@@ -393,7 +393,8 @@ GuidedAnswer hintUseItemOnScene(const HintIcon& icon, const ItemArrowData& arrow
     animate(
         attachAlphaChanger, *container,
         {{"func", "sine"}, {"periods", 0.25}, {"offset", 0}, {"amplitude", 255}, {"speed", 0.5}});
-    sinFader(*container, 0, 2, 4);
+    // Made when due, so that it fades from what shows (the full arrow), not from nothing.
+    whenDelayEnds(container, 4, [](Object& shown) { sinFader(shown, 0, 2); });
     bobItemArrow(parts, place.direction);
     event::animationDestructor(container);
     if (place.focus) detail::focusIfZoomed(place.x, place.y);

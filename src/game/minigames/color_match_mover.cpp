@@ -195,7 +195,8 @@ void ColorMatchMover::slide(SwipeDirection d) {
         twirl->setPosition(ball->x() + ball->w() / 2 - twirl->w() / 2 - d.x * ball->w() / 2,
                            ball->y() + ball->h() / 2 - twirl->h() / 2 - d.y * ball->h() / 2);
         sinFader(*twirl, 255, 10);
-        sinFader(*twirl, 0, 2, 0.1);
+        // Made when the fade-in is done, so that it fades out from the full sparkle.
+        whenDelayEnds(twirl, 0.1, [](platform::Object& shown) { sinFader(shown, 0, 2); });
     }
     playSound(params_.move_sound);
     board_.move(id, d, cells);

@@ -417,7 +417,9 @@ void Fishing::retractRodEmpty(bool immediate, std::function<void()> callback) {
         animate(attachScalerY, string,
                 {{"func", "sine"}, {"periods", -1}, {"amplitude", 0.02}, {"speed", 0.5}});
         sinBrightnessChanger(*hook, 180, 4);
-        sinBrightnessChanger(*hook, 255, 4, 0.25);
+        // Made once the hook has darkened, so that it brightens back from there.
+        whenDelayEnds(hook, 0.25,
+                      [](platform::Object& dark) { sinBrightnessChanger(dark, 255, 4); });
         after(0.25, [this] {
             ObjectRef drops = obj("particle_water_drops_low");
             drops->set("enabled", true);

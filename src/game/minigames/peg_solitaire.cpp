@@ -412,7 +412,8 @@ void PegSolitaire::OnSolved(bool skipped) {
     for (const ObjectRef& image : images_)
         if (image) sinFader(*image, 0, 2, 0.3);
     ObjectRef winner = pieceImage(board_->winningSlot());
-    sinFader(*winner, 255, 3, 0.5);
+    // Made when due, so that it fades back in from where the fade-out has brought it.
+    whenDelayEnds(winner, 0.5, [](platform::Object& shown) { sinFader(shown, 255, 3); });
     platform::Variables& vars = game::platform().variables;
     const double round = scenekit::number(chapter1::var::vgmg_round);
     if (!skipped && round <= 2) {

@@ -29,8 +29,8 @@ std::uint8_t scaled(std::uint8_t a, double by) {
     return static_cast<std::uint8_t>(std::lround(a * std::clamp(by, 0.0, 1.0)));
 }
 
-void drawFlow(const ParticleFlow& flow, std::uint64_t salt, double w, double h, const Affine& m,
-              Color tint, bool additive, Canvas& canvas, Textures& textures) {
+void drawFlow(const ParticleFlow& flow, std::uint64_t salt, const Affine& m, Color tint,
+              bool additive, Canvas& canvas, Textures& textures) {
     const EmitterDefinition& d = flow.definition();
     Picture picture = d.image.empty() ? Picture{} : textures.picture(d.image);
     Color color{scaled(d.color.r, tint.r / 255.0), scaled(d.color.g, tint.g / 255.0),
@@ -38,8 +38,9 @@ void drawFlow(const ParticleFlow& flow, std::uint64_t salt, double w, double h, 
     for (const ParticleFlow::Particle& p : flow.particles()) {
         double age = flow.clock() - p.born;
         double angle = 2 * std::numbers::pi * unit(p.serial, 3 * salt + 2);
-        double x = unit(p.serial, 3 * salt) * w + std::cos(angle) * d.speed * age;
-        double y = unit(p.serial, 3 * salt + 1) * h + std::sin(angle) * d.speed * age;
+        double x = p.from.x + unit(p.serial, 3 * salt) * p.from.w + std::cos(angle) * d.speed * age;
+        double y =
+            p.from.y + unit(p.serial, 3 * salt + 1) * p.from.h + std::sin(angle) * d.speed * age;
         Color faded = color;
         faded.a = scaled(color.a, 1 - age / d.life);
         if (faded.a == 0) continue;
@@ -60,7 +61,7 @@ void Renderer::drawParticles(Object& object, const Affine& m, Color tint, bool a
     if (auto* effect = dynamic_cast<ParticleEffect*>(&object))
         for (const ParticleFlow& flow : effect->flows()) flows.push_back(&flow);
     for (std::size_t i = 0; i < flows.size(); ++i)
-        drawFlow(*flows[i], i, object.w(), object.h(), m, tint, additive, canvas_, textures_);
+        drawFlow(*flows[i], i, m, tint, additive, canvas_, textures_);
 }
 
 void Renderer::drawVideoFrame(Object& object, const Affine& m, Color tint, bool additive) {

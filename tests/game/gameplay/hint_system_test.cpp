@@ -369,6 +369,40 @@ TEST_F(HintButton, TheItemUseArrowPointsAtTheChestWithTheKeyBesideItAndUsesTheCh
     EXPECT_FALSE(hint::getGuidedHintItemArrow()) << "gone once its animations ended";
 }
 
+// Both arrows fade in, stand at full alpha and then fade out from full over half a second:
+// the walk arrow after its bob's 5 s / 1.5, the item-use arrow after 4 s.
+TEST_F(HintButton, TheWalkAndItemArrowsFadeOutFromFullOnceTheirTimeIsUp) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        int step;
+        double fade_starts;
+        platform::ObjectRef (*arrow)();
+    };
+    const Case cases[] = {
+        {"the walk arrow", "hints.Gate", 0, 5 / 1.5, [] { return hint::state().guided_arrow; }},
+        {"the item-use arrow", "hints.Study", 3, 4, [] { return hint::getGuidedHintItemArrow(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(c.scene);
+        if (c.step == 3) platform().inventory.add("brass_key");  // the chest's key
+        setStep(c.step);
+        advance(0.1);
+        press();
+        const platform::ObjectRef shown = c.arrow();
+        ASSERT_TRUE(shown);
+        advance(c.fade_starts - 0.1);
+        EXPECT_EQ(shown->alpha(), 255) << "full until the fade";
+        advance(0.35);
+        EXPECT_GT(shown->alpha(), 10) << "half way through the fade";
+        EXPECT_LT(shown->alpha(), 245) << "half way through the fade";
+        advance(0.3);
+        EXPECT_EQ(shown->alpha(), 0) << "faded out";
+        refill();
+    }
+}
+
 TEST_F(HintButton, ThePointersShowNothingInAQueryOrWhileAutoGuiding) {
     enter("hints.Study");
     platform().inventory.add("brass_key");

@@ -147,6 +147,18 @@ TEST_F(FishingScene, AnEmptyPullSaysSoAndLeavesTheCountAndTheFish) {
     ASSERT_TRUE(until([&] { return free(); }, 5));
     ASSERT_FALSE(object("bite_hint").visible());
     click();
+    // The hook flickers as it comes out: darker over a quarter second, then back by degrees.
+    platform::Object& hook = object("img_hook");
+    double darkest = 255;
+    int brightening = 0;  // frames between the darkest and full on the way back
+    for (int f = 0; f < 40; ++f) {
+        frames(1);
+        const double red = hook.number("red", 255);
+        if (red < darkest) darkest = red;
+        if (darkest < 190 && red > darkest + 5 && red < 250) ++brightening;
+    }
+    EXPECT_NEAR(darkest, 180, 5);
+    EXPECT_GE(brightening, 5) << "it brightens back over frames, not in one";
     ASSERT_TRUE(until([&] { return free(); }, 5));
     EXPECT_EQ(ui::lastSaid(), "chapter1.COMMENT_MINIGAME_NO_FISH");
     EXPECT_EQ(puzzle()->rod().fishCount(), 0);

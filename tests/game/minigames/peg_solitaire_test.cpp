@@ -1,17 +1,19 @@
 // Peg solitaire's rule, without the object tree: the boards' links, a click's effect, the
 // win, the level content's checks, and a solver that proves every round of the game's
-// content can be won.
+// content can be won; on the scene, the pieces' fades at the end of a round.
 #include "game/minigames/peg_solitaire.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <vector>
 
 #include "game/minigames/puzzle_content.h"
+#include "game/minigames/puzzle_scene_test.h"
 #include "support/errors.h"
 
 namespace {
@@ -162,6 +164,44 @@ TEST(PegRounds, ContentThatCannotBeSetUpNamesItsFileAndLine) {
         EXPECT_EQ(testing_support::errorOf(
                       [&] { minigames::readPegRounds(minigames::PuzzleContent("r.json", text)); }),
                   error);
+}
+
+// --- The scene, on the game's data ---
+
+class PegScene : public testing_support::PuzzleSceneTest {
+protected:
+    // The piece image standing on a slot of the round's board.
+    platform::Object* pieceOn(int round, int slot) {
+        const PegBoard::Slot& at = PegBoard::slots(round).at(slot - 1);
+        platform::Object* found = nullptr;
+        std::function<void(platform::Object&)> visit = [&](platform::Object& o) {
+            if (o.kind() == "ImageBox" && o.number("z_order") == 100 && o.x() == at.x + 7 &&
+                o.y() == at.y)
+                found = &o;
+            for (platform::Object* child : o.childrenInDrawOrder()) visit(*child);
+        };
+        visit(platform().tree.sceneRoot());
+        return found;
+    }
+};
+
+// At the end of a round every piece fades out and the winning slot's piece fades back in
+// from where its fade-out has brought it, with no jump to full.
+TEST_F(PegScene, TheWinningPieceFadesBackInFromWhereItsFadeOutStands) {
+    platform().variables.set("vgmg_round", 3);
+    open("chapter1.BackAlley02Minigame");
+    const int winner = 4, other = 3;  // both hold a piece at the round's start
+    platform::Object* won = pieceOn(3, winner);
+    platform::Object* lost = pieceOn(3, other);
+    ASSERT_TRUE(won && lost);
+    ASSERT_EQ(won->alpha(), 255);
+    dynamic_cast<minigames::BackAlley02Minigame&>(*platform().scenes.current()).OnSkip();
+    frames(33);  // 0.55 s: the fade-out runs since 0.3 s, the fade back since 0.5 s
+    EXPECT_LT(won->alpha(), 245) << "rising from its fade-out, not jumped to full";
+    EXPECT_GT(won->alpha(), lost->alpha()) << "already rising again";
+    frames(24);  // 0.95 s
+    EXPECT_NEAR(won->alpha(), 255, 1e-6);
+    EXPECT_NEAR(lost->alpha(), 0, 1e-6);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -215,6 +216,35 @@ TEST_F(SlidingBallsScene, ASkipBeforeTheWinCheckLeavesTheStageAsItWas) {
     EXPECT_EQ(platform().variables.getNumber("abandoned_mansion_minigame_01_solved"), -1);
     EXPECT_EQ(platform().variables.getNumber("abandoned_mansion_minigame_01_stage"), 1);
     EXPECT_EQ(platform().sounds.count("moonray"), 0u);
+}
+
+// Where a ball sets off, the sparkle flashes up and then fades out from full over half a
+// second.
+TEST_F(SlidingBallsScene, TheSparkleWhereABallSetsOffFadesOutFromFull) {
+    open(1, 1);
+    const minigames::PuzzleContent content("stages.json", gameStagesText());
+    const sb::Stage s = sb::readStages(content)[0][0];
+    const std::optional<std::vector<Swipe>> swipes = solve(sb::boardOf(s));
+    ASSERT_TRUE(swipes && !swipes->empty());
+    platform::Object* sparkle = nullptr;
+    std::function<void(platform::Object&)> visit = [&](platform::Object& o) {
+        if (o.text("image") == "ui.ui/add_sparkle") sparkle = &o;
+        for (platform::Object* child : o.childrenInDrawOrder()) visit(*child);
+    };
+    visit(platform().tree.sceneRoot());
+    ASSERT_TRUE(sparkle);
+    const Swipe& first = swipes->front();
+    swipe(s.colours[first.ball - 1], first.d, 0);
+    bool full = false;
+    int fading = 0;  // frames of the fade-out between full and nothing
+    for (int f = 0; f < 60; ++f) {
+        frames(1);
+        full |= sparkle->alpha() >= 250;
+        if (full && sparkle->alpha() > 10 && sparkle->alpha() < 245) ++fading;
+    }
+    EXPECT_TRUE(full);
+    EXPECT_GE(fading, 10) << "it fades out over frames, not in one";
+    EXPECT_EQ(sparkle->alpha(), 0);
 }
 
 // The variables the three puzzles of chapters 2 and 3 write are declared with their

@@ -177,5 +177,28 @@ TEST_F(MediaDrawingTest, ParticlesAreDrawnInTheirBoxUntilTheyDie) {
     }
 }
 
+// A space of no size at the corner, fed by a small emitter that moves on: its particles
+// are born where the emitter stood, leaving a trail behind it, and none at the corner.
+TEST_F(MediaDrawingTest, AnEmittersParticlesAreBornWhereItStandsInItsSpace) {
+    write("particles/trail.particle", R"({ "spaces": { "trail_space": { "emitters": {
+        "still": { "rate": 60, "life": 2, "speed": 0, "size": 4, "color": "FF8000" } } } } })");
+    Object& system =
+        add("ParticleSystem", Table{{"name", "trail"}, {"filename", "trail.particle"}});
+    Object& space = add("ParticleSpace", Table{{"space", "trail_space"}, {"system", system.ref()}});
+    Object& emitter = add("ParticleEmitter", Table{{"emitter", "still"},
+                                                   {"space", space.ref()},
+                                                   {"x", 40},
+                                                   {"y", 50},
+                                                   {"w", 1},
+                                                   {"h", 1}});
+    testing_support::advance(*platform_, 0.3);
+    emitter.setPosition(150, 50);
+    testing_support::advance(*platform_, 0.3);
+    Capture shot = display_->capture();
+    EXPECT_EQ(countOf(shot, orangeish, {0, 0, 20, 20}).inside, 0) << "nothing at the corner";
+    EXPECT_GT(countOf(shot, orangeish, {36, 46, 9, 9}).inside, 4) << "where it stood first";
+    EXPECT_GT(countOf(shot, orangeish, {146, 46, 9, 9}).inside, 4) << "where it stands now";
+}
+
 }  // namespace
 }  // namespace platform::sdl

@@ -1,6 +1,7 @@
 #include "game/foundation/objects/animation_presets.h"
 
 #include <cmath>
+#include <utility>
 
 #include "game/core/game.h"
 #include "game/foundation/objects/animator_constructors.h"
@@ -232,6 +233,22 @@ ObjectRef sinRotate2(Object& o, double dest, double acceleration, double delay,
 ObjectRef sinRotate2b(Object& o, double dest, double acceleration, double delay,
                       const std::string& name) {
     return on(attachRotator, "angle", Form::Sin2, o, dest, acceleration, delay, name);
+}
+
+// --- Presets made when their delay ends ---
+
+void whenDelayEnds(const ObjectRef& object, double delay, std::function<void(Object&)> make) {
+    if (!object) return;
+    // The clock of the object's animators: one held by a pause waits on the scene's clock,
+    // which stands while the platform is paused; any other runs on through a pause.
+    const auto kind = object->heldByPause(true) ? platform::SceneManager::CallKind::Scene
+                                                : platform::SceneManager::CallKind::Program;
+    game::platform().scenes.delayedCall(
+        delay,
+        [object, make = std::move(make)] {
+            if (Object* o = object.get()) make(*o);
+        },
+        kind);
 }
 
 // --- Custom animators ---

@@ -20,6 +20,7 @@
 // carries on when the scene's entry point attaches it again.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -96,6 +97,15 @@ platform::ObjectRef sinRotate2(platform::Object& o, double dest, double accelera
 // Ends at dest itself.
 platform::ObjectRef sinRotate2b(platform::Object& o, double dest, double acceleration,
                                 double delay = 0, const std::string& name = "");
+
+// --- Presets made when their delay ends ---
+// Calls `make` with the object once `delay` seconds have passed on the clock its animators
+// run on, unless the object is gone by then. A preset made there starts from what the
+// object shows at that time; one called now with the delay starts from what it shows now,
+// and jumps when something else moves the property meanwhile (a fade-out called while the
+// fade-in runs starts from the fade-in's first value).
+void whenDelayEnds(const platform::ObjectRef& object, double delay,
+                   std::function<void(platform::Object&)> make);
 
 // --- Custom animators ---
 struct FlickerState {

@@ -108,6 +108,14 @@ TEST_F(StreetTest, TheHomelessMansEasterEggPlaysOnTheEleventhBuildAndOnce) {
     advance(1);
     EXPECT_EQ(get("street_end_homeless_guy_easteregg_done"), 1);
     EXPECT_EQ(platform().sounds.count("beggart"), 1u);
+    // The fire flares up half a second after the build and fades out 2 s later, from full.
+    platform::Object& flare = object("homeless_guy_trashcan_fire_flare");
+    EXPECT_NEAR(flare.alpha(), 255, 5) << "faded in";
+    advance(1.75);
+    EXPECT_GT(flare.alpha(), 10) << "half way through its fade-out";
+    EXPECT_LT(flare.alpha(), 245) << "half way through its fade-out";
+    advance(0.5);
+    EXPECT_EQ(flare.alpha(), 0);
     enter("prologue.StreetEndHomelessGuy");
     advance(1);
     EXPECT_EQ(platform().sounds.count("beggart"), 1u) << "never twice for one profile";

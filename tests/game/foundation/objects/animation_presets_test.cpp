@@ -167,6 +167,63 @@ TEST_F(AnimationPresets, BrightnessChangersAreThreeUnnamedChannels) {
     EXPECT_EQ(again[2]->kind(), "BlueChanger");
 }
 
+// A preset made when its delay ends starts from what shows then: a fade-out after a
+// fade-in fades from full; one made while another fade still runs takes over from where
+// that one stands; an object gone by then gets none; a pause holds the wait of an object
+// held by a pausable parent, as it holds that object's animators.
+TEST_F(AnimationPresets, APresetMadeWhenItsDelayEndsStartsFromWhatShowsThen) {
+    auto fadeOutWhenDue = [](const ObjectRef& o, double delay) {
+        whenDelayEnds(o, delay, [](Object& shown) { sinFader(shown, 0, 2); });
+    };
+    {
+        SCOPED_TRACE("after a fade-in");
+        ObjectRef o = object("alpha", 0);
+        sinFader(*o, 255, 4);
+        fadeOutWhenDue(o, 1);
+        advance(1 + 0.1);
+        EXPECT_GT(o->alpha(), 150) << "fading from full, not from the 0 it showed";
+        advance(0.5);
+        EXPECT_NEAR(o->alpha(), 0, 1e-6);
+    }
+    {
+        SCOPED_TRACE("while another fade runs");
+        ObjectRef o = object("alpha", 255);
+        sinFader(*o, 0, 2, 0.25);
+        whenDelayEnds(o, 0.5, [](Object& shown) { sinFader(shown, 255, 3); });
+        advance(0.5);
+        const double low = o->alpha();
+        EXPECT_LT(low, 250);
+        advance(2 * kFrame);
+        EXPECT_GT(o->alpha(), low) << "it takes over at once, with no jump";
+        EXPECT_LT(o->alpha(), low + 60);
+        advance(0.5);
+        EXPECT_NEAR(o->alpha(), 255, 1e-6) << "and ends where it was sent";
+    }
+    {
+        SCOPED_TRACE("gone before its time");
+        ObjectRef o = object("alpha", 255);
+        int made = 0;
+        whenDelayEnds(o, 0.5, [&made](Object&) { ++made; });
+        o->destroy();
+        advance(1);
+        EXPECT_EQ(made, 0);
+    }
+    {
+        SCOPED_TRACE("held by a pause");
+        Table holder;
+        ObjectRef pausable = PausableObject(holder);
+        Table p{{"parent", Value(pausable)}, {"alpha", 255}};
+        ObjectRef o = Container(p);
+        fadeOutWhenDue(o, 0.5);
+        platform().scenes.pause();
+        advance(1);
+        EXPECT_EQ(o->alpha(), 255) << "no fade while paused";
+        platform().scenes.unpause();
+        advance(0.5 + 0.5 + kFrame);
+        EXPECT_NEAR(o->alpha(), 0, 1e-6);
+    }
+}
+
 // --- Flickers ---
 
 class Flickers : public FoundationTest {

@@ -53,7 +53,8 @@ void easterEgg(const ObjectRef& man, const ObjectRef& container) {
     if (ObjectRef fire = playClip(*container, flare)) {
         fire->setAlpha(0);
         sinFader(*fire, 255, 2);
-        sinFader(*fire, 0, 2, 2);
+        // Made when due, so that it fades out from the full flare.
+        whenDelayEnds(fire, 2, [](platform::Object& shown) { sinFader(shown, 0, 2); });
     }
 }
 
