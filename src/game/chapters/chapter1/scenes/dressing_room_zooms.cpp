@@ -9,6 +9,7 @@
 #include "game/gameplay/combiner.h"
 #include "game/runtime/say.h"
 #include "game/scenekit/effects.h"
+#include "game/scenekit/layer_states.h"
 #include "game/scenekit/scene_actions.h"
 
 namespace chapter1::dressing_room {
@@ -20,6 +21,23 @@ using platform::Table;
 using platform::Value;
 using scenekit::number;
 using scenekit::shown;
+
+namespace box = step::makeout_table;
+namespace drawer = step::table_drawer;
+
+// The close-ups' drawers by the steps of their machines.
+const scenekit::LayerState<box::Machine> kBoxLayers[] = {
+    {"top_drawer_closed", {{box::finish_the_combiner, box::place_the_gears_automatic_anim}}},
+    {"top_drawer_opened",
+     {{box::open_music_box_slot, box::open_music_box_slot},
+      {box::pick_up_remaining_ho, box::done}}},
+    {"bottom_drawer_closed", {{box::pick_up_remaining_ho, box::done}}},
+    {"bottom_drawer_opened", {{box::open_music_box_slot, box::place_the_gears_automatic_anim}}},
+};
+const scenekit::LayerState<drawer::Machine> kDrawerLayers[] = {
+    {"drawer_closed", {{drawer::pick_up_ho, drawer::done}}},
+    {"drawer_opened", {{drawer::unlock_the_drawer, drawer::unlock_the_drawer}}},
+};
 
 // --- The makeup table ---
 
@@ -81,17 +99,15 @@ void makeUpTable(scenekit::ZoomBody& zoom) {
     const int box = state::makeout_table.number();
     const bool top_open = box == number(step::makeout_table::finish_the_combiner) ||
                           box == number(step::makeout_table::place_the_gears_automatic_anim);
+    scenekit::setLayerStates(state::makeout_table, kBoxLayers,
+                             [&zoom](std::string_view name) { return zoom.obj(name); });
     ObjectRef top_closed = zoom.obj("top_drawer_closed"),
               top_opened = zoom.obj("top_drawer_opened");
-    top_closed->set("alpha", top_open ? 0 : 255);
-    top_opened->set("alpha", top_open ? 255 : 0);
     if (!top_open) zoom.obj("gears")->set("alpha", 0);
     const bool slot_closed = box == number(step::makeout_table::open_music_box_slot);
     zoom.obj("amp_top_drawer")->set("visible", slot_closed);
     zoom.obj("amp_combiner")->set("visible", !slot_closed);
     const bool bottom_open = box >= number(step::makeout_table::pick_up_remaining_ho);
-    zoom.obj("bottom_drawer_closed")->set("alpha", bottom_open ? 0 : 255);
-    zoom.obj("bottom_drawer_opened")->set("alpha", bottom_open ? 255 : 0);
     ObjectRef symbol = zoom.find("ho_elephant_symbol");
     if (symbol) {
         symbol->set("alpha", bottom_open ? 255 : 0);
@@ -192,8 +208,8 @@ void unlockTheDrawer(const DrawerParts& parts) {
 void tableDrawer(scenekit::ZoomBody& zoom) {
     const bool locked = state::table_drawer.at(step::table_drawer::unlock_the_drawer);
     zoom.obj("amp_drawer")->set("visible", locked);
-    zoom.obj("drawer_closed")->set("alpha", locked ? 255 : 0);
-    zoom.obj("drawer_opened")->set("alpha", locked ? 0 : 255);
+    scenekit::setLayerStates(state::table_drawer, kDrawerLayers,
+                             [&zoom](std::string_view name) { return zoom.obj(name); });
     if (state::table_drawer.at(step::table_drawer::pick_up_ho) &&
         number(var::dr_ho_magnet_taken) == 1 && number(var::dr_ho_small_gear_taken) == 1) {
         state::table_drawer.finish(step::table_drawer::done);
