@@ -19,7 +19,6 @@ namespace {
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
-using scenekit::number;
 using scenekit::shown;
 
 namespace box = step::makeout_table;
@@ -96,18 +95,19 @@ void combinerFinished() {
 }  // namespace
 
 void makeUpTable(scenekit::ZoomBody& zoom) {
-    const int box = state::makeout_table.number();
-    const bool top_open = box == number(step::makeout_table::finish_the_combiner) ||
-                          box == number(step::makeout_table::place_the_gears_automatic_anim);
+    const bool top_open =
+        state::makeout_table.at(step::makeout_table::finish_the_combiner) ||
+        state::makeout_table.at(step::makeout_table::place_the_gears_automatic_anim);
     scenekit::setLayerStates(state::makeout_table, kBoxLayers,
                              [&zoom](std::string_view name) { return zoom.obj(name); });
     ObjectRef top_closed = zoom.obj("top_drawer_closed"),
               top_opened = zoom.obj("top_drawer_opened");
     if (!top_open) zoom.obj("gears")->set("alpha", 0);
-    const bool slot_closed = box == number(step::makeout_table::open_music_box_slot);
+    const bool slot_closed = state::makeout_table.at(step::makeout_table::open_music_box_slot);
     zoom.obj("amp_top_drawer")->set("visible", slot_closed);
     zoom.obj("amp_combiner")->set("visible", !slot_closed);
-    const bool bottom_open = box >= number(step::makeout_table::pick_up_remaining_ho);
+    const bool bottom_open =
+        !state::makeout_table.before(step::makeout_table::pick_up_remaining_ho);
     ObjectRef symbol = zoom.find("ho_elephant_symbol");
     if (symbol) {
         symbol->set("alpha", bottom_open ? 255 : 0);
@@ -126,10 +126,10 @@ void makeUpTable(scenekit::ZoomBody& zoom) {
         figurine->set("paused", true);
     }
 
-    if (box == number(step::makeout_table::place_the_gears_automatic_anim)) {
+    if (state::makeout_table.at(step::makeout_table::place_the_gears_automatic_anim)) {
         placeGearsOpenBotDrawer(zoom, figurine);
-    } else if (box == number(step::makeout_table::pick_up_remaining_ho) &&
-               number(var::dr_ho_elephant_symbol_taken) == 1) {
+    } else if (state::makeout_table.at(step::makeout_table::pick_up_remaining_ho) &&
+               scenekit::taken(var::dr_ho_elephant_symbol_taken)) {
         state::makeout_table.finish(step::makeout_table::done);
     }
 
@@ -137,11 +137,11 @@ void makeUpTable(scenekit::ZoomBody& zoom) {
         zoom.on(color::makeup_table_top_drawer, scene_actions::useAction([top_closed, top_opened] {
                     openTopDrawer(top_closed, top_opened);
                 }));
-    if (box == number(step::makeout_table::finish_the_combiner))
+    if (state::makeout_table.at(step::makeout_table::finish_the_combiner))
         zoom.on(color::makeup_table_combiner,
                 genAssignCombiner({"large_gear", "small_gear"}, {kCombinerX, kCombinerY},
                                   combinerFinished));
-    if (slot_closed || box == number(step::makeout_table::finish_the_combiner))
+    if (slot_closed || state::makeout_table.at(step::makeout_table::finish_the_combiner))
         zoom.on(color::makeup_table_figurine, genSay("COMMENT_DR_MAKEUP_TABLE_FIGURINE"));
 }
 
@@ -211,7 +211,7 @@ void tableDrawer(scenekit::ZoomBody& zoom) {
     scenekit::setLayerStates(state::table_drawer, kDrawerLayers,
                              [&zoom](std::string_view name) { return zoom.obj(name); });
     if (state::table_drawer.at(step::table_drawer::pick_up_ho) &&
-        number(var::dr_ho_magnet_taken) == 1 && number(var::dr_ho_small_gear_taken) == 1) {
+        scenekit::taken(var::dr_ho_magnet_taken) && scenekit::taken(var::dr_ho_small_gear_taken)) {
         state::table_drawer.finish(step::table_drawer::done);
     }
     for (const char* name : {"ho_small_gear", "ho_magnet"})

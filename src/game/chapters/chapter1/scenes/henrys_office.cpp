@@ -16,7 +16,6 @@ namespace {
 
 using platform::ObjectRef;
 using platform::Table;
-using scenekit::number;
 
 constexpr const char* kFightClip = "HenrysOffice/henry_fight";
 constexpr const char* kFightName = "henry_fight__retain";
@@ -63,15 +62,14 @@ void HenrysOffice::build() {
     ui::hopaUI::create();
     platform::Platform& p = game::platform();
     platform::Object& office = *container();
-    const int henry = state::henry.number();
-    const bool bribing = henry == number(step::henry::bribe_henry_with_earrings);
+    const bool bribing = state::henry.at(step::henry::bribe_henry_with_earrings);
     if (bribing)
         if (ObjectRef canister = find("ho_fuel_canister")) canister->set("hit_test", "disabled");
-    const bool henry_here = henry >= number(step::henry::initial_talk_with_henry) &&
-                            henry <= number(step::henry::bribe_henry_with_earrings);
+    const bool henry_here = !state::henry.before(step::henry::initial_talk_with_henry) &&
+                            !state::henry.past(step::henry::bribe_henry_with_earrings);
     obj("henry_amp")->set("alpha", henry_here ? 255 : 0);
     obj("henry_amp")->set("visible", henry_here);
-    if (henry == number(step::henry::initial_talk_with_henry))
+    if (state::henry.at(step::henry::initial_talk_with_henry))
         obj("henry_threatening")->set("alpha", 255);
     if (bribing) {
         for (const char* sound : {"henry_boxing1", "henry_boxing2"}) {
@@ -94,9 +92,9 @@ void HenrysOffice::build() {
 
     const bool rita_done = state::rita.at(step::rita::done);
     const bool rita_again =
-        henry == number(step::henry::done) && state::rita.at(step::rita::talk_again_after_henry);
+        state::henry.at(step::henry::done) && state::rita.at(step::rita::talk_again_after_henry);
     if (!state::rita.at(step::rita::initial_talk_with_rita) && !rita_again &&
-        (bribing || henry == number(step::henry::done)) && ui::hopaUI::isActive() &&
+        (bribing || state::henry.at(step::henry::done)) && ui::hopaUI::isActive() &&
         !ui::hopaUI::isVisible())
         ui::hopaUI::show();  // hidden while the talks and Henry's entrance came by themselves
     if (rita_done && !ui::journal::isDiaryEntryUnlocked("rita")) ui::journal::addDiaryEntry("rita");
@@ -106,11 +104,11 @@ void HenrysOffice::build() {
         switchLater("HenrysOfficeDlgRita");
     }
 
-    if (henry == number(step::henry::henry_appears)) {
+    if (state::henry.at(step::henry::henry_appears)) {
         henryAppears(office);
-    } else if (henry == number(step::henry::initial_talk_with_henry)) {
+    } else if (state::henry.at(step::henry::initial_talk_with_henry)) {
         p.scenes.switchTo("chapter1.HenrysOfficeDlgHenry");
-    } else if (henry == number(step::henry::henry_becomes_aggressive)) {
+    } else if (state::henry.at(step::henry::henry_becomes_aggressive)) {
         henryBecomesAggressive(office, obj("henry_threatening"));
     } else if (bribing) {
         on(color::office_henry,
@@ -119,7 +117,7 @@ void HenrysOffice::build() {
                            genSwitch("HenrysOfficeDlgHenry",
                                      platform::tbl({{"fade_time", 0.5}, {"cursor", "talk"}}))}},
                          "talk"));
-    } else if (henry == number(step::henry::done)) {
+    } else if (state::henry.at(step::henry::done)) {
         if (state::rita.at(step::rita::talk_again_after_henry)) {
             event::safeLock(2);
             ui::hopaUI::hide(false);
@@ -130,7 +128,7 @@ void HenrysOffice::build() {
     }
     // Henry bars the layout's way back from his fight on (the build that starts it too, whose
     // reset would otherwise leave the walk's icon over the say that follows).
-    if (bribing || henry == number(step::henry::henry_becomes_aggressive))
+    if (bribing || state::henry.at(step::henry::henry_becomes_aggressive))
         on(color::office_to_stage, say("COMMENT_HO_NEED_EARRINGS"));
 }
 
