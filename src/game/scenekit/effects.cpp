@@ -1,5 +1,6 @@
 #include "game/scenekit/effects.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "game/core/game.h"
@@ -129,6 +130,11 @@ ObjectRef easeBy(const char* kind, const ObjectRef& object, double amount, doubl
 
 void shown(const ObjectRef& object, bool shown) {
     if (object) object->setAlpha(shown ? 255 : 0);
+}
+
+double subtitleSpeed(std::optional<double> voice_seconds) {
+    constexpr double kShortestLine = 0.5;
+    return 0.7 / std::max(voice_seconds.value_or(0), kShortestLine);
 }
 
 Sequence::Step passEnd(ObjectRef looping_clip) {

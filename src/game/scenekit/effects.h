@@ -84,6 +84,11 @@ platform::ObjectRef easeBy(const char* kind, const platform::ObjectRef& object, 
 // Shows (alpha 255) or hides (alpha 0) the layer; see Decisions.
 void shown(const platform::ObjectRef& object, bool shown);
 
+// The rising speed of a floating subtitle (floatingText) that lasts as long as its voice
+// line: 0.7 / d for a line of d seconds. A line without a length, or one shorter than half
+// a second, counts as half a second, so that the speed stays finite and the text readable.
+double subtitleSpeed(std::optional<double> voice_seconds);
+
 // A sequence step that ends when the looping clip has finished the pass it is in (its
 // position starts again), or once the clip is gone:  seq.step(scenekit::passEnd(water)).
 Sequence::Step passEnd(platform::ObjectRef looping_clip);

@@ -1,8 +1,12 @@
 // The scene kit's effects: clips once and looping with the record's defaults, particle
-// effects and the weather, the fades, shown() and the wait for a looping clip's pass end.
+// effects and the weather, the fades, shown(), the wait for a looping clip's pass end and
+// the speed of a subtitle.
 #include "game/scenekit/effects.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
 
 #include "game/runtime/story_fixture.h"
 #include "support/game_test.h"
@@ -169,6 +173,28 @@ TEST_F(EffectsTest, APassEndWaitsForTheLoopToStartAgain) {
     EXPECT_EQ(after, 0) << "within the first pass of 2 s";
     advance(1);
     EXPECT_EQ(after, 1);
+}
+
+// A subtitle rises at 0.7 / d for a voice line of d seconds; a line without a length, or a
+// very short one, counts as half a second so that the speed stays finite.
+TEST(EffectsSubtitle, SpeedFollowsTheVoiceLineAndStaysFinite) {
+    struct Case {
+        std::optional<double> voice_seconds;
+        double speed;
+    };
+    const Case cases[] = {
+        {3.5, 0.2},           // the usual line: it fades 4.5 s after it shows
+        {7.0, 0.1},           // a longer line: a slower, longer subtitle
+        {0.5, 1.4},           // the shortest line counted as it is
+        {0.2, 1.4},           // shorter lines count as half a second
+        {0.0, 1.4},           // a voice of no length no longer divides by zero
+        {std::nullopt, 1.4},  // nor does a voice whose length is unknown
+    };
+    for (const Case& c : cases) {
+        const double speed = scenekit::subtitleSpeed(c.voice_seconds);
+        EXPECT_TRUE(std::isfinite(speed));
+        EXPECT_NEAR(speed, c.speed, 1e-9) << "voice of " << c.voice_seconds.value_or(-1) << " s";
+    }
 }
 
 }  // namespace

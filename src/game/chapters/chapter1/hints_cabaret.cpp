@@ -2,6 +2,7 @@
 // drawers, the riverside's sign, hatch and window, the stage's close-ups and the balcony.
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/chapter1/hints.h"
+#include "game/chapters/chapter1/scenes/stage_zooms.h"
 #include "game/core/game.h"
 #include "game/gameplay/hint_pointers.h"
 #include "game/runtime/zoom_scene.h"
@@ -48,9 +49,7 @@ hint::GuidedTest balconyFind(const char* name, scenekit::Var taken) {
 // The policeman's code note while his close-up is open: sparkles at its centre in the
 // close-up.
 hint::GuidedAnswer sparkAtCodeNote() {
-    platform::Scene* scene = game::platform().scenes.current();
-    const platform::Value ask = scene ? scene->ns().get("getZoomCodeObject") : platform::Value();
-    const platform::ObjectRef code = ask.isFunction() ? ask.call({}).asObject() : nullptr;
+    const platform::ObjectRef code = stage::zoomCodeObject();
     if (!code) throw platform::ScriptError("the policeman's close-up has no code note");
     return hint::shootSparklesTo(
         {.x = code->x() + code->w() / 2, .y = code->y() + code->h() / 2, .force_on_zoom = true});

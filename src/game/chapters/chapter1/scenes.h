@@ -57,6 +57,7 @@ class BackAlley : public scenekit::ChapterScene {
 // The dressing room: the dancer, the stage door, the table drawer and the music box.
 class DressingRoom : public scenekit::ChapterScene {
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
 };
 // The dancer's talks: each visit moves her on a step and starts its talk.
 class DressingRoomDlgDancer : public scenekit::ChapterScene {
@@ -65,6 +66,8 @@ class DressingRoomDlgDancer : public scenekit::ChapterScene {
 // The stage: Henry's introduction, the vase, the bar, the policeman and the office door.
 class Stage : public scenekit::ChapterScene {
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void playIntro(platform::ObjectRef dancing);
 };
 // Henry's talk on the stage.
 class StageDlgHenry : public scenekit::ChapterScene {

@@ -1,33 +1,33 @@
-// The subtitles of the stage's introduction rise at 0.7 / d for a voice line of d seconds;
-// a line without a length, or a very short one, counts as half a second so that the speed
-// stays finite.
-#include "game/chapters/chapter1/scenes/backstage.h"
-
+// The backstage scenes on the game's data: the stage's colours, whose walk, comment and
+// close-ups stand in its layout, stay inert through Henry's introduction (which holds the
+// scene until it hands over to his talk) and are live once his first talk has started.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <optional>
+#include "game/foundation/objects/scene_action.h"
+#include "game/minigames/puzzle_scene_test.h"
 
 namespace {
 
-TEST(BackstageSubtitles, SpeedFollowsTheVoiceLineAndStaysFinite) {
-    struct Case {
-        std::optional<double> voice_seconds;
-        double speed;
-    };
-    const Case cases[] = {
-        {3.5, 0.2},           // the usual line: it fades 4.5 s after it shows
-        {7.0, 0.1},           // a longer line: a slower, longer subtitle
-        {0.5, 1.4},           // the shortest line counted as it is
-        {0.2, 1.4},           // shorter lines count as half a second
-        {0.0, 1.4},           // a voice of no length no longer divides by zero
-        {std::nullopt, 1.4},  // nor does a voice whose length is unknown
-    };
-    for (const Case& c : cases) {
-        const double speed = chapter1::backstage::subtitleSpeed(c.voice_seconds);
-        EXPECT_TRUE(std::isfinite(speed));
-        EXPECT_NEAR(speed, c.speed, 1e-9) << "voice of " << c.voice_seconds.value_or(-1) << " s";
-    }
+class BackstageTest : public testing_support::PuzzleSceneTest {};
+
+TEST_F(BackstageTest, TheStagesFixedColoursWaitForTheEndOfHenrysIntroduction) {
+    // the way to the dressing room, the vase, the bar, the policeman and the dancers
+    const char* const fixed[] = {"FFFF00", "D21472", "640000", "4D0D8F", "3E1038"};
+    enter("chapter1.Stage");
+    EXPECT_TRUE(platform().scenes.isLocked()) << "the introduction plays";
+    for (const char* color : fixed) EXPECT_FALSE(sceneActionOf(color)) << color;
+    frames(60 * 3);
+    EXPECT_TRUE(platform().scenes.isLocked()) << "still within Henry's walk";
+    for (const char* color : fixed) EXPECT_FALSE(sceneActionOf(color)) << color;
+    ASSERT_TRUE(
+        until([&] { return platform().scenes.currentName() == "chapter1.StageDlgHenry"; }, 20));
+    EXPECT_EQ(platform().variables.getNumber("stage_scene_state"), 1) << "his talk has started";
+
+    frames(60);  // the fade into the talk
+    enter("chapter1.Stage");
+    ASSERT_EQ(platform().scenes.currentName(), "chapter1.Stage");
+    EXPECT_FALSE(platform().scenes.isLocked());
+    for (const char* color : fixed) EXPECT_TRUE(sceneActionOf(color)) << color;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/chapters/chapter1/chapter1_story.h"
+#include "game/chapters/chapter1/scenes/stage_zooms.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
@@ -581,8 +582,7 @@ TEST_F(Chapter1Hints, ThePolicemansNoteIsPointedAtInHisOpenCloseUp) {
     const Case c{32, {}, {}, "Stage", "4D0D8F"};
     playUpTo(c);
     ASSERT_TRUE(standIn(c));
-    const platform::ObjectRef note =
-        platform().scenes.current()->ns().get("getZoomCodeObject").call({}).asObject();
+    const platform::ObjectRef note = chapter1::stage::zoomCodeObject();
     ASSERT_TRUE(note) << "the close-up's note";
     const platform::Point centre = note->toTop({note->w() / 2, note->h() / 2});
     pressCharged();

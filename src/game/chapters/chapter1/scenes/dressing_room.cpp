@@ -1,41 +1,56 @@
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/chapter1/scenes.h"
-#include "game/chapters/chapter1/scenes/backstage.h"
 #include "game/chapters/chapter1/scenes/dressing_room_zooms.h"
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/object_tree_helpers.h"
 #include "game/foundation/objects/scene_switch.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/game_helpers_overlay.h"
-#include "game/runtime/say.h"
-#include "game/runtime/zoom_scene.h"
+#include "game/scenekit/effects.h"
+#include "game/scenekit/layer_states.h"
 #include "game/scenekit/scene_actions.h"
 #include "game/scenekit/scene_helpers.h"
-#include "game/scenekit/sequence.h"
 
 namespace chapter1 {
 
 namespace {
 
-using platform::Table;
-using platform::Value;
+using platform::ObjectRef;
+using scenekit::number;
+
+namespace drawer = step::table_drawer;
+namespace box = step::makeout_table;
+
+// The room's view of the table drawer and of the music box's two drawers.
+const scenekit::LayerState<drawer::Machine> kDrawerLayers[] = {
+    {"drawer_closed", {{drawer::pick_up_ho, drawer::done}}},
+    {"drawer_opened", {{drawer::unlock_the_drawer, drawer::unlock_the_drawer}}},
+};
+const scenekit::LayerState<box::Machine> kBoxLayers[] = {
+    {"box_closed_top", {{box::finish_the_combiner, box::place_the_gears_automatic_anim}}},
+    {"box_opened_top",
+     {{box::open_music_box_slot, box::open_music_box_slot},
+      {box::pick_up_remaining_ho, box::done}}},
+    {"box_closed_bottom", {{box::pick_up_remaining_ho, box::done}}},
+    {"box_opened_bottom", {{box::open_music_box_slot, box::place_the_gears_automatic_anim}}},
+};
 
 bool doorOpened() {
-    return scenekit::number(var::dressing_room_door_opened) == 1;
+    return number(var::dressing_room_door_opened) == 1;
 }
 
 // The stage door opens by itself, the view on it, once the dancer has her lipstick.
-void openDoorToStageScene(platform::ObjectRef opened, platform::ObjectRef closed) {
+void openDoorToStageScene(ObjectRef opened, ObjectRef closed) {
     scenekit::Sequence()
+        .wait(1)
         .then([] {
             game::platform().sounds.play("open_stage_door");
             forcedFocusPoint(950, 500, 1, 1.25);
         })
         .play([opened, closed] {
-            if (opened) aniFadeIn(*opened, 4, 1.5);
-            return closed ? aniFadeOut(*closed, 4, 1.75) : platform::ObjectRef();
+            scenekit::fadeIn(opened, 4, 1.5);
+            return scenekit::fadeOut(closed, 4, 1.75);
         })
         .then([] { forcedFocusPoint(910, 512, 2, 1.0); })
         .write(var::dressing_room_door_opened, 1)
@@ -43,12 +58,12 @@ void openDoorToStageScene(platform::ObjectRef opened, platform::ObjectRef closed
 }
 
 // The dancer is away: the overlay passes the time, and her return leads to the last talk.
-void dancerAway(platform::ObjectRef dancer) {
+void dancerAway(ObjectRef dancer) {
     platform::Platform& p = game::platform();
     p.scenes.lock();
-    if (dancer) dancer->set("alpha", 0);
-    if (scenekit::number(var::dancer_returning) == 0) {
-        p.variables.set(var::dancer_returning, 1);
+    scenekit::shown(dancer, false);
+    if (number(var::dancer_returning) == 0) {
+        scenekit::write(var::dancer_returning, 1);
         ui::hopaUI::hide(false);
         game::SceneTransitionOverlayParams overlay;
         overlay.text_key = "SCENE_TRANSITION_DR";
@@ -57,86 +72,72 @@ void dancerAway(platform::ObjectRef dancer) {
         game::createSceneTransitionOverlay(overlay);
         return;
     }
-    if (dancer) aniFadeIn(*dancer, 3, 1.5);
+    scenekit::fadeIn(dancer, 3, 1.5);
     p.scenes.delayedCall(3, [] { switchSceneEx("DressingRoomDlgDancer", 0.5); });
-}
-
-SceneActionPtr dancerWaitsFor(const std::string& item, const std::string& comment) {
-    return genItemAction(
-        {{"noitem", genSay(comment)}, {item, backstage::walk("DressingRoomDlgDancer", "talk")}},
-        "talk");
 }
 
 }  // namespace
 
+// The walk to the back alley, the comment on the locked stage door and the close-ups stand
+// in the layout; the build opens the door and binds the dancer from the story.
 void DressingRoom::build() {
     ui::hopaUI::create();
     platform::Platform& p = game::platform();
-    platform::Object& room = *container();
-    backstage::clip(room, "DressingRoom/fan_one_right",
-                    {{"name", "fan_one_right__retain"}, {"looping", 1}, {"z_order", 0}});
-    backstage::clip(room, "DressingRoom/fan_two_left",
-                    {{"name", "fan_two_left__retain"}, {"looping", 1}, {"z_order", 0}});
-    backstage::dust(room, "r_dust_particle__retain");
+    platform::Object* room = container().get();
+    scenekit::loop(
+        {.video = "DressingRoom/fan_one_right", .parent = room, .name = "fan_one_right__retain"});
+    scenekit::loop(
+        {.video = "DressingRoom/fan_two_left", .parent = room, .name = "fan_two_left__retain"});
+    scenekit::dust({.parent = room, .name = "r_dust_particle__retain", .w = 1820, .h = 1024});
 
-    const int drawer = state::table_drawer.number();
-    const bool drawer_open = drawer != scenekit::number(step::table_drawer::unlock_the_drawer);
-    show("drawer_closed", !drawer_open);
-    show("drawer_opened", drawer_open);
-    const int box = state::makeout_table.number();
-    const bool top_open =
-        box == scenekit::number(step::makeout_table::finish_the_combiner) ||
-        box == scenekit::number(step::makeout_table::place_the_gears_automatic_anim);
-    show("box_closed_top", !top_open);
-    show("box_opened_top", top_open);
-    const bool bottom_open = box >= scenekit::number(step::makeout_table::pick_up_remaining_ho);
-    show("box_closed_bottom", !bottom_open);
-    show("box_opened_bottom", bottom_open);
+    const auto lookup = [this](std::string_view name) { return obj(name); };
+    scenekit::setLayerStates(state::table_drawer, kDrawerLayers, lookup);
+    scenekit::setLayerStates(state::makeout_table, kBoxLayers, lookup);
     show("door_closed", !doorOpened());
     show("door_opened", doorOpened());
 
-    on(color::dressing_room_to_back_alley,
-       backstage::walk("BackAlley", "walk_s", "ui.steps_wood_to_mud"));
-    on(color::dressing_room_drawer,
-       zoom_scene::genZoomSceneOpen(
-           {.image = "zoomtabledrawer/zoom_table_drawer",
-            .condition = !state::table_drawer.at(step::table_drawer::done)},
-           zoom("zoomTableDrawer", dressing_room::tableDrawer), 540, 610));
-    on(color::dressing_room_makeup_table,
-       zoom_scene::genZoomSceneOpen(
-           {.image = "zoommakeuptable/zoom_makeup_table",
-            .condition = !state::makeout_table.at(step::makeout_table::done)},
-           zoom("zoomMakeUpTable", dressing_room::makeUpTable), 1470, 560));
-    on(color::dressing_room_stage_door,
-       doorOpened() ? backstage::walk("Stage", "walk_n", "ui.steps_wooden_floor")
-                    : genSay("COMMENT_DR_STAGE_DOOR_LOCKED"));
+    finished(color::dressing_room_drawer, state::table_drawer.at(drawer::done));
+    finished(color::dressing_room_makeup_table, state::makeout_table.at(box::done));
+    if (doorOpened())
+        on(color::dressing_room_stage_door, walk("Stage", "walk_n", "ui.steps_wooden_floor"));
 
-    if (!state::dancer.at(step::dancer::initial_talk_with_dancer) &&
-        !state::dancer.at(step::dancer::wait_for_dancer_to_return))
-        backstage::showBar();  // hidden while the dancer's talks came by themselves
-    if (state::dancer.at(step::dancer::initial_talk_with_dancer)) {
+    const auto waitsFor = [this](const char* item, const char* comment) {
+        on(color::dressing_room_dancer,
+           genItemAction(
+               {{"noitem", say(comment)}, {item, walk("DressingRoomDlgDancer", "talk", "")}},
+               "talk"));
+    };
+    namespace dancer = step::dancer;
+    // the bar back where the dancer's talks, coming by themselves, hid it
+    if (!state::dancer.at(dancer::initial_talk_with_dancer) &&
+        !state::dancer.at(dancer::wait_for_dancer_to_return) && ui::hopaUI::isActive() &&
+        !ui::hopaUI::isVisible())
+        ui::hopaUI::show();
+    if (state::dancer.at(dancer::initial_talk_with_dancer)) {
         event::safeLock(2);
         ui::hopaUI::hide(false);
         p.scenes.delayedCall(1.5, [] { switchSceneEx("DressingRoomDlgDancer", 0.5); });
-    } else if (state::dancer.at(step::dancer::give_lipstick_to_dancer)) {
-        on(color::dressing_room_dancer,
-           dancerWaitsFor("dark_red_lipstick", "COMMENT_DR_DANCER_WAITING_FOR_LIPSTICK"));
-    } else if (state::dancer.at(step::dancer::give_lucky_charm_to_dancer)) {
+    } else if (state::dancer.at(dancer::give_lipstick_to_dancer)) {
+        waitsFor("dark_red_lipstick", "COMMENT_DR_DANCER_WAITING_FOR_LIPSTICK");
+    } else if (state::dancer.at(dancer::give_lucky_charm_to_dancer)) {
         if (!doorOpened()) {
-            p.scenes.lock();
-            platform::ObjectRef opened = obj("door_opened"), closed = obj("door_closed");
+            ObjectRef opened = obj("door_opened");
             opened->set("visible", true);
             opened->set("alpha", 0);
-            p.scenes.delayedCall(1, [opened, closed] { openDoorToStageScene(opened, closed); });
+            openDoorToStageScene(opened, obj("door_closed"));
         }
-        on(color::dressing_room_dancer,
-           dancerWaitsFor("lucky_charm", "COMMENT_DR_DANCER_WAITING_FOR_LUCKY_CHARM"));
-    } else if (state::dancer.at(step::dancer::wait_for_dancer_to_return)) {
+        waitsFor("lucky_charm", "COMMENT_DR_DANCER_WAITING_FOR_LUCKY_CHARM");
+    } else if (state::dancer.at(dancer::wait_for_dancer_to_return)) {
         dancerAway(obj("dancer"));
-    } else if (state::dancer.at(step::dancer::done)) {
+    } else if (state::dancer.at(dancer::done)) {
         sayOnce("COMMENT_DR_PLAYER_WATCH_OUT_FOR_HENRY_VO");
-        on(color::dressing_room_dancer, genSay("COMMENT_DR_DANCER_DONE_TALKING"));
+        on(color::dressing_room_dancer, say("COMMENT_DR_DANCER_DONE_TALKING"));
     }
+}
+
+scenekit::ZoomBodies DressingRoom::zoomBodies() const {
+    return {{"zoomMakeUpTable", dressing_room::makeUpTable},
+            {"zoomTableDrawer", dressing_room::tableDrawer}};
 }
 
 }  // namespace chapter1

@@ -1,6 +1,5 @@
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/chapter1/scenes.h"
-#include "game/chapters/chapter1/scenes/backstage.h"
 #include "game/core/game.h"
 #include "game/runtime/dialogue_runner.h"
 
@@ -8,7 +7,8 @@ namespace chapter1 {
 
 namespace {
 
-// Each visit moves the dancer on a step before her talk starts; the talk leads back.
+// Each visit moves the dancer on a step before her talk starts; the way back stands in the
+// layout.
 struct DancerTalk {
     scenekit::StepOf<step::dancer::Machine> at;
     scenekit::StepOf<step::dancer::Machine> next;
@@ -36,11 +36,10 @@ void DressingRoomDlgDancer::build() {
         // the room left the scene locked through the dancer's absence
         if (state::dancer.at(step::dancer::wait_for_dancer_to_return)) p.scenes.unlock();
         if (talk.item) p.inventory.remove(talk.item);
-        p.variables.set(var::dancer_states, scenekit::number(talk.next));
+        state::dancer.write(talk.next);
         dlg::start(talk.dialogue, std::string("chapter1.DressingRoom"));
         break;
     }
-    on(color::dancer_talk_way_back, backstage::walk("chapter1.DressingRoom", "walk_s"));
 }
 
 }  // namespace chapter1

@@ -1,9 +1,7 @@
 #include "game/chapters/chapter1/scenes/stage_zooms.h"
 
 #include "game/chapters/chapter1/chapter1.h"
-#include "game/chapters/chapter1/scenes/backstage.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_tree_helpers.h"
@@ -11,29 +9,18 @@
 #include "game/runtime/item_pickup_animation.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
+#include "game/scenekit/effects.h"
 #include "game/scenekit/scene_actions.h"
 #include "game/scenekit/scene_helpers.h"
-#include "game/scenekit/sequence.h"
 
 namespace chapter1::stage {
 
 namespace {
 
-using backstage::setAlpha;
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
-
-SceneActionPtr run(std::function<void()> fn, const std::string& cursor = "") {
-    Table extra;
-    if (!cursor.empty()) extra.set("cursor", cursor);
-    return genExecute(
-        [fn = std::move(fn)](const Value&) {
-            fn();
-            return Value();
-        },
-        {}, Value(std::make_shared<Table>(std::move(extra))));
-}
+using scenekit::shown;
 
 // The placing of the flowers or the bottle that a close-up plays once its flag is -1.
 void placeInZoom(ObjectRef object, const char* sound, const char* item, scenekit::Var var,
@@ -43,7 +30,7 @@ void placeInZoom(ObjectRef object, const char* sound, const char* item, scenekit
             platform::Platform& p = game::platform();
             p.sounds.play(sound);
             p.inventory.remove(item);
-            p.variables.set(var, 1);
+            scenekit::write(var, 1);
         })
         .play([object, scale_speed, drop] {
             return object ? placeInto(*object, scale_speed, drop) : ObjectRef();
@@ -119,10 +106,12 @@ void unlockTheOffice(ObjectRef picture) {
             platform::Platform& p = game::platform();
             p.inventory.remove("henrys_office_key");
             p.sounds.play("unlock_office_door");
-            p.variables.set(var::unlocked_henrys_office, 1);
+            scenekit::write(var::unlocked_henrys_office, 1);
         })
         .play([picture] {
-            return picture ? backstage::clip(*picture, "Stage/office_door_unlock") : ObjectRef();
+            return picture ? scenekit::clip(
+                                 {.video = "Stage/office_door_unlock", .parent = picture.get()})
+                           : ObjectRef();
         })
         .unlockAndReset();
 }
@@ -135,7 +124,7 @@ void officeDoor(scenekit::ZoomBody& zoom) {
     if (unlocked == 0)
         zoom.on(color::office_door_lock,
                 genItemAction(
-                    {{"noitem", run(tryTheDoor)},
+                    {{"noitem", zoom.run(tryTheDoor)},
                      {"henrys_office_key", genSetVarValue(var::unlocked_henrys_office, -1)}}));
 }
 
@@ -149,12 +138,13 @@ void pourAndDrink(ObjectRef picture, ObjectRef glass, ObjectRef man) {
         .then([picture, glass, man, drink] {
             platform::Platform& p = game::platform();
             p.sounds.play("fill_drink");
-            p.variables.set(var::policeman_bottle_used, 1);
+            scenekit::write(var::policeman_bottle_used, 1);
             if (!picture) return;
-            backstage::clip(*picture, "Stage/policeman_bottle_pour");
-            *drink = backstage::clip(*picture, "Stage/policeman_drink", {{"alpha", 0}});
-            if (glass) aniFadeOut(*glass, 4, 2.2);
-            if (man) aniFadeOut(*man, 4, 2.2);
+            scenekit::clip({.video = "Stage/policeman_bottle_pour", .parent = picture.get()});
+            *drink = scenekit::clip({.video = "Stage/policeman_drink", .parent = picture.get()});
+            shown(*drink, false);
+            scenekit::fadeOut(glass, 4, 2.2);
+            scenekit::fadeOut(man, 4, 2.2);
             if (*drink) sinFader(**drink, 255, 4, 2);
             delayedSound("drinking_alcohol", {6.5});
         })
@@ -168,15 +158,17 @@ void tryToPickUpCode(ObjectRef picture, ObjectRef man) {
     scenekit::Sequence()
         .play([picture, man, awake] {
             game::platform().sounds.play("policeman_hiccup");
-            setAlpha(man, 0);
+            shown(man, false);
             if (picture)
-                *awake = backstage::clip(*picture, "Stage/policeman_awake",
-                                         {{"speed", 1.2}, {"z_order", 50}});
+                *awake = scenekit::clip({.video = "Stage/policeman_awake",
+                                         .parent = picture.get(),
+                                         .z_order = 50,
+                                         .speed = 1.2});
             return *awake;
         })
         .then([man, awake] {
-            setAlpha(man, 255);
-            setAlpha(*awake, 0);
+            shown(man, true);
+            shown(*awake, false);
             ui::say("COMMENT_S_POLICEMAN_NOT_YET");
         })
         .unlock();
@@ -185,7 +177,7 @@ void tryToPickUpCode(ObjectRef picture, ObjectRef man) {
 void pickUpCode(ObjectRef code) {
     platform::Platform& p = game::platform();
     p.scenes.lock();
-    p.variables.set(var::policeman_code_taken, 1);
+    scenekit::write(var::policeman_code_taken, 1);
     p.sounds.play("code_pickup");
     if (code)
         itemPickupAnimation::collectDiaryEntryItem(*code, "policeman_code_note",
