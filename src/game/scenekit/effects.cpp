@@ -6,6 +6,7 @@
 #include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/sound_helpers.h"
 #include "game/foundation/objects/video_objects.h"
 #include "platform/error.h"
 
@@ -119,6 +120,13 @@ ObjectRef fadeTo(const ObjectRef& object, double alpha, double speed, double del
 
 void shown(const ObjectRef& object, bool shown) {
     if (object) object->setAlpha(shown ? 255 : 0);
+}
+
+void sound(const std::string& name, double delay) {
+    if (delay <= 0)
+        game::platform().sounds.play(name);
+    else
+        delayedSound(name, {delay});
 }
 
 Sequence::Step passEnd(ObjectRef looping_clip) {

@@ -1,8 +1,8 @@
 #pragma once
 // What a scene shows besides its layout: clips (a video once, or looping), particle
 // effects with the weather the scenes make (rain, the rain hitting the ground, dust),
-// fades of single objects and a layer shown or hidden. One record for clips and one for
-// emitters, written with designated initialisers:
+// fades of single objects, a layer shown or hidden, and a sound now or a little later. One record
+// for clips and one for emitters, written with designated initialisers:
 //
 //   scenekit::clip({.video = "Riverside/badge", .parent = container().get(), .z_order = 200});
 //   scenekit::loop({.video = "Underbridge/water", .parent = &pic, .name = "water__retain"});
@@ -16,6 +16,8 @@
 //   object over resets, as the object tree does for every such name.
 // - A layer is shown and hidden by its alpha (255 / 0), not by `visible`: an alpha fade
 //   can bring back a layer hidden so, and a hidden action map takes no clicks either way.
+// - A sound given a delay waits in a scene delayed call: one still due when the scene
+//   changes stays silent, as the scene it belonged to is gone.
 // - The fades and shown() pass over an empty reference (a found hidden object, a clip
 //   that did not load) and return nothing for it.
 
@@ -73,6 +75,9 @@ platform::ObjectRef fadeTo(const platform::ObjectRef& object, double alpha, doub
 
 // Shows (alpha 255) or hides (alpha 0) the layer; see Decisions.
 void shown(const platform::ObjectRef& object, bool shown);
+
+// Plays the sound now, or once `delay` seconds have passed (see Decisions).
+void sound(const std::string& name, double delay = 0);
 
 // A sequence step that ends when the looping clip has finished the pass it is in (its
 // position starts again), or once the clip is gone:  seq.step(scenekit::passEnd(water)).

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/runtime/story_fixture.h"
 #include "support/game_test.h"
 
@@ -144,6 +146,23 @@ TEST_F(EffectsTest, APassEndWaitsForTheLoopToStartAgain) {
     EXPECT_EQ(after, 0) << "within the first pass of 2 s";
     advance(1);
     EXPECT_EQ(after, 1);
+}
+
+TEST_F(EffectsTest, ASoundPlaysNowOrAfterItsDelayAndNotOnceTheSceneHasChanged) {
+    const auto heard = [this](const char* name) {
+        const auto& all = platform().sounds.played();
+        return std::count(all.begin(), all.end(), name);
+    };
+    scenekit::sound("knock");
+    scenekit::sound("creak", 0.5);
+    EXPECT_EQ(heard("knock"), 1);
+    EXPECT_EQ(heard("creak"), 0);
+    advance(0.6);
+    EXPECT_EQ(heard("creak"), 1);
+    scenekit::sound("late", 0.5);
+    enter("test.Porch");
+    advance(1);
+    EXPECT_EQ(heard("late"), 0) << "a sound due in a scene that is gone stays silent";
 }
 
 }  // namespace
