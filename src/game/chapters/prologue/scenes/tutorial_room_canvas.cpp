@@ -41,7 +41,7 @@ Value onItemPlaced(const platform::Args& args) {
     else if (item == "blue_paint_tube")
         state::blue.write(step::blue::color_waiting_application);
     else if (item == "linseed_oil_jar")
-        game::platform().sounds.play("linseed_oil_on_palette");
+        scenekit::sound("linseed_oil_on_palette");
     return {};
 }
 

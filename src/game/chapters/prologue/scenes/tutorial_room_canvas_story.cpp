@@ -9,7 +9,6 @@
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/scene_focus.h"
-#include "game/foundation/objects/sound_helpers.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/game_helpers_overlay.h"
 #include "game/runtime/say.h"
@@ -28,9 +27,6 @@ using platform::Value;
 // A scene delayed call: it dies with the visit, so it never reaches another scene.
 void later(std::function<void()> fn, double seconds) {
     game::platform().scenes.delayedCall(seconds, std::move(fn));
-}
-void sound(const char* name) {
-    game::platform().sounds.play(name);
 }
 // An animator on the object with the given parameters.
 ObjectRef animate(ObjectRef (*attach)(Table&), const ObjectRef& target, Table params) {
@@ -70,7 +66,7 @@ void sitterSpeaks(const SceneObjects& s) {
                 loop->setAlpha(255);
             self.destroy();
         });
-    sound("voice_comment_trc_not_finished_for_hour");
+    scenekit::sound("voice_comment_trc_not_finished_for_hour");
     Table line{{"name", "trc_sitter_line"},
                {"text_key", "COMMENT_TRC_NOT_FINISHED_FOR_HOUR"},
                {"font", ":1"},
@@ -86,7 +82,7 @@ void sitterSpeaks(const SceneObjects& s) {
 
 // One eye: the brush wiggles while the eyes' picture widens to `share` of its frame.
 ObjectRef paintEye(const SceneObjects& s, double share) {
-    delayedSound("paint_eye", {0.4});
+    scenekit::sound("paint_eye", 0.4);
     wiggle(s.brush);
     s.painting_eyes_obj->setAlpha(255);
     if (share < 1) s.painting_eyes->setSize(0, s.painting_eyes->h());
@@ -136,7 +132,7 @@ void raisePalette(const SceneObjects& scene) {
         })
         .wait(1)
         .play([palette] {
-            sound("palette_pickup");
+            scenekit::sound("palette_pickup");
             return animate(attachMoverY, palette, quarterSine(-1000, 0.5));
         })
         .write(state::tutorial_room_canvas, step::tutorial_room_canvas::place_items_in_combiner)
@@ -160,7 +156,7 @@ void fadeInWaitingColours(const SceneObjects& scene) {
         any = true;
         fades
             ->play([paint] {
-                sound(paint.sound);
+                scenekit::sound(paint.sound);
                 return scenekit::fadeIn(paint.picture, 4);
             })
             .write(paint.var, scenekit::number(step::yellow::color_applied));
@@ -194,7 +190,7 @@ void paintWithBrush(const SceneObjects& s) {
             scenekit::fadeIn(video, 2);
             scenekit::fadeOut(s.paint_yellow, 1, 1.7);
             scenekit::fadeOut(s.paint_blue, 1, 1.7);
-            delayedSound("palette_mix_colors", {1.7});
+            scenekit::sound("palette_mix_colors", 1.7);
             later([s] { sitterSpeaks(s); }, 4);
             return video;
         })
@@ -227,7 +223,7 @@ void paintWithBrush(const SceneObjects& s) {
             return scenekit::fadeOut(s.brush, 4);
         })
         .play([s] {
-            delayedSound("palette_animate_offscreen", {1});
+            scenekit::sound("palette_animate_offscreen", 1);
             return animate(attachMoverY, s.palette, quarterSine(1000, 0.5, 1));
         })
         .write(state::tutorial_room_canvas, step::tutorial_room_canvas::done)
@@ -239,7 +235,7 @@ void playEnding(const SceneObjects& scene) {
     scene.painting_eyes_obj->set("clip_children", false);
     later(
         [] {
-            game::platform().sounds.play("ending_kiss");
+            scenekit::sound("ending_kiss");
             ui::hopaUI::hide(false);
             game::createSceneTransitionOverlay({.text_key = "SCENE_TRANSITION_CANVAS",
                                                 .font = "default2x:1.5",

@@ -27,7 +27,7 @@ std::shared_ptr<platform::Hotspot> openPart(const char* sound, ObjectRef zoom_cl
     return scenekit::SceneWords::run([=] {
         scenekit::Sequence()
             .play([=] {
-                game::platform().sounds.play(sound);
+                scenekit::sound(sound);
                 scenekit::fadeOut(zoom_closed, 4);
                 scenekit::fadeOut(scene_closed, 4);
                 scenekit::fadeIn(scene_open, 4);
@@ -48,7 +48,7 @@ void makeJunkClearable(const ObjectRef& junk) {
         scenekit::Sequence()
             .write(var::trczpb_junk_removed, 1)
             .play([piece] {
-                game::platform().sounds.play("palette_pickup");
+                scenekit::sound("palette_pickup");
                 using Attach = ObjectRef (*)(platform::Table&);
                 const std::pair<Attach, double> moves[] = {{attachRotator, 35},
                                                            {attachMoverX, 100},

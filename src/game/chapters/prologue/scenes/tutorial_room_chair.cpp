@@ -11,6 +11,7 @@
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/object_tree_helpers.h"
 #include "game/runtime/say.h"
+#include "game/scenekit/effects.h"
 #include "game/scenekit/story.h"
 
 namespace prologue {
@@ -96,7 +97,7 @@ void TutorialRoom::followChair() {
     if (!drag.scraped) {
         drag.scraped = distance;
     } else if (std::fabs(distance - *drag.scraped) > kScrapeStep) {
-        game::platform().sounds.play("chair_moving");
+        scenekit::sound("chair_moving");
         drag.scraped = distance;
     }
     const double scale = std::min(1.0, std::fabs(distance / centre.x + 0.6));
@@ -120,7 +121,7 @@ void TutorialRoom::releaseChair() {
         if (platform::Object* box = drag.container.get()) box->destroy();
         if (platform::Object* door = drag.door.get()) door->setAlpha(0);
         obj("chair_door")->setAlpha(255);
-        game::platform().sounds.play("chair_snapped_to_door");
+        scenekit::sound("chair_snapped_to_door");
         ui::say("prologue.COMMENT_PLAYER_TR_DOOR_JAMED_WITH_CHAIR_VO");
         state::tutorial_room.finish(step::tutorial_room::next_step);
         return;

@@ -5,7 +5,6 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/scene_switch.h"
-#include "game/foundation/objects/sound_helpers.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/scenekit/effects.h"
@@ -28,7 +27,7 @@ void placeStar(const ObjectRef& star) {
     scenekit::Sequence()
         .then([star] {
             game::platform().inventory.remove("small_brass_star");
-            delayedSound("zoomWardrobe_placeStar", {0.9});
+            scenekit::sound("zoomWardrobe_placeStar", 0.9);
             const double x = star->x(), y = star->y();
             star->setPosition(x + kStarSlideX, y + kStarSlideY);
             star->setAlpha(0);
@@ -46,7 +45,7 @@ void realisation() {
     scenekit::Sequence()
         .wait(0.5)
         .then([] {
-            game::platform().sounds.play("ui.realized");
+            scenekit::sound("ui.realized");
             ui::say("prologue.COMMENT_TR_ZW_WINDOW_OPEN_VO");
         })
         .write(state::escape_combiner, step::escape_combiner::close_paintbox)
@@ -58,7 +57,7 @@ SceneActionPtr balcony(const ObjectRef& sheets, const ObjectRef& tied) {
         [sheets, tied] {
             scenekit::Sequence()
                 .then([tied] {
-                    game::platform().sounds.play("place_bedsheets_on_pillar");
+                    scenekit::sound("place_bedsheets_on_pillar");
                     removeBedSheets();
                     scenekit::fadeIn(tied, 3);
                 })
@@ -72,8 +71,8 @@ SceneActionPtr balcony(const ObjectRef& sheets, const ObjectRef& tied) {
 // Out of the window: the close-up is not open any more when the room is seen again.
 SceneActionPtr climbOut() {
     auto climb = genExecute([](const Value&) {
-        game::platform().sounds.play("climb_fence_groan");
-        game::platform().sounds.play("ui.steps_concrete");
+        scenekit::sound("climb_fence_groan");
+        scenekit::sound("ui.steps_concrete");
         zoom_scene::clearActiveZoomScene();
         switchSceneEx("prologue.TutorialRoomMinigame", 0);
         return Value();
@@ -110,7 +109,7 @@ void zoomWardrobe(scenekit::ZoomBody& zoom) {
         zoom.on(color::wardrobe_door,
                 zoom.run(
                     [door, star, door_opened, sheet, key] {
-                        game::platform().sounds.play("zoomWardrobe_openWardrobe");
+                        scenekit::sound("zoomWardrobe_openWardrobe");
                         for (const ObjectRef& shut : {door, star}) shown(shut, false);
                         for (const ObjectRef& inside : {door_opened, sheet, key})
                             shown(inside, true);
@@ -141,7 +140,7 @@ void zoomWindow(scenekit::ZoomBody& zoom) {
                 scenekit::Sequence()
                     .then([] {
                         game::platform().inventory.remove("chisel_1");
-                        game::platform().sounds.play("zoomWindow_useChisel");
+                        scenekit::sound("zoomWindow_useChisel");
                     })
                     .play([picture] {
                         return scenekit::clip(
@@ -160,7 +159,7 @@ void zoomWindow(scenekit::ZoomBody& zoom) {
         zoom.on(color::window_sash,
                 zoom.run(
                     [closed, opened] {
-                        game::platform().sounds.play("zoomWindow_openTheWindow");
+                        scenekit::sound("zoomWindow_openTheWindow");
                         shown(closed, false);
                         shown(opened, true);
                         state::zoomWindow.finish(step::zoomWindow::use_sheets_to_climb_down);

@@ -34,7 +34,7 @@ void shake(const ObjectRef& target, double delay) {
 // The first knock: the view closes in on the door, shakes with the next blows and draws
 // back six seconds later.
 void firstKnock(const ObjectRef& container) {
-    game::platform().sounds.play("police_knock_scene_1");
+    scenekit::sound("police_knock_scene_1");
     shake(container, 0.3);
     const FocusDestination to = forcedFocusPoint(900, 200, 1, 1.25);
     triggerCallbackAfterFocusPointFinishes(platform::tbl({to.x, to.y, to.scale}), [container] {
@@ -46,9 +46,8 @@ void firstKnock(const ObjectRef& container) {
 // One call through the door; its floating text is what the sequence waits for.
 ObjectRef policeCall(const ObjectRef& container, int knock) {
     const bool odd = knock % 2 == 1;
-    game::platform().sounds.play(odd ? "police_knock_scene_1" : "police_knock_scene_2");
-    game::platform().sounds.play(knock == 1 ? "prologue.comment_tr_police_1"
-                                            : "prologue.comment_tr_police_2");
+    scenekit::sound(odd ? "police_knock_scene_1" : "police_knock_scene_2");
+    scenekit::sound(knock == 1 ? "prologue.comment_tr_police_1" : "prologue.comment_tr_police_2");
     shake(container, 0);
     return floatingText(
         {.text_key = knock == 1 ? "prologue.COMMENT_TR_POLICE_1" : "prologue.COMMENT_TR_POLICE_2",

@@ -10,7 +10,6 @@
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/object_tree_helpers.h"
 #include "game/foundation/objects/scene_focus.h"
-#include "game/foundation/objects/sound_helpers.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
@@ -78,7 +77,7 @@ void policemanWarning(scenekit::Sequence& sequence) {
                           .font_size = 1.2,
                           .amplitude = -30,
                           .speed = 0.25});
-            game::platform().sounds.play("prologue.policeman_last_warning");
+            scenekit::sound("prologue.policeman_last_warning");
         })
         .wait(5)
         .then([] {
@@ -103,8 +102,8 @@ std::shared_ptr<platform::Hotspot> TutorialRoom::removeCanvas() {
                     for (const char* name :
                          {"blood_stains", "note_from_the_man", "ho_small_brass_star"})
                         shown(find(name), true);
-                    game::platform().sounds.play("remove_canvas_cloth");
-                    delayedSound("stinger2", {0.5});
+                    scenekit::sound("remove_canvas_cloth");
+                    scenekit::sound("stinger2", 0.5);
                 })
                 .play([container] {
                     return scenekit::clip({.video = "TutorialRoom/remove_canvas",
@@ -159,7 +158,7 @@ std::shared_ptr<platform::Hotspot> TutorialRoom::turnDrawerLampOn() {
                 .then([this] {
                     scenekit::fadeIn(obj("nightstand_drawer_closed"), 3);
                     sinFader(*obj("add_lamp_scaleme"), 155, 3);
-                    game::platform().sounds.play("turn_on_lamp");
+                    scenekit::sound("turn_on_lamp");
                 })
                 .play([lamp] { return scenekit::fadeIn(lamp, 3); })
                 .write(state::zoomDrawer, step::zoomDrawer::unlock_the_drawer)
@@ -174,7 +173,7 @@ std::shared_ptr<platform::Hotspot> TutorialRoom::closePaintbox() {
             const ObjectRef drawer_closed = obj("box_drawer_closed");
             scenekit::Sequence()
                 .then([this] {
-                    game::platform().sounds.play("close_paintbox");
+                    scenekit::sound("close_paintbox");
                     scenekit::fadeOut(obj("box_lid_opened"), 3);
                     scenekit::fadeOut(obj("box_drawer_opened"), 3);
                     scenekit::fadeIn(obj("box_lid_closed"), 3);
@@ -194,7 +193,7 @@ std::shared_ptr<platform::Hotspot> TutorialRoom::placeBedSheets() {
             scenekit::Sequence()
                 .then([] {
                     removeBedSheets();
-                    game::platform().sounds.play("place_bedsheets_on_pillar");
+                    scenekit::sound("place_bedsheets_on_pillar");
                 })
                 .play([sheet] { return scenekit::fadeIn(sheet, 2); })
                 .write(state::escape_combiner, step::escape_combiner::done)

@@ -8,7 +8,6 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/objects/sound_helpers.h"
 #include "game/runtime/say.h"
 #include "game/scenekit/effects.h"
 #include "game/scenekit/scene_actions.h"
@@ -40,8 +39,8 @@ void spyglass(const ObjectRef& picture, const ObjectRef& lid) {
                                      .parent = picture.get(),
                                      .name = "police_man_spyglass__retain",
                                      .speed = 1.5});
-            game::platform().sounds.play("zoomPoliceMan_spyglass_open");
-            delayedSound("zoomPoliceMan_knock", {4.2});
+            scenekit::sound("zoomPoliceMan_spyglass_open");
+            scenekit::sound("zoomPoliceMan_knock", 4.2);
         })
         .play([lid] {
             return rotate(
@@ -49,7 +48,7 @@ void spyglass(const ObjectRef& picture, const ObjectRef& lid) {
         })
         .step([video] { return scenekit::passEnd(*video)(); })
         .play([lid] {
-            game::platform().sounds.play("zoomPoliceMan_spyglass_close");
+            scenekit::sound("zoomPoliceMan_spyglass_close");
             return rotate(lid, {{"func", "linear"},
                                 {"offset", 180},
                                 {"amplitude", -180},
@@ -118,7 +117,7 @@ void zoomDrawer(scenekit::ZoomBody& zoom) {
                 scenekit::Sequence()
                     .then([] {
                         game::platform().inventory.remove("drawer_key");
-                        delayedSound("zoomDrawer_unlockTheDrawer", {0.7});
+                        scenekit::sound("zoomDrawer_unlockTheDrawer", 0.7);
                     })
                     .play([picture] {
                         return scenekit::clip({.video = "TutorialRoom/unlocking_the_drawer",
@@ -133,7 +132,7 @@ void zoomDrawer(scenekit::ZoomBody& zoom) {
                 scenekit::Sequence()
                     .then([] {
                         ui::say("prologue.COMMENT_TR_ZD_NO_KEY");
-                        game::platform().sounds.play("zoomDrawer_lockedDrawer");
+                        scenekit::sound("zoomDrawer_lockedDrawer");
                     })
                     .play([closed] {
                         return rotate(
@@ -145,16 +144,15 @@ void zoomDrawer(scenekit::ZoomBody& zoom) {
             "use");
         zoom.on(color::drawer_front, genItemAction({{"drawer_key", unlock}, {"noitem", rattle}}));
     } else if (state::zoomDrawer.at(step::zoomDrawer::open_the_drawer)) {
-        zoom.on(color::drawer_front,
-                zoom.run(
-                    [closed, opened, necklace] {
-                        shown(closed, false);
-                        shown(opened, true);
-                        shown(necklace, true);
-                        game::platform().sounds.play("zoomDrawer_openTheDrawer");
-                        state::zoomDrawer.finish(step::zoomDrawer::take_items);
-                    },
-                    "use"));
+        zoom.on(color::drawer_front, zoom.run(
+                                         [closed, opened, necklace] {
+                                             shown(closed, false);
+                                             shown(opened, true);
+                                             shown(necklace, true);
+                                             scenekit::sound("zoomDrawer_openTheDrawer");
+                                             state::zoomDrawer.finish(step::zoomDrawer::take_items);
+                                         },
+                                         "use"));
     } else if (state::zoomDrawer.at(step::zoomDrawer::take_items) &&
                taken(var::ho_sashas_necklace_taken)) {
         state::zoomDrawer.finish(step::zoomDrawer::done);
@@ -183,7 +181,7 @@ void zoomPaintbox(scenekit::ZoomBody& zoom) {
         zoom.on(color::room_paint_box_lid,
                 zoom.run(
                     [lid, lid_opened] {
-                        game::platform().sounds.play("zoomPaintBox_open");
+                        scenekit::sound("zoomPaintBox_open");
                         shown(lid, false);
                         shown(lid_opened, true);
                         state::zoomPaintBox.finish(step::zoomPaintBox::open_drawer);
@@ -194,7 +192,7 @@ void zoomPaintbox(scenekit::ZoomBody& zoom) {
         zoom.on(color::room_paint_box_drawer,
                 zoom.run(
                     [drawer_closed, drawer_opened, chisel] {
-                        game::platform().sounds.play("zoomPaintBox_bottomSuitcaseOpen");
+                        scenekit::sound("zoomPaintBox_bottomSuitcaseOpen");
                         shown(drawer_opened, true);
                         shown(drawer_closed, false);
                         shown(chisel, true);
