@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "game/runtime/story_fixture.h"
+#include "platform/tweens.h"
 #include "support/game_test.h"
 
 namespace {
@@ -163,6 +167,37 @@ TEST_F(EffectsTest, ASoundPlaysNowOrAfterItsDelayAndNotOnceTheSceneHasChanged) {
     enter("test.Porch");
     advance(1);
     EXPECT_EQ(heard("late"), 0) << "a sound due in a scene that is gone stays silent";
+}
+
+TEST_F(EffectsTest, AViewMoveEndsWhenTheViewIsThereAndTheViewBackAtTheWholeScene) {
+    const platform::Object& view = platform().tree.sceneRoot();
+    std::vector<std::array<double, 2>> seen;  // the view's x and scale as each step ends
+    const auto note = [&] { seen.push_back({view.x(), view.scaleX()}); };
+    scenekit::Sequence()
+        .step(scenekit::focusOn(600, 400, 2, 1.5))
+        .then(note)
+        .step(scenekit::viewBack())
+        .then(note)
+        .unlock();
+    advance(0.1);
+    EXPECT_TRUE(seen.empty()) << "the view is still on its way";
+    advance(3);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[0][0], 1820 / 2.0 - 600 * 1.5, 0.1);
+    EXPECT_NEAR(seen[0][1], 1.5, 0.1);
+    EXPECT_NEAR(seen[1][0], 0, 0.1);
+    EXPECT_NEAR(seen[1][1], 1, 0.1);
+}
+
+TEST_F(EffectsTest, AViewMoveThatNeverArrivesEndsAfterTenSeconds) {
+    platform::Object& view = platform().tree.sceneRoot();
+    int after = 0;
+    scenekit::Sequence().step(scenekit::focusOn(600, 400, 2, 1.5)).then([&] { ++after; }).unlock();
+    platform::stopTweens(view);  // stopped on its way by something else
+    advance(9.5);
+    EXPECT_EQ(after, 0);
+    advance(1);
+    EXPECT_EQ(after, 1);
 }
 
 }  // namespace
