@@ -1,15 +1,12 @@
 // The tutorial room's story once the spyglass is done: the canvas taken down, the letter
 // into the journal and the police's last warning, the nightstand's lamp, the paint box
 // shut again and the bed sheets tied to the bed frame.
-#include <cmath>
 #include <memory>
+
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/chapters/prologue/scenes/tutorial_room.h"
 #include "game/core/game.h"
-
 #include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/object_tree_helpers.h"
-#include "game/foundation/objects/scene_focus.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
@@ -31,39 +28,6 @@ using scenekit::shown;
 namespace {
 
 constexpr double kTutorialLetterWait = 3.5;  // the collectible's tutorial step goes first
-
-constexpr double kFocusTimeout = 10;  // seconds before a view move counts as arrived
-
-bool near(double a, double b) {
-    return std::fabs(a - b) <= 0.1;
-}
-
-// Ends once the scene view stands at the point and scale, or after the timeout.
-scenekit::Sequence::Until viewAt(double x, double y, double scale) {
-    auto waited = std::make_shared<double>(0);
-    return [=](double frame_seconds) {
-        *waited += frame_seconds;
-        const platform::Object& root = sceneParentRoot();
-        return *waited >= kFocusTimeout ||
-               (near(root.x(), x) && near(root.y(), y) && near(root.scaleX(), scale));
-    };
-}
-
-// The scene view's focus on the point, ending when the view is there.
-scenekit::Sequence::Step focusOn(double x, double y, double speed, double scale) {
-    return [=]() -> scenekit::Sequence::Until {
-        const FocusDestination to = forcedFocusPoint(x, y, speed, scale);
-        return viewAt(to.x, to.y, to.scale);
-    };
-}
-
-// The scene view zoomed back out, ending when it is at 0, 0 and scale 1.
-scenekit::Sequence::Step zoomOut() {
-    return []() -> scenekit::Sequence::Until {
-        disableSceneZoomIn();
-        return viewAt(0, 0, 1);
-    };
-}
 
 // The police's last word through the door, while the detective still reads.
 void policemanWarning(scenekit::Sequence& sequence) {
@@ -111,13 +75,13 @@ std::shared_ptr<platform::Hotspot> TutorialRoom::removeCanvas() {
                                            .w = 1820,
                                            .h = 1024});
                 })
-                .step(focusOn(1100, 200, 1, 1.1))
+                .step(scenekit::focusOn(1100, 200, 1, 1.1))
                 .then([] {
                     sayWithVoice("prologue.COMMENT_PAINTING_RUINED_VO",
                                  "prologue.comment_painting_ruined_vo");
                 })
                 .wait(3)
-                .step(zoomOut())
+                .step(scenekit::viewBack())
                 .wait(tutorial ? kTutorialLetterWait : 0)
                 .write(state::canvas, step::canvas::take_letter)
                 .then([] { ui::hopaUI::show(); })
