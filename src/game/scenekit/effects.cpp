@@ -1,12 +1,16 @@
 #include "game/scenekit/effects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "game/core/game.h"
 #include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/object_tree_helpers.h"
+#include "game/foundation/objects/scene_focus.h"
+#include "game/foundation/objects/sound_helpers.h"
 #include "game/foundation/objects/video_objects.h"
 #include "platform/error.h"
 
@@ -57,6 +61,23 @@ ObjectRef withFile(Emitter emitter, const char* file, double alpha) {
     emitter.file = file;
     if (!emitter.alpha) emitter.alpha = alpha;
     return emit(emitter);
+}
+
+constexpr double kViewTimeout = 10;  // seconds before a view move counts as arrived
+
+bool near(double a, double b) {
+    return std::fabs(a - b) <= 0.1;
+}
+
+// Ends once the scene view stands at the point and scale, or after the timeout.
+Sequence::Until viewAt(double x, double y, double scale) {
+    auto waited = std::make_shared<double>(0);
+    return [=](double frame_seconds) {
+        *waited += frame_seconds;
+        const Object& root = sceneParentRoot();
+        return *waited >= kViewTimeout ||
+               (near(root.x(), x) && near(root.y(), y) && near(root.scaleX(), scale));
+    };
 }
 
 }  // namespace
@@ -135,6 +156,27 @@ void shown(const ObjectRef& object, bool shown) {
 double subtitleSpeed(std::optional<double> voice_seconds) {
     constexpr double kShortestLine = 0.5;
     return 0.7 / std::max(voice_seconds.value_or(0), kShortestLine);
+}
+
+void sound(const std::string& name, double delay) {
+    if (delay <= 0)
+        game::platform().sounds.play(name);
+    else
+        delayedSound(name, {delay});
+}
+
+Sequence::Step focusOn(double x, double y, double speed, double scale) {
+    return [=]() -> Sequence::Until {
+        const FocusDestination to = forcedFocusPoint(x, y, speed, scale);
+        return viewAt(to.x, to.y, to.scale);
+    };
+}
+
+Sequence::Step viewBack() {
+    return []() -> Sequence::Until {
+        disableSceneZoomIn();
+        return viewAt(0, 0, 1);
+    };
 }
 
 Sequence::Step passEnd(ObjectRef looping_clip) {

@@ -1,8 +1,9 @@
 #pragma once
 // What a scene shows besides its layout: clips (a video once, or looping), particle
 // effects with the weather the scenes make (rain, the rain hitting the ground, dust),
-// fades of single objects and a layer shown or hidden. One record for clips and one for
-// emitters, written with designated initialisers:
+// fades of single objects, a layer shown or hidden, a sound now or a little later, and
+// the scene view's moves as steps of a sequence. One record
+// for clips and one for emitters, written with designated initialisers:
 //
 //   scenekit::clip({.video = "Riverside/badge", .parent = container().get(), .z_order = 200});
 //   scenekit::loop({.video = "Underbridge/water", .parent = &pic, .name = "water__retain"});
@@ -16,6 +17,11 @@
 //   object over resets, as the object tree does for every such name.
 // - A layer is shown and hidden by its alpha (255 / 0), not by `visible`: an alpha fade
 //   can bring back a layer hidden so, and a hidden action map takes no clicks either way.
+// - A sound given a delay waits in a scene delayed call: one still due when the scene
+//   changes stays silent, as the scene it belonged to is gone.
+// - A view move ends once the scene's panned root stands within 0.1 of where it goes (x,
+//   y and scale), or after 10 s of frames: a view that something else holds still must
+//   not stop the story.
 // - The fades and shown() pass over an empty reference (a found hidden object, a clip
 //   that did not load) and return nothing for it.
 
@@ -89,8 +95,16 @@ void shown(const platform::ObjectRef& object, bool shown);
 // a second, counts as half a second, so that the speed stays finite and the text readable.
 double subtitleSpeed(std::optional<double> voice_seconds);
 
+// Plays the sound now, or once `delay` seconds have passed (see Decisions).
+void sound(const std::string& name, double delay = 0);
+
 // A sequence step that ends when the looping clip has finished the pass it is in (its
 // position starts again), or once the clip is gone:  seq.step(scenekit::passEnd(water)).
 Sequence::Step passEnd(platform::ObjectRef looping_clip);
+
+// Sequence steps of the scene view: focusing on a point of the scene (the zoom limit raised
+// to the scale when lower), and zoomed back out to the whole scene.
+Sequence::Step focusOn(double x, double y, double speed, double scale);
+Sequence::Step viewBack();
 
 }  // namespace scenekit

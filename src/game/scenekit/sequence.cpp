@@ -1,5 +1,6 @@
 #include "game/scenekit/sequence.h"
 
+#include <memory>
 #include <string>
 
 #include "game/core/event_manager.h"
@@ -136,6 +137,19 @@ Sequence& Sequence::play(std::function<platform::ObjectRef()> start) {
 Sequence& Sequence::step(Step step) {
     steps_.push_back(std::move(step));
     return *this;
+}
+
+Sequence::Step until(std::function<bool()> done) {
+    return
+        [done = std::move(done)]() -> Sequence::Until { return [done](double) { return done(); }; };
+}
+
+Sequence::Step calledBack(std::function<void(std::function<void()> done)> start) {
+    return [start = std::move(start)]() -> Sequence::Until {
+        auto called = std::make_shared<bool>(false);
+        start([called] { *called = true; });
+        return [called](double) { return *called; };
+    };
 }
 
 void Sequence::unlock() {

@@ -79,4 +79,10 @@ private:
     std::vector<Step> steps_;
 };
 
+// A step that ends once `done` holds, asked once a frame:  seq.step(until(journalClosed)).
+Sequence::Step until(std::function<bool()> done);
+// A step that starts `start` and ends once `start` has called the callback it is given
+// (a flight that lands, a view that arrives):  seq.step(calledBack(flyIntoJournal)).
+Sequence::Step calledBack(std::function<void(std::function<void()> done)> start);
+
 }  // namespace scenekit

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "game/runtime/story_fixture.h"
+#include "platform/tweens.h"
 #include "support/game_test.h"
 
 namespace {
@@ -195,6 +200,54 @@ TEST(EffectsSubtitle, SpeedFollowsTheVoiceLineAndStaysFinite) {
         EXPECT_TRUE(std::isfinite(speed));
         EXPECT_NEAR(speed, c.speed, 1e-9) << "voice of " << c.voice_seconds.value_or(-1) << " s";
     }
+}
+
+TEST_F(EffectsTest, ASoundPlaysNowOrAfterItsDelayAndNotOnceTheSceneHasChanged) {
+    const auto heard = [this](const char* name) {
+        const auto& all = platform().sounds.played();
+        return std::count(all.begin(), all.end(), name);
+    };
+    scenekit::sound("knock");
+    scenekit::sound("creak", 0.5);
+    EXPECT_EQ(heard("knock"), 1);
+    EXPECT_EQ(heard("creak"), 0);
+    advance(0.6);
+    EXPECT_EQ(heard("creak"), 1);
+    scenekit::sound("late", 0.5);
+    enter("test.Porch");
+    advance(1);
+    EXPECT_EQ(heard("late"), 0) << "a sound due in a scene that is gone stays silent";
+}
+
+TEST_F(EffectsTest, AViewMoveEndsWhenTheViewIsThereAndTheViewBackAtTheWholeScene) {
+    const platform::Object& view = platform().tree.sceneRoot();
+    std::vector<std::array<double, 2>> seen;  // the view's x and scale as each step ends
+    const auto note = [&] { seen.push_back({view.x(), view.scaleX()}); };
+    scenekit::Sequence()
+        .step(scenekit::focusOn(600, 400, 2, 1.5))
+        .then(note)
+        .step(scenekit::viewBack())
+        .then(note)
+        .unlock();
+    advance(0.1);
+    EXPECT_TRUE(seen.empty()) << "the view is still on its way";
+    advance(3);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[0][0], 1820 / 2.0 - 600 * 1.5, 0.1);
+    EXPECT_NEAR(seen[0][1], 1.5, 0.1);
+    EXPECT_NEAR(seen[1][0], 0, 0.1);
+    EXPECT_NEAR(seen[1][1], 1, 0.1);
+}
+
+TEST_F(EffectsTest, AViewMoveThatNeverArrivesEndsAfterTenSeconds) {
+    platform::Object& view = platform().tree.sceneRoot();
+    int after = 0;
+    scenekit::Sequence().step(scenekit::focusOn(600, 400, 2, 1.5)).then([&] { ++after; }).unlock();
+    platform::stopTweens(view);  // stopped on its way by something else
+    advance(9.5);
+    EXPECT_EQ(after, 0);
+    advance(1);
+    EXPECT_EQ(after, 1);
 }
 
 }  // namespace

@@ -207,4 +207,28 @@ TEST_F(Sequences, AWaitStandsStillWhileTheGameIsPaused) {
     EXPECT_EQ(log_, std::vector<std::string>{"done"});
 }
 
+TEST_F(Sequences, UntilAndCalledBackHoldTheNextStepTillTheirEnd) {
+    bool open = true;
+    std::function<void()> land;
+    Sequence()
+        .step(scenekit::until([&open] { return !open; }))
+        .then(note("closed"))
+        .step(scenekit::calledBack([&land](std::function<void()> done) { land = done; }))
+        .then(note("landed"))
+        .unlock();
+    advance(1);
+    EXPECT_TRUE(log_.empty()) << "until asks again every frame";
+    open = false;
+    advance(0.1);
+    EXPECT_EQ(log_, std::vector<std::string>{"closed"});
+    ASSERT_TRUE(land) << "calledBack starts what it waits for";
+    advance(1);
+    EXPECT_EQ(log_.size(), 1u);
+    EXPECT_TRUE(locked());
+    land();
+    advance(0.1);
+    EXPECT_EQ(log_, (std::vector<std::string>{"closed", "landed"}));
+    EXPECT_FALSE(locked());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The prologue's scene classes, for its table; each scene's build is in scenes/<scene>.cpp.
 
+#include <memory>
 #include <optional>
 
 #include "game/scenekit/chapter_scene.h"
@@ -10,22 +11,46 @@ namespace prologue {
 
 // the painting canvas (TutorialRoomCanvas) and its paint box
 // The first playable scene: the painter's studio, its paint box close-up and the palette.
+namespace canvas {
+struct SceneObjects;  // scenes/tutorial_room_canvas.h
+}
 class TutorialRoomCanvas : public scenekit::ChapterScene {
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    // The scene's own objects of the last build, for the paint box's body.
+    std::shared_ptr<const canvas::SceneObjects> parts_;
 };
 
 // the tutorial room and its close-ups
-namespace tutorial_room {
-struct Room;  // the room's sequences (scenes/tutorial_room.h)
-}
 // The room with police at its door (scenes/tutorial_room*.cpp): the spyglass, the canvas
 // and its letter, the chair against the door, the furniture's close-ups and the window out.
 class TutorialRoom : public scenekit::ChapterScene {
 protected:
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
 
 private:
-    friend struct tutorial_room::Room;
+    // The build (tutorial_room.cpp): layers and loops from the story, the colours.
+    void layers();
+    void animations();
+    void byCanvasStep();
+    void hotspots();
+    // The opening (tutorial_room_intro.cpp).
+    void fadeInFromBlack();
+    void policeKnocking();
+    void playerComment();
+    void developerButton();
+    // The story once the spyglass is done (tutorial_room_story.cpp).
+    std::shared_ptr<platform::Hotspot> removeCanvas();
+    void takeLetter();
+    std::shared_ptr<platform::Hotspot> turnDrawerLampOn();
+    std::shared_ptr<platform::Hotspot> closePaintbox();
+    std::shared_ptr<platform::Hotspot> placeBedSheets();
+    // The chair dragged against the door (tutorial_room_chair.cpp).
+    void snapChairToDoor();
+    void followChair();
+    void releaseChair();
+
     int knocks_ = 1;                   // the police's calls at the door, 1 to 2
     platform::ObjectRef skip_button_;  // the developer's skip of the opening
     struct ChairDrag {

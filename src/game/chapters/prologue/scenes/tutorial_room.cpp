@@ -1,108 +1,139 @@
 // The tutorial room's build: its layers and loops from the holders, the step it plays out,
-// and its colours by the hotspot table. The sequences are in the files beside this one.
+// and its colours. The furniture's close-ups stand in the layout; the spyglass's opens
+// here. The sequences are in the files beside this one.
 #include "game/chapters/prologue/scenes/tutorial_room.h"
 
-#include "game/core/game.h"
 #include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/objects/scene_action.h"
 #include "game/gameplay/collectibles.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/zoom_scene.h"
+#include "game/scenekit/effects.h"
+#include "game/scenekit/layer_states.h"
 #include "game/scenekit/scene_actions.h"
+#include "game/scenekit/story.h"
 
 namespace prologue {
 
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
+using scenekit::shown;
+using scenekit::taken;
 using namespace tutorial_room;
+
+namespace {
+
+// Whether the object takes clicks; a find taken already is passed over.
+void clickable(const ObjectRef& object, bool on) {
+    if (platform::Object* o = object.get()) o->set("hit_test", on ? "enabled" : "disabled");
+}
+
+bool bothSheetsFound() {
+    return taken(var::ho_bed_sheets_taken_1) && taken(var::ho_bed_sheets_taken_2);
+}
+
+namespace room = step::tutorial_room;
+namespace cloth = step::canvas;
+namespace wardrobe = step::zoomWardrobe;
+namespace window = step::zoomWindow;
+namespace sheets = step::escape_combiner;
+
+// The layers each of the room's machines hides.
+const scenekit::LayerState<room::Machine> kChairLayers[] = {
+    {"chair", {{room::next_step, room::done}}},
+    {"chair_door", {{room::scene_fade_in_from_black, room::chair_snapped_to_door}}}};
+const scenekit::LayerState<cloth::Machine> kCanvasLayers[] = {
+    {"note_from_the_man",
+     {{cloth::remove_canvas, cloth::remove_canvas}, {cloth::take_small_brass_star, cloth::done}}},
+    {"ho_small_brass_star", {{cloth::remove_canvas, cloth::remove_canvas}}},
+    {"blood_stains", {{cloth::remove_canvas, cloth::remove_canvas}}},
+    {"canvas_cloth", {{cloth::take_letter, cloth::done}}}};
+const scenekit::LayerState<wardrobe::Machine> kWardrobeLayers[] = {
+    {"cabinet_door_open", {{wardrobe::place_star_to_unlock, wardrobe::open_wardrobe}}},
+    {"cabinet_door_closed", {{wardrobe::pick_up_items, wardrobe::done}}}};
+const scenekit::LayerState<window::Machine> kWindowLayers[] = {
+    {"window_door_opened", {{window::use_chisel_to_unstuck_window, window::open_the_window}}},
+    {"window_door_closed", {{window::use_sheets_to_climb_down, window::done}}}};
+const scenekit::LayerState<sheets::Machine> kSheetLayers[] = {
+    {"escape_bed_sheet", {{sheets::activate_combiner, sheets::place_items}}}};
+
+}  // namespace
 
 void TutorialRoom::build() {
     if (platform::Object* skip = skip_button_.get()) skip->destroy();
     ui::hopaUI::create();
+    // The tutorial's steps read the room's objects through it.
     ns().set("sceneGetObject", Value([this](const platform::Args& args) {
                  return Value(find(args.at(0).asText()));
              }));
-    Room::layers(*this);
-    Room::animations(*this);
-    if (state::zoomPoliceMan.before(step::zoomPoliceMan::done)) setHitTest(obj("chair"), false);
+    layers();
+    animations();
+    if (state::zoomPoliceMan.before(step::zoomPoliceMan::done)) clickable(obj("chair"), false);
 
-    const int scene = state::tutorial_room.number();
     const bool spyglass_done = state::zoomPoliceMan.at(step::zoomPoliceMan::done);
-    if (scene == scenekit::number(step::tutorial_room::scene_fade_in_from_black)) {
-        Room::fadeInFromBlack(*this);
-    } else if (scene == scenekit::number(step::tutorial_room::police_on_the_door)) {
+    if (state::tutorial_room.at(room::scene_fade_in_from_black)) {
+        fadeInFromBlack();
+    } else if (state::tutorial_room.at(room::police_on_the_door)) {
         ui::hopaUI::hide(true);
-        Room::policeKnocking(*this);
-    } else if (scene == scenekit::number(step::tutorial_room::player_comment_on_police_knocking)) {
-        Room::playerComment(*this);
-    } else if (scene == scenekit::number(step::tutorial_room::chair_snapped_to_door)) {
-        if (spyglass_done && state::canvas.past(step::canvas::take_letter)) {
-            Room::snapChairToDoor(*this);
-        } else if (spyglass_done && state::canvas.at(step::canvas::take_letter)) {
-            setHitTest(obj("chair"), false);
+        policeKnocking();
+    } else if (state::tutorial_room.at(room::player_comment_on_police_knocking)) {
+        playerComment();
+    } else if (state::tutorial_room.at(room::chair_snapped_to_door)) {
+        if (spyglass_done && state::canvas.past(cloth::take_letter)) {
+            snapChairToDoor();
+        } else if (spyglass_done && state::canvas.at(cloth::take_letter)) {
+            clickable(obj("chair"), false);
         } else {
             obj("chair")->set("z_order", 200);
-            setHitTest(obj("chair"), false);
+            clickable(obj("chair"), false);
         }
     }
     if (!spyglass_done) {
-        if (state::tutorial_room.before(step::tutorial_room::player_comment_on_police_knocking))
-            Room::developerButton(*this);
+        if (state::tutorial_room.before(room::player_comment_on_police_knocking)) developerButton();
     } else {
-        Room::byCanvasStep(*this);
+        byCanvasStep();
     }
-    Room::hotspots(*this);
+    hotspots();
 }
 
-namespace tutorial_room {
+scenekit::ZoomBodies TutorialRoom::zoomBodies() const {
+    return {{"zoomDrawer", zoomDrawer},
+            {"zoomPaintbox", zoomPaintbox},
+            {"zoomWardrobe", zoomWardrobe},
+            {"zoomWindow", zoomWindow}};
+}
 
-void Room::layers(TutorialRoom& room) {
-    const ObjectRef collectibles = room.obj("container_collectible_tutorialroom");
+void TutorialRoom::layers() {
+    const ObjectRef collectibles = obj("container_collectible_tutorialroom");
     collectibles::handleCollectibleItem({.image = "tutorialroom/collectible_tutorialroom",
                                          .position = "1332,690",
                                          .parent = collectibles.get()});
-    if (state::canvas.past(step::canvas::remove_canvas)) collectibles->set("z_order", 110);
-    if (!state::canvas.before(step::canvas::take_letter))
-        setAlpha(room.obj("scene_painting_amp"), 255);
+    if (state::canvas.past(cloth::remove_canvas)) collectibles->set("z_order", 110);
+    if (!state::canvas.before(cloth::take_letter)) shown(obj("scene_painting_amp"), true);
 
-    const bool wardrobe_shut = !state::zoomWardrobe.past(step::zoomWardrobe::open_wardrobe);
-    setAlpha(room.obj(wardrobe_shut ? "cabinet_door_open" : "cabinet_door_closed"), 0);
+    if (state::canvas.before(cloth::take_small_brass_star))
+        clickable(find("ho_small_brass_star"), false);
+    if (state::escape_combiner.before(sheets::close_paintbox))
+        clickable(find("ho_bed_sheets"), false);
 
-    if (state::canvas.before(step::canvas::take_small_brass_star))
-        setHitTest(room.find("ho_small_brass_star"), false);
-    if (state::escape_combiner.before(step::escape_combiner::close_paintbox))
-        setHitTest(room.find("ho_bed_sheets"), false);
-
-    const bool jammed = !state::tutorial_room.before(step::tutorial_room::next_step);
-    setAlpha(room.obj(jammed ? "chair" : "chair_door"), 0);
-
-    if (state::canvas.before(step::canvas::take_letter)) {
-        for (const char* name : {"note_from_the_man", "ho_small_brass_star", "blood_stains"})
-            setAlpha(room.find(name), 0);
-    } else {
-        setAlpha(room.obj("canvas_cloth"), 0);
-        if (!state::canvas.before(step::canvas::take_small_brass_star))
-            setAlpha(room.obj("note_from_the_man"), 0);
-    }
-
-    const bool window_shut = !state::zoomWindow.past(step::zoomWindow::open_the_window);
-    setAlpha(room.obj(window_shut ? "window_door_opened" : "window_door_closed"), 0);
-    if (!state::escape_combiner.at(step::escape_combiner::done))
-        setAlpha(room.obj("escape_bed_sheet"), 0);
+    const auto layer = [this](std::string_view name) { return find(name); };
+    scenekit::setLayerStates(state::tutorial_room, kChairLayers, layer);
+    scenekit::setLayerStates(state::canvas, kCanvasLayers, layer);
+    scenekit::setLayerStates(state::zoomWardrobe, kWardrobeLayers, layer);
+    scenekit::setLayerStates(state::zoomWindow, kWindowLayers, layer);
+    scenekit::setLayerStates(state::escape_combiner, kSheetLayers, layer);
 
     // The paint box stands open while its close-up has opened it, until it is shut again.
-    const bool packed = !state::escape_combiner.before(step::escape_combiner::place_items);
+    const bool packed = !state::escape_combiner.before(sheets::place_items);
     const bool lid_shut = !state::zoomPaintBox.past(step::zoomPaintBox::open_paint_box) || packed;
-    setAlpha(room.obj(lid_shut ? "box_lid_opened" : "box_lid_closed"), 0);
+    shown(obj(lid_shut ? "box_lid_opened" : "box_lid_closed"), false);
     const bool drawer_shut = !state::zoomPaintBox.past(step::zoomPaintBox::open_drawer) || packed;
-    setAlpha(room.obj(drawer_shut ? "box_drawer_opened" : "box_drawer_closed"), 0);
+    shown(obj(drawer_shut ? "box_drawer_opened" : "box_drawer_closed"), false);
 }
 
-void Room::animations(TutorialRoom& room) {
-    const ObjectRef vignette = room.obj("dark_vignette_scaleme");
-    setHitTest(vignette, false);
+void TutorialRoom::animations() {
+    const ObjectRef vignette = obj("dark_vignette_scaleme");
+    clickable(vignette, false);
     vignette->set("z_order", 600);
     Table pulse{{1, Value(vignette)}, {"name", "tr_dark_vignette__retain"},
                 {"func", "sine"},     {"offset", 200},
@@ -112,9 +143,9 @@ void Room::animations(TutorialRoom& room) {
 
     if (state::zoomDrawer.at(step::zoomDrawer::turn_lamp_on)) {
         for (const char* name : {"lamp", "add_lamp_scaleme", "nightstand_drawer_closed"})
-            setAlpha(room.obj(name), 0);
+            shown(obj(name), false);
     } else {
-        Table glow{{1, Value(room.obj("add_lamp_scaleme"))},
+        Table glow{{1, Value(obj("add_lamp_scaleme"))},
                    {"name", "tr_glow_drawer_lamp__retain"},
                    {"func", "sine"},
                    {"offset", 155},
@@ -124,106 +155,81 @@ void Room::animations(TutorialRoom& room) {
         attachAlphaChanger(glow);
     }
 
-    Table dust{{1, "dust_fullscreen.particle"},
-               {2, 0},
-               {3, 0},
-               {4, 1820},
-               {5, 1024},
-               {"name", "tr_dust_particle__retain"},
-               {"alpha", 155},
-               {"hit_test", "disabled"},
-               {"z_order", 600},
-               {"parent", room.container()}};
-    Particle(dust);
+    scenekit::dust({.parent = container().get(),
+                    .name = "tr_dust_particle__retain",
+                    .w = 1820,
+                    .h = 1024,
+                    .z_order = 600});
     if (zoom_scene::activeZoomScene() != "zoompoliceman/zoom_police_man") startRoomAmbience();
 }
 
-void Room::byCanvasStep(TutorialRoom& room) {
-    if (state::canvas.at(step::canvas::remove_canvas)) {
-        room.on(color::room_canvas, removeCanvas(room));
-    } else if (state::canvas.at(step::canvas::take_letter)) {
-        const ObjectRef letter = room.obj("note_from_the_man");
-        setHitTest(letter, true);
+void TutorialRoom::byCanvasStep() {
+    if (state::canvas.at(cloth::remove_canvas)) {
+        on(color::room_canvas, removeCanvas());
+    } else if (state::canvas.at(cloth::take_letter)) {
+        const ObjectRef letter = obj("note_from_the_man");
+        clickable(letter, true);
         letter->set("z_order", 110);
-        letter->bind("Click",
-                     [&room](platform::Object&, const platform::Args&) { takeLetter(room); });
-    } else if (state::canvas.at(step::canvas::take_small_brass_star)) {
-        if (!taken(var::ho_small_brass_star_taken)) {
-            room.obj("ho_small_brass_star")->set("z_order", 110);
-        } else {
-            pf().variables.set(var::tutorial_room_canvas_states,
-                               scenekit::number(step::canvas::done));
-            pf().scenes.reset();
-        }
+        letter->bind("Click", [this](platform::Object&, const platform::Args&) { takeLetter(); });
+    } else if (state::canvas.at(cloth::take_small_brass_star)) {
+        if (!taken(var::ho_small_brass_star_taken))
+            obj("ho_small_brass_star")->set("z_order", 110);
+        else
+            state::canvas.finish(cloth::done);
     }
 }
 
-namespace {
-
-bool bothSheetsFound() {
-    return taken(var::ho_bed_sheets_taken_1) && taken(var::ho_bed_sheets_taken_2);
-}
-
-}  // namespace
-
-void Room::hotspots(TutorialRoom& room) {
+// The spyglass first; once it is done, the police's calls, and once the door is jammed the
+// furniture's close-ups (the layout's), the lamp and the escape over the bed frame.
+void TutorialRoom::hotspots() {
     const bool spyglass_done = state::zoomPoliceMan.at(step::zoomPoliceMan::done);
-    room.on(color::room_spyglass,
-            zoom_scene::genZoomSceneOpen(
-                {.image = "zoompoliceman/zoom_police_man", .condition = !spyglass_done},
-                room.zoom("zoomPoliceMan", zoomPoliceMan), 855, 315,
-                {.close_callback = replaceBackgroundAmbienceUponExit}));
-    if (!spyglass_done) return;
-    if (!state::tutorial_room.at(step::tutorial_room::next_step)) {
-        if (!state::canvas.past(step::canvas::take_letter)) {
-            room.on(color::room_spyglass, genSay("prologue.COMMENT_TR_ZPM_POLICE_KNOCKING"));
-        } else {
-            room.on(color::room_spyglass,
-                    genSay("prologue.COMMENT_TR_ZPM_POLICE_KNOCKING_AFTER_LAST_WARNING_VO"));
-            return;
-        }
+    on(color::room_spyglass,
+       zoom_scene::genZoomSceneOpen(
+           {.image = "zoompoliceman/zoom_police_man", .condition = !spyglass_done},
+           zoom("zoomPoliceMan", zoomPoliceMan), 855, 315,
+           {.close_callback = replaceBackgroundAmbienceUponExit}));
+    const bool warned = state::canvas.past(cloth::take_letter);
+    const bool jammed = state::tutorial_room.at(room::next_step);
+    if (spyglass_done && !jammed)
+        on(color::room_spyglass,
+           say(warned ? "prologue.COMMENT_TR_ZPM_POLICE_KNOCKING_AFTER_LAST_WARNING_VO"
+                      : "prologue.COMMENT_TR_ZPM_POLICE_KNOCKING"));
+    if (spyglass_done && !(warned && !jammed) && !state::canvas.before(cloth::take_letter))
+        on(color::room_painting, say("prologue.COMMENT_PLAYER_TR_PAINTING"));
+    if (!spyglass_done || (warned && !jammed) || !roomOpen()) {
+        // Shut until then: the close-ups are the layout's, made for unbound colours.
+        for (scenekit::Color furniture : {color::room_nightstand, color::room_wardrobe,
+                                          color::room_window, color::room_paint_box})
+            on(furniture, nullptr);
+        return;
     }
-    if (!state::canvas.before(step::canvas::take_letter))
-        room.on(color::room_painting, genSay("prologue.COMMENT_PLAYER_TR_PAINTING"));
-    if (!roomOpen()) return;
-    if (state::zoomDrawer.at(step::zoomDrawer::turn_lamp_on)) {
-        room.on(color::room_nightstand, turnDrawerLampOn(room));
-    } else {
-        room.on(color::room_nightstand,
-                zoom_scene::genZoomSceneOpen(
-                    {.image = "zoomdrawer/zoom_drawer",
-                     .condition = !state::zoomDrawer.at(step::zoomDrawer::done)},
-                    room.zoom("zoomDrawer", zoomDrawer), 1500, 500));
-    }
-    const bool wardrobe_done = state::zoomWardrobe.at(step::zoomWardrobe::done);
-    room.on(color::room_wardrobe,
-            zoom_scene::genZoomSceneOpen(
-                {.image = "zoomwardrobe/zoom_wardrobe", .condition = !wardrobe_done},
-                room.zoom("zoomWardrobe", zoomWardrobe), 650, 450));
-    room.on(color::room_window,
-            zoom_scene::genZoomSceneOpen({.image = "zoomwindow/zoom_window"},
-                                         room.zoom("zoomWindow", zoomWindow), 425, 350));
-    const bool box_done = state::zoomPaintBox.at(step::zoomPaintBox::done);
-    room.on(color::room_paint_box,
-            zoom_scene::genZoomSceneOpen(
-                {.image = "zoompaintbox/zoom_paintbox", .condition = !box_done},
-                room.zoom("zoomPaintbox", zoomPaintbox), 960, 500));
-    room.obj("scene_drawer_amp")->setAlpha(255);
+    if (state::zoomDrawer.at(step::zoomDrawer::turn_lamp_on))
+        on(color::room_nightstand, turnDrawerLampOn());
+    finished(color::room_nightstand, state::zoomDrawer.at(step::zoomDrawer::done));
+    finished(color::room_wardrobe, state::zoomWardrobe.at(wardrobe::done));
+    finished(color::room_paint_box, state::zoomPaintBox.at(step::zoomPaintBox::done));
+    shown(obj("scene_drawer_amp"), true);
 
-    if (!state::zoomWindow.at(step::zoomWindow::use_sheets_to_climb_down)) return;
-    room.obj("scene_bed_frame_amp")->setAlpha(255);
-    if (state::escape_combiner.at(step::escape_combiner::close_paintbox)) {
-        room.on(color::room_paint_box, closePaintbox(room));
-        room.on(color::room_bed_frame, closePaintbox(room));
-    } else if (state::escape_combiner.at(step::escape_combiner::place_items)) {
+    if (!state::zoomWindow.at(window::use_sheets_to_climb_down)) return;
+    shown(obj("scene_bed_frame_amp"), true);
+    if (state::escape_combiner.at(sheets::close_paintbox)) {
+        on(color::room_paint_box, closePaintbox());
+        on(color::room_bed_frame, closePaintbox());
+    } else if (state::escape_combiner.at(sheets::place_items)) {
         std::shared_ptr<platform::Hotspot> sheets =
-            bothSheetsFound() ? placeBedSheets(room)
-                              : std::shared_ptr<platform::Hotspot>(
-                                    genSay("prologue.COMMENT_TR_NOT_ENOUGH_SHEETS"));
-        room.on(color::room_bed_frame,
-                genItemAction({{"bed_sheets", sheets},
-                               {"noitem", genSay("prologue.COMMENT_TR_NEED_BED_SHEETS")}}));
+            bothSheetsFound() ? placeBedSheets() : say("prologue.COMMENT_TR_NOT_ENOUGH_SHEETS");
+        on(color::room_bed_frame,
+           genItemAction(
+               {{"bed_sheets", sheets}, {"noitem", say("prologue.COMMENT_TR_NEED_BED_SHEETS")}}));
     }
+}
+
+namespace tutorial_room {
+
+bool roomOpen() {
+    return state::zoomPoliceMan.at(step::zoomPoliceMan::done) &&
+           state::canvas.past(step::canvas::remove_canvas) &&
+           !state::tutorial_room.before(step::tutorial_room::next_step);
 }
 
 }  // namespace tutorial_room

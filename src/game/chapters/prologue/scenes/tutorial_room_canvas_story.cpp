@@ -6,17 +6,14 @@
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes/tutorial_room_canvas.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/scene_focus.h"
-#include "game/foundation/objects/sound_helpers.h"
-#include "game/foundation/objects/video_objects.h"
-#include "game/foundation/state/vars.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/game_helpers_overlay.h"
 #include "game/runtime/say.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/effects.h"
+#include "game/scenekit/story.h"
 #include "platform/tweens.h"
 
 namespace prologue::canvas {
@@ -27,15 +24,9 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
-platform::Platform& pf() {
-    return game::platform();
-}
 // A scene delayed call: it dies with the visit, so it never reaches another scene.
 void later(std::function<void()> fn, double seconds) {
-    pf().scenes.delayedCall(seconds, std::move(fn));
-}
-void play(const char* sound) {
-    pf().sounds.play(sound);
+    game::platform().scenes.delayedCall(seconds, std::move(fn));
 }
 // An animator on the object with the given parameters.
 ObjectRef animate(ObjectRef (*attach)(Table&), const ObjectRef& target, Table params) {
@@ -53,41 +44,29 @@ Table quarterSine(double amplitude, double speed, double delay = 0) {
 Table linear(double amplitude, double speed, double delay = 0) {
     return {{"func", "linear"}, {"amplitude", amplitude}, {"speed", speed}, {"delay", delay}};
 }
-// A step that ends once `done` has been called back.
-scenekit::Sequence::Step untilCalledBack(std::function<void(std::function<void()> done)> start) {
-    return [start = std::move(start)]() -> scenekit::Sequence::Until {
-        auto ended = std::make_shared<bool>(false);
-        start([ended] { *ended = true; });
-        return [ended](double) { return *ended; };
-    };
-}
 void wiggle(const ObjectRef& brush) {
     animate(attachRotator, brush,
             {{"func", "sine"}, {"amplitude", 4}, {"speed", 4}, {"periods", 2}, {"delay", 0.4}});
 }
 double voiceSeconds(const char* voice) {
-    return pf().media.soundDuration(voice).value_or(0);
+    return game::platform().media.soundDuration(voice).value_or(0);
 }
 
 // The sitter's remark while the brush mixes: her talking clip over the idle loop, and the
 // line floating up over the portrait.
 void sitterSpeaks(const SceneObjects& s) {
-    platform::Object* idle = pf().tree.find("prologue.sasha_idle_video__retain");
+    platform::Object* idle = game::platform().tree.find("prologue.sasha_idle_video__retain");
     if (idle) idle->setAlpha(0);
-    Table talking{{"video", "TutorialRoomCanvas/sasha_talking"},
-                  {"name", "sasha_talking_video"},
-                  {"video_clip_use_alpha", 1},
-                  {"hit_test", "disabled"},
-                  {"w", s.woman->w()},
-                  {"h", s.woman->h()},
-                  {"parent", Value(s.woman)}};
-    if (ObjectRef clip = smartVideoObject(talking))
+    if (ObjectRef clip = scenekit::clip({.video = "TutorialRoomCanvas/sasha_talking",
+                                         .parent = s.woman.get(),
+                                         .name = "sasha_talking_video"}))
         clip->bind("PlaybackDone", [](platform::Object& self, const platform::Args&) {
-            if (platform::Object* loop = pf().tree.find("prologue.sasha_idle_video__retain"))
+            if (platform::Object* loop =
+                    game::platform().tree.find("prologue.sasha_idle_video__retain"))
                 loop->setAlpha(255);
             self.destroy();
         });
-    play("voice_comment_trc_not_finished_for_hour");
+    scenekit::sound("voice_comment_trc_not_finished_for_hour");
     Table line{{"name", "trc_sitter_line"},
                {"text_key", "COMMENT_TRC_NOT_FINISHED_FOR_HOUR"},
                {"font", ":1"},
@@ -103,7 +82,7 @@ void sitterSpeaks(const SceneObjects& s) {
 
 // One eye: the brush wiggles while the eyes' picture widens to `share` of its frame.
 ObjectRef paintEye(const SceneObjects& s, double share) {
-    delayedSound("paint_eye", {0.4});
+    scenekit::sound("paint_eye", 0.4);
     wiggle(s.brush);
     s.painting_eyes_obj->setAlpha(255);
     if (share < 1) s.painting_eyes->setSize(0, s.painting_eyes->h());
@@ -121,7 +100,7 @@ void playIntro() {
     view.setPosition(-100, -100);
     view.setScale(1.5, 1.5);
     const ObjectRef view_ref = view.ref();
-    const bool hold_for_voice = pf().variables.getNumber("tutorial_enabled") == 1;
+    const bool hold_for_voice = game::platform().variables.getNumber("tutorial_enabled") == 1;
     scenekit::Sequence()
         .wait(0.5)
         .play([view_ref] {
@@ -153,7 +132,7 @@ void raisePalette(const SceneObjects& scene) {
         })
         .wait(1)
         .play([palette] {
-            play("palette_pickup");
+            scenekit::sound("palette_pickup");
             return animate(attachMoverY, palette, quarterSine(-1000, 0.5));
         })
         .write(state::tutorial_room_canvas, step::tutorial_room_canvas::place_items_in_combiner)
@@ -177,8 +156,8 @@ void fadeInWaitingColours(const SceneObjects& scene) {
         any = true;
         fades
             ->play([paint] {
-                play(paint.sound);
-                return aniFadeIn(*paint.picture, 4);
+                scenekit::sound(paint.sound);
+                return scenekit::fadeIn(paint.picture, 4);
             })
             .write(paint.var, scenekit::number(step::yellow::color_applied));
     }
@@ -188,41 +167,37 @@ void fadeInWaitingColours(const SceneObjects& scene) {
 void paintWithBrush(const SceneObjects& s) {
     scenekit::Sequence()
         .then([s] {
-            pf().inventory.remove("brush");
+            game::platform().inventory.remove("brush");
             later([] { ui::hopaUI::hide(false); }, 0.5);
         })
         .play(
             [s] { return animate(attachMoverY, s.palette, quarterSine(kPaletteOffset, 0.4, 0.5)); })
-        .step(untilCalledBack([](std::function<void()> done) {
+        .step(scenekit::calledBack([](std::function<void()> done) {
             smoothFocusTo(1000, 300, 1.2, 0.4, std::move(done));
         }))
         .wait(0.5)
         .play([s] {
             ui::say("COMMENT_PLAYER_TRC_DONE_IN_A_MIN_BABEY_VO",
                     Value("prologue.comment_player_trc_done_in_a_min_babey_vo"));
-            Table clip{{"video", "TutorialRoomCanvas/brush_paints"},
-                       {"name", "brush_paints_video"},
-                       {"video_clip_use_alpha", 1},
-                       {"x", 98},
-                       {"y", 0},
-                       {"w", 1168},
-                       {"h", 1024},
-                       {"z_order", 51},
-                       {"hit_test", "disabled"},
-                       {"alpha", 0},
-                       {"parent", Value(s.brush_video_parent)}};
-            ObjectRef video = smartVideoObject(clip);
-            if (video) aniFadeIn(*video, 2);
-            aniFadeOut(*s.paint_yellow, 1, 1.7);
-            aniFadeOut(*s.paint_blue, 1, 1.7);
-            delayedSound("palette_mix_colors", {1.7});
+            ObjectRef video = scenekit::clip({.video = "TutorialRoomCanvas/brush_paints",
+                                              .parent = s.brush_video_parent.get(),
+                                              .name = "brush_paints_video",
+                                              .x = 98,
+                                              .w = 1168,
+                                              .h = 1024,
+                                              .z_order = 51});
+            if (video) video->setAlpha(0);  // faded in from nothing
+            scenekit::fadeIn(video, 2);
+            scenekit::fadeOut(s.paint_yellow, 1, 1.7);
+            scenekit::fadeOut(s.paint_blue, 1, 1.7);
+            scenekit::sound("palette_mix_colors", 1.7);
             later([s] { sitterSpeaks(s); }, 4);
             return video;
         })
         .then([s] {
             s.brush->setAlpha(255);
             s.paint_final->setAlpha(255);
-            if (platform::Object* video = pf().tree.find("prologue.brush_paints_video"))
+            if (platform::Object* video = game::platform().tree.find("prologue.brush_paints_video"))
                 video->setAlpha(0);
             platform::moveTo(*s.brush, s.brush->x() + 505, s.brush->y() - 220, 4);
             later(
@@ -245,10 +220,10 @@ void paintWithBrush(const SceneObjects& s) {
             animate(attachScalerX, s.brush, linear(0.25, 4));
             animate(attachScalerY, s.brush, linear(0.25, 4));
             animate(attachRotator, s.brush, linear(-15, 4));
-            return aniFadeOut(*s.brush, 4);
+            return scenekit::fadeOut(s.brush, 4);
         })
         .play([s] {
-            delayedSound("palette_animate_offscreen", {1});
+            scenekit::sound("palette_animate_offscreen", 1);
             return animate(attachMoverY, s.palette, quarterSine(1000, 0.5, 1));
         })
         .write(state::tutorial_room_canvas, step::tutorial_room_canvas::done)
@@ -260,7 +235,7 @@ void playEnding(const SceneObjects& scene) {
     scene.painting_eyes_obj->set("clip_children", false);
     later(
         [] {
-            pf().sounds.play("ending_kiss");
+            scenekit::sound("ending_kiss");
             ui::hopaUI::hide(false);
             game::createSceneTransitionOverlay({.text_key = "SCENE_TRANSITION_CANVAS",
                                                 .font = "default2x:1.5",

@@ -11,8 +11,10 @@
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/object_tree_helpers.h"
 #include "game/runtime/say.h"
+#include "game/scenekit/effects.h"
+#include "game/scenekit/story.h"
 
-namespace prologue::tutorial_room {
+namespace prologue {
 
 using platform::ObjectRef;
 using platform::Point;
@@ -32,12 +34,12 @@ Point doorCentre(const platform::Object& door) {
 
 }  // namespace
 
-void Room::snapChairToDoor(TutorialRoom& room) {
-    TutorialRoom::ChairDrag& drag = room.chair_;
+void TutorialRoom::snapChairToDoor() {
+    ChairDrag& drag = chair_;
     drag = {};
-    drag.door = room.obj("door");
-    drag.chair = room.obj("chair");
-    drag.indicator = room.obj("tiled_chair_indicator");
+    drag.door = obj("door");
+    drag.chair = obj("chair");
+    drag.indicator = obj("tiled_chair_indicator");
     Table scroll{{1, Value(drag.indicator)},
                  {"func", "saw"},
                  {"periods", -1},
@@ -54,7 +56,7 @@ void Room::snapChairToDoor(TutorialRoom& room) {
               {"h", chair.h()},
               {"draggable", true},
               {"z_order", 200},
-              {"parent", Value(room.container())}};
+              {"parent", Value(container())}};
     drag.container = DraggableContainer(box);
     reparentObject(*drag.chair, drag.container.get());
     // The strip starts at the chair's middle and goes along with it.
@@ -62,33 +64,32 @@ void Room::snapChairToDoor(TutorialRoom& room) {
     strip.reparent(*drag.container);
     strip.setPosition(chair.w() / 2, (chair.h() - strip.h()) / 2);
 
-    drag.container->bind("BeginDrag", [&room](platform::Object&, const platform::Args&) {
-        room.chair_.dragging = true;
-    });
+    drag.container->bind(
+        "BeginDrag", [this](platform::Object&, const platform::Args&) { chair_.dragging = true; });
     drag.container->bind("EndDrag",
-                         [&room](platform::Object&, const platform::Args&) { releaseChair(room); });
-    drag.chair->bind("MouseDown", [&room](platform::Object&, const platform::Args&) {
-        room.chair_.indicator->setAlpha(255);
-        followChair(room);
+                         [this](platform::Object&, const platform::Args&) { releaseChair(); });
+    drag.chair->bind("MouseDown", [this](platform::Object&, const platform::Args&) {
+        chair_.indicator->setAlpha(255);
+        followChair();
     });
-    drag.chair->bind("MouseUp", [&room](platform::Object&, const platform::Args&) {
-        if (platform::Object* strip = room.chair_.indicator.get()) strip->setAlpha(0);
+    drag.chair->bind("MouseUp", [this](platform::Object&, const platform::Args&) {
+        if (platform::Object* strip = chair_.indicator.get()) strip->setAlpha(0);
     });
-    room.hooks.update = [&room](double) {
-        if (room.chair_.dragging) followChair(room);
+    hooks.update = [this](double) {
+        if (chair_.dragging) followChair();
     };
 }
 
 // One frame of the drag: the distance to the door, its light, the scrape, the chair's
 // perspective and the strip towards the door.
-void Room::followChair(TutorialRoom& room) {
-    TutorialRoom::ChairDrag& drag = room.chair_;
+void TutorialRoom::followChair() {
+    ChairDrag& drag = chair_;
     platform::Object* door = drag.door.get();
     platform::Object* chair = drag.chair.get();
     platform::Object* strip = drag.indicator.get();
     if (!door || !chair || !strip || !drag.container) return;
     const Point centre = doorCentre(*door);
-    const Point pointer = door->parent()->fromTop(pf().pointer.position());
+    const Point pointer = door->parent()->fromTop(game::platform().pointer.position());
     const double distance = std::hypot(pointer.x - centre.x, pointer.y - centre.y);
     drag.distance = distance;
     door->setAlpha(distance < kSnapDistance ? kDoorHighlight : 0);
@@ -96,13 +97,13 @@ void Room::followChair(TutorialRoom& room) {
     if (!drag.scraped) {
         drag.scraped = distance;
     } else if (std::fabs(distance - *drag.scraped) > kScrapeStep) {
-        pf().sounds.play("chair_moving");
+        scenekit::sound("chair_moving");
         drag.scraped = distance;
     }
     const double scale = std::min(1.0, std::fabs(distance / centre.x + 0.6));
     chair->setScale(scale, scale);
 
-    platform::Object& layout = *room.container();
+    platform::Object& layout = *container();
     const Point from =
         drag.container->transformPoint({strip->x(), strip->y() + strip->h() / 2}, layout);
     const Point to = door->parent()->transformPoint(centre, layout);
@@ -112,19 +113,17 @@ void Room::followChair(TutorialRoom& room) {
     strip->setAlpha(door->alpha() == 0 ? 255 : 0);
 }
 
-void Room::releaseChair(TutorialRoom& room) {
-    TutorialRoom::ChairDrag& drag = room.chair_;
+void TutorialRoom::releaseChair() {
+    ChairDrag& drag = chair_;
     if (platform::Object* strip = drag.indicator.get()) strip->setAlpha(0);
     drag.dragging = false;
     if (drag.distance && *drag.distance < kSnapDistance) {
         if (platform::Object* box = drag.container.get()) box->destroy();
         if (platform::Object* door = drag.door.get()) door->setAlpha(0);
-        room.obj("chair_door")->setAlpha(255);
-        pf().sounds.play("chair_snapped_to_door");
+        obj("chair_door")->setAlpha(255);
+        scenekit::sound("chair_snapped_to_door");
         ui::say("prologue.COMMENT_PLAYER_TR_DOOR_JAMED_WITH_CHAIR_VO");
-        pf().variables.set(var::tutorial_room_scene_states,
-                           scenekit::number(step::tutorial_room::next_step));
-        pf().scenes.reset();
+        state::tutorial_room.finish(step::tutorial_room::next_step);
         return;
     }
     if (platform::Object* chair = drag.chair.get()) chair->setScale(1, 1);
@@ -132,4 +131,4 @@ void Room::releaseChair(TutorialRoom& room) {
     if (platform::Object* door = drag.door.get()) door->setAlpha(0);
 }
 
-}  // namespace prologue::tutorial_room
+}  // namespace prologue

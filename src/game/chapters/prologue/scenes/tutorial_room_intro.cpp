@@ -4,15 +4,18 @@
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/chapters/prologue/scenes/tutorial_room.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/object_tree_helpers.h"
 #include "game/foundation/objects/scene_focus.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/scenekit/detectors.h"
+#include "game/scenekit/effects.h"
+#include "game/scenekit/story.h"
 
-namespace prologue::tutorial_room {
+namespace prologue {
+
+using namespace tutorial_room;
 
 using platform::ObjectRef;
 using platform::Table;
@@ -31,20 +34,20 @@ void shake(const ObjectRef& target, double delay) {
 // The first knock: the view closes in on the door, shakes with the next blows and draws
 // back six seconds later.
 void firstKnock(const ObjectRef& container) {
-    pf().sounds.play("police_knock_scene_1");
+    scenekit::sound("police_knock_scene_1");
     shake(container, 0.3);
     const FocusDestination to = forcedFocusPoint(900, 200, 1, 1.25);
     triggerCallbackAfterFocusPointFinishes(platform::tbl({to.x, to.y, to.scale}), [container] {
         shake(container, 0);
-        pf().scenes.delayedCall(6, [] { disableSceneZoomIn(); });
+        game::platform().scenes.delayedCall(6, [] { disableSceneZoomIn(); });
     });
 }
 
 // One call through the door; its floating text is what the sequence waits for.
 ObjectRef policeCall(const ObjectRef& container, int knock) {
     const bool odd = knock % 2 == 1;
-    pf().sounds.play(odd ? "police_knock_scene_1" : "police_knock_scene_2");
-    pf().sounds.play(knock == 1 ? "prologue.comment_tr_police_1" : "prologue.comment_tr_police_2");
+    scenekit::sound(odd ? "police_knock_scene_1" : "police_knock_scene_2");
+    scenekit::sound(knock == 1 ? "prologue.comment_tr_police_1" : "prologue.comment_tr_police_2");
     shake(container, 0);
     return floatingText(
         {.text_key = knock == 1 ? "prologue.COMMENT_TR_POLICE_1" : "prologue.COMMENT_TR_POLICE_2",
@@ -66,8 +69,8 @@ void endIntro(scenekit::Sequence& sequence) {
 
 }  // namespace
 
-void Room::fadeInFromBlack(TutorialRoom& room) {
-    const ObjectRef container = room.container();
+void TutorialRoom::fadeInFromBlack() {
+    const ObjectRef container = this->container();
     ui::hopaUI::hide(true);
     Table black{{"name", "tr_black_cover"},
                 {"image", "0x000000FF"},
@@ -84,30 +87,29 @@ void Room::fadeInFromBlack(TutorialRoom& room) {
                  {"amplitude", 1},      {"speed", 4},     {"delay", 5}};
     attachMoverX(tremor);
     scenekit::Sequence()
-        .play([cover] { return aniFadeOut(*cover, 0.4, 1); })
+        .play([cover] { return scenekit::fadeOut(cover, 0.4, 1); })
         .then([] {
             // The developer's skip may have ended the opening meanwhile.
             if (state::tutorial_room.at(step::tutorial_room::scene_fade_in_from_black))
-                pf().variables.set(var::tutorial_room_scene_states,
-                                   scenekit::number(step::tutorial_room::police_on_the_door));
+                state::tutorial_room.write(step::tutorial_room::police_on_the_door);
         })
         .unlockAndReset();
 }
 
-void Room::policeKnocking(TutorialRoom& room) {
-    const ObjectRef container = room.container();
+void TutorialRoom::policeKnocking() {
+    const ObjectRef container = this->container();
     scenekit::Sequence knocking;
-    for (int knock = room.knocks_; knock <= kLastKnock; ++knock) {
+    for (int knock = knocks_; knock <= kLastKnock; ++knock) {
         if (knock == 1) knocking.then([container] { firstKnock(container); }).wait(4);
-        knocking.play([container, knock] { return policeCall(container, knock); }).then([&room] {
-            ++room.knocks_;
+        knocking.play([container, knock] { return policeCall(container, knock); }).then([this] {
+            ++knocks_;
         });
     }
     knocking.write(state::tutorial_room, step::tutorial_room::player_comment_on_police_knocking)
         .unlockAndReset();
 }
 
-void Room::playerComment(TutorialRoom&) {
+void TutorialRoom::playerComment() {
     scenekit::Sequence comment;
     comment
         .then([] {
@@ -118,8 +120,8 @@ void Room::playerComment(TutorialRoom&) {
     endIntro(comment);
 }
 
-void Room::developerButton(TutorialRoom& room) {
-    if (!pf().log.debug()) return;
+void TutorialRoom::developerButton() {
+    if (!game::platform().log.debug()) return;
     Table skip{{"name", "tr_skip_intro"},
                {"image", "0xFFAA007F"},
                {"text", "Skip"},
@@ -129,20 +131,20 @@ void Room::developerButton(TutorialRoom& room) {
                {"y", 20},
                {"w", 150},
                {"h", 50},
-               {"parent", Value(pf().tree.root().ref())}};
+               {"parent", Value(game::platform().tree.root().ref())}};
     const ObjectRef button = TextImageButton(skip);
-    room.skip_button_ = button;
+    skip_button_ = button;
     button->bind("Click", [](platform::Object& self, const platform::Args&) {
         self.destroy();
         scenekit::Sequence ending;
         endIntro(ending);
     });
     // Gone after a while, at the next build and with the scene.
-    pf().scenes.delayedCall(kSkipButtonLife, [button] {
+    game::platform().scenes.delayedCall(kSkipButtonLife, [button] {
         if (platform::Object* b = button.get()) b->destroy();
     });
     Table guard{{"parent", Value(button)}};
     SceneSwitchDestructor(guard);
 }
 
-}  // namespace prologue::tutorial_room
+}  // namespace prologue
