@@ -4,6 +4,7 @@
 
 #include "game/core/game.h"
 #include "game/foundation/objects/alpha_fades.h"
+#include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/video_objects.h"
@@ -115,6 +116,13 @@ ObjectRef fadeTo(const ObjectRef& object, double alpha, double speed, double del
                  {"speed", speed},
                  {"delay", delay}};
     return attachAlphaChanger(params);
+}
+
+ObjectRef appear(const ObjectRef& object, double speed, double delay) {
+    if (!object) return {};
+    object->set("visible", true);
+    object->setAlpha(0);
+    return sinFader(*object, 255, speed, delay);
 }
 
 void shown(const ObjectRef& object, bool shown) {
