@@ -38,6 +38,7 @@ private:
 // The girl who trades under the bridge, her cat and the fishing spot.
 class Underbridge : public scenekit::ChapterScene {
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
 };
 
 // The girl's dialogue: takes the item she asked for and starts her next talk.
