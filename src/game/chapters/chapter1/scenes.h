@@ -50,6 +50,9 @@ class UnderbridgeDlgGirl : public scenekit::ChapterScene {
 // the balcony above, with the view panned between the lower and the upper part.
 class BackAlley : public scenekit::ChapterScene {
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    platform::ObjectRef placeDog();
+    void bindGate(double gate, const platform::ObjectRef& scene_dog);
 };
 
 // the dressing room, the stage and Henry's office
