@@ -104,16 +104,7 @@ void BackAlley::build() {
                                          .position = "680,360",
                                          .parent = obj("container_collectible_backalley").get()});
     pan.place();
-
-    show(number(var::backalley_gate_opened) != 1 ? "gate_opened" : "gate_closed", false);
-    if (scenekit::taken(var::backalley_trashcan_opened)) show("trashcan_lid", false);
-    const bool ladder_placed = scenekit::taken(var::backalley_ladder_placed);
-    if (!ladder_placed) {
-        show("ladder", false);
-        show("ladder_shadow", false);
-    } else {
-        show("amp_ladder", true);
-    }
+    showLayers();
     ObjectRef scene_dog = placeDog();
 
     // The lock has given (-1): the gate swings open, and the rest of the build sees it open.
@@ -151,7 +142,25 @@ void BackAlley::build() {
     on(color::ba_pan_down, panAction(pan, false));
     bindGate(gate, scene_dog);
     finished(color::ba_trash_can, scenekit::taken(var::baztc_ho_wool_ball_taken));
+    bindLadder(pan);
+}
 
+// The gate, the trash can's lid and the ladder as the story has left them.
+void BackAlley::showLayers() {
+    show(number(var::backalley_gate_opened) != 1 ? "gate_opened" : "gate_closed", false);
+    if (scenekit::taken(var::backalley_trashcan_opened)) show("trashcan_lid", false);
+    if (!scenekit::taken(var::backalley_ladder_placed)) {
+        show("ladder", false);
+        show("ladder_shadow", false);
+    } else {
+        show("amp_ladder", true);
+    }
+}
+
+// The ladder until it stands (used anywhere on the alley), the balcony out of reach without
+// it, and the standing ladder's pan while the balcony has more.
+void BackAlley::bindLadder(const back_alley::Pan& pan) {
+    const bool ladder_placed = scenekit::taken(var::backalley_ladder_placed);
     if (!ladder_placed && game::platform().inventory.has("ladder")) {
         createFullSceneItemUseDetector(*container(), "ladder", color::kBackAlleyLadderDetector);
         ObjectRef shadow = obj("ladder_shadow"), hardpoint = obj("video_ladder_hardpoint");
@@ -160,7 +169,6 @@ void BackAlley::build() {
                                              onLadderPlaced(pan, shadow, hardpoint);
                                          })}}));
     }
-    // The balcony, out of reach without the ladder, and the ladder while it has more.
     if (!ladder_placed)
         on(color::ba_balcony, say("LOOK_BALCONY_TOO_HIGH"));
     else

@@ -34,7 +34,35 @@ constexpr Want kWants[] = {
 void Underbridge::build() {
     ui::hopaUI::create();
     const bool girl_gone = state::girl.at(step::girl::done);
-    // Made again on every build; retained objects outlive resets.
+    showRainAndRiver();
+    if (state::girl.at(step::girl::give_fish_to_girl))
+        sayOnce("COMMENT_U_PLAYER_GIRL_MANIPULATOR_VO", "comment_u_player_girl_manipulator_vo");
+    // The first build after the girl has left: the diary learns of the murder, once.
+    if (girl_gone && scenekit::number(var::girl_diary_entry_added) == 0)
+        scenekit::Sequence()
+            .wait(0.5)
+            .write(var::girl_diary_entry_added, 1)
+            .then([] {
+                ui::journal::addDiaryEntry("murder");
+                sayOnce("COMMENT_U_PLAYER_PURSE_PLACED_ON_BODY");
+            })
+            .unlock();
+    bindGirl();
+
+    // The cat waits for the girl to leave, the fishing spot for the rod she offers.
+    if (girl_gone)
+        finished(color::u_cat, state::cat.at(step::cat::done));
+    else
+        on(color::u_cat, say("LOOK_CAT_TOO_EARLY"));
+    if (!state::girl.before(step::girl::give_fish_to_girl))
+        finished(color::u_fishing_spot, state::fishing.at(step::fishing::done));
+    else
+        on(color::u_fishing_spot, say("COMMENT_SUCH_A_SHINY_ROD"));
+}
+
+// The rain, the dust, the river and the cat waiting for its yarn: made again on every
+// build; retained objects outlive resets.
+void Underbridge::showRainAndRiver() {
     platform::Object* c = container().get();
     scenekit::emit({.file = "rain_underbridge.particle",
                     .parent = c,
@@ -66,21 +94,11 @@ void Underbridge::build() {
                     .y = 760,
                     .w = 1820,
                     .h = 264});
+}
 
-    if (state::girl.at(step::girl::give_fish_to_girl))
-        sayOnce("COMMENT_U_PLAYER_GIRL_MANIPULATOR_VO", "comment_u_player_girl_manipulator_vo");
-    // The first build after the girl has left: the diary learns of the murder, once.
-    if (girl_gone && scenekit::number(var::girl_diary_entry_added) == 0)
-        scenekit::Sequence()
-            .wait(0.5)
-            .write(var::girl_diary_entry_added, 1)
-            .then([] {
-                ui::journal::addDiaryEntry("murder");
-                sayOnce("COMMENT_U_PLAYER_PURSE_PLACED_ON_BODY");
-            })
-            .unlock();
-
-    if (girl_gone) {
+// The girl and her stuff while she is there; once she has left, the finds she hid.
+void Underbridge::bindGirl() {
+    if (state::girl.at(step::girl::done)) {
         obj("girl")->setAlpha(0);
         for (const char* ho : {"ho_motor_grease", "ho_crowbar"})
             if (platform::ObjectRef found = find(ho)) found->set("hit_test", "enabled");
@@ -94,16 +112,6 @@ void Underbridge::build() {
                     {{want.item, walk(kGirlScene, "", "")}, {"noitem", say(want.demand)}});
         on(color::u_girl, girl);
     }
-
-    // The cat waits for the girl to leave, the fishing spot for the rod she offers.
-    if (girl_gone)
-        finished(color::u_cat, state::cat.at(step::cat::done));
-    else
-        on(color::u_cat, say("LOOK_CAT_TOO_EARLY"));
-    if (!state::girl.before(step::girl::give_fish_to_girl))
-        finished(color::u_fishing_spot, state::fishing.at(step::fishing::done));
-    else
-        on(color::u_fishing_spot, say("COMMENT_SUCH_A_SHINY_ROD"));
 }
 
 scenekit::ZoomBodies Underbridge::zoomBodies() const {
