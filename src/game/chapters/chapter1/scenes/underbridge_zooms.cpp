@@ -5,6 +5,7 @@
 #include "game/runtime/item_pickup_animation.h"
 #include "game/runtime/say.h"
 #include "game/scenekit/effects.h"
+#include "game/scenekit/layer_states.h"
 #include "game/scenekit/scene_actions.h"
 #include "game/scenekit/story.h"
 
@@ -114,10 +115,15 @@ void zoomFishing(scenekit::ZoomBody& zoom) {
                         .z_order = loop.z_order});
 
     namespace fishing = step::fishing;
+    // The fish stand in the bucket once placed, the bucket until it is taken.
+    static const scenekit::LayerState<fishing::Machine> kLayers[] = {
+        {"fishes",
+         {{fishing::play_minigame, fishing::place_fish_in_bucket}, {fishing::done, fishing::done}}},
+        {"bucket", {{fishing::done, fishing::done}}}};
+    scenekit::setLayerStates(state::fishing, kLayers,
+                             [&zoom](std::string_view name) { return zoom.obj(name); });
     ObjectRef fishes = zoom.obj("fishes");
     ObjectRef bucket = zoom.obj("bucket");
-    scenekit::shown(fishes, state::fishing.at(fishing::pick_up_bucket_with_fish));
-    scenekit::shown(bucket, !state::fishing.at(fishing::done));
     if (state::fishing.past(fishing::play_minigame))
         zoom.obj("fishing_amp")
             ->set("regions", platform::tbl({platform::tbl({{"color", "EC2C0B"},
