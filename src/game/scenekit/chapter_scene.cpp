@@ -103,6 +103,10 @@ platform::ObjectRef LayoutObjects::find(std::string_view name) const {
     return file_.get ? file_.get(name, true) : platform::ObjectRef();
 }
 
+void ZoomBody::show(std::string_view name, bool shown) const {
+    obj(name)->set("visible", shown);
+}
+
 void ZoomBody::on(Color color, std::shared_ptr<platform::Hotspot> action) {
     bindColor(scene_, color, layout_name_, "zoom " + layout_name_, std::move(action));
 }

@@ -124,6 +124,8 @@ public:
     // The scene's objects, as ChapterScene::obj and find give them.
     platform::ObjectRef sceneObj(std::string_view name) const { return scene_layout_.obj(name); }
     platform::ObjectRef sceneFind(std::string_view name) const { return scene_layout_.find(name); }
+    // Shows or hides the zoom's object of that name by its `visible`, as ChapterScene::show.
+    void show(std::string_view name, bool shown) const;
     // Binds the action to one of the zoom's colours; null leaves the colour inert.
     void on(Color color, std::shared_ptr<platform::Hotspot> action);
 

@@ -6,6 +6,7 @@
 
 #include "game/core/game.h"
 #include "game/foundation/objects/alpha_fades.h"
+#include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/object_tree_helpers.h"
@@ -147,6 +148,13 @@ ObjectRef easeBy(const char* kind, const ObjectRef& object, double amount, doubl
     Table params{{1, Value(object)}, {"func", "sine"}, {"periods", 0.25},
                  {"speed", speed},   {"delay", delay}, {"amplitude", amount}};
     return attachByKindName(kind, params);
+}
+
+ObjectRef appear(const ObjectRef& object, double speed, double delay) {
+    if (!object) return {};
+    object->set("visible", true);
+    object->setAlpha(0);
+    return sinFader(*object, 255, speed, delay);
 }
 
 void shown(const ObjectRef& object, bool shown) {

@@ -87,6 +87,10 @@ platform::ObjectRef fadeTo(const platform::ObjectRef& object, double alpha, doub
 platform::ObjectRef easeBy(const char* kind, const platform::ObjectRef& object, double amount,
                            double speed, double delay = 0);
 
+// Makes a layer that the layout hides by `visible` visible at alpha 0 and fades it in to
+// 255, eased as the sine presets are (a door that swings open, a shadow cast).
+platform::ObjectRef appear(const platform::ObjectRef& object, double speed, double delay = 0);
+
 // Shows (alpha 255) or hides (alpha 0) the layer; see Decisions.
 void shown(const platform::ObjectRef& object, bool shown);
 

@@ -187,6 +187,11 @@ TEST_F(ChapterSceneTest, AZoomsBodyIsItsLayoutOnThePictureAndBindsItsOwnColours)
         body = s.zoom("box", [&](scenekit::ZoomBody& zoom) {
             ran = true;
             EXPECT_TRUE(zoom.obj("amp_box"));
+            zoom.show("amp_box", false);
+            EXPECT_FALSE(zoom.obj("amp_box")->visible());
+            EXPECT_EQ(errorOf([&] { zoom.show("lid", true); }),
+                      "Failed getting object 'test.lid' from layout "
+                      "'Lobby/zoomScenes/box.layout', object not found");
             zoom.on(Color{"Lobby/zoomScenes/box", "CC0000"}, std::make_shared<platform::Hotspot>());
             error = errorOf([&] { zoom.on(Color{"Lobby", "AA0000"}, nullptr); });
         });

@@ -1,6 +1,6 @@
 // The scene kit's effects: clips once and looping with the record's defaults, particle
-// effects and the weather, the fades, shown(), the wait for a looping clip's pass end and
-// the speed of a subtitle.
+// effects and the weather, the fades (appear() eased), shown(), the wait for a looping
+// clip's pass end and the speed of a subtitle.
 #include "game/scenekit/effects.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +149,7 @@ TEST_F(EffectsTest, FadesAndShownPassOverAnEmptyReference) {
     EXPECT_FALSE(scenekit::fadeIn(none, 1));
     EXPECT_FALSE(scenekit::fadeOut(none, 1));
     EXPECT_FALSE(scenekit::fadeTo(none, 3, 1));
+    EXPECT_FALSE(scenekit::appear(none, 1));
     scenekit::shown(none, true);
 }
 
@@ -167,6 +168,21 @@ TEST_F(EffectsTest, AnEaseMovesByItsAmountFromWhereTheValueStands) {
     EXPECT_NEAR(layer->angle(), 90, 0.5);
     ObjectRef none;
     EXPECT_FALSE(scenekit::easeBy("MoverY", none, 10, 1));
+}
+
+TEST_F(EffectsTest, ALayerHiddenByVisibleAppearsFromNothingEased) {
+    ObjectRef layer = parent_->ref();
+    layer->set("visible", false);
+    ObjectRef fade = scenekit::appear(layer, 1, 0.5);
+    ASSERT_TRUE(fade);
+    EXPECT_TRUE(layer->visible());
+    EXPECT_EQ(layer->alpha(), 0);
+    advance(0.75);
+    const double early = layer->alpha();
+    EXPECT_GT(early, 0);
+    EXPECT_GT(early, 255 / 4.0 + 10) << "eased: quick at its start, unlike a linear fade";
+    advance(1.5);
+    EXPECT_EQ(layer->alpha(), 255);
 }
 
 TEST_F(EffectsTest, APassEndWaitsForTheLoopToStartAgain) {

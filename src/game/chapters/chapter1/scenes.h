@@ -40,6 +40,9 @@ private:
 // The girl who trades under the bridge, her cat and the fishing spot.
 class Underbridge : public scenekit::ChapterScene {
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void showRainAndRiver();
+    void bindGirl();
 };
 
 // The girl's dialogue: takes the item she asked for and starts her next talk.
@@ -47,10 +50,18 @@ class UnderbridgeDlgGirl : public scenekit::ChapterScene {
     void build() override;
 };
 
+namespace back_alley {
+class Pan;  // the pan of its tall view, scenes/back_alley.h
+}
 // The tall alley behind the cabaret: the dog at the gate, the trash can, the ladder and
 // the balcony above, with the view panned between the lower and the upper part.
 class BackAlley : public scenekit::ChapterScene {
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void showLayers();
+    platform::ObjectRef placeDog();
+    void bindGate(double gate, const platform::ObjectRef& scene_dog);
+    void bindLadder(const back_alley::Pan& pan);
 };
 
 // the dressing room, the stage and Henry's office

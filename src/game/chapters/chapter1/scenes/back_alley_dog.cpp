@@ -1,15 +1,14 @@
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/chapter1/scenes/back_alley.h"
-#include "game/chapters/chapter1/scenes/clips.h"
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/scene_switch.h"
-#include "game/foundation/state/vars.h"
 #include "game/runtime/say.h"
+#include "game/scenekit/effects.h"
 #include "game/scenekit/scene_actions.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/story.h"
 
 namespace chapter1::back_alley {
 
@@ -18,34 +17,21 @@ namespace {
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
-using scene_actions::runAction;
 using scenekit::number;
 
-constexpr const char* kSceneDog = "videoDogIdle";     // the scene's idle clip
-constexpr const char* kZoomDog = "videoZoomDogIdle";  // the close-up's, while it is open
 constexpr double kZoomW = 700, kZoomH = 500;
-
-platform::Table* sceneNs() {
-    platform::Scene* scene = game::platform().scenes.current();
-    return scene ? &scene->ns() : nullptr;
-}
-
-ObjectRef nsClip(const char* key) {
-    platform::Table* ns = sceneNs();
-    return ns ? ns->get(key).asObject() : ObjectRef();
-}
 
 bool playing(const ObjectRef& clip) {
     return clip && clip->text("playback_state") == "playing";
 }
 
-void onBoneUsed(ObjectRef bone, ObjectRef hardpoint) {
+void onBoneUsed(ObjectRef zoom_dog, ObjectRef bone, ObjectRef hardpoint) {
     scenekit::Sequence()
         .then([] { game::platform().inventory.remove("bone"); })
         .write(var::backalley_dog_got_bone, 1)
-        .then([bone] {
+        .then([zoom_dog, bone] {
             game::platform().sounds.play("throw_bone");
-            if (ObjectRef idle = nsClip(kZoomDog)) sinFader(*idle, 0, 8);
+            if (zoom_dog) sinFader(*zoom_dog, 0, 8);
             const double rest_y = bone->y();
             bone->setPosition(bone->x(), rest_y - 100);
             bone->setAlpha(0);
@@ -53,10 +39,10 @@ void onBoneUsed(ObjectRef bone, ObjectRef hardpoint) {
             sinMoveY(*bone, rest_y, 5);
         })
         .play([hardpoint] {
-            return clips::play({.video = "BackAlley/zoomDog/zoom_dog_idle_to_eating",
-                                .parent = hardpoint.get(),
-                                .w = kZoomW,
-                                .h = kZoomH});
+            return scenekit::clip({.video = "BackAlley/zoomDog/zoom_dog_idle_to_eating",
+                                   .parent = hardpoint.get(),
+                                   .w = kZoomW,
+                                   .h = kZoomH});
         })
         .then([] { ui::say("COMMENT_DOG_BONE"); })
         .unlockAndReset();
@@ -80,7 +66,7 @@ void shakeDoor(ObjectRef gate) {
 }
 
 void onHairPinUsed() {
-    setVarValueSilent(var::backalley_hairpin_used, 1);
+    scenekit::write(var::backalley_hairpin_used, 1);
     game::platform().inventory.remove("hairpin");
     switchSceneEx("BackAlley01Minigame", 1);
 }
@@ -90,94 +76,92 @@ void openGate() {
     platform::SceneManager& scenes = game::platform().scenes;
     scenes.lock();
     game::platform().sounds.play("open_gate");
-    setVarValueSilent(var::backalley_gate_opened, -1);
+    scenekit::write(var::backalley_gate_opened, -1);
     scenes.reset();
 }
 
 // Without the bone the close-up's dog goes on from where the scene's stood.
-void idleDog(scenekit::ZoomBody& zoom) {
-    ObjectRef scene_dog = nsClip(kSceneDog);
+ObjectRef idleDog(scenekit::ZoomBody& zoom) {
+    platform::Object* scene_hardpoint = zoom.sceneObj("video_dog_hardpoint").get();
+    platform::Object* scene_clip =
+        scene_hardpoint ? scene_hardpoint->child("dog_idle__retain") : nullptr;
+    ObjectRef scene_dog = scene_clip ? scene_clip->ref() : ObjectRef();
     const bool scene_dog_played = playing(scene_dog);
     if (scene_dog_played) {
         scene_dog->set("paused", true);
         scene_dog->set("tag", "paused");
     }
-    ObjectRef dog = clips::play({.video = "BackAlley/zoomDog/zoom_dog_idle",
-                                 .parent = zoom.obj("video_zoom_dog_hardpoint").get(),
-                                 .name = "zoom_dog_idle__retain",
-                                 .looping = true,
-                                 .w = kZoomW,
-                                 .h = kZoomH});
-    if (platform::Table* ns = sceneNs()) ns->set(kZoomDog, Value(dog));
-    if (!dog) return;
+    ObjectRef dog = scenekit::loop({.video = "BackAlley/zoomDog/zoom_dog_idle",
+                                    .parent = zoom.obj("video_zoom_dog_hardpoint").get(),
+                                    .name = "zoom_dog_idle__retain",
+                                    .w = kZoomW,
+                                    .h = kZoomH});
+    if (!dog) return dog;
     if (scene_dog_played)
         game::platform().scenes.delayedCall(0, [dog, scene_dog] {
             if (dog && scene_dog) dog->set("position", scene_dog->number("position"));
         });
     attachDogBarker(dog, 4, 0.25);
+    return dog;
 }
 
 void eatingDog(scenekit::ZoomBody& zoom) {
     game::platform().sounds.play("dog_eats");
-    clips::play({.video = "BackAlley/zoomDog/zoom_dog_eating",
-                 .parent = zoom.obj("video_zoom_dog_hardpoint").get(),
-                 .name = "zoom_dog_eating__retain",
-                 .looping = true,
-                 .w = kZoomW,
-                 .h = kZoomH});
-    zoom.obj("bone")->setAlpha(255);
-    zoom.obj("amp_dog")->set("visible", false);
-    zoom.obj("amp_afterbone")->set("visible", true);
-    if (number(var::backalley_gate_opened) == 1) {
-        sinFader(*zoom.obj("zoom_gate_closed"), 0, 2);
-        ObjectRef opened = zoom.obj("zoom_gate_opened");
-        opened->set("visible", true);
-        opened->setAlpha(0);
-        sinFader(*opened, 255, 2);
-    }
+    scenekit::loop({.video = "BackAlley/zoomDog/zoom_dog_eating",
+                    .parent = zoom.obj("video_zoom_dog_hardpoint").get(),
+                    .name = "zoom_dog_eating__retain",
+                    .w = kZoomW,
+                    .h = kZoomH});
+    scenekit::shown(zoom.obj("bone"), true);
+    zoom.show("amp_dog", false);
+    zoom.show("amp_afterbone", true);
+    if (number(var::backalley_gate_opened) == 1)
+        swingGateOpen(zoom.obj("zoom_gate_closed"), zoom.obj("zoom_gate_opened"));
 }
 
 }  // namespace
 
-void zoomDog(scenekit::ZoomBody& zoom) {
-    const bool bone_given = number(var::backalley_dog_got_bone) == 1;
-    const bool pins_solved = number(var::back_alley01_minigame_solved) == 1;
+void swingGateOpen(const ObjectRef& closed, const ObjectRef& opened) {
+    if (closed) sinFader(*closed, 0, 2);
+    scenekit::appear(opened, 2);
+}
+
+void zoomDog(scenekit::ZoomBody& zoom, ObjectRef& zoom_dog) {
+    const bool bone_given = scenekit::taken(var::backalley_dog_got_bone);
+    const bool pins_solved = scenekit::taken(var::back_alley01_minigame_solved);
     if (!bone_given) {
-        idleDog(zoom);
+        ObjectRef dog = zoom_dog = idleDog(zoom);
         ObjectRef bone = zoom.obj("bone"), hardpoint = zoom.obj("video_zoom_dog_hardpoint");
-        zoom.on(
-            color::bazd_dog,
-            genItemAction({{"noitem", genSay("LOOK_DOG_IDLE")},
-                           {"bone", runAction([bone, hardpoint] { onBoneUsed(bone, hardpoint); })},
-                           {"hairpin", genSay("HAIRPIN_USED_PREMATURE")}}));
+        zoom.on(color::bazd_dog, genItemAction({{"noitem", zoom.say("LOOK_DOG_IDLE")},
+                                                {"bone", zoom.run([dog, bone, hardpoint] {
+                                                     onBoneUsed(dog, bone, hardpoint);
+                                                 })},
+                                                {"hairpin", zoom.say("HAIRPIN_USED_PREMATURE")}}));
         return;
     }
     eatingDog(zoom);
     if (!pins_solved) {
-        zoom.on(color::bazd_dog, genSay("LOOK_DOG_BONE"));
+        zoom.on(color::bazd_dog, zoom.say("LOOK_DOG_BONE"));
         if (number(var::backalley_hairpin_used) == 0) {
             ObjectRef gate = zoom.obj("zoom_gate_closed");
             zoom.on(color::bazd_lock,
-                    genItemAction({{"noitem", runAction([gate] { shakeDoor(gate); })},
-                                   {"hairpin", runAction(onHairPinUsed)}}));
+                    genItemAction({{"noitem", zoom.run([gate] { shakeDoor(gate); })},
+                                   {"hairpin", zoom.run(onHairPinUsed)}}));
         } else {
-            zoom.on(color::bazd_lock,
-                    genSwitch("BackAlley01Minigame", platform::tbl({{"cursor", "minigame"}})));
+            zoom.on(color::bazd_lock, zoom.walk("BackAlley01Minigame", "minigame", ""));
         }
     } else if (number(var::backalley_gate_opened) == 0) {
-        zoom.on(color::bazd_lock, runAction(openGate));
+        zoom.on(color::bazd_lock, zoom.run(openGate));
     }
 }
 
-void resumeIdleDogVideo(const Value&) {
-    ObjectRef scene_dog = nsClip(kSceneDog);
-    ObjectRef dog = nsClip(kZoomDog);
+void resumeSceneDog(const ObjectRef& scene_dog, ObjectRef& zoom_dog) {
     if (scene_dog) {
         scene_dog->set("paused", false);
         scene_dog->set("tag", "playing");
-        if (dog) scene_dog->set("position", dog->number("position") + 0.5);
+        if (zoom_dog) scene_dog->set("position", zoom_dog->number("position") + 0.5);
     }
-    if (platform::Table* ns = sceneNs()) ns->set(kZoomDog, Value());
+    zoom_dog = {};
 }
 
 }  // namespace chapter1::back_alley

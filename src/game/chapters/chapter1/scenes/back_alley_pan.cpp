@@ -16,93 +16,72 @@ namespace {
 using platform::ObjectRef;
 
 constexpr const char* kLeftUp = "backalley_scene_up";  // chapter namespace
-constexpr const char* kBottom = "backalley_bottom_y";  // scene namespace
 constexpr double kPanSpeed = 0.5;
 // A pan may end a fraction off its position; the question allows half a unit.
 constexpr double kTolerance = 0.5;
 
-platform::Table* sceneNs() {
-    platform::Scene* scene = game::platform().scenes.current();
-    return scene ? &scene->ns() : nullptr;
-}
-
-platform::Object* panned() {
-    platform::Table* ns = sceneNs();
-    return ns ? ns->get("scene_root_container").asObject().get() : nullptr;
-}
-
-double bottomY() {
-    platform::Table* ns = sceneNs();
-    return ns ? ns->get(kBottom).asNumber() : 0;
-}
-
-bool standsAt(double y) {
-    platform::Object* container = panned();
-    return container && !platform::isAnimating(*container) &&
-           std::abs(container->y() - y) <= kTolerance;
-}
-
-// The pan regions and the flag: the view is going up (or down).
-void markPan(bool up) {
-    game::platform().scenes.chapterNamespace("chapter1").set(kLeftUp, up);
-    platform::ObjectTree& tree = game::platform().tree;
-    if (ObjectRef amp_up = tree.findRef("chapter1.amp_up")) amp_up->set("visible", !up);
-    if (ObjectRef amp_down = tree.findRef("chapter1.amp_down")) amp_down->set("visible", up);
+void quietHints() {
+    hint::hideAnyHintArrows();
+    hint::cancelHintAnimation();
 }
 
 }  // namespace
-
-void setUpPan(platform::Object& container, double bottom_y) {
-    if (platform::Table* ns = sceneNs()) ns->set(kBottom, bottom_y);
-    container.setPosition(container.x(), bottom_y);
-    if (leftUp())
-        panUp(true);
-    else
-        markPan(false);
-}
 
 bool leftUp() {
     return game::platform().scenes.chapterNamespace("chapter1").get(kLeftUp).truthy();
 }
 
-bool isUp() {
-    return standsAt(kTopY);
+void Pan::place() const {
+    if (container_) container_->setPosition(container_->x(), bottom_y_);
+    if (leftUp())
+        panUp(true);
+    else
+        mark(false);
 }
 
-bool isAtBottom() {
-    return standsAt(bottomY());
+bool Pan::standsAt(double y) const {
+    return container_ && !platform::isAnimating(*container_) &&
+           std::abs(container_->y() - y) <= kTolerance;
 }
 
-ObjectRef startPan(bool up) {
-    hint::hideAnyHintArrows();
-    hint::cancelHintAnimation();
+// The pan regions and the flag: the view is going up (or down).
+void Pan::mark(bool up) const {
+    game::platform().scenes.chapterNamespace("chapter1").set(kLeftUp, up);
+    if (amp_up_) amp_up_->set("visible", !up);
+    if (amp_down_) amp_down_->set("visible", up);
+}
+
+ObjectRef Pan::start(bool up) const {
+    quietHints();
     if (zoom_scene::isZoomActive()) zoom_scene::close();
-    markPan(up);
-    platform::Object* container = panned();
-    if (!container || standsAt(up ? kTopY : bottomY())) return {};
-    return sinMoveY(*container, up ? kTopY : bottomY(), kPanSpeed);
+    mark(up);
+    if (!container_ || standsAt(up ? kTopY : bottom_y_)) return {};
+    return sinMoveY(*container_, up ? kTopY : bottom_y_, kPanSpeed);
 }
 
-void settlePan(bool up) {
-    if (platform::Object* container = panned())
-        container->setPosition(container->x(), up ? kTopY : bottomY());
+void Pan::settle(bool up) const {
+    if (container_) container_->setPosition(container_->x(), up ? kTopY : bottom_y_);
 }
 
-void panUp(bool immediate) {
+void Pan::panUp(bool immediate) const {
     if (immediate) {
-        hint::hideAnyHintArrows();
-        hint::cancelHintAnimation();
-        markPan(true);
-        settlePan(true);
+        quietHints();
+        mark(true);
+        settle(true);
         return;
     }
-    scenekit::Sequence().play([] { return startPan(true); }).then([] { settlePan(true); }).unlock();
+    Pan pan = *this;
+    scenekit::Sequence()
+        .play([pan] { return pan.start(true); })
+        .then([pan] { pan.settle(true); })
+        .unlock();
 }
 
-void panDown() {
+void Pan::panDown() const {
+    Pan pan = *this;
     scenekit::Sequence()
-        .play([] { return startPan(false); })
-        .then([] { settlePan(false); })
+        .play([pan] { return pan.start(false); })
+        .then([pan] { pan.settle(false); })
         .unlock();
 }
 

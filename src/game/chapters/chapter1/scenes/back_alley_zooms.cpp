@@ -1,11 +1,11 @@
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/chapter1/scenes/back_alley.h"
-#include "game/chapters/chapter1/scenes/clips.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
+#include "game/scenekit/effects.h"
 #include "game/scenekit/scene_actions.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/story.h"
 
 namespace chapter1::back_alley {
 
@@ -14,12 +14,7 @@ namespace {
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
-using scene_actions::runAction;
-using scenekit::number;
-
-void shown(const ObjectRef& object, bool visible) {
-    if (object) object->set("visible", visible);
-}
+using scenekit::taken;
 
 // --- The balcony ---
 
@@ -32,10 +27,10 @@ void onPoliceBatonUsed(ObjectRef plank, ObjectRef hardpoint) {
             sinFader(*plank, 0, 2);
         })
         .play([hardpoint] {
-            return clips::play({.video = "BackAlley/zoomBalcony/deplanked",
-                                .parent = hardpoint.get(),
-                                .w = 500,
-                                .h = 300});
+            return scenekit::clip({.video = "BackAlley/zoomBalcony/deplanked",
+                                   .parent = hardpoint.get(),
+                                   .w = 500,
+                                   .h = 300});
         })
         .unlockAndReset();
 }
@@ -58,9 +53,7 @@ void onElephantSymbolPlaced(ObjectRef anim, ObjectRef placed) {
         .play([anim, placed] {
             game::platform().sounds.play("shake_lock");
             sinFader(*anim, 0, 4);
-            placed->set("visible", true);
-            placed->setAlpha(0);
-            return sinFader(*placed, 255, 4);
+            return scenekit::appear(placed, 4);
         })
         .unlockAndReset();
 }
@@ -85,11 +78,9 @@ void openChest(ObjectRef closed, ObjectRef opened, ObjectRef pin, ObjectRef char
         .wait(1)
         .then([closed, opened, charm] {
             game::platform().sounds.play("open_drawer");
-            shown(charm, true);
+            if (charm) charm->set("visible", true);
             sinFader(*closed, 0, 2);
-            opened->set("visible", true);
-            opened->setAlpha(0);
-            sinFader(*opened, 255, 2);
+            scenekit::appear(opened, 2);
         })
         .wait(1)
         .write(var::bazb_chest_opened, 1)
@@ -108,7 +99,7 @@ void onLidRemove(ObjectRef lid, ObjectRef wool_ball) {
             sinMoveY2(*lid, lid->y() - 150, kAcceleration);
             sinRotate2b(*lid, -5, kAcceleration);
             sinFader2(*lid, 0, kAcceleration);
-            shown(wool_ball, true);
+            if (wool_ball) wool_ball->set("visible", true);
             if (ObjectRef far = game::platform().tree.findRef("chapter1.trashcan_lid_far"))
                 sinFader2(*far, 0, kAcceleration);
             return lid;
@@ -119,64 +110,63 @@ void onLidRemove(ObjectRef lid, ObjectRef wool_ball) {
 }  // namespace
 
 bool isBalconySolved() {
-    return number(var::bazb_ho_large_gear_taken) == 1 &&
-           number(var::bazb_ho_lucky_charm_taken) == 1 && number(var::bazb_chest_opened) == 1;
+    return taken(var::bazb_ho_large_gear_taken) && taken(var::bazb_ho_lucky_charm_taken) &&
+           taken(var::bazb_chest_opened);
 }
 
 void zoomBalcony(scenekit::ZoomBody& zoom) {
-    const bool planks_removed = number(var::bazb_planks_removed) == 1;
-    const bool pegs_solved = number(var::back_alley_02_minigame_solved) == 1;
-    const bool symbol_placed = number(var::bazb_symbol_placed) == 1;
+    const bool planks_removed = taken(var::bazb_planks_removed);
+    const bool pegs_solved = taken(var::back_alley_02_minigame_solved);
+    const bool symbol_placed = taken(var::bazb_symbol_placed);
     ObjectRef charm = zoom.find("ho_lucky_charm");
     if (planks_removed) {
-        shown(zoom.obj("amp_plank"), false);
-        shown(zoom.obj("amp_chest"), true);
-        shown(zoom.obj("plank_bottom"), false);
-        shown(zoom.obj("plank_bottom_dropped"), true);
-        if (pegs_solved && number(var::bazb_chest_opened) != 1) {
+        zoom.show("amp_plank", false);
+        zoom.show("amp_chest", true);
+        zoom.show("plank_bottom", false);
+        zoom.show("plank_bottom_dropped", true);
+        if (pegs_solved && !taken(var::bazb_chest_opened)) {
             openChest(zoom.obj("chest_closed"), zoom.obj("chest_opened"), zoom.obj("pin"), charm);
-        } else if (number(var::bazb_chest_opened) == 1) {
-            shown(zoom.obj("chest_closed"), false);
-            shown(zoom.obj("chest_opened"), true);
+        } else if (taken(var::bazb_chest_opened)) {
+            zoom.show("chest_closed", false);
+            zoom.show("chest_opened", true);
         }
     }
-    if (symbol_placed) shown(zoom.obj("elephant_symbol_placed"), true);
+    if (symbol_placed) zoom.show("elephant_symbol_placed", true);
     if (pegs_solved) {
-        shown(charm, true);
-        shown(zoom.obj("amp_plank"), false);
-        shown(zoom.obj("amp_chest"), false);
+        if (charm) charm->set("visible", true);
+        zoom.show("amp_plank", false);
+        zoom.show("amp_chest", false);
     }
 
     if (!planks_removed) {
         ObjectRef plank = zoom.obj("plank_bottom"), hardpoint = zoom.obj("plank_video_hardpoint");
-        zoom.on(color::bazb_balcony, genItemAction({{"noitem", genSay("LOOK_BALCONY_PLANKS")},
-                                                    {"police_club", runAction([plank, hardpoint] {
+        zoom.on(color::bazb_balcony, genItemAction({{"noitem", zoom.say("LOOK_BALCONY_PLANKS")},
+                                                    {"police_club", zoom.run([plank, hardpoint] {
                                                          onPoliceBatonUsed(plank, hardpoint);
                                                      })}}));
     } else if (!pegs_solved && !symbol_placed) {
         ObjectRef anim = zoom.obj("anim_elephant_symbol");
         ObjectRef placed = zoom.obj("elephant_symbol_placed");
         zoom.on(color::bazb_balcony,
-                genItemAction({{"noitem", genSay("LOOK_BALCONY_MISSING_ELEPHANT")},
-                               {"elephant_symbol", runAction([anim, placed] {
+                genItemAction({{"noitem", zoom.say("LOOK_BALCONY_MISSING_ELEPHANT")},
+                               {"elephant_symbol", zoom.run([anim, placed] {
                                     onElephantSymbolPlaced(anim, placed);
                                 })}}));
     } else if (!pegs_solved) {
-        zoom.on(color::bazb_balcony,
-                genSwitch("BackAlley02Minigame", platform::tbl({{"cursor", "minigame"}})));
+        zoom.on(color::bazb_balcony, zoom.walk("BackAlley02Minigame", "minigame", ""));
     }
 }
 
 void zoomTrashCan(scenekit::ZoomBody& zoom) {
     ObjectRef wool_ball = zoom.find("ho_wool_ball");
-    if (number(var::baztc_lid_removed) == 1) {
-        shown(zoom.obj("amp_trashcan"), false);
-        shown(zoom.obj("lid"), false);
-        shown(wool_ball, true);
+    if (taken(var::baztc_lid_removed)) {
+        zoom.show("amp_trashcan", false);
+        zoom.show("lid", false);
+        if (wool_ball) wool_ball->set("visible", true);
         return;
     }
     ObjectRef lid = zoom.obj("lid");
-    zoom.on(color::baztc_trash_can, runAction([lid, wool_ball] { onLidRemove(lid, wool_ball); }));
+    zoom.on(color::baztc_trash_can, zoom.run([lid, wool_ball] { onLidRemove(lid, wool_ball); }));
 }
 
 }  // namespace chapter1::back_alley

@@ -5,7 +5,7 @@
 #include "game/chapters/chapter1/scenes.h"
 #include "game/core/game.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/story.h"
 
 namespace chapter1 {
 
@@ -28,16 +28,14 @@ constexpr Talk kTalks[] = {
 
 }  // namespace
 
+// The way back stands in the layout.
 void UnderbridgeDlgGirl::build() {
-    const double girl = scenekit::number(var::girl_scene_states);
     for (const Talk& talk : kTalks) {
-        if (girl != scenekit::number(talk.step)) continue;
+        if (!state::girl.at(talk.step)) continue;
         if (*talk.item) game::platform().inventory.remove(talk.item);
         dlg::start(talk.dialogue, std::string("chapter1.Underbridge"));
         break;
     }
-    on(color::ug_to_underbridge,
-       genSwitch("chapter1.Underbridge", platform::tbl({{"cursor", "walk_s"}})));
 }
 
 }  // namespace chapter1

@@ -1,15 +1,13 @@
 #include "game/chapters/chapter1/chapter1.h"
-#include "game/chapters/chapter1/scenes/clips.h"
 #include "game/chapters/chapter1/scenes/underbridge.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/alpha_fades.h"
-#include "game/foundation/state/vars.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/item_pickup_animation.h"
 #include "game/runtime/say.h"
+#include "game/scenekit/effects.h"
+#include "game/scenekit/layer_states.h"
 #include "game/scenekit/scene_actions.h"
-#include "game/scenekit/scene_helpers.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/story.h"
 
 namespace chapter1 {
 
@@ -17,12 +15,6 @@ namespace {
 
 using platform::ObjectRef;
 using platform::Value;
-using scene_actions::runAction;
-using scenekit::number;
-
-platform::Inventory& inventory() {
-    return game::platform().inventory;
-}
 
 // --- The cat ---
 
@@ -33,17 +25,18 @@ void giveYarn(ObjectRef look) {
             game::platform().sounds.play("give_yarn_to_kitty");
             if (look) look->set("speed", 5);
         })
-        .step(clips::passEnd(look))
+        .step(scenekit::passEnd(look))
         .then([look] {
-            inventory().remove("wool_ball");
+            game::platform().inventory.remove("wool_ball");
             if (look) look->set("visible", false);
         })
         .play([look] {
-            return clips::play({.video = "Underbridge/cat_play",
-                                .parent = look ? look->parent() : nullptr,
-                                .name = "cat_play",
-                                .w = 700,
-                                .h = 500});
+            if (!look || !look->parent()) return ObjectRef();
+            return scenekit::clip({.video = "Underbridge/cat_play",
+                                   .parent = look->parent(),
+                                   .name = "cat_play",
+                                   .w = 700,
+                                   .h = 500});
         })
         .write(state::cat, step::cat::pick_up_ho)
         .unlockAndReset();
@@ -62,8 +55,8 @@ void handOutFish() {
 
 void placeFish(ObjectRef fishes) {
     scenekit::Sequence()
-        .then([] { inventory().remove("fish"); })
-        .play([fishes] { return fishes ? aniFadeIn(*fishes, 4) : ObjectRef(); })
+        .then([] { game::platform().inventory.remove("fish"); })
+        .play([fishes] { return scenekit::fadeIn(fishes, 4); })
         .then([] { ui::say("COMMENT_U_PLAYER_ENUFF_FOR_FAMILY_VO"); })
         .write(state::fishing, step::fishing::pick_up_bucket_with_fish)
         .unlockAndReset();
@@ -87,21 +80,20 @@ void zoomCat(scenekit::ZoomBody& zoom) {
     const bool waits = state::cat.at(step::cat::give_yarn_to_kitty);
     ObjectRef look;
     if (waits)
-        look = clips::play({.video = "Underbridge/cat_look_second",
-                            .parent = &zoom.picture(),
-                            .name = "cat_look_second",
-                            .looping = true,
-                            .w = 700,
-                            .h = 500});
+        look = scenekit::loop({.video = "Underbridge/cat_look_second",
+                               .parent = &zoom.picture(),
+                               .name = "cat_look_second",
+                               .w = 700,
+                               .h = 500});
     if (ObjectRef hairpin = zoom.find("ho_hairpin"))
         hairpin->set("hit_test", waits ? "disabled" : "enabled");
-    zoom.obj("scene_amp")->set("visible", waits);
+    zoom.show("scene_amp", waits);
     if (waits) {
-        zoom.on(color::uzc_cat, genItemAction({{"wool_ball", runAction([look] { giveYarn(look); })},
-                                               {"noitem", genSay("COMMENT_LEARNED_MY_LESSON")}}));
-        zoom.on(color::uzc_yarn_hint, genSay("COMMENT_GIVE_KITTY_YARN"));
+        zoom.on(color::uzc_cat, genItemAction({{"wool_ball", zoom.run([look] { giveYarn(look); })},
+                                               {"noitem", zoom.say("COMMENT_LEARNED_MY_LESSON")}}));
+        zoom.on(color::uzc_yarn_hint, zoom.say("COMMENT_GIVE_KITTY_YARN"));
     }
-    if (state::cat.at(step::cat::pick_up_ho) && number(var::u_ho_hairpin_taken) == 1)
+    if (state::cat.at(step::cat::pick_up_ho) && scenekit::taken(var::u_ho_hairpin_taken))
         state::cat.finish(step::cat::done);
 }
 
@@ -115,20 +107,24 @@ void zoomFishing(scenekit::ZoomBody& zoom) {
                                   {"Underbridge/triple_fish", "triple_fish__retain", -1},
                                   {"Underbridge/two_fish", "two_fish__retain", -1}};
     for (const Loop& loop : kLoops)
-        clips::play({.video = loop.video,
-                     .parent = &zoom.picture(),
-                     .name = loop.name,
-                     .looping = true,
-                     .w = 700,
-                     .h = 500,
-                     .z_order = loop.z_order});
+        scenekit::loop({.video = loop.video,
+                        .parent = &zoom.picture(),
+                        .name = loop.name,
+                        .w = 700,
+                        .h = 500,
+                        .z_order = loop.z_order});
 
-    const int fishing = static_cast<int>(number(var::fishing_scene_states));
+    namespace fishing = step::fishing;
+    // The fish stand in the bucket once placed, the bucket until it is taken.
+    static const scenekit::LayerState<fishing::Machine> kLayers[] = {
+        {"fishes",
+         {{fishing::play_minigame, fishing::place_fish_in_bucket}, {fishing::done, fishing::done}}},
+        {"bucket", {{fishing::done, fishing::done}}}};
+    scenekit::setLayerStates(state::fishing, kLayers,
+                             [&zoom](std::string_view name) { return zoom.obj(name); });
     ObjectRef fishes = zoom.obj("fishes");
     ObjectRef bucket = zoom.obj("bucket");
-    fishes->setAlpha(fishing == number(step::fishing::pick_up_bucket_with_fish) ? 255 : 0);
-    bucket->setAlpha(fishing != number(step::fishing::done) ? 255 : 0);
-    if (fishing > number(step::fishing::play_minigame))
+    if (state::fishing.past(fishing::play_minigame))
         zoom.obj("fishing_amp")
             ->set("regions", platform::tbl({platform::tbl({{"color", "EC2C0B"},
                                                            {"shape", "rect"},
@@ -137,17 +133,16 @@ void zoomFishing(scenekit::ZoomBody& zoom) {
                                                            {"w", 242},
                                                            {"h", 285}})}));
 
-    if (fishing == number(step::fishing::play_minigame)) {
-        zoom.on(color::uzf_bucket,
-                genSwitch("chapter1.UnderbridgeMinigame", platform::tbl({{"cursor", "minigame"}})));
-    } else if (fishing == number(step::fishing::receive_fish_as_nir)) {
+    if (state::fishing.at(fishing::play_minigame)) {
+        zoom.on(color::uzf_bucket, zoom.walk("chapter1.UnderbridgeMinigame", "minigame", ""));
+    } else if (state::fishing.at(fishing::receive_fish_as_nir)) {
         handOutFish();
-    } else if (fishing == number(step::fishing::place_fish_in_bucket)) {
+    } else if (state::fishing.at(fishing::place_fish_in_bucket)) {
         zoom.on(color::uzf_bucket,
-                genItemAction({{"fish", runAction([fishes] { placeFish(fishes); })},
-                               {"noitem", genSay("COMMENT_PLACE_FISH_IN_BUCKET")}}));
-    } else if (fishing == number(step::fishing::pick_up_bucket_with_fish)) {
-        zoom.on(color::uzf_bucket, runAction([bucket] { pickUpBucket(bucket); }, "take"));
+                genItemAction({{"fish", zoom.run([fishes] { placeFish(fishes); })},
+                               {"noitem", zoom.say("COMMENT_PLACE_FISH_IN_BUCKET")}}));
+    } else if (state::fishing.at(fishing::pick_up_bucket_with_fish)) {
+        zoom.on(color::uzf_bucket, zoom.run([bucket] { pickUpBucket(bucket); }, "take"));
     }
 }
 

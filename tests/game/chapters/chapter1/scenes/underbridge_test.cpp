@@ -1,6 +1,7 @@
 // Under the bridge: the girl's leaving noted once, her demand comment said once per
-// profile, the return from the fishing into the open zoom that hands out the fish, and the
-// girl's dialogue scene taking the item of her step.
+// profile, the return from the fishing into the open zoom that hands out the fish, the
+// fishing zoom's layers of each step, and the girl's dialogue scene taking the item of her
+// step.
 #include <gtest/gtest.h>
 
 #include "game/chapters/chapter1/scenes/chapter1_scene_test.h"
@@ -55,6 +56,26 @@ TEST_F(UnderbridgeTest, BackFromTheFishingTheOpenZoomHandsOutTheFishASecondLater
     frames(2);
     EXPECT_TRUE(zoom_scene::isZoomActive());
     EXPECT_EQ(object("fishing_amp").text("bounds:EC2C0B"), "133,205,242,285");
+}
+
+// The fish stand in the bucket only between their placing and the bucket's pickup (once
+// it is taken the zoom opens no more).
+TEST_F(UnderbridgeTest, TheFishingZoomShowsTheBucketAndTheFishOfItsStep) {
+    struct Case {
+        int fishing;
+        double fishes, bucket;
+    };
+    for (const Case& c : {Case{0, 0, 255}, Case{1, 0, 255}, Case{2, 0, 255}, Case{3, 255, 255}}) {
+        set("girl_scene_states", 3);
+        set("girl_diary_entry_added", 1);
+        set("fishing_scene_states", c.fishing);
+        zoom_scene::setActiveZoomScene("zoomfishing/zoom_fishing");
+        open("chapter1.Underbridge");
+        ASSERT_TRUE(zoom_scene::isZoomActive()) << "fishing step " << c.fishing;
+        EXPECT_EQ(object("fishes").alpha(), c.fishes) << "fishing step " << c.fishing;
+        EXPECT_EQ(object("bucket").alpha(), c.bucket) << "fishing step " << c.fishing;
+        zoom_scene::clearActiveZoomScene();
+    }
 }
 
 TEST_F(UnderbridgeTest, TheGirlsSceneTakesTheItemOfHerStepAndStartsItsTalk) {
