@@ -27,6 +27,10 @@ constexpr OptionRule kOptions[] = {
     {"--script", Takes::File, "play this script of player actions and checks"},
     {"--screenshot", Takes::File, "draw the frames and write the last one as a PNG"},
     {"--show-hotspots", Takes::Nothing, "draw the scene's hotspots with their colour codes"},
+    {"--halt-at-frame", Takes::Number, "crash tests: stop the process (SIGSTOP) before frame N"},
+    {"--halt-in-save", Takes::Number,
+     "crash tests: stop the process in the N-th profile save, before its rename"},
+    {"--keep-saves", Takes::Dir, "crash tests: copy each profile save into DIR (1.json, ...)"},
     {"--help", Takes::Nothing, "show this text"},
 };
 
@@ -74,6 +78,9 @@ void apply(Options& options, const OptionRule& rule, const std::string& value) {
     if (name == "--script") options.script = value;
     if (name == "--screenshot") options.screenshot = value;
     if (name == "--show-hotspots") options.show_hotspots = true;
+    if (name == "--halt-at-frame") options.halt_at_frame = readNumber(rule, value);
+    if (name == "--halt-in-save") options.halt_in_save = readNumber(rule, value);
+    if (name == "--keep-saves") options.keep_saves = value;
 }
 
 }  // namespace
