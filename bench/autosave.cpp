@@ -1,13 +1,14 @@
 // The autosave over the developers' chapter 1 playthrough (tests/walkthroughs/game/
-// chapter1.script, after a player is made on the main menu): how many profile saves the
-// whole chapter makes (the counter `saves`, with the simulated `minutes` it lasts), and what
-// one save of the profile as the chapter leaves it costs (its text, the flushed temporary
-// and the rename; `bytes` is the file's size).
+// chapter1.script, on the profile of a player made on the main menu in a run before): how many
+// profile saves the whole chapter makes (the counter `saves`, with the simulated `minutes` it
+// lasts), and what one save of the profile as the chapter leaves it costs (its text, the flushed
+// temporary and the rename; `bytes` is the file's size).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -26,44 +27,49 @@ namespace fs = std::filesystem;
 const char* const kNewPlayer =
     "expect scene menu.MainMenu\nwait 1.5\ntype Ann\nkey ENTER\nsettle\n";
 
-// The chapter played once, on a save folder of its own.
+// The chapter played once, on a save folder of its own, after a run that made the player.
 class PlayedChapter {
 public:
     PlayedChapter()
-        : dir_(fs::temp_directory_path() / ("hopa_bench_autosave_" + std::to_string(::getpid()))),
-          game_(config(dir_)) {
-        platform::Platform& p = game_.platform();
-        p.log.setQuiet(true);
-        chapters::registerAll(game_);
-        minigames::registerAll(game_);
-        game::installEntryPoints();
+        : dir_(fs::temp_directory_path() / ("hopa_bench_autosave_" + std::to_string(::getpid()))) {
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "player.script") << kNewPlayer;
         std::ifstream in(fs::path(HOPA_SOURCE_ROOT) / "tests/walkthroughs/game/chapter1.script");
-        std::stringstream text;
-        text << kNewPlayer << in.rdbuf();
-        const fs::path script = dir_ / "chapter1.script";
-        std::ofstream(script) << text.str();
+        std::ofstream(dir_ / "chapter1.script") << in.rdbuf();
+        failures_ = play("player.script");
+        game_.reset();
+        failures_ += play("chapter1.script");
+    }
+    ~PlayedChapter() {
+        game_.reset();
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+    platform::Platform& platform() { return game_->platform(); }
+    int failures() const { return failures_; }
+
+private:
+    // A game started on the main menu plays the script; returns its failed commands.
+    int play(const char* script) {
+        platform::PlatformConfig c;
+        c.data_dir = HOPA_DATA_ROOT;
+        c.save_dir = dir_ / "saves";
+        game_ = std::make_unique<Game>(c);
+        platform::Platform& p = game_->platform();
+        p.log.setQuiet(true);
+        chapters::registerAll(*game_);
+        minigames::registerAll(*game_);
+        game::installEntryPoints();
         app::ScriptRunner runner(p, null_);
         p.start();
         p.scenes.switchTo("menu.MainMenu", "none", 0);
         runner.advance(app::kFrameSeconds);
-        failures_ = runner.run(app::loadScript(script));
+        const int failed = runner.run(app::loadScript(dir_ / script));
+        return failed;
     }
-    ~PlayedChapter() {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    platform::Platform& platform() { return game_.platform(); }
-    int failures() const { return failures_; }
 
-private:
-    static platform::PlatformConfig config(const fs::path& dir) {
-        platform::PlatformConfig c;
-        c.data_dir = HOPA_DATA_ROOT;
-        c.save_dir = dir / "saves";
-        return c;
-    }
     fs::path dir_;
-    Game game_;
+    std::unique_ptr<Game> game_;
     std::ostringstream null_;
     int failures_ = 0;
 };

@@ -7,9 +7,11 @@
 // main menu asking for a player, offering a new game, or continuing at its scene, where the
 // hint button points at something.
 //
-//   kill_harness reference PROGRAM DATA SCRIPT WORK
-//   kill_harness kill PROGRAM DATA SCRIPT WORK CASE CASES MOMENTS SEED
+//   kill_harness reference PROGRAM DATA SCRIPT WORK [SETUP]
+//   kill_harness kill PROGRAM DATA SCRIPT WORK CASE CASES MOMENTS SEED [SETUP]
 //
+// SETUP, when given, is a script played to its end on each fresh save folder before the
+// playthrough (a player made on the main menu, for a playthrough that starts without one).
 // `kill` plays MOMENTS moments drawn from SEED and CASE (CASE of CASES cases share the
 // reference made in WORK); one in eight falls inside a save. It prints a line a moment and
 // ends with "N passed, M failed".
@@ -38,6 +40,7 @@ namespace {
 struct Setup {
     std::string program, data, script;
     fs::path work;
+    std::string setup;  // "" for none
 };
 
 std::string readText(const fs::path& file) {
@@ -91,16 +94,31 @@ std::vector<std::string> baseArgs(const Setup& s, const fs::path& saves, const f
             saves.string(), "--script",   script.string(), "--seed", "1"};
 }
 
+// A fresh save folder, with the setup script played on it; "" when that went well.
+std::string freshSaves(const Setup& s, const fs::path& saves, const fs::path& log);
+
 int keptSaves(const fs::path& kept) {
     int n = 0;
     while (fs::exists(kept / (std::to_string(n + 1) + ".json"))) ++n;
     return n;
 }
 
+std::string freshSaves(const Setup& s, const fs::path& saves, const fs::path& log) {
+    fs::remove_all(saves);
+    if (s.setup.empty()) return "";
+    const Run run = runProgram(baseArgs(s, saves, s.setup), log);
+    return run.status == 0 ? "" : "the setup script failed:\n" + readText(log);
+}
+
 int reference(const Setup& s) {
     const fs::path ref = s.work / "reference";
     fs::remove_all(s.work);
     fs::create_directories(ref);
+    if (std::string failed = freshSaves(s, s.work / "reference_saves", s.work / "setup.log");
+        !failed.empty()) {
+        std::cout << failed;
+        return 1;
+    }
     std::vector<std::string> args = baseArgs(s, s.work / "reference_saves", s.script);
     args.insert(args.end(), {"--keep-saves", ref.string()});
     const Run run = runProgram(args, s.work / "reference.log");
@@ -159,6 +177,8 @@ std::string playMoment(const Setup& s, const Moment& m, const fs::path& dir) {
                 {"--keep-saves", kept.string(), m.save ? "--halt-in-save" : "--halt-at-frame",
                  std::to_string(m.save ? m.save : m.frame)});
     fs::create_directories(dir);
+    if (std::string failed = freshSaves(s, saves, dir / "setup.log"); !failed.empty())
+        return failed;
     if (runProgram(args, dir / "killed.log").end != End::Halted)
         return "the run ended before its moment (see " + (dir / "killed.log").string() + ")";
     const int made = keptSaves(kept);
@@ -224,12 +244,15 @@ int kill(const Setup& s, int case_index, int cases, int moments, std::uint64_t s
 int main(int argc, char** argv) {
     const std::vector<std::string> a(argv + 1, argv + argc);
     if (a.size() >= 5) {
-        const Setup s{a[1], a[2], a[3], a[4]};
-        if (a[0] == "reference" && a.size() == 5) return reference(s);
-        if (a[0] == "kill" && a.size() == 9)
+        Setup s{a[1], a[2], a[3], a[4], ""};
+        const std::size_t setup_at = a[0] == "reference" ? 5 : 9;
+        if (a.size() == setup_at + 1) s.setup = a[setup_at];
+        if (a[0] == "reference" && a.size() - 5 <= 1) return reference(s);
+        if (a[0] == "kill" && a.size() - 9 <= 1)
             return kill(s, std::stoi(a[5]), std::stoi(a[6]), std::stoi(a[7]), std::stoull(a[8]));
     }
-    std::cerr << "usage: kill_harness reference PROGRAM DATA SCRIPT WORK\n"
-                 "       kill_harness kill PROGRAM DATA SCRIPT WORK CASE CASES MOMENTS SEED\n";
+    std::cerr << "usage: kill_harness reference PROGRAM DATA SCRIPT WORK [SETUP]\n"
+                 "       kill_harness kill PROGRAM DATA SCRIPT WORK CASE CASES MOMENTS SEED "
+                 "[SETUP]\n";
     return 2;
 }
