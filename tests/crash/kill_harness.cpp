@@ -1,21 +1,24 @@
 // Kills the program at chosen moments of a playthrough and continues each game from the
 // main menu, as a player whose game was killed would. The runs are deterministic: a
-// reference run keeps every profile it saves (--keep-saves); a killed run halts itself at
-// its moment (--halt-at-frame, or --halt-in-save inside a save's write), is killed with
-// SIGKILL, and must have left on disk the last profile it saved, equal to the reference's
-// save of the same number. The continue run must load it and resume where it says: the
-// main menu asking for a player, offering a new game, or continuing at its scene, where the
-// hint button points at something.
+// reference run keeps every profile it saves (--keep-saves). A case plays the playthrough
+// once with its moments listed (--halt-at-frame, --halt-in-save: inside a save's write); at
+// each the program forks, and the harness kills (SIGKILL) the copy that stopped there, keeps
+// the save folder as the kill left it and lets the other copy play on (crash_test_hooks.h in
+// src/app). Each kept folder must hold the last profile saved before its moment, equal to
+// the reference's save of that number; the continue run must load it and resume where it
+// says: the main menu asking for a player, offering a new game, or continuing at its scene,
+// where the hint button points at something.
 //
 //   kill_harness reference PROGRAM DATA SCRIPT WORK [SETUP]
 //   kill_harness kill PROGRAM DATA SCRIPT WORK CASE CASES MOMENTS SEED [SETUP]
 //
 // SETUP, when given, is a script played to its end on each fresh save folder before the
 // playthrough (a player made on the main menu, for a playthrough that starts without one).
-// `kill` plays MOMENTS moments drawn from SEED and CASE (CASE of CASES cases share the
+// `kill` plays MOMENTS moments drawn from SEED for case CASE of CASES (which share the
 // reference made in WORK); one in eight falls inside a save. It prints a line a moment and
 // ends with "N passed, M failed".
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,8 +28,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,8 +66,14 @@ struct Run {
     int status = -1;
 };
 
-// Runs the program with its output in `log`; a run that halts itself is killed there.
-Run runProgram(const std::vector<std::string>& args, const fs::path& log) {
+std::string joined(const std::set<std::uint64_t>& numbers) {
+    std::string text;
+    for (std::uint64_t n : numbers) text += (text.empty() ? "" : ",") + std::to_string(n);
+    return text;
+}
+
+// Starts the program with its output in `log`.
+pid_t spawn(const std::vector<std::string>& args, const fs::path& log) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -76,17 +87,19 @@ Run runProgram(const std::vector<std::string>& args, const fs::path& log) {
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
-    Run run;
+    return pid;
+}
+
+int exitStatus(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs the program to its end.
+Run runProgram(const std::vector<std::string>& args, const fs::path& log) {
+    const pid_t pid = spawn(args, log);
     int status = 0;
-    ::waitpid(pid, &status, WUNTRACED);
-    if (WIFSTOPPED(status)) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        run.end = End::Halted;
-        return run;
-    }
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
+    ::waitpid(pid, &status, 0);
+    return Run{End::Exited, exitStatus(status)};
 }
 
 std::vector<std::string> baseArgs(const Setup& s, const fs::path& saves, const fs::path& script) {
@@ -160,34 +173,71 @@ std::string continueScript(const std::optional<nlohmann::json>& save) {
 struct Moment {
     std::uint64_t frame = 0;  // before this frame, when no save is named
     int save = 0;             // inside this profile write
+    std::string name() const {
+        return save ? "save " + std::to_string(save) : "frame " + std::to_string(frame);
+    }
 };
 
-std::string describe(const Moment& m) {
-    return m.save ? "inside save " + std::to_string(m.save)
-                  : "before frame " + std::to_string(m.frame);
+// What a kill left: the saves made before it and the save folder as it stood.
+struct Killed {
+    int made = 0;
+    fs::path saves;
+};
+
+// Plays the playthrough once, killing a copy of the program at each moment; the kept
+// folders by moment name. "" in `problem` when the run went as planned.
+std::map<std::string, Killed> playKilling(const Setup& s, const std::vector<Moment>& moments,
+                                          const fs::path& dir, std::string& problem) {
+    std::set<std::uint64_t> frames, saves_in;
+    for (const Moment& m : moments) (m.save ? saves_in.insert(m.save) : frames.insert(m.frame));
+    const fs::path saves = dir / "saves", kept = dir / "kept";
+    std::map<std::string, Killed> killed;
+    if (problem = freshSaves(s, saves, dir / "setup.log"); !problem.empty()) return killed;
+    std::vector<std::string> args = baseArgs(s, saves, s.script);
+    args.insert(args.end(), {"--keep-saves", kept.string()});
+    if (!frames.empty()) args.insert(args.end(), {"--halt-at-frame", joined(frames)});
+    if (!saves_in.empty()) args.insert(args.end(), {"--halt-in-save", joined(saves_in)});
+    // The copies that play on become this process's children as their parents die.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const pid_t first = spawn(args, dir / "killed.log");
+    int ended = -1;
+    for (;;) {
+        int status = 0;
+        const pid_t pid = ::waitpid(-1, &status, WUNTRACED);
+        if (pid < 0) break;  // no copy left
+        if (!WIFSTOPPED(status)) {
+            ended = exitStatus(status);
+            continue;
+        }
+        std::istringstream note(readText(kept / "go_on"));
+        pid_t go_on = 0;
+        std::string kind, number;
+        if (!(note >> go_on >> kind >> number) || go_on == pid) continue;
+        Killed& k = killed[kind + " " + number];
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        k.made = keptSaves(kept);
+        k.saves = dir / ("killed_" + kind + "_" + number);
+        fs::copy(saves, k.saves, fs::copy_options::recursive);
+        fs::remove(kept / "go_on");
+        ::kill(go_on, SIGCONT);
+    }
+    (void)first;
+    if (ended != 0) problem = "the playthrough ended with status " + std::to_string(ended);
+    return killed;
 }
 
 // "" when the moment held.
-std::string playMoment(const Setup& s, const Moment& m, const fs::path& dir) {
+std::string checkMoment(const Setup& s, const Moment& m, const Killed* k, const fs::path& dir) {
     const fs::path ref = s.work / "reference";
-    fs::remove_all(dir);
-    const fs::path saves = dir / "saves", kept = dir / "kept";
-    std::vector<std::string> args = baseArgs(s, saves, s.script);
-    args.insert(args.end(),
-                {"--keep-saves", kept.string(), m.save ? "--halt-in-save" : "--halt-at-frame",
-                 std::to_string(m.save ? m.save : m.frame)});
-    fs::create_directories(dir);
-    if (std::string failed = freshSaves(s, saves, dir / "setup.log"); !failed.empty())
-        return failed;
-    if (runProgram(args, dir / "killed.log").end != End::Halted)
-        return "the run ended before its moment (see " + (dir / "killed.log").string() + ")";
-    const int made = keptSaves(kept);
+    if (!k) return "no copy of the program halted there";
+    const int made = k->made;
     if (m.save && made != m.save - 1)
         return "halted in save " + std::to_string(m.save) + " after " + std::to_string(made);
-    if (made > 0 && readText(kept / (std::to_string(made) + ".json")) !=
+    if (made > 0 && readText(dir / "kept" / (std::to_string(made) + ".json")) !=
                         readText(ref / (std::to_string(made) + ".json")))
         return "save " + std::to_string(made) + " differs from the reference's";
-    const std::optional<std::string> disk = profileOnDisk(saves);
+    const std::optional<std::string> disk = profileOnDisk(k->saves);
     std::optional<nlohmann::json> save;
     if (made > 0) {
         const std::string last = readText(ref / (std::to_string(made) + ".json"));
@@ -198,11 +248,12 @@ std::string playMoment(const Setup& s, const Moment& m, const fs::path& dir) {
     } else if (disk) {
         return "a profile is on disk though none was saved";
     }
-    writeText(dir / "continue.script", continueScript(save));
-    const Run cont = runProgram(baseArgs(s, saves, dir / "continue.script"), dir / "continue.log");
+    const fs::path script = k->saves.string() + ".script", log = k->saves.string() + ".log";
+    writeText(script, continueScript(save));
+    const Run cont = runProgram(baseArgs(s, k->saves, script), log);
     if (cont.status != 0)
         return "the continue failed (status " + std::to_string(cont.status) + "):\n" +
-               readText(dir / "continue.log");
+               readText(log);
     return "";
 }
 
@@ -211,30 +262,36 @@ int kill(const Setup& s, int case_index, int cases, int moments, std::uint64_t s
     const std::uint64_t frames = std::stoull(readText(ref / "frames"));
     const int saves = keptSaves(ref);
     // Every case draws the whole list and plays its share, so the moments do not depend on
-    // how the cases are cut.
+    // how the cases are cut; no moment comes twice.
     std::mt19937_64 random(seed);
     std::vector<Moment> all;
-    for (int i = 0; i < moments * cases; ++i) {
+    std::set<std::string> drawn;
+    while (all.size() < static_cast<std::size_t>(moments * cases)) {
         Moment m;
         if (random() % 8 == 0)
             m.save = 1 + static_cast<int>(random() % static_cast<std::uint64_t>(saves));
         else
             m.frame = 1 + random() % (frames - 1);
-        all.push_back(m);
+        if (drawn.insert(m.name()).second) all.push_back(m);
     }
-    int passed = 0, failed = 0;
-    for (int i = case_index * moments; i < (case_index + 1) * moments; ++i) {
-        const fs::path dir = s.work / ("moment_" + std::to_string(i));
-        const std::string problem = playMoment(s, all[i], dir);
-        std::cout << "moment " << i << ", " << describe(all[i]) << ": "
-                  << (problem.empty() ? "continued" : "FAILED: " + problem) << '\n';
-        if (problem.empty()) {
-            ++passed;
-            fs::remove_all(dir);
-        } else {
-            ++failed;
-        }
+    const std::vector<Moment> mine(all.begin() + case_index * moments,
+                                   all.begin() + (case_index + 1) * moments);
+    const fs::path dir = s.work / ("case_" + std::to_string(case_index));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string problem;
+    const std::map<std::string, Killed> killed = playKilling(s, mine, dir, problem);
+    int passed = 0, failed = problem.empty() ? 0 : 1;
+    if (!problem.empty()) std::cout << "FAILED: " << problem << '\n';
+    for (const Moment& m : mine) {
+        const auto found = killed.find(m.name());
+        const std::string problem_here =
+            checkMoment(s, m, found == killed.end() ? nullptr : &found->second, dir);
+        std::cout << "killed at " << m.name() << ": "
+                  << (problem_here.empty() ? "continued" : "FAILED: " + problem_here) << '\n';
+        (problem_here.empty() ? passed : failed) += 1;
     }
+    if (failed == 0) fs::remove_all(dir);
     std::cout << passed << " passed, " << failed << " failed\n";
     return failed == 0 ? 0 : 1;
 }
