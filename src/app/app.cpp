@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/crash_test_hooks.h"
 #include "app/option_paths.h"
 #include "app/options.h"
 #include "app/script.h"
@@ -80,6 +81,7 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
     game::installEntryPoints();
     platform::Platform& platform = game.platform();
     ScriptRunner runner(platform, std::cout);
+    installCrashTestHooks(options, platform, runner);
     // Before the start: set-up and init measure text with the display's fonts.
     std::unique_ptr<platform::Display> display = openDisplay(options, platform, displays);
     platform.start();
@@ -98,6 +100,7 @@ int play(const Options& options, const std::vector<ChapterRegistrar>& chapters,
         if (display) display->draw();
     }
     closeGame(platform);
+    noteFramesPlayed(options, platform);
     if (display) display->saveScreenshot(options.screenshot);
     if (!options.script.empty())
         std::cout << (failures == 0 ? "script passed"

@@ -9,7 +9,7 @@ namespace app {
 
 namespace {
 
-enum class Takes { Nothing, Dir, File, Name, Number };
+enum class Takes { Nothing, Dir, File, Name, Number, Numbers };
 
 struct OptionRule {
     const char* name;
@@ -27,6 +27,11 @@ constexpr OptionRule kOptions[] = {
     {"--script", Takes::File, "play this script of player actions and checks"},
     {"--screenshot", Takes::File, "draw the frames and write the last one as a PNG"},
     {"--show-hotspots", Takes::Nothing, "draw the scene's hotspots with their colour codes"},
+    {"--halt-at-frame", Takes::Numbers,
+     "crash tests: a copy stopped to be killed before each of these frames (1,5,...)"},
+    {"--halt-in-save", Takes::Numbers,
+     "crash tests: a copy stopped to be killed in each of these profile saves"},
+    {"--keep-saves", Takes::Dir, "crash tests: copy each profile save into DIR (1.json, ...)"},
     {"--help", Takes::Nothing, "show this text"},
 };
 
@@ -42,6 +47,8 @@ const char* valueLabel(Takes takes) {
             return "NAME";
         case Takes::Number:
             return "N";
+        case Takes::Numbers:
+            return "LIST";
     }
     return "";
 }
@@ -62,6 +69,18 @@ std::uint64_t readNumber(const OptionRule& rule, const std::string& text) {
     return n;
 }
 
+// Whole numbers with commas between.
+std::vector<std::uint64_t> readNumbers(const OptionRule& rule, const std::string& text) {
+    std::vector<std::uint64_t> numbers;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        numbers.push_back(readNumber(rule, text.substr(from, comma - from)));
+        from = comma + 1;
+    }
+    return numbers;
+}
+
 void apply(Options& options, const OptionRule& rule, const std::string& value) {
     std::string_view name = rule.name;
     if (name == "--headless") options.headless = true;
@@ -74,6 +93,9 @@ void apply(Options& options, const OptionRule& rule, const std::string& value) {
     if (name == "--script") options.script = value;
     if (name == "--screenshot") options.screenshot = value;
     if (name == "--show-hotspots") options.show_hotspots = true;
+    if (name == "--halt-at-frame") options.halt_at_frames = readNumbers(rule, value);
+    if (name == "--halt-in-save") options.halt_in_saves = readNumbers(rule, value);
+    if (name == "--keep-saves") options.keep_saves = value;
 }
 
 }  // namespace
@@ -113,6 +135,9 @@ Options parseOptions(const std::vector<std::string>& args, const char* xdg_data_
         }
         apply(options, *rule, value);
     }
+    if ((!options.halt_at_frames.empty() || !options.halt_in_saves.empty()) &&
+        options.keep_saves.empty())
+        throw OptionsError("--halt-at-frame and --halt-in-save need --keep-saves DIR");
     if (options.save_dir.empty()) options.save_dir = defaultSaveDir(xdg_data_home, home);
     if (options.save_dir.empty() && !options.help)
         throw OptionsError(

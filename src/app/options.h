@@ -30,7 +30,12 @@ struct Options {
     std::filesystem::path script;         // --script FILE: play it; empty = none
     std::filesystem::path screenshot;     // --screenshot FILE: write the last frame as PNG
     bool show_hotspots = false;           // --show-hotspots: draw action-map regions
-    bool help = false;                    // --help: print helpText() and end (status 0)
+    // Crash tests (crash_test_hooks.h): copies of the process stopped for a test to kill at
+    // known moments; they need --keep-saves.
+    std::vector<std::uint64_t> halt_at_frames;  // --halt-at-frame LIST: before these frames
+    std::vector<std::uint64_t> halt_in_saves;   // --halt-in-save LIST: in these profile saves
+    std::filesystem::path keep_saves;           // --keep-saves DIR: a copy of each save
+    bool help = false;                          // --help: print helpText() and end (status 0)
 };
 
 // Where saves go without --save-dir: $XDG_DATA_HOME/hopa when that is set (and absolute),

@@ -249,6 +249,7 @@ struct HintForm {
 };
 constexpr HintForm kHintForms[] = {
     {"none", "expect hint none", 0, 0, 0},
+    {"any", "expect hint any", 0, 0, 0},
     {"color", "expect hint color RRGGBB", 1, 1, 1},
     {"zoom", "expect hint zoom ZOOM RRGGBB", 2, 2, 2},
     {"item", "expect hint item ITEM [RRGGBB [ZOOM]]", 1, 3, 2},
@@ -264,7 +265,7 @@ void checkHintTarget(ScriptCommand& command) {
         if (kind == f.kind) form = &f;
     if (!form)
         throw LineError("unknown hint target '" + kind +
-                        "' (none, color, zoom, item, arrow or object)");
+                        "' (none, any, color, zoom, item, arrow or object)");
     const std::size_t targets = command.args.size() - 1;
     if (targets < form->min_targets || targets > form->max_targets)
         throw LineError(std::string(targets < form->min_targets ? "missing" : "too many") +

@@ -17,7 +17,7 @@
 //   expect object NAME shown|hidden|disabled|none
 //   expect text NAME TEXT  expect tooltip KEY|none
 //   expect at NAME X Y
-//   expect hint none        expect hint color RRGGBB
+//   expect hint none        expect hint any         expect hint color RRGGBB
 //   expect hint zoom ZOOM RRGGBB                    expect hint item ITEM [RRGGBB [ZOOM]]
 //   expect hint arrow RRGGBB|back [DIRECTION]       expect hint object [NAME]
 //
@@ -41,7 +41,8 @@
 // a unit (where an arrow points, where a trail has flown).
 // `expect hint` presses the bar's hint button as a player does, first waiting (at most
 // kMaxHintWaitSeconds of simulated time) for its charge to be full and the scene to take
-// the press, then checks where the hint points: `none` the no-hint message; `color` sparkles
+// the press, then checks where the hint points: `none` the no-hint message; `any` anything
+// but that (a hint that points somewhere, wherever it be); `color` sparkles
 // at a hotspot colour of the scene; `zoom` sparkles at a colour inside the open zoom ZOOM
 // (its image name, as for expect zoom); `item` sparkles that start at ITEM's slot in the bar
 // and fly on to the colour (inside ZOOM when given, else on the scene; with no colour they

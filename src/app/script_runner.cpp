@@ -127,7 +127,10 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
 
 void ScriptRunner::advance(double seconds) {
     long frames = std::lround(seconds / kFrameSeconds);
-    for (long i = 0; i < frames; ++i) platform_.step(kFrameSeconds);
+    for (long i = 0; i < frames; ++i) {
+        if (before_step_) before_step_();
+        platform_.step(kFrameSeconds);
+    }
 }
 
 std::string ScriptRunner::execute(const ScriptCommand& command) {

@@ -4,6 +4,7 @@
 // what happened (scene changes, items gained and lost, variables written); a failed
 // expectation prints "FAIL" with what was found instead and the run goes on.
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -45,6 +46,8 @@ public:
     int run(const std::vector<ScriptCommand>& commands);
     // Advances the clock by whole frames.
     void advance(double seconds);
+    // Called before each frame that advance() steps (the crash tests' halt).
+    void setBeforeStep(std::function<void()> fn) { before_step_ = std::move(fn); }
 
 private:
     struct Snapshot {
@@ -83,6 +86,7 @@ private:
     platform::Platform& platform_;
     std::ostream& out_;
     std::vector<std::string> scene_changes_;
+    std::function<void()> before_step_;
 };
 
 }  // namespace app

@@ -102,6 +102,7 @@ std::string describe(const Pointed& pointed) {
 bool matches(const Pointed& pointed, const ScriptCommand& command) {
     const std::string kind = command.text(0);
     if (kind == "none") return pointed.kind == Pointed::Kind::none && pointed.no_hint;
+    if (kind == "any") return pointed.kind != Pointed::Kind::none;
     if (kind == "object")
         return pointed.kind == Pointed::Kind::hidden_object &&
                (!command.has(1) ||

@@ -28,6 +28,9 @@ struct EntryPoints {
     std::function<void(double w, double h)> onWindowSizeChanged;
     std::function<void(bool focused)> onFocusChanged;
     std::function<void()> onWindowClose;
+    // Whether the profile may be saved now (no sequence half done); empty: whenever no lock
+    // and no switch is under way.
+    std::function<bool()> canSyncProfile;
 
     // The loading of a data set (loader.h): its name, then its progress 0..1, then its name.
     std::function<void(const std::string&set)> onBeginLoading, onFinishLoading;

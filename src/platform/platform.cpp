@@ -22,6 +22,7 @@ Platform::Platform(const PlatformConfig& config)
       inventory(variables),
       boxes(tree),
       scenes(tree, variables, log, entry_),
+      autosave(profiles, settings, variables, scenes, entry_, log),
       loader(entry_, scenes),
       pointer(tree, entry_),
       cursor(tree, pointer),
@@ -88,6 +89,7 @@ void Platform::step(double dt) {
     if (unitTests.running()) scenes.guarded("unit tests", [&] { unitTests.update(); });
     if (entry_.update) scenes.guarded("update", [&] { entry_.update(dt); });
     scenes.guarded("cursor", [&] { cursor.frame(); });
+    scenes.guarded("autosave", [&] { autosave.frame(dt); });
     ++frame_;
 }
 
@@ -111,6 +113,8 @@ void Platform::resizeWindow(double w, double h) {
 void Platform::setFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
+    // Before the game hears of it: the pause menu it may open keeps the profile unsaved.
+    if (!focused) scenes.guarded("autosave", [&] { autosave.focusLost(); });
     if (entry_.onFocusChanged)
         scenes.guarded("onFocusChanged", [&] { entry_.onFocusChanged(focused); });
 }

@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/autosave.h"
 #include "platform/cursor.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
@@ -78,8 +79,8 @@ public:
     void start();
     // One frame: animators and tweens (ObjectTree::advance), delayed calls, scene
     // transition, deferred resets, the message boxes, the unit tests, then the game's frame call,
-    // also while paused, and the cursor. Errors thrown by game code are logged and the frame goes
-    // on with its next part.
+    // also while paused, the cursor and the autosave. Errors thrown by game code are logged and the
+    // frame goes on with its next part.
     void step(double dt);
     std::uint64_t frame() const { return frame_; }
 
@@ -98,7 +99,8 @@ public:
     Inventory inventory;
     MessageBoxQueue boxes;  // builds the active box through createMessageBox
     SceneManager scenes;
-    Loader loader;  // the data sets: "ui" at start(), a chapter's as a switch enters it
+    Autosave autosave;  // the profile at its safe points, the settings when changed
+    Loader loader;      // the data sets: "ui" at start(), a chapter's as a switch enters it
     Pointer pointer;
     Cursor cursor;  // asked for its mode after the game's frame call
     // The object selected in the developer's object inspector (none headless).
@@ -123,8 +125,9 @@ public:
     // Calls onWindowSizeChanged; a size without area (minimised) changes nothing.
     void resizeWindow(double w, double h);
     bool focused() const { return focused_; }
-    void setFocus(bool focused);  // calls onFocusChanged on a change
-    void requestClose();          // calls onWindowClose
+    // Calls onFocusChanged on a change; a loss first saves what may be saved.
+    void setFocus(bool focused);
+    void requestClose();  // calls onWindowClose
     bool fullscreen() const { return fullscreen_; }
     // Asks the window for fullscreen or a window; the state is what the window reached.
     void setFullscreen(bool on);

@@ -68,14 +68,13 @@ bool hasSave(const std::filesystem::path& file) {
     return std::filesystem::exists(file, ec) || std::filesystem::exists(backupPath(file), ec);
 }
 
-void writeProfile(const std::filesystem::path& file, const std::string& name,
-                  const SavedValues& values) {
+std::string profileText(const std::string& name, const SavedValues& values) {
     SaveJson variables = SaveJson::object();
     for (const auto& [key, value] : values) variables[key] = toSaveJson(value);
     SaveJson sections = SaveJson::object();
     sections["name"] = name;
     sections["variables"] = std::move(variables);
-    writeFileAtomically(file, saveText(Profiles::kFormat, Profiles::kVersion, sections));
+    return saveText(Profiles::kFormat, Profiles::kVersion, sections);
 }
 
 std::vector<ProfileEntry> readIndex(const std::filesystem::path& file) {
@@ -137,7 +136,7 @@ std::string Profiles::create(const std::string& player_name) {
     if (player_name.empty()) throw ScriptError("a profile needs a player name");
     save();
     const std::string folder = nextFolder();
-    writeProfile(fileOf(folder), player_name, {});
+    writeProfile(folder, player_name, {});
     entries_.push_back({folder, player_name});
     try {
         writeIndex();
@@ -263,8 +262,15 @@ std::string Profiles::currentName() const {
 
 void Profiles::save() {
     if (current_.empty()) return;
-    writeProfile(fileOf(current_), currentName(), variables_.savedValues());
+    writeProfile(current_, currentName(), variables_.savedValues());
     variables_.markClean();
+}
+
+void Profiles::writeProfile(const std::string& folder, const std::string& name,
+                            const SavedValues& values) const {
+    const std::string text = profileText(name, values);
+    writeFileAtomically(fileOf(folder), text, before_rename_);
+    if (on_written_) on_written_(text);
 }
 
 std::filesystem::path Profiles::fileOf(const std::string& folder) const {

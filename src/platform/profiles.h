@@ -41,8 +41,14 @@
 //   record, and save() writes them as they stand.
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/value.h"
 
 namespace platform {
 
@@ -102,6 +108,14 @@ public:
     // Where a profile's file is.
     std::filesystem::path fileOf(const std::string& folder) const;
 
+    // --- Watching the writes (crash tests and benchmarks) ---
+    // Called with the text of every profile file written, once it stands under its name.
+    void setOnWritten(std::function<void(std::string_view text)> fn) {
+        on_written_ = std::move(fn);
+    }
+    // Called inside every profile file's write, just before its rename (atomic_file.h).
+    void setBeforeRename(BeforeRename fn) { before_rename_ = std::move(fn); }
+
 private:
     std::filesystem::path folderOf(const std::string& folder) const;
     std::filesystem::path indexFile() const;
@@ -118,6 +132,8 @@ private:
     void removeStaleTemporaries() const;
     void writeIndex() const;
     void rememberCurrent();
+    void writeProfile(const std::string& folder, const std::string& name,
+                      const std::map<std::string, Value, std::less<>>& values) const;
 
     std::filesystem::path save_dir_;
     Variables& variables_;
@@ -125,6 +141,8 @@ private:
     Log& log_;
     std::vector<ProfileEntry> entries_;
     std::string current_;
+    std::function<void(std::string_view)> on_written_;
+    BeforeRename before_rename_;
 };
 
 }  // namespace platform

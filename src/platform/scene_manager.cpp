@@ -207,6 +207,7 @@ void SceneManager::advanceTransition(double dt) {
         (instant || transition_.elapsed + kTimeEpsilon >= transition_.seconds)) {
         transition_ = Switch{};
         current_debug_switch_ = false;
+        ++switches_ended_;
         callEntry(*this, "onSceneTransitionEnded", entry_.onSceneTransitionEnded);
     }
 }

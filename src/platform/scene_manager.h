@@ -85,8 +85,15 @@ public:
 
     // --- Lock, transition, pause ---
     void lock() { locked_ = true; }
-    void unlock() { locked_ = false; }
+    void unlock() {
+        if (locked_) ++lock_releases_;
+        locked_ = false;
+    }
     bool isLocked() const { return locked_; }
+    // How many times a held lock was released, and how many switches have ended: the
+    // profile's autosave compares them between frames to find the safe points.
+    std::uint64_t lockReleases() const { return lock_releases_; }
+    std::uint64_t switchesEnded() const { return switches_ended_; }
     bool inTransition() const { return transition_.active || pending_switch_.active; }
     // 1 when the scene is fully shown, 0 at the middle of a fade.
     double transitionAlpha() const;
@@ -148,6 +155,8 @@ private:
     Switch transition_;
     bool current_debug_switch_ = false;
     bool locked_ = false;
+    std::uint64_t lock_releases_ = 0;
+    std::uint64_t switches_ended_ = 0;
     bool paused_ = false;
     bool reset_pending_ = false;
     int call_depth_ = 0;

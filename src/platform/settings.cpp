@@ -20,7 +20,10 @@ void Settings::set(const std::string& key, const Value& value) {
     if (!storable)
         throw ScriptError("setting '" + key + "' takes a number or a text, not " +
                           (value.isNumber() ? value.toString() : std::string(value.typeName())));
-    values_[key] = value;
+    auto [at, made] = values_.try_emplace(key, value);
+    if (!made && at->second == value) return;
+    at->second = value;
+    changed_ = true;
 }
 
 bool Settings::has(std::string_view key) const {
@@ -29,7 +32,9 @@ bool Settings::has(std::string_view key) const {
 
 void Settings::remove(std::string_view key) {
     auto found = values_.find(key);
-    if (found != values_.end()) values_.erase(found);
+    if (found == values_.end()) return;
+    values_.erase(found);
+    changed_ = true;
 }
 
 bool Settings::load(const std::filesystem::path& save_dir, Log* log) {
@@ -63,14 +68,16 @@ bool Settings::load(const std::filesystem::path& save_dir, Log* log) {
         throw;
     }
     values_ = std::move(staged);
+    changed_ = false;
     return true;
 }
 
-void Settings::save() const {
+void Settings::save() {
     if (file_.empty()) throw ScriptError("settings have no save folder: load them first");
     SaveJson values = SaveJson::object();
     for (const auto& [key, value] : values_) values[key] = toSaveJson(value);
     writeFileAtomically(file_, saveText(kFormat, kVersion, {{"values", values}}));
+    changed_ = false;
 }
 
 }  // namespace platform

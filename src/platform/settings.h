@@ -47,7 +47,9 @@ public:
     // from the backup is told to `log` when given.
     bool load(const std::filesystem::path& save_dir, Log* log = nullptr);
     // Writes the file atomically; ScriptError before any load() (no folder known).
-    void save() const;
+    void save();
+    // Whether a value changed since the last load() or save().
+    bool changed() const { return changed_; }
     // The file load() named; empty before.
     const std::filesystem::path& file() const { return file_; }
     // Whether the last load() found a file that neither it nor its backup could read.
@@ -57,6 +59,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path file_;
     bool lost_ = false;
+    bool changed_ = false;
 };
 
 }  // namespace platform

@@ -60,10 +60,11 @@ void Variables::set(const std::string& name, const Value& value, bool /*flag*/) 
         defaults_[name] = value;
         pending_.erase(name);  // the write supersedes a loaded value waiting for declaration
         values_.emplace(name, value);
-    } else {
+        dirty_ = true;
+    } else if (!(stored->second == value)) {
         stored->second = value;
+        dirty_ = true;  // the same value again leaves nothing to save
     }
-    dirty_ = true;
     // Listeners may add or remove listeners while they run: walk a snapshot of the ids.
     std::vector<ListenerId> ids;
     for (const ListenerEntry& e : listeners_)

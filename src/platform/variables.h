@@ -2,7 +2,8 @@
 // The persisted game variables of the current profile. A variable exists once declared
 // with a default; its value is a number or a text. Every write informs the variable's
 // change listeners synchronously, during the write, whoever wrote it. Writes touch no
-// file: the store is marked dirty and the profile is written when the game saves it.
+// file: the store is marked dirty (by a write that changes a value) and the profile is
+// written when the game saves it.
 
 #include <cstdint>
 #include <functional>

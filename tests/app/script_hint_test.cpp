@@ -32,6 +32,7 @@ TEST_F(ScriptHint, AFailureTellsWhereTheHintPoints) {
             << out_.str();
     }
     EXPECT_EQ(play("expect hint arrow C2A000 n\n"), 0) << out_.str();
+    EXPECT_EQ(play("expect hint any\n"), 0) << out_.str();  // whatever it points at
 }
 
 TEST_F(ScriptHint, AButtonThatTakesNoPressFailsTheLineInBoundedTime) {

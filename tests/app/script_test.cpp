@@ -260,7 +260,7 @@ TEST(Script, BadLinesNameTheFileAndLine) {
          "missing none|color|zoom|item|arrow|object (usage: expect hint "
          "none|color|zoom|item|arrow|object [TARGET] [TARGET] [TARGET])"},
         {"expect hint sparkles FE4848",
-         "unknown hint target 'sparkles' (none, color, zoom, item, arrow or object)"},
+         "unknown hint target 'sparkles' (none, any, color, zoom, item, arrow or object)"},
         {"expect hint none FE4848", "too many arguments (usage: expect hint none)"},
         {"expect hint color", "missing arguments (usage: expect hint color RRGGBB)"},
         {"expect hint color red",

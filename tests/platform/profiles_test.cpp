@@ -97,6 +97,9 @@ TEST_F(ProfilesTest, SaveAndLoadRoundTripNumbersAndTexts) {
                        {"later", "declared later"}};
     vars.loadValues(saved);
     vars.set("coins", 12.5);
+    ASSERT_FALSE(vars.dirty()) << "the same value again is no change";
+    vars.set("coins", 0);
+    vars.set("coins", 12.5);
     ASSERT_TRUE(vars.dirty());
     profiles.save();
     EXPECT_FALSE(vars.dirty());

@@ -55,7 +55,7 @@ void warnAndExitGame(bool exit_desktop) {
     if (!was_paused) p.scenes.pause();
     if (kind != "saveable")
         return ask("ui.EXIT_UNSAVEABLE_" + kind + "_CONFIRMATION", exit_desktop, was_paused);
-    p.profiles.save();
+    p.autosave.saveProfile();  // a failure is logged and the exit goes on
     if (p.scenes.currentChapter() == "menu" || exit_desktop)
         return ask("ui.EXIT_MAIN_MENU_CONFIRMATION", exit_desktop, was_paused);
     leave(false);

@@ -12,6 +12,7 @@
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/ui.h"
+#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
 namespace game {
@@ -54,6 +55,7 @@ void installEntryPoints() {
         ui::createMessageBox(container, type, std::any_cast<const ui::MessageBoxParams&>(params));
     };
     e.onCreatedInventoryItemObject = ui::onCreatedInventoryItemObject;
+    e.canSyncProfile = ui::canSyncProfile;
     ui::installInputCallbacks(platform());
 }
 

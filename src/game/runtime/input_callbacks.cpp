@@ -73,7 +73,7 @@ void OnWindowSizeChanged(double w, double h) {
 
 void OnWindowClose() {
     platform::Platform& p = game::platform();
-    if (canSyncProfile()) p.profiles.save();
+    p.autosave.saveProfile();  // when it may be saved; a failure is logged and the close goes on
     if (p.device.idiom() == "pc") return gameUI::warnAndExitGame(true);
     raiseEvent("onWindowClose", platform::tbl({{"closed", true}}));
     p.exit();

@@ -15,9 +15,10 @@
 // on every other idiom `onWindowClose`, then the program ends at once.
 //
 // Decisions:
-// - Window close saves the player's profile first, on every idiom, when it may be saved
-//   now (ui::canSyncProfile): a phone closing the game loses no progress made since the
-//   last save. A locked scene is mid-step, and its half-written state is not saved.
+// - Window close saves the player's profile first, on every idiom, when it changed and may
+//   be saved now (the platform's autosave, which asks ui::canSyncProfile): a phone closing
+//   the game loses no progress made since the last save. A locked scene is mid-step, and its
+//   half-written state is not saved; a failed save is logged and the close goes on.
 // - A window size without area (a minimised window, 0 by 0) changes nothing and is told to
 //   nobody: the root's scale would be 0 and its aspect undefined.
 // - The focus flag is the platform's own, set just before OnFocusChanged is called; table
