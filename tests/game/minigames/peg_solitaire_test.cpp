@@ -195,7 +195,7 @@ TEST_F(PegScene, TheWinningPieceFadesBackInFromWhereItsFadeOutStands) {
     platform::Object* lost = pieceOn(3, other);
     ASSERT_TRUE(won && lost);
     ASSERT_EQ(won->alpha(), 255);
-    dynamic_cast<minigames::BackAlley02Minigame&>(*platform().scenes.current()).OnSkip();
+    dynamic_cast<minigames::PegSolitaire&>(*platform().scenes.current()).OnSkip();
     frames(33);  // 0.55 s: the fade-out runs since 0.3 s, the fade back since 0.5 s
     EXPECT_LT(won->alpha(), 245) << "rising from its fade-out, not jumped to full";
     EXPECT_GT(won->alpha(), lost->alpha()) << "already rising again";
