@@ -152,16 +152,22 @@ void ChapterScene::bindFixedZooms() {
         const platform::RegionVerb& verb = region.verb;
         if (verb.kind != platform::RegionVerb::Kind::zoom) return;
         named.insert(verb.body);
-        if (bound_.count(region.color)) return;  // build() bound it itself
+        const auto done = finished_.find(region.color);
+        const bool is_finished = done != finished_.end() && done->second;
+        const bool rebound = bound_.count(region.color) > 0;
+        if (rebound && !is_finished) return;  // build() bound it itself
         content_uses::report(content_uses::Kind::color, name(), region.color);
         auto body = bodies.find(verb.body);
         zoom_scene::ZoomSceneParams params{.image = verb.image};
-        if (auto done = finished_.find(region.color); done != finished_.end())
-            params.condition = !done->second;
-        bindHotspot(region.color,
-                    zoom_scene::genZoomSceneOpen(
-                        params, zoom(verb.body, body == bodies.end() ? nullptr : body->second),
-                        verb.x, verb.y));
+        if (done != finished_.end()) params.condition = !done->second;
+        zoom_scene::ZoomSceneExtra extra;
+        if (body != bodies.end() && body->second.closed)
+            extra.close_callback = [closed = body->second.closed](const Value&) { closed(); };
+        SceneActionPtr action = zoom_scene::genZoomSceneOpen(
+            params, zoom(verb.body, body == bodies.end() ? nullptr : body->second.body), verb.x,
+            verb.y, extra);
+        // A finished zoom that build() bound again is made only to close an open one.
+        if (!rebound) bindHotspot(region.color, std::move(action));
     });
     for (const auto& [body, fn] : bodies)
         if (!named.count(body))

@@ -31,7 +31,9 @@
 //   opens the active zoom again at once (genZoomSceneOpen), so it must be made once a
 //   build, and only where build() did not bind the colour itself. build() states the
 //   story's condition of a fixed zoom with finished(colour, bool) (finished: the zoom
-//   opens no more, and an open one closes), unstated meaning it may open.
+//   opens no more, and an open one closes), unstated meaning it may open. A finished zoom
+//   whose colour build() bound again (the door, once unlocked, is the way through) is still
+//   made, unbound, so that a close-up left open closes at that build.
 // - A walk's sound is the concrete steps unless given; "" is none, in code and layout
 //   alike.
 // - A find (Finds::fly, the default) is the pickup flight into the inventory bar, of the
@@ -58,6 +60,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "game/foundation/objects/scene_action.h"
 #include "game/runtime/game_helpers.h"
@@ -137,8 +140,19 @@ private:
     const LayoutObjects& scene_layout_;
 };
 
+// A fixed zoom's body, and what its close gives back to the scene (an ambience, a clip the
+// zoom took over); a body alone converts: {"zoomVase", vase}.
+struct ZoomBodyEntry {
+    template <class Body>
+    requires std::is_invocable_v<Body&, ZoomBody&> ZoomBodyEntry(
+        Body fill, std::function<void()> on_close = {})
+        : body(std::move(fill)), closed(std::move(on_close)) {}
+
+    std::function<void(ZoomBody&)> body;
+    std::function<void()> closed;  // run as the zoom closes; may be empty
+};
 // A scene's zoom bodies by the names its layout's zoom verbs give.
-using ZoomBodies = std::map<std::string, std::function<void(ZoomBody&)>, std::less<>>;
+using ZoomBodies = std::map<std::string, ZoomBodyEntry, std::less<>>;
 
 class ChapterScene : public platform::Scene, protected SceneWords {
 public:

@@ -217,7 +217,7 @@ TEST_F(ChapterSceneVerbsTest, NamesThatMatchNoFixedZoomFailTheBuild) {
     const Case cases[] = {
         {"body",
          [this] {
-             bodies_ = {{"zoomHatc", nullptr}};
+             bodies_ = {{"zoomHatc", [](scenekit::ZoomBody&) {}}};
          },
          "zoom body 'zoomHatc' of scene test.Hall is named by no zoom of its layout"},
         {"finish", [this] { build_ = [](Probe& s) { s.finished(kExit, true); }; },
@@ -239,3 +239,28 @@ TEST_F(ChapterSceneVerbsTest, NamesThatMatchNoFixedZoomFailTheBuild) {
 }
 
 }  // namespace
+
+// The unlocked door: its close-up finished and the colour bound again to the way through.
+// The close-up left open still closes at that build, and its close gives back what it took.
+TEST_F(ChapterSceneVerbsTest, AFinishedZoomBoundAgainStillClosesAndItsCloseRuns) {
+    int closes = 0;
+    bodies_ = {{"zoomHatch", {[](scenekit::ZoomBody&) {}, [&] { ++closes; }}}};
+    bool done = false;
+    build_ = [&](Probe& s) {
+        s.finished(kHatch, done);
+        if (done) s.on(kHatch, SceneWords::walk("Lobby", "walk_n"));
+    };
+    enter("test.Hall");
+    ASSERT_TRUE(platform().runHotspot(std::string(kHatch.hex)));
+    EXPECT_TRUE(zoom_scene::isZoomActive());
+    advance(2);
+
+    done = true;
+    platform().scenes.reset();
+    advance(3);
+    EXPECT_FALSE(zoom_scene::isZoomActive());
+    EXPECT_EQ(closes, 1);
+    ASSERT_TRUE(actionOf(kHatch));
+    EXPECT_EQ(actionOf(kHatch)->scene_name, SceneWords::walk("Lobby", "walk_n")->scene_name);
+    EXPECT_EQ(actionOf(kHatch)->cursor, "walk_n");
+}

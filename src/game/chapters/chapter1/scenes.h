@@ -1,4 +1,6 @@
 #pragma once
+
+#include <memory>
 // Chapter 1's scene classes, for its table; each scene's build is in scenes/<scene>.cpp.
 
 #include "game/scenekit/chapter_scene.h"
@@ -62,6 +64,11 @@ class BackAlley : public scenekit::ChapterScene {
     platform::ObjectRef placeDog();
     void bindGate(double gate, const platform::ObjectRef& scene_dog);
     void bindLadder(const back_alley::Pan& pan);
+
+    // The dog of this build, and the one its close-up plays while open (given back at the
+    // close).
+    platform::ObjectRef scene_dog_;
+    std::shared_ptr<platform::ObjectRef> zoom_dog_ = std::make_shared<platform::ObjectRef>();
 };
 
 // the dressing room, the stage and Henry's office

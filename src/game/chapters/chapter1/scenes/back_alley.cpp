@@ -198,26 +198,22 @@ ObjectRef BackAlley::placeDog() {
 }
 
 // The gate: the dog's close-up until the gate is open, then the way into the dressing
-// room. The close-up stays in code for its close, which gives the scene's dog back.
+// room. The close-up's close gives the scene's dog back.
 void BackAlley::bindGate(double gate, const ObjectRef& scene_dog) {
-    auto zoom_dog = std::make_shared<ObjectRef>();
-    zoom_scene::ZoomSceneExtra dog_extra;
-    dog_extra.close_callback = [scene_dog, zoom_dog](const Value&) {
-        back_alley::resumeSceneDog(scene_dog, *zoom_dog);
-    };
-    auto dog_zoom = zoom_scene::genZoomSceneOpen(
-        {.image = "zoomdog/zoom_dog", .condition = gate == 0},
-        zoom("zoomDog",
-             [zoom_dog](scenekit::ZoomBody& body) { back_alley::zoomDog(body, *zoom_dog); }),
-        650, 480, dog_extra);
-    if (gate == 1)
-        on(color::ba_gate, walk("DressingRoom", "walk_ne", "ui.steps_concrete_to_wood"));
-    else
-        on(color::ba_gate, dog_zoom);
+    scene_dog_ = scene_dog;
+    zoom_dog_ = std::make_shared<ObjectRef>();
+    finished(color::ba_gate, gate != 0);
+    if (gate == 1) on(color::ba_gate, walk("DressingRoom", "walk_ne", "ui.steps_concrete_to_wood"));
 }
 
 scenekit::ZoomBodies BackAlley::zoomBodies() const {
-    return {{"zoomBalcony", back_alley::zoomBalcony}, {"zoomTrashCan", back_alley::zoomTrashCan}};
+    const std::shared_ptr<ObjectRef> zoom_dog = zoom_dog_;
+    const ObjectRef scene_dog = scene_dog_;
+    return {{"zoomBalcony", back_alley::zoomBalcony},
+            {"zoomDog",
+             {[zoom_dog](scenekit::ZoomBody& body) { back_alley::zoomDog(body, *zoom_dog); },
+              [scene_dog, zoom_dog] { back_alley::resumeSceneDog(scene_dog, *zoom_dog); }}},
+            {"zoomTrashCan", back_alley::zoomTrashCan}};
 }
 
 }  // namespace chapter1

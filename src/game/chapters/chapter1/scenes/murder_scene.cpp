@@ -18,7 +18,6 @@ using scenekit::number;
 namespace {
 
 // Where the motorboat's zoom flies out of the scene.
-constexpr double kMotorboatX = 1350, kMotorboatY = 600;
 
 // The scene's layers hidden at the steps of the zooms' and the close-up's machines.
 namespace cage = step::zoom_dog_cage;
@@ -128,7 +127,8 @@ void MurderScene::bindHotspots() {
            rate_me ? genMultiple({ui::ratemeboxAction(),
                                   run([] { game::platform().scenes.reset(); }, "use")})
                    : walk("MurderSceneDeadBody", "look"));
-        on(color::ms_dog_cage, nullptr);  // no zoom before the body is examined
+        on(color::ms_dog_cage, nullptr);  // no zooms before the body is examined
+        on(color::ms_motorboat, nullptr);
     } else {
         on(color::ms_way_north, walk("Underbridge", "walk_n"));
         on(color::ms_dead_body, say("COMMENT_MS_PLAYER_DEAD_BODY"));
@@ -147,13 +147,10 @@ void MurderScene::bindHotspots() {
     finished(color::ms_police_bag, !bag_open);
 }
 
-// The zoom stays in code: it is generated even once the boat runs, so that a zoom still
-// open closes, and the colour then leads away by boat.
+// Once the boat runs its close-up is finished, and the colour leads away by boat.
 void MurderScene::bindMotorboat() {
     const bool boat_done = state::zoom_motorboat.at(step::zoom_motorboat::done);
-    on(color::ms_motorboat, zoom_scene::genZoomSceneOpen(
-                                {.image = "zoommotorboat/zoom_motorboat", .condition = !boat_done},
-                                zoom("zoomMotorboat", zoomMotorboat), kMotorboatX, kMotorboatY));
+    finished(color::ms_motorboat, boat_done);
     if (!boat_done) return;
     // The repaired boat leaves the chapter: the bar goes and the getaway film takes over.
     on(color::ms_motorboat, scenekit::taken(var::rszlb_ho_dog_leash_noose_taken)
@@ -168,7 +165,9 @@ void MurderScene::bindMotorboat() {
 }
 
 scenekit::ZoomBodies MurderScene::zoomBodies() const {
-    return {{"zoomDogCage", zoomDogCage}, {"zoomPoliceBag", zoomPoliceBag}};
+    return {{"zoomDogCage", zoomDogCage},
+            {"zoomMotorboat", zoomMotorboat},
+            {"zoomPoliceBag", zoomPoliceBag}};
 }
 
 }  // namespace chapter1

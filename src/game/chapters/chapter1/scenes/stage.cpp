@@ -113,7 +113,7 @@ void Stage::build() {
     if (state != 1) {
         for (scenekit::Color fixed :
              {color::stage_to_dressing_room, color::stage_vase, color::stage_bar,
-              color::stage_policeman, color::stage_dancers})
+              color::stage_policeman, color::stage_dancers, color::stage_office_door})
             on(fixed, nullptr);
     }
     if (state == 0) {
@@ -146,19 +146,17 @@ void Stage::build() {
                           {"flowers", genSetVarValue(var::flowers_given_to_henry, -1)}},
                          "talk"));
     }
-    // The door is first the close-up's, so that the rebuild after the unlocking closes an
-    // open one; then, unlocked, it is the way to the office: it stays in code.
-    on(color::stage_office_door,
-       zoom_scene::genZoomSceneOpen(
-           {.image = "zoomofficedoor/zoom_office_door", .condition = !office_open},
-           zoom("zoomOfficeDoor", stage::officeDoor), 745, 420));
+    // Unlocked, the door's close-up is finished and the door is the way to the office.
+    finished(color::stage_office_door, office_open);
     if (office_open)
         on(color::stage_office_door, walk("HenrysOffice", "walk_n", "ui.steps_wooden_floor"));
 }
 
 scenekit::ZoomBodies Stage::zoomBodies() const {
-    return {
-        {"zoomVase", stage::vase}, {"zoomBar", stage::bar}, {"zoomPoliceman", stage::policeman}};
+    return {{"zoomVase", stage::vase},
+            {"zoomBar", stage::bar},
+            {"zoomPoliceman", stage::policeman},
+            {"zoomOfficeDoor", stage::officeDoor}};
 }
 
 }  // namespace chapter1

@@ -99,6 +99,7 @@ void TutorialRoom::build() {
 scenekit::ZoomBodies TutorialRoom::zoomBodies() const {
     return {{"zoomDrawer", zoomDrawer},
             {"zoomPaintbox", zoomPaintbox},
+            {"zoomPoliceMan", {zoomPoliceMan, [] { replaceBackgroundAmbienceUponExit({}); }}},
             {"zoomWardrobe", zoomWardrobe},
             {"zoomWindow", zoomWindow}};
 }
@@ -183,11 +184,7 @@ void TutorialRoom::byCanvasStep() {
 // furniture's close-ups (the layout's), the lamp and the escape over the bed frame.
 void TutorialRoom::hotspots() {
     const bool spyglass_done = state::zoomPoliceMan.at(step::zoomPoliceMan::done);
-    on(color::room_spyglass,
-       zoom_scene::genZoomSceneOpen(
-           {.image = "zoompoliceman/zoom_police_man", .condition = !spyglass_done},
-           zoom("zoomPoliceMan", zoomPoliceMan), 855, 315,
-           {.close_callback = replaceBackgroundAmbienceUponExit}));
+    finished(color::room_spyglass, spyglass_done);
     const bool warned = state::canvas.past(cloth::take_letter);
     const bool jammed = state::tutorial_room.at(room::next_step);
     if (spyglass_done && !jammed)
