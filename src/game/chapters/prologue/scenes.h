@@ -45,8 +45,9 @@ struct StreetObjects;  // scenes/street_parts.h
 class Street : public scenekit::ChapterScene {
 private:
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
     void bindHotspots(int street_step, bool top);
-    void bindOpeners(int street_step, bool top, const street::StreetObjects& objects);
+    void bindFinishedZooms(bool top);
     platform::ObjectRef policeman_idle_;  // from the build that made it
 };
 // The street end (scenes/street_end.cpp, its sequences scenes/street_end_steps.cpp).
