@@ -19,6 +19,7 @@
 // - The fades and shown() pass over an empty reference (a found hidden object, a clip
 //   that did not load) and return nothing for it.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -87,5 +88,10 @@ void shown(const platform::ObjectRef& object, bool shown);
 // A sequence step that ends when the looping clip has finished the pass it is in (its
 // position starts again), or once the clip is gone:  seq.step(scenekit::passEnd(water)).
 Sequence::Step passEnd(platform::ObjectRef looping_clip);
+
+// A sequence step that ends once the held object is gone (one a step before made and left
+// there, a floating text's label, say); at once for an empty one.
+//   auto label = std::make_shared<ObjectRef>();  seq.then(...).step(scenekit::gone(label))
+Sequence::Step gone(std::shared_ptr<platform::ObjectRef> held);
 
 }  // namespace scenekit
