@@ -54,6 +54,7 @@ private:
 class StreetEnd : public scenekit::ChapterScene {
 private:
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
     void bindHotspots();
     platform::ObjectRef invitation_, man_text_;  // the floating texts now on screen
 };
