@@ -4,13 +4,12 @@
 #include "game/chapters/prologue/scenes.h"
 #include "game/chapters/prologue/scenes/street_end_parts.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/state/vars.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/scenekit/effects.h"
+#include "game/scenekit/motion.h"
 #include "game/scenekit/scene_actions.h"
+#include "game/scenekit/story.h"
 
 namespace prologue {
 
@@ -41,7 +40,7 @@ scenekit::Clip fire(platform::Object* container, const char* name) {
 // Plays once per profile: a puff of steam, the man shaking, the fire flaring up.
 void easterEgg(const ObjectRef& man, const ObjectRef& container) {
     if (number(var::street_end_homeless_guy_easteregg_done) != 0 || !man) return;
-    setVarValueSilent(std::string(var::street_end_homeless_guy_easteregg_done.name), 1);
+    scenekit::write(var::street_end_homeless_guy_easteregg_done, 1);
     game::platform().sounds.play("beggart");
     Table puff{Value("rapid_steam_puff.particle"), Value(430), Value(450), Value(200), Value(10)};
     puff.set("parent", Value(man));
