@@ -3,6 +3,7 @@
 #include "game/chapters/prologue/scenes/street_parts.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/scenekit/effects.h"
+#include "game/scenekit/layer_states.h"
 #include "game/scenekit/scene_actions.h"
 
 namespace prologue {
@@ -14,6 +15,20 @@ using street::StreetObjects;
 namespace {
 
 constexpr double kViewportH = 1024;
+
+namespace cat = step::street;
+namespace garbage = step::garbage_can;
+
+// The cat waits until it is fed the can, then eats from it.
+const scenekit::LayerState<cat::Machine> kCatLayers[] = {
+    {"tuna_fish_can", {{cat::play_the_intro, cat::feed_kitty_with_tuna}}},
+    {"cat_idle", {{cat::distract_the_policeman, cat::done}}},
+    {"cat_eating", {{cat::play_the_intro, cat::feed_kitty_with_tuna}}},
+};
+// The street's rubbish goes with the garbage can's second layer.
+const scenekit::LayerState<garbage::Machine> kTrashLayers[] = {
+    {"trash", {{garbage::pick_rest_of_ho, garbage::done}}},
+};
 
 // The strip of the pan: one shown for the view the street stands at.
 SceneActionPtr panStrip(const StreetObjects& objects, bool to_top) {
@@ -45,13 +60,10 @@ void Street::build() {
     platform::ObjectRef main = obj("main_container");
     main->setPosition(main->x(), -main->h() + kViewportH + (top ? street::kPan : 0));
 
-    const bool cat_waits = !state::street.past(step::street::feed_kitty_with_tuna);
-    scenekit::shown(obj("tuna_fish_can"), !cat_waits);
-    scenekit::shown(obj("trash"),
-                    !state::garbage_can.past(step::garbage_can::remove_second_layer_of_trash));
+    const auto lookup = [this](std::string_view name) { return obj(name); };
+    scenekit::setLayerStates(state::street, kCatLayers, lookup);
+    scenekit::setLayerStates(state::garbage_can, kTrashLayers, lookup);
     show("cat_amp", !state::street.at(step::street::feed_kitty_with_tuna));
-    scenekit::shown(obj("cat_idle"), cat_waits);
-    scenekit::shown(obj("cat_eating"), !cat_waits);
     policeman_idle_ = {};
     if (state::street.before(step::street::clog_the_second_car_exhaust))
         policeman_idle_ = scenekit::loop({.video = "Street/policeman_idle",

@@ -5,12 +5,29 @@
 #include "game/foundation/objects/scene_switch.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/scenekit/effects.h"
+#include "game/scenekit/layer_states.h"
 #include "game/scenekit/scene_actions.h"
 
 namespace prologue {
 
 using platform::ObjectRef;
 using scenekit::number;
+
+namespace {
+
+namespace arrival = step::street_end;
+namespace bakery = step::zoom_bakery;
+
+// The car stands once it has driven in; the bell hangs on the bakery's hook once placed.
+const scenekit::LayerState<arrival::Machine> kCarLayers[] = {
+    {"car", {{arrival::initial_comment, arrival::car_drives_in}}},
+    {"add_car_lights", {{arrival::initial_comment, arrival::car_drives_in}}},
+};
+const scenekit::LayerState<bakery::Machine> kBellLayers[] = {
+    {"bell", {{bakery::check_if_door_is_locked, bakery::check_if_door_is_locked}}},
+};
+
+}  // namespace
 
 // The close-ups stand in the layout; the build shows the layers of the story's state,
 // starts its timed steps and binds what the story changes.
@@ -25,12 +42,9 @@ void StreetEnd::build() {
         opened->setAlpha(255);
         closed->setAlpha(0);
     }
-    if (street >= number(step::street_end::invite_player_inside_car)) {
-        obj("car")->setAlpha(255);
-        obj("add_car_lights")->setAlpha(255);
-    }
-    if (!state::zoom_bakery.past(step::zoom_bakery::check_if_door_is_locked))
-        obj("bell")->setAlpha(0);
+    const auto lookup = [this](std::string_view name) { return obj(name); };
+    scenekit::setLayerStates(state::street_end, kCarLayers, lookup);
+    scenekit::setLayerStates(state::zoom_bakery, kBellLayers, lookup);
     scenekit::loop({.video = "StreetEnd/scene_trashcan_fire",
                     .parent = container().get(),
                     .name = "scene_trashcan_fire",
