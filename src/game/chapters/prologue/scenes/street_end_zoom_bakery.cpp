@@ -48,17 +48,16 @@ struct BakeryObjects {
     ObjectRef picture, bell, baker, reflection, door_opened, door_closed;
 };
 
-ObjectRef rotate(const ObjectRef& target, Table params) {
-    params.set(1, Value(target));
-    return attachRotator(params);
-}
-
 void checkIfDoorIsLocked(const ObjectRef& door) {
     Sequence()
         .play([door] {
             game::platform().sounds.play("bakery_door_locked");
-            return rotate(door,
-                          {{"func", "sine"}, {"periods", 3}, {"amplitude", 0.25}, {"speed", 8}});
+            Table shake{{1, Value(door)},
+                        {"func", "sine"},
+                        {"periods", 3},
+                        {"amplitude", 0.25},
+                        {"speed", 8}};
+            return attachRotator(shake);
         })
         .then([] { ui::say("COMMENT_SE_ZBD_DOOR_IS_LOCKED"); })
         .unlockAndReset();
@@ -77,11 +76,9 @@ void placeBellOnTheHook(const ObjectRef& bell) {
         .play([bell] {
             bell->set("pivot_y", 0);
             scenekit::easeBy("MoverY", bell, -5, 0.5);
-            return rotate(bell, {{"func", "sine"},
-                                 {"periods", 2},
-                                 {"amplitude", 0.5},
-                                 {"speed", 5},
-                                 {"delay", 0.25}});
+            Table swing{{1, Value(bell)},   {"func", "sine"}, {"periods", 2},
+                        {"amplitude", 0.5}, {"speed", 5},     {"delay", 0.25}};
+            return attachRotator(swing);
         })
         .write(state::zoom_bakery, step::zoom_bakery::ring_the_bell)
         .unlockAndReset();
@@ -135,11 +132,10 @@ void checkWalletForMoney(const ObjectRef& picture) {
     Sequence()
         .play([picture] {
             ui::hopaUI::hide(false);
-            ObjectRef video = scenekit::clip({.video = "StreetEnd/looking_into_wallet",
-                                              .parent = picture.get(),
-                                              .pause_below_alpha = 1});
-            if (video) video->set("z_order", 2);
-            return video;
+            return scenekit::clip({.video = "StreetEnd/looking_into_wallet",
+                                   .parent = picture.get(),
+                                   .z_order = 2,
+                                   .pause_below_alpha = 1});
         })
         .then([] {
             ui::say("COMMENT_PLAYER_SE_ZBD_NO_MONEY_VO",
@@ -148,10 +144,6 @@ void checkWalletForMoney(const ObjectRef& picture) {
         .wait(5)
         .write(state::zoom_bakery, step::zoom_bakery::continue_dialog_after_wallet_video)
         .unlockAndReset();
-}
-
-void toTheBaker() {
-    switchSceneEx("StreetEndDlgBaker", 0.5);
 }
 
 // A trade at the door: the item goes, the baker's goes into the bar's item box. Each gives
@@ -211,7 +203,7 @@ bool spotsOf(int bakery, const BakeryObjects& o, Spots& spots) {
                            {"sashas_necklace", Words::run(useSashasNecklace)},
                            {"pocket_knife", Words::say("USE_POCKET_KNIFE_BAKER_WRONGITEM")}});
     } else if (bakery == number(step::zoom_bakery::start_gloves_dialogue)) {
-        spots.door = Words::run(toTheBaker, "talk");
+        spots.door = Words::run([] { switchSceneEx("StreetEndDlgBaker", 0.5); }, "talk");
     } else if (bakery == number(step::zoom_bakery::use_fine_leather_gloves)) {
         spots.door =
             genItemAction({{"noitem", Words::say("COMMENT_SE_ZBD_USE_FINE_LEATHER_GLOVES")},
@@ -228,9 +220,9 @@ void actOn(int bakery, const BakeryObjects& o) {
         bakery == number(step::zoom_bakery::baker_comes_outside_bread) ||
         bakery == number(step::zoom_bakery::start_milk_dialogue)) {
         ui::hopaUI::hide(false);
-        toTheBaker();
+        switchSceneEx("StreetEndDlgBaker", 0.5);
     } else if (bakery == number(step::zoom_bakery::continue_dialog_after_wallet_video)) {
-        toTheBaker();
+        switchSceneEx("StreetEndDlgBaker", 0.5);
     } else if (bakery == number(step::zoom_bakery::baker_goes_inside_first)) {
         bakerGoesInside(o, false);
     } else if (bakery == number(step::zoom_bakery::baker_goes_inside_second)) {

@@ -29,11 +29,10 @@ void openCompartmentWithKnife(const ObjectRef& picture) {
         .write(state::zoom_car, step::zoom_car::open_compartment)
         .play([picture] {
             game::platform().sounds.play("open_ompartment_with_knife");
-            ObjectRef video = scenekit::clip({.video = "StreetEnd/open_compartment_with_knife",
-                                              .parent = picture.get(),
-                                              .pause_below_alpha = 1});
-            if (video) video->set("z_order", 10);
-            return video;
+            return scenekit::clip({.video = "StreetEnd/open_compartment_with_knife",
+                                   .parent = picture.get(),
+                                   .z_order = 10,
+                                   .pause_below_alpha = 1});
         })
         .unlockAndReset();
 }

@@ -29,12 +29,6 @@ void destroy(const std::shared_ptr<ObjectRef>& held) {
     *held = {};
 }
 
-// The wallet's coin keeps the profile from being saved until the wallet is back in place.
-void holdProfileSync(bool held) {
-    if (platform::Scene* scene = game::platform().scenes.current())
-        scene->hooks.disable_profile_sync = held;
-}
-
 void checkForPhonebook() {
     Sequence()
         .then([] {
@@ -136,7 +130,9 @@ void pullWalletOut(const ObjectRef& picture) {
 void inspectTheWallet(const ObjectRef& wallet_empty) {
     Sequence()
         .then([wallet_empty] {
-            holdProfileSync(true);
+            // The coin in hand keeps the profile from being saved until the wallet is back.
+            if (platform::Scene* scene = game::platform().scenes.current())
+                scene->hooks.disable_profile_sync = true;
             state::zoom_phone.write(step::zoom_phone::put_wallet_back);
             wallet_empty->setAlpha(255);
             ui::hopaUI::addItem("coin");
@@ -154,7 +150,10 @@ void putWalletBack(const ObjectRef& picture) {
                                    .parent = picture.get(),
                                    .pause_below_alpha = 1});
         })
-        .then([] { holdProfileSync(false); })
+        .then([] {
+            if (platform::Scene* scene = game::platform().scenes.current())
+                scene->hooks.disable_profile_sync = false;
+        })
         .write(state::zoom_phone, step::zoom_phone::use_coin_on_phone)
         .wait(0.25)
         .unlockAndReset();
