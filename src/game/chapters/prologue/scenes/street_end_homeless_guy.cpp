@@ -24,18 +24,16 @@ namespace {
 constexpr const char* kVisitCount = "homeless_guy_visitation_count";
 constexpr int kEasterEggVisits = 12;
 
-// The fire burning in the trash can; the easter egg flares it up once.
-scenekit::Clip fire(platform::Object* container, const char* name) {
-    return {.video = "StreetEnd/homeless_guy_trashcan_fire",
-            .parent = container,
-            .name = name,
-            .x = 1137,
-            .y = 410,
-            .w = 200,
-            .h = 180,
-            .fill_parent = false,
-            .pause_below_alpha = 1};
-}
+// The fire burning in the trash can (its parent is the scene's container); the easter egg
+// flares it up once.
+const scenekit::Clip kFire{.video = "StreetEnd/homeless_guy_trashcan_fire",
+                           .name = "homeless_guy_trashcan_fire",
+                           .x = 1137,
+                           .y = 410,
+                           .w = 200,
+                           .h = 180,
+                           .fill_parent = false,
+                           .pause_below_alpha = 1};
 
 // Plays once per profile: a puff of steam, the man shaking, the fire flaring up.
 void easterEgg(const ObjectRef& man, const ObjectRef& container) {
@@ -52,8 +50,10 @@ void easterEgg(const ObjectRef& man, const ObjectRef& container) {
     Table shake{{1, Value(man)},        {"func", "sine"}, {"periods", 2},
                 {"amplitude", -0.0025}, {"speed", 2},     {"multiplier", -0.5}};
     attachScalerY(shake);
-    if (ObjectRef flare =
-            scenekit::loop(fire(container.get(), "homeless_guy_trashcan_fire_flare"))) {
+    scenekit::Clip flare_clip = kFire;
+    flare_clip.parent = container.get();
+    flare_clip.name = "homeless_guy_trashcan_fire_flare";
+    if (ObjectRef flare = scenekit::loop(flare_clip)) {
         flare->setAlpha(0);
         sinFader(*flare, 255, 2);
         sinFader(*flare, 0, 2, 2);
@@ -73,7 +73,9 @@ int countVisit() {
 
 void StreetEndHomelessGuy::build() {
     ui::hopaUI::create();
-    scenekit::loop(fire(container().get(), "homeless_guy_trashcan_fire"));
+    scenekit::Clip fire = kFire;
+    fire.parent = container().get();
+    scenekit::loop(fire);
     scenekit::dust(
         {.parent = container().get(), .name = "se_hg_dust_particle__retain", .z_order = 700});
     const ObjectRef man = obj("homeless_man"), root = container();
