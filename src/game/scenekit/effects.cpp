@@ -200,4 +200,9 @@ Sequence::Step passEnd(ObjectRef looping_clip) {
     };
 }
 
+Sequence::Step gone(std::shared_ptr<ObjectRef> held) {
+    return
+        [held]() -> Sequence::Until { return [held](double) { return !held || !held->exists(); }; };
+}
+
 }  // namespace scenekit

@@ -25,6 +25,7 @@
 // - The fades and shown() pass over an empty reference (a found hidden object, a clip
 //   that did not load) and return nothing for it.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -110,5 +111,10 @@ Sequence::Step passEnd(platform::ObjectRef looping_clip);
 // to the scale when lower), and zoomed back out to the whole scene.
 Sequence::Step focusOn(double x, double y, double speed, double scale);
 Sequence::Step viewBack();
+
+// A sequence step that ends once the held object is gone (one a step before made and left
+// there, a floating text's label, say); at once for an empty one.
+//   auto label = std::make_shared<ObjectRef>();  seq.then(...).step(scenekit::gone(label))
+Sequence::Step gone(std::shared_ptr<platform::ObjectRef> held);
 
 }  // namespace scenekit

@@ -1,6 +1,6 @@
 // The scene kit's effects: clips once and looping with the record's defaults, particle
-// effects and the weather, the fades (appear() eased), shown(), the wait for a looping
-// clip's pass end and the speed of a subtitle.
+// effects and the weather, the fades (appear() eased), shown(), the waits for a looping
+// clip's pass end and for a held object to go, and the speed of a subtitle.
 #include "game/scenekit/effects.h"
 
 #include <gtest/gtest.h>
@@ -264,6 +264,29 @@ TEST_F(EffectsTest, AViewMoveThatNeverArrivesEndsAfterTenSeconds) {
     EXPECT_EQ(after, 0);
     advance(1);
     EXPECT_EQ(after, 1);
+}
+
+TEST_F(EffectsTest, AGoneStepWaitsForTheHeldObjectSetByTheStepBefore) {
+    auto held = std::make_shared<ObjectRef>();
+    int after = 0;
+    scenekit::Sequence()
+        .then(
+            [&] { *held = platform().tree.create("Container", *parent_, platform::Table{}).ref(); })
+        .step(scenekit::gone(held))
+        .then([&] { ++after; })
+        .unlock();
+    advance(1);
+    EXPECT_EQ(after, 0) << "the object made by the step before still stands";
+    (*held)->destroy();
+    advance(0.1);
+    EXPECT_EQ(after, 1);
+
+    scenekit::Sequence()
+        .step(scenekit::gone(std::make_shared<ObjectRef>()))
+        .then([&] { ++after; })
+        .unlock();
+    advance(0.1);
+    EXPECT_EQ(after, 2) << "an empty reference is gone already";
 }
 
 }  // namespace

@@ -70,14 +70,16 @@ struct StreetObjects;  // scenes/street_parts.h
 class Street : public scenekit::ChapterScene {
 private:
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
     void bindHotspots(int street_step, bool top);
-    void bindOpeners(int street_step, bool top, const street::StreetObjects& objects);
+    void bindFinishedZooms(bool top);
     platform::ObjectRef policeman_idle_;  // from the build that made it
 };
 // The street end (scenes/street_end.cpp, its sequences scenes/street_end_steps.cpp).
 class StreetEnd : public scenekit::ChapterScene {
 private:
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
     void bindHotspots();
     platform::ObjectRef invitation_, man_text_;  // the floating texts now on screen
 };

@@ -73,6 +73,43 @@ TEST_F(StreetTest, ARebuildStandsAtThePersistedPanWithOnlyThatPansStrip) {
     }
 }
 
+// The close-ups stand in the layout; the story says in which view and at which step each
+// opens, and a finished one takes no click.
+TEST_F(StreetTest, EachCloseUpOpensOnlyInItsViewAtItsStepAndNoMoreOnceDone) {
+    constexpr const char *kSecondCar = "C25252", *kFirstCar = "EE267D", *kGarbage = "7529A8",
+                         *kTreePlot = "1F069C";
+    struct Case {
+        int street, pan, second_car, car_inside, garbage;
+        bool second_car_open, first_car_open, garbage_open, tree_plot_open;
+    };
+    const Case cases[] = {
+        // the exhaust to clog, in the lower view: the tree plot opens, the first car not yet
+        {3, 0, 0, 0, 0, true, false, true, true},
+        // the exhaust clogged, in the upper view: the first car opens, the tree plot is below
+        {3, 1, 100, 0, 0, false, true, true, false},
+        // ... and in the lower view it does not
+        {3, 0, 100, 0, 0, false, false, true, true},
+        // all done: nothing opens any more
+        {100, 1, 100, 100, 100, false, false, false, false},
+        // before the policeman is distracted the car and the plot only comment
+        {1, 0, 0, 0, 0, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        set("prologue_street_states", c.street);
+        set("street_pan_scene", c.pan);
+        set("prologue_second_police_car_states", c.second_car);
+        set("prologue_police_car_inside_states", c.car_inside);
+        set("prologue_garbage_can_states", c.garbage);
+        enter("prologue.Street");
+        const std::string at =
+            "street " + std::to_string(c.street) + ", pan " + std::to_string(c.pan);
+        EXPECT_EQ(sceneActionOf(kSecondCar) != nullptr, c.second_car_open) << at;
+        EXPECT_EQ(sceneActionOf(kFirstCar) != nullptr, c.first_car_open) << at;
+        EXPECT_EQ(sceneActionOf(kGarbage) != nullptr, c.garbage_open) << at;
+        EXPECT_EQ(sceneActionOf(kTreePlot) != nullptr, c.tree_plot_open) << at;
+    }
+}
+
 TEST_F(StreetTest, ThePebbleLocksAtTheClickOnThePolicemanOrTheCar) {
     for (const char* color : {"5007EE", "C25252"}) {
         set("prologue_street_states", 2);

@@ -1,20 +1,36 @@
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes.h"
 #include "game/chapters/prologue/scenes/street_end_parts.h"
-#include "game/chapters/prologue/scenes/street_kit.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/scene_switch.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/zoom_scene.h"
+#include "game/scenekit/effects.h"
+#include "game/scenekit/layer_states.h"
 #include "game/scenekit/scene_actions.h"
-#include "game/scenekit/sequence.h"
 
 namespace prologue {
 
-using namespace street_kit;
 using platform::ObjectRef;
-using platform::tbl;
+using scenekit::number;
 
+namespace {
+
+namespace arrival = step::street_end;
+namespace bakery = step::zoom_bakery;
+
+// The car stands once it has driven in; the bell hangs on the bakery's hook once placed.
+const scenekit::LayerState<arrival::Machine> kCarLayers[] = {
+    {"car", {{arrival::initial_comment, arrival::car_drives_in}}},
+    {"add_car_lights", {{arrival::initial_comment, arrival::car_drives_in}}},
+};
+const scenekit::LayerState<bakery::Machine> kBellLayers[] = {
+    {"bell", {{bakery::check_if_door_is_locked, bakery::check_if_door_is_locked}}},
+};
+
+}  // namespace
+
+// The close-ups stand in the layout; the build shows the layers of the story's state,
+// starts its timed steps and binds what the story changes.
 void StreetEnd::build() {
     ui::hopaUI::create();
     const int phone = state::zoom_phone.number();
@@ -26,19 +42,18 @@ void StreetEnd::build() {
         opened->setAlpha(255);
         closed->setAlpha(0);
     }
-    if (street >= number(step::street_end::invite_player_inside_car)) {
-        obj("car")->setAlpha(255);
-        obj("add_car_lights")->setAlpha(255);
-    }
-    if (!state::zoom_bakery.past(step::zoom_bakery::check_if_door_is_locked))
-        obj("bell")->setAlpha(0);
-    playClip(*container(), {.video = "StreetEnd/scene_trashcan_fire",
-                            .x = 560,
-                            .y = 700,
-                            .w = 120,
-                            .h = 160,
-                            .looping = true,
-                            .name = "scene_trashcan_fire"});
+    const auto lookup = [this](std::string_view name) { return obj(name); };
+    scenekit::setLayerStates(state::street_end, kCarLayers, lookup);
+    scenekit::setLayerStates(state::zoom_bakery, kBellLayers, lookup);
+    scenekit::loop({.video = "StreetEnd/scene_trashcan_fire",
+                    .parent = container().get(),
+                    .name = "scene_trashcan_fire",
+                    .x = 560,
+                    .y = 700,
+                    .w = 120,
+                    .h = 160,
+                    .fill_parent = false,
+                    .pause_below_alpha = 1});
 
     if (street == number(step::street_end::initial_comment)) street_end::openingRemark();
     if (number(var::street_end_homeless_guy_calls_you) == -1)
@@ -58,28 +73,19 @@ void StreetEnd::build() {
 void StreetEnd::bindHotspots() {
     const int phone = state::zoom_phone.number();
     const ObjectRef opened = obj("phone_door_opened"), closed = obj("phone_door_closed");
+    // The booth's door opens first; then the close-up, until the call is made.
     if (phone == number(step::zoom_phone::open_phonebooth_door))
-        on(color::street_end_phone_booth,
-           useAction([opened, closed] { street_end::openPhoneboothDoor(opened, closed); }));
-    else
-        on(color::street_end_phone_booth,
-           zoom_scene::genZoomSceneOpen(
-               {.image = "zoomphone/zoom_phone",
-                .condition = phone < number(step::zoom_phone::close_phonebooth_door)},
-               zoom("zoomPhone", street_end::zoomPhone), 370, 460));
-    on(color::street_end_parked_car,
-       zoom_scene::genZoomSceneOpen({.image = "zoomcarinside/zoom_car_inside",
-                                     .condition = !state::zoom_car.at(step::zoom_car::done)},
-                                    zoom("zoomCarInside", street_end::zoomCarInside), 1450, 630));
-    on(color::street_end_bakery_door,
-       zoom_scene::genZoomSceneOpen({.image = "zoombakerydoor/zoom_bakery_door",
-                                     .condition = !state::zoom_bakery.at(step::zoom_bakery::done)},
-                                    zoom("zoomBakeryDoor", street_end::zoomBakeryDoor), 980, 375));
+        on(color::street_end_phone_booth, scene_actions::useAction([opened, closed] {
+               street_end::openPhoneboothDoor(opened, closed);
+           }));
+    finished(color::street_end_phone_booth,
+             phone >= number(step::zoom_phone::close_phonebooth_door));
+    finished(color::street_end_parked_car, state::zoom_car.at(step::zoom_car::done));
+    finished(color::street_end_bakery_door, state::zoom_bakery.at(step::zoom_bakery::done));
 
     const ObjectRef man = obj("add_homeless_man");
     auto floatText = [this, man](street_end::ManText text, const char* cursor) {
-        return runAction([this, man, text] { street_end::floatOverMan(man_text_, *man, text); },
-                         cursor);
+        return run([this, man, text] { street_end::floatOverMan(man_text_, *man, text); }, cursor);
     };
     if (phone <= number(step::zoom_phone::check_for_phonebook))
         on(color::street_end_homeless_man,
@@ -87,9 +93,7 @@ void StreetEnd::bindHotspots() {
                      "look"));
     else if (!state::street_end_homeless_guy.at(step::street_end_homeless_guy::done) ||
              number(var::ho_pocket_knife_taken) == 0)
-        on(color::street_end_homeless_man,
-           genSwitch("StreetEndHomelessGuy",
-                     tbl({{"cursor", "walk_ne"}, {"sound", "ui.steps_concrete"}})));
+        on(color::street_end_homeless_man, walk("StreetEndHomelessGuy", "walk_ne"));
     else
         on(color::street_end_homeless_man,
            floatText({"COMMENT_SE_HG_HOMELESS_GUY_DONE", "voice_homeless_guy_bless_you"}, "info"));
@@ -97,7 +101,13 @@ void StreetEnd::bindHotspots() {
     if (phone == number(step::zoom_phone::done) &&
         state::street_end.at(step::street_end::car_door_opened))
         on(color::street_end_arrived_car,
-           runAction([] { switchSceneEx("StreetEndDlgTarnwick", 0.5); }, "talk"));
+           run([] { switchSceneEx("StreetEndDlgTarnwick", 0.5); }, "talk"));
+}
+
+scenekit::ZoomBodies StreetEnd::zoomBodies() const {
+    return {{"zoomPhone", street_end::zoomPhone},
+            {"zoomCarInside", street_end::zoomCarInside},
+            {"zoomBakeryDoor", street_end::zoomBakeryDoor}};
 }
 
 }  // namespace prologue

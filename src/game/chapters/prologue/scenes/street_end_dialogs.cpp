@@ -15,14 +15,11 @@
 
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes.h"
-#include "game/chapters/prologue/scenes/street_kit.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/scene_switch.h"
 #include "game/runtime/dialogue_runner.h"
 
 namespace prologue {
-
-using namespace street_kit;
 
 namespace {
 

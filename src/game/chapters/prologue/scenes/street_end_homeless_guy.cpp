@@ -3,18 +3,17 @@
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes.h"
 #include "game/chapters/prologue/scenes/street_end_parts.h"
-#include "game/chapters/prologue/scenes/street_kit.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/state/vars.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/scenekit/effects.h"
+#include "game/scenekit/motion.h"
 #include "game/scenekit/scene_actions.h"
+#include "game/scenekit/story.h"
 
 namespace prologue {
 
-using namespace street_kit;
+using Words = scenekit::SceneWords;
 using platform::ObjectRef;
 using platform::Table;
 using platform::tbl;
@@ -25,19 +24,22 @@ namespace {
 constexpr const char* kVisitCount = "homeless_guy_visitation_count";
 constexpr int kEasterEggVisits = 12;
 
-const Clip kFire{.video = "StreetEnd/homeless_guy_trashcan_fire",
-                 .x = 1137,
-                 .y = 410,
-                 .w = 200,
-                 .h = 180,
-                 .looping = true,
-                 .name = "homeless_guy_trashcan_fire"};
+// The fire burning in the trash can (its parent is the scene's container); the easter egg
+// flares it up once.
+const scenekit::Clip kFire{.video = "StreetEnd/homeless_guy_trashcan_fire",
+                           .name = "homeless_guy_trashcan_fire",
+                           .x = 1137,
+                           .y = 410,
+                           .w = 200,
+                           .h = 180,
+                           .fill_parent = false,
+                           .pause_below_alpha = 1};
 
 // Plays once per profile: a puff of steam, the man shaking, the fire flaring up.
 void easterEgg(const ObjectRef& man, const ObjectRef& container) {
     if (number(var::street_end_homeless_guy_easteregg_done) != 0 || !man) return;
-    setVarValueSilent(std::string(var::street_end_homeless_guy_easteregg_done.name), 1);
-    playSound("beggart");
+    scenekit::write(var::street_end_homeless_guy_easteregg_done, 1);
+    game::platform().sounds.play("beggart");
     Table puff{Value("rapid_steam_puff.particle"), Value(430), Value(450), Value(200), Value(10)};
     puff.set("parent", Value(man));
     puff.set("red", 220);
@@ -48,13 +50,14 @@ void easterEgg(const ObjectRef& man, const ObjectRef& container) {
     Table shake{{1, Value(man)},        {"func", "sine"}, {"periods", 2},
                 {"amplitude", -0.0025}, {"speed", 2},     {"multiplier", -0.5}};
     attachScalerY(shake);
-    Clip flare = kFire;
-    flare.name = "homeless_guy_trashcan_fire_flare";
-    if (ObjectRef fire = playClip(*container, flare)) {
-        fire->setAlpha(0);
-        sinFader(*fire, 255, 2);
+    scenekit::Clip flare_clip = kFire;
+    flare_clip.parent = container.get();
+    flare_clip.name = "homeless_guy_trashcan_fire_flare";
+    if (ObjectRef flare = scenekit::loop(flare_clip)) {
+        flare->setAlpha(0);
+        sinFader(*flare, 255, 2);
         // Made when due, so that it fades out from the full flare.
-        whenDelayEnds(fire, 2, [](platform::Object& shown) { sinFader(shown, 0, 2); });
+        whenDelayEnds(flare, 2, [](platform::Object& shown) { sinFader(shown, 0, 2); });
     }
 }
 
@@ -71,15 +74,18 @@ int countVisit() {
 
 void StreetEndHomelessGuy::build() {
     ui::hopaUI::create();
-    playClip(*container(), kFire);
-    addDust(*container(), "se_hg_dust_particle__retain");
+    scenekit::Clip fire = kFire;
+    fire.parent = container().get();
+    scenekit::loop(fire);
+    scenekit::dust(
+        {.parent = container().get(), .name = "se_hg_dust_particle__retain", .z_order = 700});
     const ObjectRef man = obj("homeless_man"), root = container();
     if (countVisit() >= kEasterEggVisits)
         game::platform().scenes.delayedCall(0.5, [man, root] { easterEgg(man, root); });
 
     const int wish = state::street_end_homeless_guy.number();
-    auto talk = genSwitch("StreetEndDlgHomelessGuy", tbl({{"cursor", "talk"}}));
-    auto knife = genMultiple({genSay("USE_POCKET_KNIFE_HOMELESS_WRONGITEM"),
+    auto talk = walk("StreetEndDlgHomelessGuy", "talk", "");
+    auto knife = genMultiple({Words::say("USE_POCKET_KNIFE_HOMELESS_WRONGITEM"),
                               genDelayedCall([man, root] { easterEgg(man, root); }, 1)});
     if (wish == number(step::street_end_homeless_guy::start_dialogue_need_bread)) {
         on(color::homeless_guy_man, talk);
@@ -89,11 +95,11 @@ void StreetEndHomelessGuy::build() {
         const std::string item = bread ? "bread" : "milk";
         on(color::homeless_guy_man,
            genItemAction(
-               {{"noitem", genSay(bread ? "COMMENT_SE_HG_NEED_BREAD" : "COMMENT_SE_HG_NEED_MILK")},
+               {{"noitem", say(bread ? "COMMENT_SE_HG_NEED_BREAD" : "COMMENT_SE_HG_NEED_MILK")},
                 {item, genMultiple({genRemoveItem(item), talk})},
                 {"pocket_knife", knife}}));
     } else if (wish == number(step::street_end_homeless_guy::done)) {
-        on(color::homeless_guy_man, runAction(
+        on(color::homeless_guy_man, run(
                                         [this, man] {
                                             street_end::floatOverMan(
                                                 man_text_, *man,
@@ -101,8 +107,6 @@ void StreetEndHomelessGuy::build() {
                                         },
                                         "look"));
     }
-    on(color::homeless_guy_way_back,
-       genSwitch("StreetEnd", tbl({{"cursor", "walk_s"}, {"sound", "ui.steps_concrete"}})));
 }
 
 }  // namespace prologue

@@ -5,32 +5,18 @@
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes/street_end_parts.h"
-#include "game/chapters/prologue/scenes/street_kit.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/object_tree_helpers.h"
-#include "game/foundation/objects/scene_focus.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/zoom_scene.h"
+#include "game/scenekit/effects.h"
+#include "game/scenekit/motion.h"
 #include "game/scenekit/scene_helpers.h"
 #include "game/scenekit/sequence.h"
 
 namespace prologue::street_end {
 
-using namespace street_kit;
 using platform::ObjectRef;
 using scenekit::Sequence;
-
-namespace {
-
-// Fades one door of the booth in and the other out, and waits for the second.
-ObjectRef swapDoors(const ObjectRef& in, const ObjectRef& out) {
-    playSound("phonebooth_door");
-    sinFader(*in, 255, 3);
-    return sinFader(*out, 0, 3);
-}
-
-}  // namespace
 
 void openingRemark() {
     Sequence()
@@ -53,7 +39,7 @@ void homelessGuyCallsYou(const ObjectRef& man) {
         .wait(1)
         .then([man, label] {
             ui::hopaUI::hide(false);
-            playSound("voice_homeless_guy_khm_khm");
+            game::platform().sounds.play("voice_homeless_guy_khm_khm");
             *label = floatingText({.text_key = "COMMENT_SE_HOMELESS_GUY_CALLS_YOU",
                                    .x = man->x() - (200 - man->w() / 2),
                                    .y = man->y() - 100,
@@ -67,7 +53,7 @@ void homelessGuyCallsYou(const ObjectRef& man) {
             forcedFocusPoint(man->x(), man->y(), 0.5, 1.25);
             return sceneParentRoot().ref();
         })
-        .step(untilGone(label))
+        .step(scenekit::gone(label))
         .play([] {
             zoomSceneViewOut(1);
             return sceneParentRoot().ref();
@@ -79,7 +65,11 @@ void homelessGuyCallsYou(const ObjectRef& man) {
 
 void openPhoneboothDoor(const ObjectRef& opened, const ObjectRef& closed) {
     Sequence()
-        .play([opened, closed] { return swapDoors(opened, closed); })
+        .play([opened, closed] {
+            game::platform().sounds.play("phonebooth_door");
+            sinFader(*opened, 255, 3);
+            return sinFader(*closed, 0, 3);
+        })
         .write(state::zoom_phone, step::zoom_phone::check_for_phonebook)
         .unlockAndReset();
 }
@@ -89,7 +79,11 @@ void closePhoneboothDoor(const ObjectRef& opened, const ObjectRef& closed) {
     Sequence()
         .wait(2)
         .then([] { ui::hopaUI::hide(false); })
-        .play([opened, closed] { return swapDoors(closed, opened); })
+        .play([opened, closed] {
+            game::platform().sounds.play("phonebooth_door");
+            sinFader(*closed, 255, 3);
+            return sinFader(*opened, 0, 3);
+        })
         .write(state::zoom_phone, step::zoom_phone::done)
         .unlockAndReset();
 }
@@ -100,15 +94,18 @@ void carDrivesIn(const ObjectRef& hardpoint, const ObjectRef& car, const ObjectR
     Sequence()
         .wait(2)
         .then([hardpoint, mask, door_closed, video] {
-            playSound("car_drive");
-            const Clip arrival{.video = "StreetEnd/car_drives_in", .w = 700, .h = 320};
-            *video = playClip(*hardpoint, arrival);
-            Clip lights_clip = arrival;
-            lights_clip.video = "StreetEnd/car_drives_in_lights";
-            lights_clip.use_alpha = false;
-            ObjectRef lights_video = playClip(*hardpoint, lights_clip);
-            for (const ObjectRef& v : {*video, lights_video})
-                if (v) v->set("z_order", 1);
+            game::platform().sounds.play("car_drive");
+            scenekit::Clip arrival{.video = "StreetEnd/car_drives_in",
+                                   .parent = hardpoint.get(),
+                                   .w = 700,
+                                   .h = 320,
+                                   .z_order = 1,
+                                   .fill_parent = false,
+                                   .pause_below_alpha = 1};
+            *video = scenekit::clip(arrival);
+            arrival.video = "StreetEnd/car_drives_in_lights";
+            arrival.use_alpha = false;
+            scenekit::clip(arrival);
             // The car passes behind the booth's front.
             game::platform().scenes.delayedCall(7, [mask, door_closed] {
                 if (mask) mask->set("z_order", 99);
@@ -129,7 +126,7 @@ void carDrivesIn(const ObjectRef& hardpoint, const ObjectRef& car, const ObjectR
 void invitePlayerInsideCar(ObjectRef& label, const ObjectRef& car) {
     game::platform().scenes.lock();
     if (label) return;  // the invitation under way ends the lock
-    playSound("voice_man_get_in");
+    game::platform().sounds.play("voice_man_get_in");
     label = floatingText({.text_key = "COMMENT_SE_COME_INSIDE_THE_CAR",
                           .x = car->x() - 50,
                           .y = car->y() - 40,
@@ -144,7 +141,7 @@ void invitePlayerInsideCar(ObjectRef& label, const ObjectRef& car) {
 
 void floatOverMan(ObjectRef& label, const platform::Object& man, const ManText& text) {
     if (label) return;  // no stacking: the one up now goes first
-    if (!text.voice.empty()) playSound(text.voice);
+    if (!text.voice.empty()) game::platform().sounds.play(text.voice);
     label = floatingText({.text_key = text.text_key,
                           .x = man.x() - (200 - man.w() / 2) + text.dx,
                           .y = man.y() - 100 + text.dy,

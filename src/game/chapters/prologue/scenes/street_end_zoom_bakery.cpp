@@ -4,21 +4,20 @@
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes/street_end_parts.h"
-#include "game/chapters/prologue/scenes/street_kit.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/scene_switch.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
+#include "game/scenekit/effects.h"
 #include "game/scenekit/layer_states.h"
+#include "game/scenekit/motion.h"
 #include "game/scenekit/scene_actions.h"
 #include "game/scenekit/sequence.h"
 
 namespace prologue::street_end {
 
-using namespace street_kit;
+using Words = scenekit::SceneWords;
 using platform::ObjectRef;
 using platform::Table;
 using platform::tbl;
@@ -49,17 +48,16 @@ struct BakeryObjects {
     ObjectRef picture, bell, baker, reflection, door_opened, door_closed;
 };
 
-ObjectRef rotate(const ObjectRef& target, Table params) {
-    params.set(1, Value(target));
-    return attachRotator(params);
-}
-
 void checkIfDoorIsLocked(const ObjectRef& door) {
     Sequence()
         .play([door] {
-            playSound("bakery_door_locked");
-            return rotate(door,
-                          {{"func", "sine"}, {"periods", 3}, {"amplitude", 0.25}, {"speed", 8}});
+            game::platform().sounds.play("bakery_door_locked");
+            Table shake{{1, Value(door)},
+                        {"func", "sine"},
+                        {"periods", 3},
+                        {"amplitude", 0.25},
+                        {"speed", 8}};
+            return attachRotator(shake);
         })
         .then([] { ui::say("COMMENT_SE_ZBD_DOOR_IS_LOCKED"); })
         .unlockAndReset();
@@ -68,21 +66,19 @@ void checkIfDoorIsLocked(const ObjectRef& door) {
 void placeBellOnTheHook(const ObjectRef& bell) {
     Sequence()
         .play([bell] {
-            playSound("place_bell_on_hook");
+            game::platform().sounds.play("place_bell_on_hook");
             game::platform().inventory.remove("bell");
             bell->setPosition(bell->x() - 100, bell->y() + 5);
-            quarterSineMoveX(*bell, 100, 0.5);
+            scenekit::easeBy("MoverX", bell, 100, 0.5);
             placeObjectOnScene(*bell, {.amplitude = 0.25, .speed = 2, .angle = 10});
             return bell;
         })
         .play([bell] {
             bell->set("pivot_y", 0);
-            quarterSineMoveY(*bell, -5, 0.5);
-            return rotate(bell, {{"func", "sine"},
-                                 {"periods", 2},
-                                 {"amplitude", 0.5},
-                                 {"speed", 5},
-                                 {"delay", 0.25}});
+            scenekit::easeBy("MoverY", bell, -5, 0.5);
+            Table swing{{1, Value(bell)},   {"func", "sine"}, {"periods", 2},
+                        {"amplitude", 0.5}, {"speed", 5},     {"delay", 0.25}};
+            return attachRotator(swing);
         })
         .write(state::zoom_bakery, step::zoom_bakery::ring_the_bell)
         .unlockAndReset();
@@ -94,13 +90,15 @@ void ringTheBell(const BakeryObjects& o, scenekit::StepOf<step::zoom_bakery::Mac
         .play([o] {
             ui::hopaUI::hide(false);
             o.bell->setAlpha(0);
-            playSound("ring_the_bell");
-            return closeUpClip(o.picture, "StreetEnd/ring_bakery_bell");
+            game::platform().sounds.play("ring_the_bell");
+            return scenekit::clip({.video = "StreetEnd/ring_bakery_bell",
+                                   .parent = o.picture.get(),
+                                   .pause_below_alpha = 1});
         })
         .play([o] { return sinFader(*o.reflection, 255, 3); })
         .play([o] { return sinFader(*o.reflection, 0, 3, 1); })
         .play([o] {
-            playSound("bakery_door_opening");
+            game::platform().sounds.play("bakery_door_opening");
             sinFader(*o.door_closed, 0, 3);
             sinFader(*o.door_opened, 255, 3);
             return sinFader(*o.baker, 255, 3, 0.5);
@@ -118,7 +116,7 @@ void bakerGoesInside(const BakeryObjects& o, bool after_bread) {
            sinFader(*o.door_opened, 0, 3, 1);
            return sinFader(*o.door_closed, 255, 3, 1);
        })
-        .then([] { playSound("bakery_door_closing"); });
+        .then([] { game::platform().sounds.play("bakery_door_closing"); });
     if (!after_bread) {
         seq.write(state::zoom_bakery, step::zoom_bakery::start_bread_full_dialogue)
             .unlockAndReset();
@@ -134,9 +132,10 @@ void checkWalletForMoney(const ObjectRef& picture) {
     Sequence()
         .play([picture] {
             ui::hopaUI::hide(false);
-            ObjectRef video = closeUpClip(picture, "StreetEnd/looking_into_wallet");
-            if (video) video->set("z_order", 2);
-            return video;
+            return scenekit::clip({.video = "StreetEnd/looking_into_wallet",
+                                   .parent = picture.get(),
+                                   .z_order = 2,
+                                   .pause_below_alpha = 1});
         })
         .then([] {
             ui::say("COMMENT_PLAYER_SE_ZBD_NO_MONEY_VO",
@@ -145,10 +144,6 @@ void checkWalletForMoney(const ObjectRef& picture) {
         .wait(5)
         .write(state::zoom_bakery, step::zoom_bakery::continue_dialog_after_wallet_video)
         .unlockAndReset();
-}
-
-void toTheBaker() {
-    switchSceneEx("StreetEndDlgBaker", 0.5);
 }
 
 // A trade at the door: the item goes, the baker's goes into the bar's item box. Each gives
@@ -173,26 +168,27 @@ struct Spots {
 };
 
 Spots refusedRing() {
-    return {genSay("COMMENT_SE_ZBD_DO_NOT_RING_THE_BELL"), genSay("COMMENT_SE_ZBD_DO_NOT_KNOCK")};
+    return {Words::say("COMMENT_SE_ZBD_DO_NOT_RING_THE_BELL"),
+            Words::say("COMMENT_SE_ZBD_DO_NOT_KNOCK")};
 }
 
 Spots ringable(const BakeryObjects& o, scenekit::StepOf<step::zoom_bakery::Machine> next) {
-    return {genSay("COMMENT_SE_ZBD_RING_THE_BELL_FIRST"),
-            useAction([o, next] { ringTheBell(o, next); })};
+    return {Words::say("COMMENT_SE_ZBD_RING_THE_BELL_FIRST"),
+            scene_actions::useAction([o, next] { ringTheBell(o, next); })};
 }
 
 // Binds the spots of a step that waits for the player; false for a step that acts by itself.
 bool spotsOf(int bakery, const BakeryObjects& o, Spots& spots) {
     const int homeless = state::street_end_homeless_guy.number();
-    auto tryDoor = useAction([door = o.door_closed] { checkIfDoorIsLocked(door); });
+    auto tryDoor = scene_actions::useAction([door = o.door_closed] { checkIfDoorIsLocked(door); });
     if (bakery == number(step::zoom_bakery::check_if_door_is_locked)) {
         spots = {
             tryDoor,
-            genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_ONLY_HOOK_NO_BELL")},
-                           {"bell", runAction([bell = o.bell] { placeBellOnTheHook(bell); })}})};
+            genItemAction({{"noitem", Words::say("COMMENT_SE_ZBD_ONLY_HOOK_NO_BELL")},
+                           {"bell", Words::run([bell = o.bell] { placeBellOnTheHook(bell); })}})};
     } else if (bakery == number(step::zoom_bakery::ring_the_bell)) {
-        spots = {tryDoor,
-                 useAction([o] { ringTheBell(o, step::zoom_bakery::start_bread_dialogue); })};
+        spots = {tryDoor, scene_actions::useAction(
+                              [o] { ringTheBell(o, step::zoom_bakery::start_bread_dialogue); })};
     } else if (bakery == number(step::zoom_bakery::start_bread_full_dialogue)) {
         spots = homeless < number(step::street_end_homeless_guy::give_bread)
                     ? refusedRing()
@@ -202,14 +198,16 @@ bool spotsOf(int bakery, const BakeryObjects& o, Spots& spots) {
                     ? ringable(o, step::zoom_bakery::start_milk_dialogue)
                     : refusedRing();
     } else if (bakery == number(step::zoom_bakery::use_sashas_necklace)) {
-        spots.door = genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_USE_SASHAS_NECKLACE")},
-                                    {"sashas_necklace", runAction(useSashasNecklace)},
-                                    {"pocket_knife", genSay("USE_POCKET_KNIFE_BAKER_WRONGITEM")}});
+        spots.door =
+            genItemAction({{"noitem", Words::say("COMMENT_SE_ZBD_USE_SASHAS_NECKLACE")},
+                           {"sashas_necklace", Words::run(useSashasNecklace)},
+                           {"pocket_knife", Words::say("USE_POCKET_KNIFE_BAKER_WRONGITEM")}});
     } else if (bakery == number(step::zoom_bakery::start_gloves_dialogue)) {
-        spots.door = runAction(toTheBaker, "talk");
+        spots.door = Words::run([] { switchSceneEx("StreetEndDlgBaker", 0.5); }, "talk");
     } else if (bakery == number(step::zoom_bakery::use_fine_leather_gloves)) {
-        spots.door = genItemAction({{"noitem", genSay("COMMENT_SE_ZBD_USE_FINE_LEATHER_GLOVES")},
-                                    {"fine_leather_gloves", runAction(useFineLeatherGloves)}});
+        spots.door =
+            genItemAction({{"noitem", Words::say("COMMENT_SE_ZBD_USE_FINE_LEATHER_GLOVES")},
+                           {"fine_leather_gloves", Words::run(useFineLeatherGloves)}});
     } else {
         return false;
     }
@@ -222,9 +220,9 @@ void actOn(int bakery, const BakeryObjects& o) {
         bakery == number(step::zoom_bakery::baker_comes_outside_bread) ||
         bakery == number(step::zoom_bakery::start_milk_dialogue)) {
         ui::hopaUI::hide(false);
-        toTheBaker();
+        switchSceneEx("StreetEndDlgBaker", 0.5);
     } else if (bakery == number(step::zoom_bakery::continue_dialog_after_wallet_video)) {
-        toTheBaker();
+        switchSceneEx("StreetEndDlgBaker", 0.5);
     } else if (bakery == number(step::zoom_bakery::baker_goes_inside_first)) {
         bakerGoesInside(o, false);
     } else if (bakery == number(step::zoom_bakery::baker_goes_inside_second)) {

@@ -4,17 +4,16 @@
 
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes/street_end_parts.h"
-#include "game/chapters/prologue/scenes/street_kit.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/scenekit/effects.h"
+#include "game/scenekit/motion.h"
 #include "game/scenekit/scene_actions.h"
 #include "game/scenekit/sequence.h"
 
 namespace prologue::street_end {
 
-using namespace street_kit;
+using Words = scenekit::SceneWords;
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
@@ -25,19 +24,15 @@ namespace {
 constexpr std::array<const char*, 3> kFinds = {"ho_fine_leather_gloves", "ho_small_key",
                                                "ho_police_badge"};
 
-bool allTaken() {
-    return number(var::ho_fine_leather_gloves_taken) == 1 && number(var::ho_small_key_taken) == 1 &&
-           number(var::ho_police_badge_taken) == 1;
-}
-
 void openCompartmentWithKnife(const ObjectRef& picture) {
     Sequence()
         .write(state::zoom_car, step::zoom_car::open_compartment)
         .play([picture] {
-            playSound("open_ompartment_with_knife");
-            ObjectRef video = closeUpClip(picture, "StreetEnd/open_compartment_with_knife");
-            if (video) video->set("z_order", 10);
-            return video;
+            game::platform().sounds.play("open_ompartment_with_knife");
+            return scenekit::clip({.video = "StreetEnd/open_compartment_with_knife",
+                                   .parent = picture.get(),
+                                   .z_order = 10,
+                                   .pause_below_alpha = 1});
         })
         .unlockAndReset();
 }
@@ -72,7 +67,7 @@ struct Compartment {
 void openCompartment(const Compartment& c) {
     Sequence()
         .play([c] {
-            playSound("open_ompartment");
+            game::platform().sounds.play("open_ompartment");
             if (c.key) swingOut(c.picture, *c.key, 1, false);
             if (c.gloves) swingOut(c.picture, *c.gloves, 2, true);
             if (c.badge) swingOut(c.picture, *c.badge, 3, true);
@@ -101,7 +96,9 @@ void zoomCarInside(scenekit::ZoomBody& zoom) {
         if (ObjectRef gloves = zoom.find("ho_fine_leather_gloves"))
             gloves->set("hit_test", "disabled");
 
-    if (car == number(step::zoom_car::take_items) && allTaken()) {
+    if (car == number(step::zoom_car::take_items) &&
+        scenekit::taken(var::ho_fine_leather_gloves_taken) &&
+        scenekit::taken(var::ho_small_key_taken) && scenekit::taken(var::ho_police_badge_taken)) {
         state::zoom_car.write(step::zoom_car::done);
         game::platform().scenes.reset();
         return;
@@ -109,9 +106,9 @@ void zoomCarInside(scenekit::ZoomBody& zoom) {
     const ObjectRef picture = zoom.picture().ref();
     if (car == number(step::zoom_car::open_compartment_with_knife)) {
         zoom.on(color::car_compartment,
-                genItemAction({{"noitem", genSay("COMMENT_SE_ZC_NEED_POCKET_KNIFE")},
+                genItemAction({{"noitem", Words::say("COMMENT_SE_ZC_NEED_POCKET_KNIFE")},
                                {"pocket_knife",
-                                runAction([picture] { openCompartmentWithKnife(picture); })}}));
+                                Words::run([picture] { openCompartmentWithKnife(picture); })}}));
     } else if (car == number(step::zoom_car::open_compartment)) {
         const Compartment c{picture,
                             zoom.find("ho_fine_leather_gloves"),
@@ -119,7 +116,7 @@ void zoomCarInside(scenekit::ZoomBody& zoom) {
                             zoom.find("ho_police_badge"),
                             zoom.obj("compartment_door_closed"),
                             zoom.obj("compartment_door_opened")};
-        zoom.on(color::car_compartment, useAction([c] { openCompartment(c); }));
+        zoom.on(color::car_compartment, scene_actions::useAction([c] { openCompartment(c); }));
     }
 }
 

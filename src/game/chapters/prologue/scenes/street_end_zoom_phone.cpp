@@ -5,41 +5,35 @@
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes/street_end_parts.h"
-#include "game/chapters/prologue/scenes/street_kit.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/object_tree_helpers.h"
-#include "game/foundation/objects/scene_focus.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
+#include "game/scenekit/effects.h"
+#include "game/scenekit/motion.h"
 #include "game/scenekit/scene_actions.h"
 #include "game/scenekit/sequence.h"
 
 namespace prologue::street_end {
 
-using namespace street_kit;
+using Words = scenekit::SceneWords;
 using platform::ObjectRef;
 using platform::tbl;
 using scenekit::Sequence;
 
 namespace {
 
+constexpr double kViewportW = 1820, kViewportH = 1024;
+
 void destroy(const std::shared_ptr<ObjectRef>& held) {
     if (held->exists()) (*held)->destroy();
     *held = {};
-}
-
-// The wallet's coin keeps the profile from being saved until the wallet is back in place.
-void holdProfileSync(bool held) {
-    if (platform::Scene* scene = game::platform().scenes.current())
-        scene->hooks.disable_profile_sync = held;
 }
 
 void checkForPhonebook() {
     Sequence()
         .then([] {
             ui::say("COMMENT_SE_ZP_PHONEBOOK_MISSING_VO");
-            playSound("ui.realized");
+            game::platform().sounds.play("ui.realized");
         })
         .wait(1)
         .write(state::zoom_phone, step::zoom_phone::place_phonebook)
@@ -50,7 +44,7 @@ void checkForPhonebook() {
 void placePhonebook(const ObjectRef& book) {
     Sequence()
         .then([] {
-            playSound("palette_pickup");
+            game::platform().sounds.play("palette_pickup");
             game::platform().inventory.remove("phonebook");
         })
         .play([book] {
@@ -72,8 +66,10 @@ void listThroughPhonebook(const PhoneObjects& o) {
         .play([o] { return linMoveX(*o.book, o.book->x() + 62, 2); })
         .play([o, video] {
             o.book->setAlpha(0);
-            playSound("phonebook_turn_page");
-            return *video = closeUpClip(o.picture, "StreetEnd/list_through_phonebook");
+            game::platform().sounds.play("phonebook_turn_page");
+            return *video = scenekit::clip({.video = "StreetEnd/list_through_phonebook",
+                                            .parent = o.picture.get(),
+                                            .pause_below_alpha = 1});
         })
         .play([o, video] {
             destroy(video);
@@ -96,8 +92,11 @@ void listThroughPhonebook(const PhoneObjects& o) {
         })
         .play([o, video] {
             o.book_picked->setAlpha(0);
-            playSound("phonebook_reverse_turn_page");
-            return *video = closeUpClip(o.picture, "StreetEnd/list_through_phonebook_reverse", 5);
+            game::platform().sounds.play("phonebook_reverse_turn_page");
+            return *video = scenekit::clip({.video = "StreetEnd/list_through_phonebook_reverse",
+                                            .parent = o.picture.get(),
+                                            .speed = 5,
+                                            .pause_below_alpha = 1});
         })
         .play([o, video] {
             o.book->setAlpha(255);
@@ -109,7 +108,7 @@ void listThroughPhonebook(const PhoneObjects& o) {
             o.paper->setAlpha(0);
             o.paper->setPosition(o.paper->x() + 100, o.paper->y());
             sinFader(*o.paper, 255, 3, 1);
-            return quarterSineMoveX(*o.paper, -100, 0.5, 1);
+            return scenekit::easeBy("MoverX", o.paper, -100, 0.5, 1);
         })
         .write(state::zoom_phone, step::zoom_phone::pull_wallet_out)
         .then([] { ui::hopaUI::show(); })
@@ -119,8 +118,10 @@ void listThroughPhonebook(const PhoneObjects& o) {
 void pullWalletOut(const ObjectRef& picture) {
     Sequence()
         .play([picture] {
-            playSound("pull_wallet_out");
-            return closeUpClip(picture, "StreetEnd/pull_wallet_out");
+            game::platform().sounds.play("pull_wallet_out");
+            return scenekit::clip({.video = "StreetEnd/pull_wallet_out",
+                                   .parent = picture.get(),
+                                   .pause_below_alpha = 1});
         })
         .write(state::zoom_phone, step::zoom_phone::inspect_the_wallet)
         .unlockAndReset();
@@ -129,7 +130,9 @@ void pullWalletOut(const ObjectRef& picture) {
 void inspectTheWallet(const ObjectRef& wallet_empty) {
     Sequence()
         .then([wallet_empty] {
-            holdProfileSync(true);
+            // The coin in hand keeps the profile from being saved until the wallet is back.
+            if (platform::Scene* scene = game::platform().scenes.current())
+                scene->hooks.disable_profile_sync = true;
             state::zoom_phone.write(step::zoom_phone::put_wallet_back);
             wallet_empty->setAlpha(255);
             ui::hopaUI::addItem("coin");
@@ -142,8 +145,15 @@ void inspectTheWallet(const ObjectRef& wallet_empty) {
 // it gives a frame after its reset.
 void putWalletBack(const ObjectRef& picture) {
     Sequence()
-        .play([picture] { return closeUpClip(picture, "StreetEnd/put_wallet_back"); })
-        .then([] { holdProfileSync(false); })
+        .play([picture] {
+            return scenekit::clip({.video = "StreetEnd/put_wallet_back",
+                                   .parent = picture.get(),
+                                   .pause_below_alpha = 1});
+        })
+        .then([] {
+            if (platform::Scene* scene = game::platform().scenes.current())
+                scene->hooks.disable_profile_sync = false;
+        })
         .write(state::zoom_phone, step::zoom_phone::use_coin_on_phone)
         .wait(0.25)
         .unlockAndReset();
@@ -156,14 +166,18 @@ void useCoinOnPhone(const ObjectRef& picture, const ObjectRef& receiver) {
     Sequence()
         .then([] { game::platform().inventory.remove("coin"); })
         .play([picture, video] {
-            playSound("put_coin_in_phone");
-            return *video = closeUpClip(picture, "StreetEnd/put_coin_in_phone");
+            game::platform().sounds.play("put_coin_in_phone");
+            return *video = scenekit::clip({.video = "StreetEnd/put_coin_in_phone",
+                                            .parent = picture.get(),
+                                            .pause_below_alpha = 1});
         })
         .play([picture, receiver, video] {
             destroy(video);
             receiver->setAlpha(0);
-            playSound("pickup_phone");
-            return *video = closeUpClip(picture, "StreetEnd/pick_up_the_phone");
+            game::platform().sounds.play("pickup_phone");
+            return *video = scenekit::clip({.video = "StreetEnd/pick_up_the_phone",
+                                            .parent = picture.get(),
+                                            .pause_below_alpha = 1});
         })
         .wait(2)
         .then([] {
@@ -173,8 +187,10 @@ void useCoinOnPhone(const ObjectRef& picture, const ObjectRef& receiver) {
         .wait(2)
         .play([picture, video] {
             destroy(video);
-            playSound("put_phone_down");
-            return *video = closeUpClip(picture, "StreetEnd/pick_up_the_phone_reverse");
+            game::platform().sounds.play("put_phone_down");
+            return *video = scenekit::clip({.video = "StreetEnd/pick_up_the_phone_reverse",
+                                            .parent = picture.get(),
+                                            .pause_below_alpha = 1});
         })
         .write(state::zoom_phone, step::zoom_phone::close_phonebooth_door)
         .unlockAndReset();
@@ -182,7 +198,7 @@ void useCoinOnPhone(const ObjectRef& picture, const ObjectRef& receiver) {
 
 // An item the phone wants: without one it says `missing`.
 SceneActionPtr itemOnPhone(const char* item, const char* missing, std::function<void()> run) {
-    return genItemAction({{"noitem", genSay(missing)}, {item, runAction(std::move(run))}});
+    return genItemAction({{"noitem", Words::say(missing)}, {item, Words::run(std::move(run))}});
 }
 
 }  // namespace
@@ -201,18 +217,19 @@ void zoomPhone(scenekit::ZoomBody& zoom) {
     zoom.obj("se_phone_wallet_amp")->setAlpha(wallet ? 255 : 0);
 
     if (phone == number(step::zoom_phone::check_for_phonebook)) {
-        zoom.on(color::phone_phone, useAction(checkForPhonebook));
+        zoom.on(color::phone_phone, scene_actions::useAction(checkForPhonebook));
     } else if (phone == number(step::zoom_phone::place_phonebook)) {
         zoom.on(color::phone_phone, itemOnPhone("phonebook", "COMMENT_SE_ZP_PHONEBOOK_MISSING_VO",
                                                 [book = o.book] { placePhonebook(book); }));
     } else if (phone == number(step::zoom_phone::list_through_phonebook)) {
         for (scenekit::Color c : {color::phone_phone, color::phone_book})
-            zoom.on(c, useAction([o] { listThroughPhonebook(o); }));
+            zoom.on(c, scene_actions::useAction([o] { listThroughPhonebook(o); }));
     } else if (phone == number(step::zoom_phone::pull_wallet_out)) {
         pullWalletOut(o.picture);
     } else if (wallet) {
-        zoom.on(color::phone_wallet,
-                useAction([empty = zoom.obj("wallet_empty")] { inspectTheWallet(empty); }));
+        zoom.on(color::phone_wallet, scene_actions::useAction([empty = zoom.obj("wallet_empty")] {
+                    inspectTheWallet(empty);
+                }));
     } else if (phone == number(step::zoom_phone::put_wallet_back)) {
         putWalletBack(o.picture);
     } else if (phone == number(step::zoom_phone::use_coin_on_phone)) {

@@ -3,82 +3,59 @@
 
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/chapters/prologue/prologue.h"
-#include "game/chapters/prologue/scenes/street_kit.h"
 #include "game/chapters/prologue/scenes/street_parts.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/alpha_fades.h"
-#include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/object_tree_helpers.h"
-#include "game/foundation/objects/scene_focus.h"
 #include "game/foundation/objects/sound_helpers.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
+#include "game/scenekit/effects.h"
+#include "game/scenekit/motion.h"
 #include "game/scenekit/sequence.h"
 
 namespace prologue::street {
 
-using namespace street_kit;
 using platform::ObjectRef;
 using platform::Table;
 using platform::tbl;
 using platform::Value;
+using scenekit::easeBy;
 using scenekit::Sequence;
-
-namespace {
-
-// The scene view: the panned and zoomed root the intro moves.
-ObjectRef view() {
-    return sceneParentRoot().ref();
-}
-
-// Zooms the view back out and waits until it stands at 0, 0 and scale 1.
-ObjectRef viewZoomedOut(double speed) {
-    zoomSceneViewOut(speed);
-    return view();
-}
-
-void sayWithVoice(const std::string& key, const std::string& voice) {
-    ui::say(key, tbl({{"sound", voice}}));
-}
-
-}  // namespace
 
 void panBy(const StreetObjects& street, double by, bool to_top) {
     ObjectRef main = street.main;
     Sequence()
-        .then([] { playSound("view_change"); })
-        .play([main, by] { return quarterSineMoveY(*main, by, 0.2); })
+        .then([] { game::platform().sounds.play("view_change"); })
+        .play([main, by] { return easeBy("MoverY", main, by, 0.2); })
         .write(state::pan_scene, to_top ? step::pan_scene::top : step::pan_scene::bottom)
         .unlockAndReset();
 }
 
+// The intro moves the scene view: the panned and zoomed root.
 void introSequence() {
     Sequence()
         .then([] {
             ui::hopaUI::hide(true);
-            ObjectRef v = view();
-            v->setPosition(-400, -100);
-            v->setScale(1.5, 1.5);
+            ObjectRef view = sceneParentRoot().ref();
+            view->setPosition(-400, -100);
+            view->setScale(1.5, 1.5);
         })
         .wait(0.5)
-        .play([] {
-            ObjectRef v = view();
-            return quarterSineMoveY(*v, 800, 0.4 / 1.5 / 4, 1.5);
-        })
-        .then([] { playSound("view_change"); })
-        .play([] {
-            ObjectRef v = view();
-            return quarterSineMoveY(*v, -800, 0.5);
-        })
+        .play([] { return easeBy("MoverY", sceneParentRoot().ref(), 800, 0.4 / 1.5 / 4, 1.5); })
+        .then([] { game::platform().sounds.play("view_change"); })
+        .play([] { return easeBy("MoverY", sceneParentRoot().ref(), -800, 0.5); })
         .then([] {
-            sayWithVoice("COMMENT_S_POLICEMAN_IN_SIGHT_VO", "comment_s_policeman_in_sight_vo");
+            ui::say("COMMENT_S_POLICEMAN_IN_SIGHT_VO",
+                    tbl({{"sound", "comment_s_policeman_in_sight_vo"}}));
         })
         .wait(2.5)
-        .play([] { return viewZoomedOut(0.5); })
+        // Zooms the view back out and waits until it stands at 0, 0 and scale 1.
+        .play([] {
+            zoomSceneViewOut(0.5);
+            return sceneParentRoot().ref();
+        })
         .then([] {
-            sayWithVoice("COMMENT_S_PLAYER_MEET_WITH_FRIENDS_VO",
-                         "comment_s_player_meet_with_friends_vo");
+            ui::say("COMMENT_S_PLAYER_MEET_WITH_FRIENDS_VO",
+                    tbl({{"sound", "comment_s_player_meet_with_friends_vo"}}));
             ui::hopaUI::show();
         })
         .write(state::street, step::street::feed_kitty_with_tuna)
@@ -112,7 +89,7 @@ void feedTheCat(const StreetObjects& street) {
         .wait(1.5)
         .then([] {
             ui::hopaUI::show();
-            playSound("cat_purr");
+            game::platform().sounds.play("cat_purr");
             zoomSceneViewOut(1);
         })
         .write(state::street, step::street::distract_the_policeman)
@@ -125,12 +102,14 @@ void catHisses(const StreetObjects& street) {
     auto noise = std::make_shared<ObjectRef>();
     Sequence()
         .then([] { ui::hopaUI::hide(false); })
+        // The view closes in on the cat, easing in over half a second.
         .play([main] {
-            scaleBy(*main, 0.3, 2);
+            sinScaleX(*main, main->scaleX() + 0.3, 2);
+            sinScaleY(*main, main->scaleY() + 0.3, 2);
             linMoveX(*main, main->x() + 200, 2);
             return linMoveY(*main, main->y() + 150, 2);
         })
-        .then([] { playSound("street_cat_hissing"); })
+        .then([] { game::platform().sounds.play("street_cat_hissing"); })
         .play([hissing] {
             Table flash{{1, Value(hissing)}, {"func", "sine_abs"}, {"periods", 0.5},
                         {"offset", 0},       {"amplitude", 1155},  {"speed", 1}};
@@ -140,15 +119,18 @@ void catHisses(const StreetObjects& street) {
         .wait(0.3)
         .then([main, vignette, idle, videos, noise] {
             sinFader(*vignette, 255, 4);
-            quarterSineMoveY(*main, kPan, 0.2);
+            easeBy("MoverY", main, kPan, 0.2);
             if (idle) idle->setAlpha(0);
-            *noise = playClip(*videos, {.video = "Street/policeman_noise",
-                                        .x = 829,
-                                        .y = 628,
-                                        .w = 160,
-                                        .h = 320,
-                                        .speed = 2,
-                                        .name = "policeman_noise"});
+            *noise = scenekit::clip({.video = "Street/policeman_noise",
+                                     .parent = videos.get(),
+                                     .name = "policeman_noise",
+                                     .x = 829,
+                                     .y = 628,
+                                     .w = 160,
+                                     .h = 320,
+                                     .speed = 2,
+                                     .fill_parent = false,
+                                     .pause_below_alpha = 1});
         })
         .wait(1)
         .then([vignette, idle] {
@@ -159,13 +141,14 @@ void catHisses(const StreetObjects& street) {
                           .w = 400,
                           .h = 200,
                           .font_size = 1.25});
-            playSound("comment_s_ah_only_a_cat_01");
+            game::platform().sounds.play("comment_s_ah_only_a_cat_01");
             sinFader(*vignette, 0, 4);
         })
         .play([noise] { return *noise; })
-        .then([] { playSound("comment_s_ah_only_a_cat_02"); })
+        .then([] { game::platform().sounds.play("comment_s_ah_only_a_cat_02"); })
         .play([main] {
-            scaleBy(*main, -0.3, 1);
+            sinScaleX(*main, main->scaleX() - 0.3, 1);
+            sinScaleY(*main, main->scaleY() - 0.3, 1);
             linMoveX(*main, main->x() - 200, 1);
             return linMoveY(*main, main->y() - 150 - kPan, 1);
         })
@@ -181,28 +164,38 @@ void throwThePebble(const StreetObjects& street) {
         .then([] {
             ui::hopaUI::hide(false);
             game::platform().inventory.remove("pebble");
-            playSound("thrown_pebble");
+            game::platform().sounds.play("thrown_pebble");
         })
-        .play([main] { return quarterSineMoveY(*main, kPebblePan, 0.1, 0.5); })
+        .play([main] { return easeBy("MoverY", main, kPebblePan, 0.1, 0.5); })
         .play([videos] {
-            return playClip(*videos, {.video = "Street/hand_rock_throw", .x = 300, .y = 700});
+            return scenekit::clip({.video = "Street/hand_rock_throw",
+                                   .parent = videos.get(),
+                                   .x = 300,
+                                   .y = 700,
+                                   .w = 400,
+                                   .h = 300,
+                                   .fill_parent = false,
+                                   .pause_below_alpha = 1});
         })
         .then([idle, videos, walk] {
             if (idle) sinFader(*idle, 0, 7);
-            playSound("policeman_walk_away");
-            *walk = playClip(*videos, {.video = "Street/policeman_walk_away",
-                                       .x = 833,
-                                       .y = 472,
-                                       .w = 200,
-                                       .h = 400,
-                                       .name = "policeman_walk_away"});
+            game::platform().sounds.play("policeman_walk_away");
+            *walk = scenekit::clip({.video = "Street/policeman_walk_away",
+                                    .parent = videos.get(),
+                                    .name = "policeman_walk_away",
+                                    .x = 833,
+                                    .y = 472,
+                                    .w = 200,
+                                    .h = 400,
+                                    .fill_parent = false,
+                                    .pause_below_alpha = 1});
             floatingText({.text_key = "COMMENT_S_WHAT_WAS_THAT",
                           .x = (*walk)->x() + 100,
                           .y = (*walk)->y() + 120});
-            playSound("comment_s_what_was_that");
+            game::platform().sounds.play("comment_s_what_was_that");
         })
         .play([walk] { return *walk; })
-        .play([main] { return quarterSineMoveY(*main, -kPebblePan, 0.1); })
+        .play([main] { return easeBy("MoverY", main, -kPebblePan, 0.1); })
         .then([] { ui::hopaUI::show(); })
         .write(state::street, step::street::clog_the_second_car_exhaust)
         .unlockAndReset();
