@@ -31,11 +31,6 @@ const scenekit::LayerState<body::Machine> kPurseLayers[] = {
     {"purse_opened", {{body::check_the_purse, body::check_the_purse}}},
     {"purse_closed", {{body::take_the_earring, body::done}}},
 };
-namespace lunch = step::zoom_police_bag_lunch_box;
-const scenekit::LayerState<lunch::Machine> kLunchLayers[] = {
-    {"lunch_box_opened", {{lunch::open_the_lunch_box, lunch::open_the_lunch_box}}},
-    {"lunch_box_closed", {{lunch::take_cheese_sandwich, lunch::done}}},
-};
 namespace bag = step::zoom_police_bag;
 const scenekit::LayerState<bag::Machine> kBagLayers[] = {
     {"bag_opened", {{bag::open_police_bag, bag::open_police_bag}}},
@@ -77,7 +72,7 @@ void MurderScene::setLayers() {
     scenekit::setLayerStates(state::zoom_dog_cage, kCageLayers, lookup);
     if (scenekit::taken(var::ho_bone_taken)) scenekit::shown(obj("dog_cage_bone"), false);
     scenekit::setLayerStates(state::murder_scene_dead_body, kPurseLayers, lookup);
-    scenekit::setLayerStates(state::zoom_police_bag_lunch_box, kLunchLayers, lookup);
+    setLunchBoxLayers(lookup);
     scenekit::setLayerStates(state::zoom_police_bag, kBagLayers, lookup);
     scenekit::setLayerStates(state::zoom_motorboat, kBoatLayers, lookup);
 }

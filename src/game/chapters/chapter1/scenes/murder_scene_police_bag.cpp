@@ -108,9 +108,13 @@ void bindBagLock(scenekit::ZoomBody& zoom) {
 
 }  // namespace
 
+void setLunchBoxLayers(const std::function<platform::ObjectRef(std::string_view)>& lookup) {
+    scenekit::setLayerStates(state::zoom_police_bag_lunch_box, kLunchLayers, lookup);
+}
+
 void zoomPoliceBag(scenekit::ZoomBody& zoom) {
     const auto lookup = [&zoom](std::string_view name) { return zoom.obj(name); };
-    scenekit::setLayerStates(state::zoom_police_bag_lunch_box, kLunchLayers, lookup);
+    setLunchBoxLayers(lookup);
     scenekit::setLayerStates(state::zoom_police_bag, kBagLayers, lookup);
     const bool lunch_closed = state::zoom_police_bag_lunch_box.at(lunch::open_the_lunch_box);
     if (!lunch_closed && !taken(var::ho_cheese_sandwich_taken))
