@@ -2,13 +2,10 @@
 #include "game/chapters/chapter1/scenes.h"
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/objects/scene_switch.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal_diary.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 

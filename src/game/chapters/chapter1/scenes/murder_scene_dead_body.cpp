@@ -2,8 +2,7 @@
 #include "game/chapters/chapter1/scenes/murder_scene.h"
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 

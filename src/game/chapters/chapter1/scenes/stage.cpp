@@ -3,14 +3,11 @@
 #include "game/chapters/chapter1/scenes/stage_zooms.h"
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/object_tree_helpers.h"
-#include "game/foundation/objects/scene_focus.h"
 #include "game/gameplay/collectibles.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal_diary.h"
 #include "game/runtime/zoom_scene.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 

@@ -5,7 +5,7 @@
 #include "game/chapters/chapter1/scenes.h"
 #include "game/core/game.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 

@@ -3,11 +3,7 @@
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/item_pickup_animation.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/layer_states.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 
