@@ -104,7 +104,7 @@ void HenrysOffice::build() {
     if (state::henry.at(step::henry::henry_appears)) {
         henryAppears(office);
     } else if (state::henry.at(step::henry::initial_talk_with_henry)) {
-        p.scenes.switchTo("chapter1.HenrysOfficeDlgHenry");
+        p.scenes.switchTo("HenrysOfficeDlgHenry");
     } else if (state::henry.at(step::henry::henry_becomes_aggressive)) {
         henryBecomesAggressive(office, obj("henry_threatening"));
     } else if (bribing) {
@@ -133,7 +133,7 @@ void HenrysOffice::build() {
 // talks stands in their layouts.
 void HenrysOfficeDlgRita::build() {
     platform::Platform& p = game::platform();
-    const std::string back = "chapter1.HenrysOffice";
+    const std::string back = "HenrysOffice";
     if (state::rita.at(step::rita::initial_talk_with_rita)) {
         p.scenes.unlock();  // the office locked itself for the way here
         state::rita.write(step::rita::talk_again_after_henry);
@@ -149,7 +149,7 @@ void HenrysOfficeDlgRita::build() {
 // Henry: his first talk turns him aggressive; the earrings buy him off.
 void HenrysOfficeDlgHenry::build() {
     platform::Platform& p = game::platform();
-    const std::string back = "chapter1.HenrysOffice";
+    const std::string back = "HenrysOffice";
     if (state::henry.at(step::henry::initial_talk_with_henry)) {
         state::henry.write(step::henry::henry_becomes_aggressive);
         dlg::start("dlg_henrysoffice_henry_01", back);

@@ -62,7 +62,7 @@ void MurderSceneDeadBody::build() {
         scenekit::Sequence()
             .then([] { state::murder_scene_dead_body.write(step::murder_scene_dead_body::done); })
             .wait(1)
-            .then([] { game::platform().scenes.switchTo("chapter1.MurderScene", "fade", 2); })
+            .then([] { game::platform().scenes.switchTo("MurderScene", "fade", 2); })
             .unlock();
 }
 

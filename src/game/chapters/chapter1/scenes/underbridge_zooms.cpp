@@ -130,7 +130,7 @@ void zoomFishing(scenekit::ZoomBody& zoom) {
                                                            {"h", 285}})}));
 
     if (state::fishing.at(fishing::play_minigame)) {
-        zoom.on(color::uzf_bucket, zoom.walk("chapter1.UnderbridgeMinigame", "minigame", ""));
+        zoom.on(color::uzf_bucket, zoom.walk("UnderbridgeMinigame", "minigame", ""));
     } else if (state::fishing.at(fishing::receive_fish_as_nir)) {
         handOutFish();
     } else if (state::fishing.at(fishing::place_fish_in_bucket)) {

@@ -69,7 +69,7 @@ SceneActionPtr climbOut() {
         scenekit::sound("climb_fence_groan");
         scenekit::sound("ui.steps_concrete");
         zoom_scene::clearActiveZoomScene();
-        switchSceneEx("prologue.TutorialRoomMinigame", 0);
+        switchSceneEx("TutorialRoomMinigame", 0);
         return Value();
     });
     return genMultiple({climb}, platform::tbl({{"cursor", "minigame"}}));
