@@ -69,6 +69,17 @@ TEST_F(DialogueTest, FiveLinesShowFourDividersEndOnTheLastAndSwitchToTheExit) {
     EXPECT_FALSE(ui::dialogueUI::isActive());
 }
 
+// Scenes write their own chapter's exits bare; the end switches within the current chapter.
+TEST_F(DialogueTest, ABareExitIsASceneOfTheCurrentChapter) {
+    writeDialogue("talk", lines({line("A"), line("B")}));
+    startInHall("talk", "Porch");
+    build = nullptr;
+    clickNext();
+    clickNext();
+    advance(1.5);
+    EXPECT_EQ(platform().scenes.currentName(), "test.Porch");
+}
+
 TEST_F(DialogueTest, TwoLinesShowNoBarAndWithoutExitTheSceneIsRebuilt) {
     writeDialogue("short", lines({line("A"), line("B"), "cmd='cExternal', callback='onDone'"}));
     int builds = 0, external_at = 0;

@@ -7,13 +7,10 @@
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/alpha_fades.h"
-#include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/derived_constructors.h"
-#include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/const.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_helpers.h"
+#include "game/scenekit/kit.h"
 #include "platform/error.h"
 
 namespace {

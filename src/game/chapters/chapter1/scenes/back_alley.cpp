@@ -7,10 +7,7 @@
 #include "game/gameplay/collectibles.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/zoom_scene.h"
-#include "game/scenekit/detectors.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 

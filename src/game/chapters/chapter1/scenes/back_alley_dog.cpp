@@ -2,13 +2,7 @@
 #include "game/chapters/chapter1/scenes/back_alley.h"
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/scene_switch.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1::back_alley {
 

@@ -2,11 +2,10 @@
 
 #include "game/chapters/chapter1/scenes/back_alley.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
 #include "game/gameplay/hint_guided.h"
 #include "game/gameplay/hint_system.h"
 #include "game/runtime/zoom_scene.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/kit.h"
 #include "platform/animator.h"
 
 namespace chapter1::back_alley {

@@ -1,11 +1,7 @@
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/chapter1/scenes/back_alley.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/animator_constructors.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1::back_alley {
 

@@ -3,14 +3,9 @@
 #include "game/chapters/chapter1/scenes/dressing_room_zooms.h"
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/object_tree_helpers.h"
-#include "game/foundation/objects/scene_switch.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/game_helpers_overlay.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/layer_states.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/scene_helpers.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 

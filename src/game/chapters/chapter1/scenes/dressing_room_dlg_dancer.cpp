@@ -37,7 +37,7 @@ void DressingRoomDlgDancer::build() {
         if (state::dancer.at(step::dancer::wait_for_dancer_to_return)) p.scenes.unlock();
         if (talk.item) p.inventory.remove(talk.item);
         state::dancer.write(talk.next);
-        dlg::start(talk.dialogue, std::string("chapter1.DressingRoom"));
+        dlg::start(talk.dialogue, std::string("DressingRoom"));
         break;
     }
 }

@@ -4,13 +4,8 @@
 
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/sound_helpers.h"
 #include "game/gameplay/combiner.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/layer_states.h"
-#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1::dressing_room {
 

@@ -2,13 +2,10 @@
 #include "game/chapters/chapter1/scenes.h"
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/objects/scene_switch.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal_diary.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 
@@ -107,7 +104,7 @@ void HenrysOffice::build() {
     if (state::henry.at(step::henry::henry_appears)) {
         henryAppears(office);
     } else if (state::henry.at(step::henry::initial_talk_with_henry)) {
-        p.scenes.switchTo("chapter1.HenrysOfficeDlgHenry");
+        p.scenes.switchTo("HenrysOfficeDlgHenry");
     } else if (state::henry.at(step::henry::henry_becomes_aggressive)) {
         henryBecomesAggressive(office, obj("henry_threatening"));
     } else if (bribing) {
@@ -136,7 +133,7 @@ void HenrysOffice::build() {
 // talks stands in their layouts.
 void HenrysOfficeDlgRita::build() {
     platform::Platform& p = game::platform();
-    const std::string back = "chapter1.HenrysOffice";
+    const std::string back = "HenrysOffice";
     if (state::rita.at(step::rita::initial_talk_with_rita)) {
         p.scenes.unlock();  // the office locked itself for the way here
         state::rita.write(step::rita::talk_again_after_henry);
@@ -152,7 +149,7 @@ void HenrysOfficeDlgRita::build() {
 // Henry: his first talk turns him aggressive; the earrings buy him off.
 void HenrysOfficeDlgHenry::build() {
     platform::Platform& p = game::platform();
-    const std::string back = "chapter1.HenrysOffice";
+    const std::string back = "HenrysOffice";
     if (state::henry.at(step::henry::initial_talk_with_henry)) {
         state::henry.write(step::henry::henry_becomes_aggressive);
         dlg::start("dlg_henrysoffice_henry_01", back);

@@ -2,11 +2,10 @@
 
 #include "game/chapters/chapter1/scenes.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/object_constructors.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/rate_me.h"
 #include "game/runtime/zoom_scene.h"
-#include "game/scenekit/layer_states.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 

@@ -2,8 +2,7 @@
 #include "game/chapters/chapter1/scenes/murder_scene.h"
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 
@@ -63,7 +62,7 @@ void MurderSceneDeadBody::build() {
         scenekit::Sequence()
             .then([] { state::murder_scene_dead_body.write(step::murder_scene_dead_body::done); })
             .wait(1)
-            .then([] { game::platform().scenes.switchTo("chapter1.MurderScene", "fade", 2); })
+            .then([] { game::platform().scenes.switchTo("MurderScene", "fade", 2); })
             .unlock();
 }
 

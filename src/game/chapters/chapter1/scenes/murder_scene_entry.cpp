@@ -4,10 +4,8 @@
 #include "game/chapters/chapter1/scenes/murder_scene.h"
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/object_tree_helpers.h"
-#include "game/foundation/objects/scene_focus.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 

@@ -5,11 +5,7 @@
 
 #include "game/chapters/chapter1/scenes/murder_scene.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/sound_helpers.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/layer_states.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1::murder_scene {
 

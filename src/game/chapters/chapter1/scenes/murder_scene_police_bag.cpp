@@ -2,9 +2,7 @@
 // opens it), and the lunch box beside it holds a cheese sandwich.
 #include "game/chapters/chapter1/scenes/murder_scene.h"
 #include "game/core/game.h"
-#include "game/scenekit/layer_states.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1::murder_scene {
 

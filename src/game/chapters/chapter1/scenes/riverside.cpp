@@ -3,7 +3,7 @@
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/chapter1/scenes.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/scenekit/effects.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 

@@ -4,9 +4,7 @@
 #include "game/chapters/chapter1/scenes/riverside.h"
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1::riverside {
 

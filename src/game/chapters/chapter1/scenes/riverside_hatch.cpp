@@ -6,16 +6,9 @@
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/chapter1/scenes/riverside.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/sound_helpers.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/detectors.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/scene_helpers.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1::riverside {
 

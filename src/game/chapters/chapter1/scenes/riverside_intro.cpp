@@ -7,15 +7,11 @@
 #include "game/chapters/chapter1/scenes/riverside.h"
 #include "game/core/debug_mode.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/objects/sound_helpers.h"
 #include "game/foundation/objects/video_objects.h"
 #include "game/gameplay/chapter_map.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/item_pickup_animation.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/sequence.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1::riverside {
 

@@ -7,8 +7,7 @@
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 

@@ -3,14 +3,11 @@
 #include "game/chapters/chapter1/scenes/stage_zooms.h"
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/object_tree_helpers.h"
-#include "game/foundation/objects/scene_focus.h"
 #include "game/gameplay/collectibles.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal_diary.h"
 #include "game/runtime/zoom_scene.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 
@@ -80,7 +77,7 @@ void Stage::playIntro(ObjectRef dancing) {
             for (const char* key : {"scale_x", "scale_y"}) view.set(key, 1);
         })
         .write(state::stage, step::stage::intro_dialogue_finished)
-        .then([] { game::platform().scenes.switchTo("chapter1.StageDlgHenry"); })
+        .then([] { game::platform().scenes.switchTo("StageDlgHenry"); })
         .unlock();
     // The lines go on beside the clips; the switch to the talk ends them where they are.
     scenekit::Sequence()
@@ -139,7 +136,7 @@ void Stage::build() {
         on(color::stage_bar, say("COMMENT_S_BAR_UNAVAILABLE"));
     finished(color::stage_policeman, taken(var::policeman_code_taken));
     if (flowers == -1) {
-        game::platform().scenes.switchTo("chapter1.StageDlgHenry");
+        game::platform().scenes.switchTo("StageDlgHenry");
     } else if (flowers == 0) {
         on(color::stage_henry,
            genItemAction({{"noitem", say("COMMENT_S_HENRY_USE_FLOWERS")},

@@ -8,7 +8,7 @@ namespace chapter1 {
 // Henry's talk: at the first meeting with flowers or without, later about the flowers. The
 // way back stands in the layout.
 void StageDlgHenry::build() {
-    const std::string back = "chapter1.Stage";
+    const std::string back = "Stage";
     if (state::stage.at(step::stage::intro_dialogue_finished)) {
         if (game::platform().inventory.has("flowers")) {
             dlg::start("dlg_stage_henry_flowers", back);

@@ -2,16 +2,9 @@
 
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/object_tree_helpers.h"
-#include "game/foundation/objects/sound_helpers.h"
 #include "game/runtime/item_pickup_animation.h"
-#include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/scene_helpers.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1::stage {
 

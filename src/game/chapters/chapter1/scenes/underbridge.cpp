@@ -4,10 +4,7 @@
 #include "game/chapters/chapter1/scenes.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal_diary.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/scene_helpers.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 

@@ -5,7 +5,7 @@
 #include "game/chapters/chapter1/scenes.h"
 #include "game/core/game.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 
@@ -33,7 +33,7 @@ void UnderbridgeDlgGirl::build() {
     for (const Talk& talk : kTalks) {
         if (!state::girl.at(talk.step)) continue;
         if (*talk.item) game::platform().inventory.remove(talk.item);
-        dlg::start(talk.dialogue, std::string("chapter1.Underbridge"));
+        dlg::start(talk.dialogue, std::string("Underbridge"));
         break;
     }
 }

@@ -3,11 +3,7 @@
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/item_pickup_animation.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/layer_states.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace chapter1 {
 
@@ -134,7 +130,7 @@ void zoomFishing(scenekit::ZoomBody& zoom) {
                                                            {"h", 285}})}));
 
     if (state::fishing.at(fishing::play_minigame)) {
-        zoom.on(color::uzf_bucket, zoom.walk("chapter1.UnderbridgeMinigame", "minigame", ""));
+        zoom.on(color::uzf_bucket, zoom.walk("UnderbridgeMinigame", "minigame", ""));
     } else if (state::fishing.at(fishing::receive_fish_as_nir)) {
         handOutFish();
     } else if (state::fishing.at(fishing::place_fish_in_bucket)) {

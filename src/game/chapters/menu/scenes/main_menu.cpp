@@ -5,9 +5,6 @@
 
 #include "game/core/debug_mode.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/objects/scene_switch.h"
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/device.h"
 #include "game/frontend/game_ui.h"
@@ -17,6 +14,7 @@
 #include "game/gameplay/journal.h"
 #include "game/runtime/tooltips.h"
 #include "game/runtime/ui_predicates.h"
+#include "game/scenekit/kit.h"
 #include "platform/object.h"
 
 namespace menu {

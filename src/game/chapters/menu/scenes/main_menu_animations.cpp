@@ -5,10 +5,9 @@
 #include "game/chapters/menu/scenes/main_menu.h"
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/animator_control.h"
 #include "game/foundation/objects/derived_constructors.h"
-#include "game/foundation/objects/object_constructors.h"
+#include "game/scenekit/kit.h"
 #include "platform/object.h"
 #include "platform/tweens.h"
 

@@ -8,7 +8,6 @@
 #include "game/core/event_helpers.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/scene_switch.h"
 #include "game/foundation/state/chapter_manifest.h"
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/strings.h"
@@ -18,6 +17,7 @@
 #include "game/frontend/player_profiles.h"
 #include "game/gameplay/achievements.h"
 #include "game/gameplay/journal.h"
+#include "game/scenekit/kit.h"
 #include "platform/object.h"
 #include "platform/tweens.h"
 

@@ -3,14 +3,10 @@
 // here. The sequences are in the files beside this one.
 #include "game/chapters/prologue/scenes/tutorial_room.h"
 
-#include "game/foundation/objects/animator_constructors.h"
 #include "game/gameplay/collectibles.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/zoom_scene.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/layer_states.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue {
 

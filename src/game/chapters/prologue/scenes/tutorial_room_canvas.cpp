@@ -12,9 +12,7 @@
 #include "game/core/game.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue {
 

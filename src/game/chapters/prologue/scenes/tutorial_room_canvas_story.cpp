@@ -6,14 +6,9 @@
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes/tutorial_room_canvas.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/objects/scene_focus.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/game_helpers_overlay.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 #include "platform/tweens.h"
 
 namespace prologue::canvas {

@@ -6,9 +6,7 @@
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes/tutorial_room_canvas.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animator_constructors.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue::canvas {
 

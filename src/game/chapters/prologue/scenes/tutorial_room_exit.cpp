@@ -3,13 +3,8 @@
 // sheets are tied and through which the detective climbs down the wall.
 #include "game/chapters/prologue/scenes/tutorial_room.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
-#include "game/foundation/objects/scene_switch.h"
-#include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue::tutorial_room {
 
@@ -74,7 +69,7 @@ SceneActionPtr climbOut() {
         scenekit::sound("climb_fence_groan");
         scenekit::sound("ui.steps_concrete");
         zoom_scene::clearActiveZoomScene();
-        switchSceneEx("prologue.TutorialRoomMinigame", 0);
+        switchSceneEx("TutorialRoomMinigame", 0);
         return Value();
     });
     return genMultiple({climb}, platform::tbl({{"cursor", "minigame"}}));

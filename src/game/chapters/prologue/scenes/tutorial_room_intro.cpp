@@ -4,14 +4,8 @@
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/chapters/prologue/scenes/tutorial_room.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/objects/object_tree_helpers.h"
-#include "game/foundation/objects/scene_focus.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/scenekit/detectors.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue {
 

@@ -6,15 +6,11 @@
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/chapters/prologue/scenes/tutorial_room.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animation_presets.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
 #include "game/runtime/item_pickup_animation.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue {
 

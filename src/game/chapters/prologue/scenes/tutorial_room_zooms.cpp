@@ -6,12 +6,7 @@
 
 #include "game/chapters/prologue/scenes/tutorial_room.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/object_constructors.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue::tutorial_room {
 
