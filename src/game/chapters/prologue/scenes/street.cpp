@@ -2,9 +2,7 @@
 #include "game/chapters/prologue/scenes.h"
 #include "game/chapters/prologue/scenes/street_parts.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/layer_states.h"
-#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue {
 

@@ -2,11 +2,8 @@
 #include "game/chapters/prologue/scenes.h"
 #include "game/chapters/prologue/scenes/street_end_parts.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/scene_switch.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/layer_states.h"
-#include "game/scenekit/scene_actions.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue {
 

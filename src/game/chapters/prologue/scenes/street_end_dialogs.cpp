@@ -16,8 +16,8 @@
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/scene_switch.h"
 #include "game/runtime/dialogue_runner.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue {
 

@@ -4,12 +4,8 @@
 #include "game/chapters/prologue/scenes.h"
 #include "game/chapters/prologue/scenes/street_end_parts.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/object_constructors.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/motion.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/story.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue {
 

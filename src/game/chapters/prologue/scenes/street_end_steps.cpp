@@ -8,10 +8,7 @@
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/zoom_scene.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/motion.h"
-#include "game/scenekit/scene_helpers.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue::street_end {
 

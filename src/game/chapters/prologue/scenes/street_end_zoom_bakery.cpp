@@ -5,15 +5,9 @@
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes/street_end_parts.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/scene_switch.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/layer_states.h"
-#include "game/scenekit/motion.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue::street_end {
 

@@ -5,11 +5,7 @@
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes/street_end_parts.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/object_constructors.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/motion.h"
-#include "game/scenekit/scene_actions.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue::street_end {
 

@@ -5,12 +5,8 @@
 #include "game/chapters/prologue/prologue.h"
 #include "game/chapters/prologue/scenes/street_parts.h"
 #include "game/core/game.h"
-#include "game/foundation/objects/sound_helpers.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/say.h"
-#include "game/scenekit/effects.h"
-#include "game/scenekit/motion.h"
-#include "game/scenekit/sequence.h"
+#include "game/scenekit/kit.h"
 
 namespace prologue::street {
 
