@@ -10,6 +10,7 @@
 
 #include "game/chapters/chapter1/scenes/chapter1_scene_test.h"
 #include "game/runtime/dialogue_runner.h"
+#include "game/runtime/ui_predicates.h"
 
 namespace {
 
@@ -60,6 +61,32 @@ TEST_F(DialogueScenesTest, AContinuedDialogueSceneAfterItsTalkPlaysNothingForNot
         for (const auto& [name, value] : c.story)
             EXPECT_EQ(var(name), value) << c.scene << ": " << name << " stays";
     }
+}
+
+// From the end of a talk until its scene has been left, neither the autosave nor the close
+// of the game may save: the save would name the dialogue scene as the place to continue.
+TEST_F(DialogueScenesTest, NothingIsSavedWhileADialogueSceneSwitchesBack) {
+    set("riverside_intro_done", 1);
+    set("map_available", 1);
+    set("stage_scene_state", -1);  // Henry's introduction has played
+    enter("chapter1.Riverside");
+    enter("chapter1.StageDlgHenry");
+    ASSERT_TRUE(dlg::isActive()) << platform().scenes.currentName();
+    for (int line = 0; line < 100 && dlg::isActive(); ++line) {
+        platform().scenes.guarded("next", [] { dlg::triggerNext(); });
+        frames(30);
+        if (platform().scenes.inTransition()) break;
+    }
+    ASSERT_FALSE(dlg::isActive());
+    int frame = 0;
+    for (; frame < 120 && platform().scenes.inTransition(); ++frame) {
+        EXPECT_FALSE(ui::canSyncProfile()) << "frame " << frame << " of the way back";
+        EXPECT_FALSE(platform().autosave.maySaveProfile()) << "frame " << frame;
+        frames(1);
+    }
+    EXPECT_GT(frame, 0) << "the way back fades";
+    EXPECT_EQ(platform().scenes.currentName(), "chapter1.Stage");
+    EXPECT_TRUE(ui::canSyncProfile());
 }
 
 }  // namespace
