@@ -84,7 +84,9 @@ bool canSyncProfile() {
     platform::Platform& p = game::platform();
     platform::Scene* scene = p.scenes.current();
     if (scene && scene->hooks.disable_profile_sync) return false;
-    if (p.scenes.isLocked()) return false;
+    // A switch under way (a dialogue's way back to its scene, before its first frame too)
+    // has the scene it leaves still current: a save would name it as the place to go on.
+    if (p.scenes.isLocked() || p.scenes.inTransition()) return false;
     if (dlg::isActive()) return false;
     if (cut_scene::isActive()) return false;
     if (hopaUI::isActive()) {

@@ -128,20 +128,26 @@ void walkTo(const std::string& scene, double fade) {
 }  // namespace
 
 SceneActionPtr genSwitch(const std::string& scene_name, const Value& extra) {
+    // A bare name is a scene of the current chapter; a qualified one keeps its chapter, so
+    // that a walk across chapters lands in the chapter it names.
     std::size_t dot = scene_name.find('.');
     std::string scene = dot == std::string::npos ? scene_name : scene_name.substr(dot + 1);
+    const std::string chapter = dot == std::string::npos
+                                    ? game::platform().scenes.currentChapter()
+                                    : scene_name.substr(0, dot);
+    const std::string target = chapter + "." + scene;
     TablePtr options = scene_actions::_preProcessExtra(extra, "walk");
     if (options->get("cursor").asText() == "minigame")
         options->set("allow_items", ALLOW_ITEMS_PRESERVE_SELECTION);
-    options->set("scene_name", game::platform().scenes.currentChapter() + "_" + scene);
+    options->set("scene_name", chapter + "_" + scene);
     std::string label_key = "ui.SCENE_NAME_" + upperCase(scene);
     if (game::platform().texts.exists(label_key, game::platform().scenes.currentChapter()))
         ui::gameUI::createSwitchSceneLabel(scene);
     if (scene.find("Minigame") != std::string::npos) options->set("cursor", "minigame");
     double fade = options->get("fade_time").asNumber(DEFAULT_SWITCH_SCENE_FADE_TIME);
     auto walk = plainAction(
-        [scene, fade] {
-            walkTo(scene, fade);
+        [target, fade] {
+            walkTo(target, fade);
             return false;
         },
         "");

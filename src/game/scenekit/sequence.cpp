@@ -159,6 +159,14 @@ void Sequence::unlock() {
     });
 }
 
+void Sequence::unlockInto(std::function<void()> on_free) {
+    start([on_free = std::move(on_free)]() -> Until {
+        game::platform().scenes.unlock();
+        on_free();
+        return {};
+    });
+}
+
 void Sequence::unlockAndReset() {
     start([]() -> Until {
         unlockAndResetScene();

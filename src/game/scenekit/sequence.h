@@ -8,8 +8,8 @@
 //       .write(var::study_chest_state, 1)
 //       .unlockAndReset();
 //
-// A sequence starts when its end is given (unlock() or unlockAndReset()): it locks the
-// scene, then runs its steps in order, each once the one before it has ended. then() and
+// A sequence starts when its end is given (unlock(), unlockInto() or unlockAndReset()): it
+// locks the scene, then runs its steps in order, each once the one before it has ended. then() and
 // write() end at once, wait() once its seconds have passed, play() once what it started has
 // ended. The end unlocks the scene, or rebuilds it while still locked and gives the clicks
 // back a frame later (unlockAndResetScene). Steps up to the first wait run within the call.
@@ -71,6 +71,9 @@ public:
 
     // --- The end, which starts the sequence ---
     void unlock();
+    // Unlocks the scene and runs `on_free` in the same step: what opens only on a free scene
+    // (the chapter map) and locks it again comes before any click can reach the scene.
+    void unlockInto(std::function<void()> on_free);
     void unlockAndReset();
 
 private:

@@ -54,7 +54,7 @@ TEST_F(SceneActionsTest, WalksTakeTheirCursorItemsAndFadeFromTheOptions) {
     };
     const std::vector<Case> cases = {
         {"Riverside", "ui.steps_concrete", "walk", 0, false, 0.2},
-        {"chapter1.Riverside", tbl({{"cursor", "talk"}}), "talk", 0, false, 0.2},
+        {"test.Riverside", tbl({{"cursor", "talk"}}), "talk", 0, false, 0.2},
         {"Riverside", tbl({{"cursor", "minigame"}}), "minigame", 1, true, 0.2},
         {"LockMinigame", Value(), "minigame", 0, false, 0.2},
         {"Riverside", tbl({{"fade_time", 2}}), "walk", 0, false, 1.5},
@@ -75,6 +75,10 @@ TEST_F(SceneActionsTest, WalksTakeTheirCursorItemsAndFadeFromTheOptions) {
         EXPECT_EQ(platform().scenes.currentName(), "test." + target);
     }
     EXPECT_EQ(plays("ui.steps_concrete"), 1u);
+    // A name qualified with another chapter keeps its chapter instead of landing in this
+    // chapter's scene of the same name.
+    enterRoom();
+    EXPECT_EQ(genSwitch("chapter2.Riverside", Value())->scene_name, "chapter2_Riverside");
 }
 
 TEST_F(SceneActionsTest, ATouchWalkInAPojSceneAsksForConfirmation) {

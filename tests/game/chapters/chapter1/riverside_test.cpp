@@ -64,7 +64,7 @@ TEST_F(RiversideTest, TheKioskLadyTalksByTheGirlsHerOwnAndTheDancersSteps) {
 }
 
 // A bar built while the map was available is built again without its button, the flight
-// brings it, and from then on it opens the map.
+// brings it, the map opens as the scene is given back, and from then on the button opens it.
 TEST_F(RiversideTest, TheIntroOnABarWithTheMapStillFliesTheMapInAndItsButtonWorks) {
     set("map_available", 1);
     enter("chapter1.Riverside");
@@ -79,7 +79,11 @@ TEST_F(RiversideTest, TheIntroOnABarWithTheMapStillFliesTheMapInAndItsButtonWork
     EXPECT_EQ(flights[0]->object->w(), shown->w());
     ASSERT_TRUE(until([&] { return var("riverside_intro_done") == 1; }, 30));
     EXPECT_EQ(var("map_available"), 1);
-    until([&] { return ui::map::isOpened(); }, 1);
+    // The scene is given back only with the map open over it: a click never reaches it.
+    for (int frame = 0; frame < 60 && !ui::map::isOpened(); ++frame) {
+        EXPECT_TRUE(platform().scenes.isLocked()) << "free without the map, frame " << frame;
+        frames(1);
+    }
     ASSERT_TRUE(ui::map::isOpened());
     frames(20);
     EXPECT_EQ(ui::lastSaid(), "chapter1.COMMENT_MAP_OBTAINED_VO");

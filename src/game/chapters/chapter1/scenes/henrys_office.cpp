@@ -143,6 +143,8 @@ void HenrysOfficeDlgRita::build() {
                state::henry.at(step::henry::done)) {
         state::rita.write(step::rita::done);
         dlg::start("dlg_henrysoffice_rita_02", back);
+    } else {
+        switchSceneEx(back, 0);  // continued here after her talk: none is due
     }
 }
 
@@ -158,6 +160,8 @@ void HenrysOfficeDlgHenry::build() {
         if (earrings > 0) p.inventory.remove("sashas_earrings", earrings);
         state::henry.write(step::henry::done);
         dlg::start("dlg_henrysoffice_henry_02", back);
+    } else {
+        switchSceneEx(back, 0);  // continued here after his talk: none is due
     }
 }
 

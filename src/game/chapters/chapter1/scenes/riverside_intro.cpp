@@ -94,19 +94,16 @@ void landMap(const ObjectRef& picture) {
     if (picture) picture->setAlpha(0);
 }
 
-// The scene is built again as the ordinary riverside and let go; the map opens on the
-// next frame (it opens only on a free scene) and its comment follows.
+// The scene is built again as the ordinary riverside, while still held; the map opens on
+// the free scene in the step that frees it (opening locks it again), and its comment follows.
+void rebuildAsRiverside() {
+    game::platform().scenes.reset();
+}
+
 void openMap() {
-    platform::SceneManager& scenes = game::platform().scenes;
-    scenes.reset();
-    scenes.delayedCall(
-        0,
-        [] {
-            if (ObjectRef bar = ui::hopaUI::root()) ui::map::open(*bar);
-            game::platform().scenes.delayedCall(
-                0.25, [] { ui::say("COMMENT_MAP_OBTAINED_VO"); },
-                platform::SceneManager::CallKind::Program);
-        },
+    if (ObjectRef bar = ui::hopaUI::root()) ui::map::open(*bar);
+    game::platform().scenes.delayedCall(
+        0.25, [] { ui::say("COMMENT_MAP_OBTAINED_VO"); },
         platform::SceneManager::CallKind::Program);
 }
 
@@ -135,8 +132,9 @@ void playIntro(ObjectRef scene_container) {
         .wait(0.5)
         .write(kMapAvailable, 1)
         .write(var::riverside_intro_done, 1)
-        .then(openMap)
-        .unlock();
+        .then(rebuildAsRiverside)
+        .wait(0)  // the rebuild comes after the frame's events
+        .unlockInto(openMap);
 }
 
 }  // namespace chapter1::riverside

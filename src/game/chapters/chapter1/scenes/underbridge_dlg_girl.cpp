@@ -4,6 +4,7 @@
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/chapter1/scenes.h"
 #include "game/core/game.h"
+#include "game/foundation/objects/scene_switch.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/scenekit/kit.h"
 
@@ -28,14 +29,19 @@ constexpr Talk kTalks[] = {
 
 }  // namespace
 
-// The way back stands in the layout.
+// The way back stands in the layout. A talk that takes an item starts only while it is
+// held: a game continued here after a talk had ended (her step moved on, the item given)
+// goes straight back to the underbridge instead of playing the next talk for nothing.
 void UnderbridgeDlgGirl::build() {
+    const std::string back = "Underbridge";
+    platform::Inventory& inventory = game::platform().inventory;
     for (const Talk& talk : kTalks) {
         if (!state::girl.at(talk.step)) continue;
-        if (*talk.item) game::platform().inventory.remove(talk.item);
-        dlg::start(talk.dialogue, std::string("Underbridge"));
-        break;
+        if (*talk.item && !inventory.has(talk.item)) break;
+        if (*talk.item) inventory.remove(talk.item);
+        return dlg::start(talk.dialogue, back);
     }
+    switchSceneEx(back, 0);
 }
 
 }  // namespace chapter1
