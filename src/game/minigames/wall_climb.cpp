@@ -120,11 +120,13 @@ void WallClimb::build() {
 void WallClimb::opening() {
     // Everything starts one rise below its place and comes up into view.
     rocks_->setPosition(rocks_->x(), rocks_y_ + kOpeningRise);
+    ObjectRef wall = obj("tiled_background");
+    wall->set("tile_scroll_y", wall->number("tile_scroll_y", 0) + kOpeningRise);
     reach(Side::left, {kLeftHold[0], kLeftHold[1] + kOpeningRise}, false, true);
     hand(Side::right)->setPosition(kRightHold[0], kRightHold[1] + kOpeningRise);
     after(0.6, [this] {
         playSound("TutorialRoomMinigame_introAnimation");
-        sinMoveY2(*rocks_, rocks_y_, 0.15);
+        moveWall(-kOpeningRise, 0.15);
         sinMoveY2(*hand(Side::left), kLeftHold[1], 0.15);
         openHand(Side::right, false);
         ObjectRef right = hand(Side::right);
@@ -252,8 +254,7 @@ void WallClimb::fall() {
     ObjectRef puff = dust(stone);
     puff->set("enabled", true);
     puff->setAlpha(200);
-    animate(attachMoverY, rocks_,
-            {{"func", "linear"}, {"periods", -1}, {"amplitude", -kScreen}, {"acceleration", 2}});
+    moveWall({{"func", "linear"}, {"periods", -1}, {"amplitude", -kScreen}, {"acceleration", 2}});
     ObjectRef right = hand(Side::right);
     animate(attachMoverY, right,
             {{"func", "sine"}, {"periods", 0.25}, {"amplitude", 200}, {"speed", 0.5}});
@@ -349,7 +350,19 @@ ObjectRef WallClimb::dust(int stone) const {
 }
 
 void WallClimb::moveWall(double by, double acceleration) {
-    sinMoveY2(*rocks_, rocks_->y() + by, acceleration);
+    // A quarter sine period from rest, as sinMoveY2 eases.
+    moveWall({{"func", "sine"},
+              {"periods", 0.25},
+              {"amplitude", by},
+              {"speed", 0},
+              {"acceleration", acceleration * 0.25}});
+}
+
+// The stones and the wall's tiles under them move as one: the same animator on the stones'
+// height and on the tiles' scroll, each from where it stands.
+void WallClimb::moveWall(const Table& move) {
+    animate(attachMoverY, rocks_, move);
+    animate(attachTileScrollerY, obj("tiled_background"), move);
 }
 
 // --- Frame hooks and completion ---
@@ -390,8 +403,7 @@ void WallClimb::OnSolved(bool) {
         whenAnimated(rocks_, [this] {
             playSound("TutorialRoomMinigame_outroAnimation");
             ui::say("prologue.TUTORIAL_ROOM_MINIGAME_SUCCESS_VO");
-            animate(attachMoverY, rocks_,
-                    {{"func", "sine"}, {"periods", 1}, {"amplitude", 5}, {"speed", 3}});
+            moveWall({{"func", "sine"}, {"periods", 1}, {"amplitude", 5}, {"speed", 3}});
             writeResult(*this);
             leaveFor(leadsTo());
             after(leadsTo().delay + 1, [] { playSound("ui.steps_concrete"); });
