@@ -97,6 +97,7 @@ void stopAnimations(const ObjectRef& target) {
 }  // namespace
 
 void WallClimb::build() {
+    leaving_ = false;
     lockScene();
     ui::minigameUI::create(frameHooks(*this));
     ui::minigameUI::hide(true);
@@ -145,6 +146,9 @@ void WallClimb::opening() {
 // --- Moves ---
 
 void WallClimb::onStoneClick(int stone) {
+    // The switch that ends a fall or the climb unlocks the scene for its fade; the click's
+    // own lock then holds it until the switch.
+    if (leaving_) return;
     switch (board_.click(stone)) {
         case WallClimbBoard::Click::probe:
             probe(stone);
@@ -228,6 +232,7 @@ void WallClimb::afterDescent() {
 }
 
 void WallClimb::fall() {
+    leaving_ = true;
     ui::minigameUI::hide();
     hand(Side::left)->set("visible", false);
     const int stone = *board_.selected();
@@ -376,6 +381,7 @@ double WallClimb::OnUpdateProgress() {
 }
 
 void WallClimb::OnSolved(bool) {
+    leaving_ = true;
     lockScene();
     ui::minigameUI::hide();
     for (int s = 1; s <= WallClimbBoard::kStones; ++s) {

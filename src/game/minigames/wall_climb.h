@@ -13,6 +13,8 @@
 // Decisions:
 // - The wall's tiles scroll ("tile_scroll_y" of "tiled_background") by as much as the
 //   stones move, in the same sense, so that stones and wall never slide over each other.
+// - Once a fall or the success has begun, a click on a stone is ignored, also while the
+//   switch's fade has the scene unlocked: the climb is over.
 // - A stone of the on-screen copy that the layout's "container_rocks" lacks raises
 //   "getClonedRock; not found: <stone>" (the layout is broken; nothing can be climbed).
 
@@ -111,6 +113,7 @@ private:
     platform::ObjectRef rocks_;  // the on-screen copy of "container_rocks"
     double arm_min_y_[2] = {0, 0};
     double rocks_y_ = 0;
+    bool leaving_ = false;  // a fall or the success is under way: the stones take no clicks
 };
 
 }  // namespace minigames

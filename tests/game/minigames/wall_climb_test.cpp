@@ -157,13 +157,9 @@ protected:
             }
         }
     }
-    double scrolled_ = 0, last_scroll_ = 0;  // the way the tiles scrolled, all told
-};
-
-TEST_F(WallClimbWall, TheTilesScrollAsTheStonesMove) {
     // Probes stone after stone and commits to the first whose probe sounds as wanted: firm
     // ones climb down to the street, a loose one falls (and the climb starts again).
-    auto climb = [this](bool firm, double seconds) {
+    void climb(bool firm, double seconds) {
         // The clicking ends with the climb: three descents down, or a fall.
         auto over = [firm](platform::Platform& p) {
             return firm ? p.sounds.count("TutorialRoomMinigame_move_down_completed") >= 3
@@ -184,16 +180,41 @@ TEST_F(WallClimbWall, TheTilesScrollAsTheStonesMove) {
             p.runHotspot(std::string(minigames::wall_climb::stone_colors[stone - 1].hex));
             probed = !probed;  // a probe, then its commit
         });
-    };
+    }
+    // Clicks stone 1 whenever the scene listens, for that many seconds; the clicks made.
+    int clickOn(double seconds) {
+        int clicks = 0;
+        play(seconds, [&] {
+            platform::Platform& p = platform();
+            if (p.scenes.isLocked() || p.scenes.inTransition()) return;
+            p.runHotspot(std::string(minigames::wall_climb::stone_colors[0].hex));
+            ++clicks;
+        });
+        return clicks;
+    }
+    // Enters the scene and plays its opening.
+    void open() {
+        scrolled_ = last_scroll_ = 0;
+        enter("prologue.TutorialRoomMinigame");
+        platform().sounds.clearPlayed();
+        for (int i = 0;
+             i < 1200 && (platform().scenes.isLocked() || platform().scenes.inTransition()); ++i)
+            play(1.0 / 60);  // the opening's rise
+        ASSERT_FALSE(platform().scenes.isLocked()) << "the opening did not end";
+    }
+    double scrolled_ = 0, last_scroll_ = 0;  // the way the tiles scrolled, all told
+};
+
+TEST_F(WallClimbWall, TheTilesScrollAsTheStonesMove) {
     struct Case {
         const char* what;
         std::function<void()> act;
         const char* sound;  // played once the phase ran
     };
     const std::vector<Case> cases{
-        {"three descents and the success", [&] { climb(true, 60); },
+        {"three descents and the success", [this] { climb(true, 60); },
          "TutorialRoomMinigame_outroAnimation"},
-        {"the fall", [&] { climb(false, 15); }, "TutorialRoomMinigame_onFailed_stone_falls"},
+        {"the fall", [this] { climb(false, 15); }, "TutorialRoomMinigame_onFailed_stone_falls"},
         {"a skip",
          [this] {
              dynamic_cast<minigames::Minigame&>(*platform().scenes.current()).OnSkip();
@@ -203,19 +224,30 @@ TEST_F(WallClimbWall, TheTilesScrollAsTheStonesMove) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        scrolled_ = last_scroll_ = 0;
-        enter("prologue.TutorialRoomMinigame");
-        platform().sounds.clearPlayed();
-        for (int i = 0;
-             i < 1200 && (platform().scenes.isLocked() || platform().scenes.inTransition()); ++i)
-            play(1.0 / 60);  // the opening's rise
-        ASSERT_FALSE(platform().scenes.isLocked()) << "the opening did not end";
+        open();
+        if (HasFatalFailure()) return;
         const double opened = scrolled_;
         c.act();
         EXPECT_GE(platform().sounds.count(c.sound), 1u);
         EXPECT_GT(opened, 100) << "the tiles did not rise in the opening";
         EXPECT_GT(scrolled_, opened) << "the tiles stood still";
     }
+}
+
+// The switch that ends the climb unlocks the scene for its fade: a stone clicked then is not
+// probed, and nothing moves on the wall that is left.
+TEST_F(WallClimbWall, AStoneClickedWhileTheSceneFadesOutIsIgnored) {
+    open();
+    if (HasFatalFailure()) return;
+    dynamic_cast<minigames::Minigame&>(*platform().scenes.current()).OnSkip();
+    platform().sounds.clearPlayed();
+    const int clicks = clickOn(6);
+    play(1.5);
+    EXPECT_GT(clicks, 0) << "the fade never let a click through";
+    EXPECT_EQ(platform().sounds.count("TutorialRoomMinigame_move_hand"), 0u);
+    EXPECT_EQ(platform().sounds.count("TutorialRoomMinigame_good_stone") +
+                  platform().sounds.count("TutorialRoomMinigame_bad_stone"),
+              0u);
 }
 
 }  // namespace
