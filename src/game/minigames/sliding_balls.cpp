@@ -12,6 +12,7 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/minigames/puzzle_content.h"
 #include "game/minigames/puzzle_steps.h"
+#include "game/scenekit/effects.h"
 
 namespace minigames {
 
@@ -313,21 +314,18 @@ void SlidingBalls::onSolvedPhase(int) {
     const scenekit::Var var = stage_vars[clock() - 1];
     const double next = scenekit::number(var) + 1;
     game::platform().variables.set(var, next);
-    if (next > kStages) {
-        OnSolved(false);
-        return;  // the clock is done: no next stage to fade into
-    }
+    const bool last = next > kStages;
+    if (last) OnSolved(false);
     playSound("mechanism_click");
     auto moonray =
         std::make_shared<platform::Sounds::Channel>(game::platform().sounds.play("moonray"));
     after(1, [this, moonray] {
         game::platform().sounds.stop(*moonray, 1);
         for (const std::vector<ObjectRef>* list : {&blocks_, &balls_})
-            for (const ObjectRef& o : *list)
-                if (o) sinFader(*o, 0, 1);
-        for (const ObjectRef& o : markers_)
-            if (o) sinFader(*o, 0, 4, 0.5);
+            for (const ObjectRef& o : *list) scenekit::fadeOut(o, 1);
+        for (const ObjectRef& o : markers_) scenekit::fadeOut(o, 4, 0.5);
     });
+    if (last) return;  // the clock is done: OnSolved leads back, there is no stage to reset into
     after(2.35, [] {
         game::platform().scenes.unlock();
         game::platform().scenes.reset();

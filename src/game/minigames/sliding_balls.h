@@ -17,8 +17,9 @@
 // - A stage with another count of balls, goals or blocks, a cell off the board, two pieces
 //   on one cell or a goal on a block is a DataError naming the file and line, and the
 //   scene builds nothing.
-// - The stage end that solves the clock's last stage only asks for the switch back: the
-//   fade and the reset that lead into a next stage are not played (there is none).
+// - The stage end that solves the clock's last stage plays its click, its moonray and its
+//   fade-out as every stage end does, while it leads back; only the reset is left out
+//   (there is no next stage to build).
 // - A skip confirmed during the second between a solving swipe and its win check ends the
 //   clock as skipped: the stage variable stays as it was.
 // - A stage variable beyond 2 (the clock is done, yet the scene is opened) plays stage 2

@@ -97,6 +97,7 @@ void stopAnimations(const ObjectRef& target) {
 }  // namespace
 
 void WallClimb::build() {
+    leaving_ = false;
     lockScene();
     ui::minigameUI::create(frameHooks(*this));
     ui::minigameUI::hide(true);
@@ -120,11 +121,13 @@ void WallClimb::build() {
 void WallClimb::opening() {
     // Everything starts one rise below its place and comes up into view.
     rocks_->setPosition(rocks_->x(), rocks_y_ + kOpeningRise);
+    ObjectRef wall = obj("tiled_background");
+    wall->set("tile_scroll_y", wall->number("tile_scroll_y", 0) + kOpeningRise);
     reach(Side::left, {kLeftHold[0], kLeftHold[1] + kOpeningRise}, false, true);
     hand(Side::right)->setPosition(kRightHold[0], kRightHold[1] + kOpeningRise);
     after(0.6, [this] {
         playSound("TutorialRoomMinigame_introAnimation");
-        sinMoveY2(*rocks_, rocks_y_, 0.15);
+        moveWall(-kOpeningRise, 0.15);
         sinMoveY2(*hand(Side::left), kLeftHold[1], 0.15);
         openHand(Side::right, false);
         ObjectRef right = hand(Side::right);
@@ -143,6 +146,9 @@ void WallClimb::opening() {
 // --- Moves ---
 
 void WallClimb::onStoneClick(int stone) {
+    // The switch that ends a fall or the climb unlocks the scene for its fade; the click's
+    // own lock then holds it until the switch.
+    if (leaving_) return;
     switch (board_.click(stone)) {
         case WallClimbBoard::Click::probe:
             probe(stone);
@@ -226,6 +232,7 @@ void WallClimb::afterDescent() {
 }
 
 void WallClimb::fall() {
+    leaving_ = true;
     ui::minigameUI::hide();
     hand(Side::left)->set("visible", false);
     const int stone = *board_.selected();
@@ -252,8 +259,7 @@ void WallClimb::fall() {
     ObjectRef puff = dust(stone);
     puff->set("enabled", true);
     puff->setAlpha(200);
-    animate(attachMoverY, rocks_,
-            {{"func", "linear"}, {"periods", -1}, {"amplitude", -kScreen}, {"acceleration", 2}});
+    moveWall({{"func", "linear"}, {"periods", -1}, {"amplitude", -kScreen}, {"acceleration", 2}});
     ObjectRef right = hand(Side::right);
     animate(attachMoverY, right,
             {{"func", "sine"}, {"periods", 0.25}, {"amplitude", 200}, {"speed", 0.5}});
@@ -349,7 +355,19 @@ ObjectRef WallClimb::dust(int stone) const {
 }
 
 void WallClimb::moveWall(double by, double acceleration) {
-    sinMoveY2(*rocks_, rocks_->y() + by, acceleration);
+    // A quarter sine period from rest, as sinMoveY2 eases.
+    moveWall({{"func", "sine"},
+              {"periods", 0.25},
+              {"amplitude", by},
+              {"speed", 0},
+              {"acceleration", acceleration * 0.25}});
+}
+
+// The stones and the wall's tiles under them move as one: the same animator on the stones'
+// height and on the tiles' scroll, each from where it stands.
+void WallClimb::moveWall(const Table& move) {
+    animate(attachMoverY, rocks_, move);
+    animate(attachTileScrollerY, obj("tiled_background"), move);
 }
 
 // --- Frame hooks and completion ---
@@ -363,6 +381,7 @@ double WallClimb::OnUpdateProgress() {
 }
 
 void WallClimb::OnSolved(bool) {
+    leaving_ = true;
     lockScene();
     ui::minigameUI::hide();
     for (int s = 1; s <= WallClimbBoard::kStones; ++s) {
@@ -390,8 +409,7 @@ void WallClimb::OnSolved(bool) {
         whenAnimated(rocks_, [this] {
             playSound("TutorialRoomMinigame_outroAnimation");
             ui::say("prologue.TUTORIAL_ROOM_MINIGAME_SUCCESS_VO");
-            animate(attachMoverY, rocks_,
-                    {{"func", "sine"}, {"periods", 1}, {"amplitude", 5}, {"speed", 3}});
+            moveWall({{"func", "sine"}, {"periods", 1}, {"amplitude", 5}, {"speed", 3}});
             writeResult(*this);
             leaveFor(leadsTo());
             after(leadsTo().delay + 1, [] { playSound("ui.steps_concrete"); });

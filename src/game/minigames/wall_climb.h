@@ -11,6 +11,10 @@
 // WallClimb draws it: hands, stones, the wall's scroll, the frame.
 //
 // Decisions:
+// - The wall's tiles scroll ("tile_scroll_y" of "tiled_background") by as much as the
+//   stones move, in the same sense, so that stones and wall never slide over each other.
+// - Once a fall or the success has begun, a click on a stone is ignored, also while the
+//   switch's fade has the scene unlocked: the climb is over.
 // - A stone of the on-screen copy that the layout's "container_rocks" lacks raises
 //   "getClonedRock; not found: <stone>" (the layout is broken; nothing can be climbed).
 
@@ -23,6 +27,7 @@
 #include "game/scenekit/chapter_scene.h"
 #include "game/scenekit/names.h"
 #include "platform/object_ref.h"
+#include "platform/value.h"
 
 namespace minigames {
 
@@ -100,12 +105,15 @@ private:
     void rebuildStones();
     platform::ObjectRef clonedRock(int stone) const;
     platform::ObjectRef dust(int stone) const;
+    // Scrolls the wall's tiles and moves the stones with them (see moveWall(Table)).
     void moveWall(double by, double acceleration);
+    void moveWall(const platform::Table& move);
 
     WallClimbBoard board_{1};
     platform::ObjectRef rocks_;  // the on-screen copy of "container_rocks"
     double arm_min_y_[2] = {0, 0};
     double rocks_y_ = 0;
+    bool leaving_ = false;  // a fall or the success is under way: the stones take no clicks
 };
 
 }  // namespace minigames

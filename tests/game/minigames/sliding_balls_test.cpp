@@ -180,14 +180,18 @@ TEST_F(SlidingBallsScene, BothClocksArePlayedThroughTheirTwoStages) {
         solveStage(clock, 2);
         EXPECT_EQ(platform().variables.getNumber(solved), -1);
         EXPECT_EQ(platform().variables.getNumber(std::string(sb::stage_vars[clock - 1].name)), 3);
-        // The last stage leads back and plays no fade into a next stage.
-        EXPECT_EQ(platform().sounds.count("moonray"), 0u);
-        EXPECT_EQ(platform().sounds.count("mechanism_click"), 0u);
+        // The last stage ends as the first did while it leads back, only without the reset.
+        EXPECT_EQ(platform().sounds.count("mechanism_click"), 1u);
+        EXPECT_EQ(platform().sounds.count("moonray"), 1u);
+        const std::string ball = "chapter3.ball_" + sb::coloursOf(clock, 2).front();
+        bool faded = false;
         for (double t = 0; t < 3 && platform().scenes.currentName() != "chapter3.AbandonedMansion";
              t += 1.0 / 60) {
             EXPECT_FALSE(platform().scenes.resetPending());
+            if (const platform::Object* b = platform().tree.find(ball)) faded |= b->alpha() < 255;
             frames(1);
         }
+        EXPECT_TRUE(faded) << "the balls did not fade out";
         EXPECT_EQ(platform().scenes.currentName(), "chapter3.AbandonedMansion");
         EXPECT_EQ(platform().variables.getNumber("minigames_solved_count"), clock);
     }
