@@ -1,6 +1,7 @@
 #include "platform/sdl/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/action_map.h"
@@ -45,6 +46,36 @@ bool isButton(const std::string& kind) {
 Color readableOn(Color c) {
     double luminance = (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255;
     return luminance > 0.55 ? Color{20, 20, 20, 255} : Color{245, 245, 245, 255};
+}
+
+// One axis of a tiled picture: where a piece starts in the box, its length and the part of
+// the picture it shows (0..1).
+struct TileSpan {
+    double at = 0, length = 0, t0 = 0, t1 = 1;
+};
+
+// The scroll wrapped into 0..size: a picture shifted by a whole size looks unshifted.
+double wrapScroll(double scroll, double size) {
+    if (size <= 0 || !std::isfinite(scroll)) return 0;
+    double s = std::fmod(scroll, size);
+    if (s < 0) s += size;
+    return s >= size ? 0 : s;  // a tiny negative scroll may round up to the size
+}
+
+// The picture, `texels` wide on this axis, stretched over `size` and shifted by `scroll`: its
+// end part first, then its start from the shifted edge on. The cut falls between texels,
+// where the copy path can cut the picture. Returns how many spans (1 or 2).
+int tileSpans(double scroll, double size, double texels, std::array<TileSpan, 2>& out) {
+    double s = wrapScroll(scroll, size);
+    if (s > 0 && texels > 0) s = std::round(s / size * texels) / texels * size;
+    if (s <= 0 || s >= size) {
+        out[0] = {0, size, 0, 1};
+        return 1;
+    }
+    double cut = (size - s) / size;
+    out[0] = {0, s, cut, 1};
+    out[1] = {s, size - s, 0, cut};
+    return 2;
 }
 
 }  // namespace
@@ -134,28 +165,66 @@ void Renderer::drawPicture(Object& object, const std::string& image, const Affin
                            bool additive) {
     Picture picture = textures_.picture(image);
     Rect box{0, 0, object.w(), object.h()};
+    Point scroll{object.number("tile_scroll_x", 0), object.number("tile_scroll_y", 0)};
     additive = additive || picture.additive;
     if (!picture.texture) {
         Color flat = picture.lerp ? *picture.lerp : picture.flat;
         flat.a = picture.lerp ? 255 : flat.a;
         canvas_.quad(m, box, {nullptr, multiply(flat, tint), additive});
         if (picture.placeholder && !picture.lerp)
-            drawPlaceholderName(image, box.w, box.h, m, picture.flat, tint.a / 255.0);
+            drawScrolledName(image, box, scroll, m, picture.flat, tint.a / 255.0);
         return;
     }
+    ImageSize texels = scroll.x == 0 && scroll.y == 0 ? ImageSize{} : platform_.images.size(image);
     if (!picture.lerp || !picture.silhouette) {
-        canvas_.quad(m, box, textures_.paint(picture.texture, tint, additive));
+        drawTiled(m, box, scroll, texels, textures_.paint(picture.texture, tint, additive));
         return;
     }
     // Blended towards a colour: the picture darkened by (1 - f), plus the colour times f
     // wherever the picture is.
     Color lerp = *picture.lerp;
     std::uint8_t keep = static_cast<std::uint8_t>(255 - lerp.a);
-    canvas_.quad(
-        m, box,
-        textures_.paint(picture.texture, multiply(tint, {keep, keep, keep, 255}), additive));
+    drawTiled(m, box, scroll, texels,
+              textures_.paint(picture.texture, multiply(tint, {keep, keep, keep, 255}), additive));
     Color added{times(lerp.r, lerp.a), times(lerp.g, lerp.a), times(lerp.b, lerp.a), 255};
-    canvas_.quad(m, box, textures_.paint(picture.silhouette, multiply(added, tint), true));
+    drawTiled(m, box, scroll, texels,
+              textures_.paint(picture.silhouette, multiply(added, tint), true));
+}
+
+void Renderer::drawTiled(const Affine& m, Rect box, Point scroll, ImageSize texels,
+                         const Paint& paint) {
+    if (scroll.x == 0 && scroll.y == 0) {
+        canvas_.quad(m, box, paint);
+        return;
+    }
+    // At most four pieces of the one picture, each a part of it copied to a part of the box.
+    std::array<TileSpan, 2> xs, ys;
+    int nx = tileSpans(scroll.x, box.w, texels.w, xs);
+    int ny = tileSpans(scroll.y, box.h, texels.h, ys);
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i)
+            canvas_.quad(m, {box.x + xs[i].at, box.y + ys[j].at, xs[i].length, ys[j].length}, paint,
+                         {xs[i].t0, ys[j].t0, xs[i].t1, ys[j].t1});
+}
+
+void Renderer::drawScrolledName(const std::string& name, Rect box, Point scroll, const Affine& m,
+                                Color flat, double alpha) {
+    if (scroll.x == 0 && scroll.y == 0) {
+        drawPlaceholderName(name, box.w, box.h, m, flat, alpha);
+        return;
+    }
+    // The name moves with the picture: drawn where the shift puts it and again one box
+    // back, wherever it wraps, clipped to the box.
+    double sx = wrapScroll(scroll.x, box.w), sy = wrapScroll(scroll.y, box.h);
+    canvas_.pushClip(m, box);
+    if (!canvas_.clippedAway())
+        for (double dy : {sy, sy - box.h})
+            for (double dx : {sx, sx - box.w}) {
+                if ((dx < 0 && sx == 0) || (dy < 0 && sy == 0)) continue;
+                drawPlaceholderName(name, box.w, box.h, m * Affine{1, 0, 0, 1, dx, dy}, flat,
+                                    alpha);
+            }
+    canvas_.popClip();
 }
 
 void Renderer::drawPolygon(Object& object, const Affine& m, Color tint, bool additive) {

@@ -39,6 +39,7 @@ class Platform;
 namespace platform::sdl {
 
 class Canvas;
+struct Paint;
 class Textures;
 class SdlTextMetrics;
 class LabelPainter;
@@ -74,6 +75,11 @@ private:
     void drawSelf(Object& object, const Affine& to_pixels, double alpha);
     void drawPicture(Object& object, const std::string& image, const Affine& m, Color tint,
                      bool additive);
+    // The picture over `box`, shifted by `scroll` and wrapped within the box (tiled).
+    // `texels`: the picture's size in pixels, where it may be cut (0: anywhere).
+    void drawTiled(const Affine& m, Rect box, Point scroll, ImageSize texels, const Paint& paint);
+    void drawScrolledName(const std::string& name, Rect box, Point scroll, const Affine& m,
+                          Color flat, double alpha);
     void drawPolygon(Object& object, const Affine& m, Color tint, bool additive);
     void drawText(Object& object, const Affine& m, double alpha, Color tint);
     void drawPlaceholderName(const std::string& name, double w, double h, const Affine& m,

@@ -32,6 +32,20 @@ void writePng(const std::filesystem::path& file, int w, int h, Color color) {
     SDL_FreeSurface(surface);
 }
 
+// Writes a w x h PNG whose first half (the left one, or the top one when `across` is false) is
+// `first` and the other half `second`.
+void writeSplitPng(const std::filesystem::path& file, int w, int h, bool across, Color first,
+                   Color second) {
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGBA(surface->format, second.r, second.g, second.b, second.a));
+    SDL_Rect half{0, 0, across ? w / 2 : w, across ? h : h / 2};
+    SDL_FillRect(surface, &half, SDL_MapRGBA(surface->format, first.r, first.g, first.b, first.a));
+    ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0);
+    SDL_FreeSurface(surface);
+}
+
 bool near(Color a, Color b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
@@ -243,6 +257,98 @@ TEST_F(RenderTest, ATurnedPictureFollowsItsAngleFromFrameToFrame) {
     bar.set("alpha", 128);  // and translucent
     Capture faded = display_->capture();
     EXPECT_TRUE(near(faded.at(70, 50), {0, 0, 128, 255}, 3)) << describe(faded.at(70, 50));
+}
+
+TEST_F(RenderTest, AScrolledPictureIsTiledOverItsBoxAndWraps) {
+    const Color red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    writeSplitPng(data_.path() / "images" / "t" / "across.png", 8, 8, true, red, green);
+    writeSplitPng(data_.path() / "images" / "t" / "down.png", 8, 8, false, red, green);
+    // An 80 x 80 box at 10,10: red its first half, green its other, moved by the scroll.
+    auto scrolled = [](const char* image, const char* property, double scroll) {
+        return [=](RenderTest& t) {
+            t.add("ImageBox", Table{{"image", image},
+                                    {"x", 10},
+                                    {"y", 10},
+                                    {"w", 80},
+                                    {"h", 80},
+                                    {property, scroll}});
+        };
+    };
+    // Probes along the scrolled axis, at 15, 35, 65, 75 and 95 (outside the box).
+    auto along = [&](bool across, Color a, Color b, Color c, Color d) {
+        std::vector<Probe> probes;
+        int at[] = {15, 35, 65, 75, 95, 5};
+        Color expected[] = {a, b, c, d, kBlack, kBlack};
+        for (int i = 0; i < 6; ++i)
+            probes.push_back(across ? Probe{at[i], 50, expected[i]}
+                                    : Probe{50, at[i], expected[i]});
+        return probes;
+    };
+    check({
+        {"no scroll: drawn as ever", scrolled("t.across", "tile_scroll_x", 0),
+         along(true, red, red, green, green)},
+        {"a quarter right", scrolled("t.across", "tile_scroll_x", 20),
+         along(true, green, red, red, green)},
+        {"a half right", scrolled("t.across", "tile_scroll_x", 40),
+         along(true, green, green, red, red)},
+        {"a quarter left", scrolled("t.across", "tile_scroll_x", -20),
+         along(true, red, green, green, red)},
+        {"more than a whole picture left", scrolled("t.across", "tile_scroll_x", -100),
+         along(true, red, green, green, red)},
+        {"a whole picture: as unscrolled", scrolled("t.across", "tile_scroll_x", 80),
+         along(true, red, red, green, green)},
+        {"less than one of the picture's pixels: no gap at the edge",
+         scrolled("t.across", "tile_scroll_x", 2),
+         {{11, 50, red}, {45, 50, red}, {55, 50, green}, {89, 50, green}}},
+        {"a quarter down", scrolled("t.down", "tile_scroll_y", 20),
+         along(false, green, red, red, green)},
+        {"a quarter up", scrolled("t.down", "tile_scroll_y", -20),
+         along(false, red, green, green, red)},
+        {"both ways at once",
+         [](RenderTest& t) {
+             t.add("ImageBox", Table{{"image", "t.across"},
+                                     {"x", 10},
+                                     {"y", 10},
+                                     {"w", 80},
+                                     {"h", 80},
+                                     {"tile_scroll_x", 40},
+                                     {"tile_scroll_y", 30}});
+         },
+         {{15, 15, green}, {15, 85, green}, {85, 15, red}, {85, 85, red}, {50, 95, kBlack}}},
+        {"translucent: the pieces do not overlap",
+         [](RenderTest& t) {
+             t.add("ImageBox", Table{{"image", "t.across"},
+                                     {"x", 10},
+                                     {"y", 10},
+                                     {"w", 80},
+                                     {"h", 80},
+                                     {"alpha", 128},
+                                     {"tile_scroll_x", 20},
+                                     {"tile_scroll_y", 20}});
+         },
+         {{29, 29, {0, 128, 0, 255}}, {31, 31, {128, 0, 0, 255}}, {69, 69, {128, 0, 0, 255}}}},
+    });
+}
+
+TEST_F(RenderTest, AScrolledPlaceholderMovesItsNameWithIt) {
+    platform_->tree.viewport().set("visible", false);
+    const std::string image = "ui.dialogs/button";
+    Object& box = add("ImageBox", Table{{"image", image}, {"w", 200}, {"h", 100}});
+    const Color flat = placeholderColor(image);
+    auto marked = [&](int x0, int y0, int x1, int y1) {
+        Capture shot = display_->capture();
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) count += !near(shot.at(x, y), flat, 3);
+        return count;
+    };
+    ASSERT_GT(marked(100, 75, 200, 100), 0) << "unscrolled, the name stands bottom right";
+    box.set("tile_scroll_y", -50);  // half up: the name now stands mid-height
+    EXPECT_EQ(marked(0, 75, 200, 100), 0);
+    EXPECT_GT(marked(100, 25, 200, 50), 0);
+    box.set("tile_scroll_x", 100);  // and half right: at the middle's left
+    EXPECT_EQ(marked(100, 0, 200, 100), 0);
+    EXPECT_GT(marked(0, 25, 100, 50), 0);
 }
 
 // A scene of one white rectangle.
