@@ -41,17 +41,17 @@ TEST_F(RiversideTest, TheKioskLadyTalksByTheGirlsHerOwnAndTheDancersSteps) {
         const char* exit_scene;
     };
     const Case cases[] = {
-        {0, 0, 0, false, kNothing, "chapter1.Riverside"},
-        {0, 2, 1, true, kNothing, "chapter1.Riverside"},  // the girl has not asked yet
-        {1, 0, 0, false, "dlg_riverside_kiosklady_play_minigame", "chapter1.RiversideMinigame"},
-        {1, 1, 0, false, "dlg_riverside_kiosklady_gives_bait", "chapter1.Riverside"},
-        {3, 1, 0, false, kNothing, "chapter1.Riverside"},  // the bait is no longer wanted
-        {2, 0, 0, false, kNothing, "chapter1.Riverside"},
-        {1, 2, 1, true, "", "chapter1.Riverside"},
-        {100, 2, 1, true, "", "chapter1.Riverside"},
-        {2, 2, 1, false, kNothing, "chapter1.Riverside"},  // no coin
-        {2, 2, 2, true, kNothing, "chapter1.Riverside"},   // the dancer has her lipstick
-        {2, 100, 1, true, kNothing, "chapter1.Riverside"},
+        {0, 0, 0, false, kNothing, "Riverside"},
+        {0, 2, 1, true, kNothing, "Riverside"},  // the girl has not asked yet
+        {1, 0, 0, false, "dlg_riverside_kiosklady_play_minigame", "RiversideMinigame"},
+        {1, 1, 0, false, "dlg_riverside_kiosklady_gives_bait", "Riverside"},
+        {3, 1, 0, false, kNothing, "Riverside"},  // the bait is no longer wanted
+        {2, 0, 0, false, kNothing, "Riverside"},
+        {1, 2, 1, true, "", "Riverside"},
+        {100, 2, 1, true, "", "Riverside"},
+        {2, 2, 1, false, kNothing, "Riverside"},  // no coin
+        {2, 2, 2, true, kNothing, "Riverside"},   // the dancer has her lipstick
+        {2, 100, 1, true, kNothing, "Riverside"},
     };
     for (const Case& c : cases) {
         set("girl_scene_states", c.girl);

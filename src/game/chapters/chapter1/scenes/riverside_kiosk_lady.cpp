@@ -18,7 +18,7 @@ using platform::Value;
 using Words = scenekit::SceneWords;
 using scenekit::number;
 
-constexpr const char* kRiverside = "chapter1.Riverside";
+constexpr const char* kRiverside = "Riverside";
 
 // Every talk first takes the lady's still picture and spot away.
 void talk(ObjectRef amp, ObjectRef head, const std::string& dialogue, const std::string& exit) {
@@ -38,7 +38,7 @@ riverside::KioskTalk riverside::kioskLadyTalk(bool holds_coin) {
     if (state::girl.at(step::girl::initial_talk_with_girl))
         return {"dlg_riverside_kiosklady_need_nothing", kRiverside};
     if (bait_wanted && state::kiosk_lady.at(step::kiosk_lady::play_the_minigame))
-        return {"dlg_riverside_kiosklady_play_minigame", "chapter1.RiversideMinigame"};
+        return {"dlg_riverside_kiosklady_play_minigame", "RiversideMinigame"};
     if (bait_wanted && state::kiosk_lady.at(step::kiosk_lady::talk_to_lady_get_bait))
         return {"dlg_riverside_kiosklady_gives_bait", kRiverside};
     if (state::kiosk_lady.at(step::kiosk_lady::talk_to_lady_to_get_lipstick) &&
