@@ -158,6 +158,24 @@ void MurderScene::bindMotorboat() {
                                 : say("COMMENT_MS_CANT_TRAVEL_WITHOUT_LEASH"));
 }
 
+void murder_scene::rainOverCloseUp(scenekit::ZoomBody& zoom) {
+    const platform::Object& view = game::platform().tree.viewport();
+    scenekit::rain({.parent = &zoom.picture(),
+                    .name = "mszmb_rain__retain",
+                    .x = -750,
+                    .y = -570,
+                    .w = view.w(),
+                    .h = 1,
+                    .z_order = 300});
+    scenekit::rainOnGround({.parent = &zoom.picture(),
+                            .name = "mszmb_rain_ground__retain",
+                            .x = -750,
+                            .y = -570,
+                            .w = view.w(),
+                            .h = view.h(),
+                            .z_order = 300});
+}
+
 scenekit::ZoomBodies MurderScene::zoomBodies() const {
     return {{"zoomDogCage", zoomDogCage},
             {"zoomMotorboat", zoomMotorboat},

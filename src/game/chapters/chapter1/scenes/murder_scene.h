@@ -15,6 +15,9 @@ void zoomDogCage(scenekit::ZoomBody& zoom);
 void zoomPoliceBag(scenekit::ZoomBody& zoom);
 void zoomMotorboat(scenekit::ZoomBody& zoom);
 
+// The scene's rain, falling over a close-up's picture too.
+void rainOverCloseUp(scenekit::ZoomBody& zoom);
+
 // The lunch box at its steps: the scene and the bag's close-up have its layers by the same
 // names.
 void setLunchBoxLayers(const std::function<platform::ObjectRef(std::string_view)>& lookup);

@@ -96,21 +96,7 @@ SceneActionPtr openDogCage(scenekit::ZoomBody& zoom) {
 }  // namespace
 
 void zoomDogCage(scenekit::ZoomBody& zoom) {
-    const platform::Object& view = game::platform().tree.viewport();
-    scenekit::rain({.parent = &zoom.picture(),
-                    .name = "mszmb_rain__retain",
-                    .x = -750,
-                    .y = -570,
-                    .w = view.w(),
-                    .h = 1,
-                    .z_order = 300});
-    scenekit::rainOnGround({.parent = &zoom.picture(),
-                            .name = "mszmb_rain_ground__retain",
-                            .x = -750,
-                            .y = -570,
-                            .w = view.w(),
-                            .h = view.h(),
-                            .z_order = 300});
+    rainOverCloseUp(zoom);
     scenekit::setLayerStates(state::zoom_dog_cage, kLayers,
                              [&zoom](std::string_view name) { return zoom.obj(name); });
     const bool locked = state::zoom_dog_cage.at(cage::use_key_to_unlock);

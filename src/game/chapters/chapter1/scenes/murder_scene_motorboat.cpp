@@ -277,21 +277,7 @@ void zoomMotorboat(scenekit::ZoomBody& zoom) {
                     .name = "mszmb_water_animation__retain",
                     .w = 752,
                     .h = 544});
-    const platform::Object& view = game::platform().tree.viewport();
-    scenekit::rain({.parent = &zoom.picture(),
-                    .name = "mszmb_rain__retain",
-                    .x = -750,
-                    .y = -570,
-                    .w = view.w(),
-                    .h = 1,
-                    .z_order = 300});
-    scenekit::rainOnGround({.parent = &zoom.picture(),
-                            .name = "mszmb_rain_ground__retain",
-                            .x = -750,
-                            .y = -570,
-                            .w = view.w(),
-                            .h = view.h(),
-                            .z_order = 300});
+    rainOverCloseUp(zoom);
     scenekit::setLayerStates(state::zoom_motorboat, kLayerStates,
                              [&zoom](std::string_view name) { return zoom.find(name); });
     bindHotspots(zoom, state::zoom_motorboat.number());
