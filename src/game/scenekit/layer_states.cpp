@@ -20,7 +20,7 @@ double stepNumber(std::string_view obj, const platform::Table& steps, std::strin
 
 }  // namespace
 
-bool rangeHides(std::string_view obj, const platform::Table& steps, Step first, Step last,
+bool rangeHolds(std::string_view obj, const platform::Table& steps, Step first, Step last,
                 double value) {
     const double from = stepNumber(obj, steps, first.step);
     const double to = stepNumber(obj, steps, last.step);
@@ -38,9 +38,9 @@ const platform::Table& machineSteps(std::string_view machine) {
     return *steps;
 }
 
-void hideLayer(std::string_view obj,
-               const std::function<platform::ObjectRef(std::string_view)>& lookup) {
-    if (platform::ObjectRef object = lookup(obj)) object->setAlpha(0);
+void setLayerAlpha(std::string_view obj,
+                   const std::function<platform::ObjectRef(std::string_view)>& lookup, int alpha) {
+    if (platform::ObjectRef object = lookup(obj)) object->setAlpha(alpha);
 }
 
 }  // namespace scenekit::detail

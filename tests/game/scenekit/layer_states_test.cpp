@@ -1,10 +1,11 @@
 // Layers hidden by ranges of a named state's steps: both ends of a range are included,
-// ranges add up, and a misspelt or backward range is an error rather than a layer that
-// never hides.
+// ranges add up, a layer shown only in its ranges is raised within them and hidden outside,
+// and a misspelt or backward range is an error rather than a layer that never hides.
 #include "game/scenekit/layer_states.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/error.h"
@@ -42,11 +43,33 @@ TEST(LayerStates, ALayerIsHiddenExactlyWithinItsRanges) {
             << c.layer->obj << " at " << c.value;
 }
 
+TEST(LayerStates, ALayerShownInItsRangesIsRaisedThereAndHiddenElsewhere) {
+    const LayerState lid_open{.obj = "lid_open", .visible = {{kLidOff, kHoseOn}, {kDone, kDone}}};
+    const LayerState hose{
+        .obj = "hose", .not_visible = {{kPumped, kPumped}}, .visible = {{kHoseOn, kDone}}};
+    const LayerState cap{"cap", {{kPumped, kPumped}}};
+    struct Case {
+        const LayerState* layer;
+        double value;
+        std::optional<int> alpha;
+    };
+    const Case cases[] = {
+        {&lid_open, -1, 0}, {&lid_open, 0, 0},     {&lid_open, 1, 255},     {&lid_open, 2, 255},
+        {&lid_open, 3, 0},  {&lid_open, 100, 255}, {&hose, 1, 0},           {&hose, 3, 255},
+        {&hose, 4, 0},      {&hose, 100, 255},     {&cap, 3, std::nullopt}, {&cap, 4, 0},
+    };
+    const platform::Table steps = repairSteps();
+    for (const Case& c : cases)
+        EXPECT_EQ(scenekit::layerAlpha(*c.layer, steps, c.value), c.alpha)
+            << c.layer->obj << " at " << c.value;
+}
+
 TEST(LayerStates, AnUnknownStepOrABackwardRangeNamesTheLayer) {
     const platform::Table steps = repairSteps();
     const LayerState misspelt{"lid", {{kOpen, kLidOf}}};
     const LayerState backward{"screws", {{kPumped, kLidOff}}};
-    for (const LayerState* layer : {&misspelt, &backward}) {
+    const LayerState misspelt_shown{.obj = "lid_open", .visible = {{kLidOf, kDone}}};
+    for (const LayerState* layer : {&misspelt, &backward, &misspelt_shown}) {
         try {
             scenekit::layerHidden(*layer, steps, 0);
             ADD_FAILURE() << layer->obj << " was accepted";

@@ -64,8 +64,7 @@ void HenrysOffice::build() {
         if (ObjectRef canister = find("ho_fuel_canister")) canister->set("hit_test", "disabled");
     const bool henry_here = !state::henry.before(step::henry::initial_talk_with_henry) &&
                             !state::henry.past(step::henry::bribe_henry_with_earrings);
-    obj("henry_amp")->set("alpha", henry_here ? 255 : 0);
-    obj("henry_amp")->set("visible", henry_here);
+    show("henry_amp", henry_here);
     if (state::henry.at(step::henry::initial_talk_with_henry))
         obj("henry_threatening")->set("alpha", 255);
     if (bribing) {

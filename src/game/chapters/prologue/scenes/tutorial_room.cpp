@@ -52,6 +52,15 @@ const scenekit::LayerState<window::Machine> kWindowLayers[] = {
     {"window_door_closed", {{window::use_sheets_to_climb_down, window::done}}}};
 const scenekit::LayerState<sheets::Machine> kSheetLayers[] = {
     {"escape_bed_sheet", {{sheets::activate_combiner, sheets::place_items}}}};
+// The paint box stands open while its close-up has opened it, until it is packed shut.
+const scenekit::LayerState<step::zoomPaintBox::Machine> kPaintBoxLayers[] = {
+    {"box_lid_opened", {{step::zoomPaintBox::open_paint_box, step::zoomPaintBox::open_paint_box}}},
+    {"box_lid_closed", {{step::zoomPaintBox::open_drawer, step::zoomPaintBox::done}}},
+    {"box_drawer_opened", {{step::zoomPaintBox::open_paint_box, step::zoomPaintBox::open_drawer}}},
+    {"box_drawer_closed", {{step::zoomPaintBox::take_chisel, step::zoomPaintBox::done}}}};
+const scenekit::LayerState<sheets::Machine> kPackedLayers[] = {
+    {"box_lid_opened", {{sheets::place_items, sheets::done}}},
+    {"box_drawer_opened", {{sheets::place_items, sheets::done}}}};
 
 }  // namespace
 
@@ -119,13 +128,10 @@ void TutorialRoom::layers() {
     scenekit::setLayerStates(state::zoomWardrobe, kWardrobeLayers, layer);
     scenekit::setLayerStates(state::zoomWindow, kWindowLayers, layer);
     scenekit::setLayerStates(state::escape_combiner, kSheetLayers, layer);
-
-    // The paint box stands open while its close-up has opened it, until it is shut again.
-    const bool packed = !state::escape_combiner.before(sheets::place_items);
-    const bool lid_shut = !state::zoomPaintBox.past(step::zoomPaintBox::open_paint_box) || packed;
-    shown(obj(lid_shut ? "box_lid_opened" : "box_lid_closed"), false);
-    const bool drawer_shut = !state::zoomPaintBox.past(step::zoomPaintBox::open_drawer) || packed;
-    shown(obj(drawer_shut ? "box_drawer_opened" : "box_drawer_closed"), false);
+    if (state::escape_combiner.before(sheets::place_items))
+        scenekit::setLayerStates(state::zoomPaintBox, kPaintBoxLayers, layer);
+    else
+        scenekit::setLayerStates(state::escape_combiner, kPackedLayers, layer);
 }
 
 void TutorialRoom::animations() {

@@ -24,6 +24,18 @@ using scenekit::number;
 using scenekit::shown;
 using scenekit::taken;
 
+namespace box = step::paint_box;
+
+// The paint box's lid and drawer, closed until their steps open them.
+const scenekit::LayerState<box::Machine> kPaintBoxLayers[] = {
+    {.obj = "box_lid_closed",
+     .visible = {{box::open_top_suitcase_part, box::open_top_suitcase_part}}},
+    {.obj = "box_lid_opened", .visible = {{box::open_bottom_suitcase_part, box::done}}},
+    {.obj = "box_drawer_closed",
+     .visible = {{box::open_top_suitcase_part, box::open_bottom_suitcase_part}}},
+    {.obj = "box_drawer_opened", .visible = {{box::pick_up_last_paint_tube, box::done}}},
+};
+
 bool allFourTaken() {
     return taken(var::trc_ho_linseed_oil_jar_taken) && taken(var::trc_ho_yellow_paint_tube_taken) &&
            taken(var::trc_ho_brush_taken) && taken(var::trc_ho_blue_paint_tube_taken);
@@ -53,13 +65,10 @@ void TutorialRoomCanvas::build() {
                      obj("box_lid_opened"), obj("box_drawer_closed"), obj("box_drawer_opened")});
     const SceneObjects& scene = *parts_;
     namespace painting = step::tutorial_room_canvas;
-    namespace box = step::paint_box;
     const bool palette_in_hand =
         !state::tutorial_room_canvas.before(painting::place_items_in_combiner) &&
         state::tutorial_room_canvas.before(painting::done);
     const bool done = state::tutorial_room_canvas.at(painting::done);
-    const bool box_opened = !state::paint_box.before(box::open_bottom_suitcase_part);
-    const bool drawer_opened = !state::paint_box.before(box::pick_up_last_paint_tube);
 
     ui::hopaUI::create();
     ns().set("combiner_items",
@@ -70,6 +79,7 @@ void TutorialRoomCanvas::build() {
                  return Value(find(args.at(0).asText()));
              }));
 
+    const bool box_opened = !state::paint_box.before(box::open_bottom_suitcase_part);
     // Action maps, the palette's place and the pictures of the paint box and the portrait.
     show("suitcase_closed_amp", !box_opened);
     show("suitcase_opened_amp", box_opened);
@@ -79,10 +89,9 @@ void TutorialRoomCanvas::build() {
     const bool on_chair = state::palette.at(step::palette::palette_on_chair);
     scene.palette->set("z_order", sitter_z + (on_chair ? -1 : 1));
     shown(scene.palette, palette_in_hand);
-    shown(scene.drawer_closed, !drawer_opened);
-    shown(scene.drawer_opened, drawer_opened);
-    shown(scene.lid_closed, !box_opened);
-    shown(scene.lid_opened, box_opened);
+    // Taken now, before a close-up's objects of the same names are attached.
+    scenekit::setLayerStates(state::paint_box, kPaintBoxLayers,
+                             [this](std::string_view name) { return find(name); });
     shown(scene.paint_blue, state::blue.at(step::blue::color_applied) && !done);
     shown(scene.paint_yellow, state::yellow.at(step::yellow::color_applied) && !done);
     shown(scene.paint_final, done);

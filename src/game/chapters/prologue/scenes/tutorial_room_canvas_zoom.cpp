@@ -15,6 +15,17 @@ namespace {
 using platform::ObjectRef;
 using platform::Value;
 using scenekit::number;
+namespace box = step::paint_box;
+
+// The close-up's lid and drawer, closed until their steps open them.
+const scenekit::LayerState<box::Machine> kZoomLayers[] = {
+    {.obj = "box_lid_closed",
+     .visible = {{box::open_top_suitcase_part, box::open_top_suitcase_part}}},
+    {.obj = "box_lid_open", .visible = {{box::open_bottom_suitcase_part, box::done}}},
+    {.obj = "box_drawer_closed",
+     .visible = {{box::open_top_suitcase_part, box::open_bottom_suitcase_part}}},
+    {.obj = "box_drawer_open", .visible = {{box::pick_up_last_paint_tube, box::done}}},
+};
 
 // Lid or drawer: the close-up's and the scene's pictures cross-fade; the close-up's decides
 // the end, which writes the next step.
@@ -69,13 +80,9 @@ void makeJunkClearable(const ObjectRef& junk) {
 }  // namespace
 
 void paintBoxBody(scenekit::ZoomBody& zoom, const SceneObjects& scene) {
-    namespace box = step::paint_box;
     const bool lid_opened = !state::paint_box.before(box::open_bottom_suitcase_part);
-    const bool drawer_opened = !state::paint_box.before(box::pick_up_last_paint_tube);
-    scenekit::shown(zoom.obj("box_drawer_closed"), !drawer_opened);
-    scenekit::shown(zoom.obj("box_drawer_open"), drawer_opened);
-    scenekit::shown(zoom.obj("box_lid_closed"), !lid_opened);
-    scenekit::shown(zoom.obj("box_lid_open"), lid_opened);
+    scenekit::setLayerStates(state::paint_box, kZoomLayers,
+                             [&zoom](std::string_view name) { return zoom.obj(name); });
 
     // A tube or the brush takes clicks only at its own step.
     struct Find {
@@ -89,8 +96,8 @@ void paintBoxBody(scenekit::ZoomBody& zoom, const SceneObjects& scene) {
         if (ObjectRef hidden = zoom.find(f.name))
             hidden->set("hit_test", f.at_its_step ? "enabled" : "disabled");
 
-    zoom.obj("paint_box_amp")->set("visible", !lid_opened);
-    zoom.obj("paint_box_drawer_amp")->set("visible", lid_opened);
+    zoom.show("paint_box_amp", !lid_opened);
+    zoom.show("paint_box_drawer_amp", lid_opened);
     const ObjectRef junk = zoom.obj("palette");
     const bool junk_there = number(var::trczpb_junk_removed) == 0;
     junk->set("visible", junk_there);

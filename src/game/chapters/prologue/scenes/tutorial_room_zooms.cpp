@@ -21,6 +21,15 @@ namespace {
 constexpr const char* kRoomAmbience = "tr_ambience__retain";
 constexpr const char* kZoomDust = "dust_zoom.particle";
 
+namespace paint_box = step::zoomPaintBox;
+// The close-up's lid opens at its first step, its drawer at the second, onto the chisel.
+const scenekit::LayerState<paint_box::Machine> kPaintBoxLayers[] = {
+    {"zpb_box_lid_opened", {{paint_box::open_paint_box, paint_box::open_paint_box}}},
+    {"zpb_box_lid", {{paint_box::open_drawer, paint_box::done}}},
+    {"zpb_box_drawer_opened", {{paint_box::open_paint_box, paint_box::open_drawer}}},
+    {"ho_chisel", {{paint_box::open_paint_box, paint_box::open_drawer}}},
+    {"zpb_box_drawer_closed", {{paint_box::take_chisel, paint_box::done}}}};
+
 ObjectRef rotate(const ObjectRef& target, Table params) {
     params.set(1, Value(target));
     return attachRotator(params);
@@ -164,13 +173,8 @@ void zoomPaintbox(scenekit::ZoomBody& zoom) {
     const ObjectRef drawer_closed = zoom.obj("zpb_box_drawer_closed");
     const ObjectRef drawer_opened = zoom.obj("zpb_box_drawer_opened");
     const ObjectRef chisel = zoom.find("ho_chisel");
-    shown(state::zoomPaintBox.at(step::zoomPaintBox::open_paint_box) ? lid_opened : lid, false);
-    if (!state::zoomPaintBox.past(step::zoomPaintBox::open_drawer)) {
-        shown(chisel, false);
-        shown(drawer_opened, false);
-    } else {
-        shown(drawer_closed, false);
-    }
+    scenekit::setLayerStates(state::zoomPaintBox, kPaintBoxLayers,
+                             [&zoom](std::string_view name) { return zoom.find(name); });
     if (state::zoomPaintBox.at(step::zoomPaintBox::open_paint_box)) {
         shown(zoom.obj("tr_zpbx_main_amp"), true);
         zoom.on(color::room_paint_box_lid,
