@@ -64,6 +64,7 @@ Platform::Platform(const PlatformConfig& config)
     });
     scenes.setChapterEntered([this](const std::string& chapter) { loader.enterChapter(chapter); });
     pointer.setSceneInputBlocked([this] { return scenes.isLocked() || scenes.inTransition(); });
+    pointer.setModalRoot([this] { return boxes.activeContainer().get(); });
     pointer.setCallBoundary(
         [this](const char* what, const std::function<void()>& fn) { scenes.guarded(what, fn); });
 }

@@ -38,7 +38,7 @@ void Pointer::throughBoundary(const char* what, const std::function<void()>& fn)
 
 void Pointer::pressNow(double x, double y) {
     if (Point{x, y} != position_) moveNow(x, y);
-    Object* hit = tree_.top().hitTestAt(position_);
+    Object* hit = hitAt(position_);
     if (hit && blocked(*hit)) hit = nullptr;
     pressed_ = true;
     press_point_ = position_;
@@ -63,7 +63,7 @@ void Pointer::releaseNow(double x, double y) {
     Object* pressed = target.get();
     if (!pressed || blocked(*pressed)) return;
     if (std::hypot(position_.x - press_point_.x, position_.y - press_point_.y) > kDeadZone) return;
-    Object* under = tree_.top().hitTestAt(position_);
+    Object* under = hitAt(position_);
     if (!under || (under != pressed && !pressed->isAncestorOf(*under))) return;
     deliverClick(*pressed, position_);
 }
@@ -96,6 +96,17 @@ void Pointer::setSceneInputBlocked(std::function<bool()> blocked) {
     scene_input_blocked_ = std::move(blocked);
 }
 
+void Pointer::setModalRoot(std::function<Object*()> modal) {
+    modal_root_ = std::move(modal);
+}
+
+Object* Pointer::hitAt(Point top) const {
+    if (modal_root_)
+        if (Object* modal = modal_root_())
+            if (Object* hit = modal->hitTestAt(top)) return hit;
+    return tree_.top().hitTestAt(top);
+}
+
 bool Pointer::blocked(const Object& object) const {
     if (!scene_input_blocked_ || !scene_input_blocked_()) return false;
     Object& scene = tree_.sceneRoot();
@@ -104,7 +115,7 @@ bool Pointer::blocked(const Object& object) const {
 
 void Pointer::moveTo(Point p) {
     position_ = p;
-    ObjectRef now(tree_.top().hitTestAt(position_));
+    ObjectRef now(hitAt(position_));
     if (now == hovered_) return;
     ObjectRef before = std::exchange(hovered_, now);
     if (Object* object = before.get()) object->raise("HoverFinished");

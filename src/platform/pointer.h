@@ -19,6 +19,10 @@
 // - While the scene-input hook answers true, presses and clicks on the scene root and the
 //   objects inside it are ignored (no MouseDown, no click; a press taken before the block
 //   still gets its MouseUp); interface objects and the game's callbacks go on.
+// - While the modal hook names an object (the active message box's container), a point is
+//   tested within it first and the rest of the tree only where it holds nothing there: a
+//   box opened in a scene stays whole to the pointer under the interface's objects above
+//   it (the toasts over the main menu's boxes).
 // - The input mode ("mouse" or "touch") is reported to the game; the path is the same.
 
 #include <functional>
@@ -64,6 +68,11 @@ public:
 
     // --- Scene input ---
     void setSceneInputBlocked(std::function<bool()> blocked);
+    // The object tested first (see the top); null while there is none.
+    void setModalRoot(std::function<Object*()> modal);
+    // The object a press at the point of the top space reaches (before the scene-input
+    // block).
+    Object* hitAt(Point top) const;
 
 private:
     bool blocked(const Object& object) const;
@@ -78,6 +87,7 @@ private:
 
     ObjectTree& tree_;
     const EntryPoints& entry_;
+    std::function<Object*()> modal_root_;
     Point position_;
     Point press_point_;
     bool pressed_ = false;

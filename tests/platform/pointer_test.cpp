@@ -146,6 +146,29 @@ TEST_F(PointerTest, BlockedSceneInputIgnoresSceneObjectsOnly) {
     EXPECT_EQ(take().back(), "Click lamp");
 }
 
+TEST_F(PointerTest, AModalBoxUnderTheInterfaceTakesThePointsItHolds) {
+    // A box in the scene whose preset lies under the interface's button.
+    Object& box = make(tree.sceneRoot(), "box", 0, 0, 400, 400);
+    box.set("hit_test", "children_only");
+    Object& preset = make(box, "preset", 135, 135, 40, 40);
+    bindClick(preset);
+    Object* modal = nullptr;
+    pointer.setModalRoot([&modal] { return modal; });
+    struct Case {
+        bool box_up;
+        double x, y;
+        const char* click;
+    };
+    for (const Case& c :
+         {Case{false, 140, 140, "Click button"}, Case{true, 140, 140, "Click preset"},
+          Case{true, 105, 105, "Click button"}, Case{true, 320, 320, "Click lamp"},
+          Case{false, 170, 170, "Click preset"}}) {
+        modal = c.box_up ? &box : nullptr;
+        pointer.clickAt(c.x, c.y);
+        EXPECT_EQ(take().back(), c.click) << c.x << "," << c.y << (c.box_up ? " under a box" : "");
+    }
+}
+
 TEST_F(PointerTest, HandlersMayDestroyThePressedObject) {
     lamp->bind("MouseDown", [](Object& sender, const Args&) { sender.destroy(); });
     pointer.clickAt(320, 320);

@@ -168,8 +168,8 @@ void new_(const std::string& notification_type, Object& parent, Params params) {
     container->setAlpha(0);
     if (params.clickCallback)
         button->bind("Click", [callback = params.clickCallback](Object&, const platform::Args&) {
-            // A box opened in a scene (the main menu's) stands behind the interface and so
-            // behind its toasts: a click meant for the box opens nothing of a toast's.
+            // A box takes the clicks that land on it, also under the toasts (the pointer's
+            // modal root); one on a toast beside it opens nothing while the box stands.
             if (!isMessageBoxActive()) callback();
         });
     Toast toast{container, std::nullopt};

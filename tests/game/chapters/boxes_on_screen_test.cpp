@@ -1,6 +1,7 @@
 // Every box type the game opens, in the main menu, in a chapter scene and in a minigame,
 // at both ends of the window's aspects (4:3 and 16:9): the box stands whole on the screen
-// with its shade, and a click at the centre of each of its buttons reaches that button.
+// with its shade, and a click at the centre of each of its buttons reaches that button,
+// also under the toasts of a row of achievements.
 // Every close-up of the chapters opens whole on the screen, above the inventory bar's
 // buttons.
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@
 #include "game/chapters/chapters.h"
 #include "game/core/game.h"
 #include "game/frontend/message_box.h"
+#include "game/gameplay/achievements.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/minigames/minigames.h"
 #include "game/runtime/entry_points.h"
+#include "game/runtime/notifications.h"
 #include "game/runtime/zoom_scene.h"
 #include "support/boxes.h"
 #include "support/game_test.h"
@@ -64,6 +67,8 @@ protected:
     int checkBox();
     // Checks each shown, enabled button under the object; how many there were.
     int checkButtons(Object& object);
+    // The centres of the shown, enabled buttons under the object, in the top space.
+    std::vector<Point> buttonCentres(Object& object);
 
     testing_support::TempDir saves_;
     Game game_;
@@ -89,17 +94,35 @@ ui::MessageBoxParams paramsOf(const std::string& type) {
     return box;
 }
 
+bool isButton(const Object& o) {
+    const std::string& kind = o.kind();
+    return (kind == "ImageButton" || kind == "TextImageButton" || kind == "ToggleButton") &&
+           o.enabled() && o.text("hit_test") != "disabled";
+}
+
+std::vector<Point> BoxesOnScreen::buttonCentres(Object& object) {
+    std::vector<Point> centres;
+    for (const auto& child : object.children()) {
+        Object& o = *child;
+        if (!o.derivedVisible() || o.derivedAlpha() <= 0) continue;
+        if (isButton(o)) {
+            const platform::Rect r = drawn(o);
+            centres.push_back(platform().tree.root().toTop({r.x + r.w / 2, r.y + r.h / 2}));
+        }
+        for (Point p : buttonCentres(o)) centres.push_back(p);
+    }
+    return centres;
+}
+
 int BoxesOnScreen::checkButtons(Object& object) {
     int buttons = 0;
     for (const auto& child : object.children()) {
         Object& o = *child;
         if (!o.derivedVisible() || o.derivedAlpha() <= 0) continue;
-        const std::string& kind = o.kind();
-        if ((kind == "ImageButton" || kind == "TextImageButton" || kind == "ToggleButton") &&
-            o.enabled() && o.text("hit_test") != "disabled") {
+        if (isButton(o)) {
             ++buttons;
             const platform::Rect r = drawn(o);
-            Object* hit = platform().tree.top().hitTestAt(
+            Object* hit = platform().pointer.hitAt(
                 platform().tree.root().toTop({r.x + r.w / 2, r.y + r.h / 2}));
             Object* up = hit;
             while (up && up != &o) up = up->parent();
@@ -183,6 +206,41 @@ TEST_P(BoxesOnScreen, EveryBoxStandsWholeWithItsShadeAndItsButtonsTakeTheirClick
             testing_support::clearBoxes();
             run(0.5);
         }
+    }
+}
+
+// The end-game rewards unlock achievements in a row over the main menu: their toasts lie
+// over the boxes the menu opens in its own window.
+TEST_P(BoxesOnScreen, TheMainMenusBoxesTakeTheirClicksUnderAchievementToasts) {
+    enter("menu.MainMenu");
+    run(6);
+    platform::Scene* menu = platform().scenes.current();
+    ASSERT_NE(menu, nullptr);
+    platform().variables.set("gameplay_achievements_enabled", 1);
+    const std::vector<std::string> ids = gameAchievements::getAchievementIds();
+    for (std::size_t n = 0; n < 8 && n < ids.size(); ++n)
+        gameAchievements::unlockAchievement(ids[n]);
+    run(1.5);
+    for (const char* type : {"difficultyWindow", "profileManager"}) {
+        SCOPED_TRACE(std::string(type) + ", width " + std::to_string(GetParam()));
+        ui::MessageBoxParams params = paramsOf(type);
+        params.parent = menu->ns().get("mainMenuWnd").asObject();
+        ui::messageBox(std::move(params));
+        run(1.5);
+        ASSERT_EQ(ui::activeMessageBoxType(), type);
+        // At 4:3 a toast stands over one of the chooser's presets, to a plain look from the
+        // top down: else this test shows nothing there.
+        bool covered = false;
+        for (const Point centre : buttonCentres(*platform().boxes.activeContainer()))
+            for (Object* hit = platform().tree.top().hitTestAt(centre); hit; hit = hit->parent())
+                for (const ui::notifications::Toast& toast : ui::notifications::state().active)
+                    covered = covered || toast.container.get() == hit;
+        if (type == std::string("difficultyWindow") && GetParam() < 1400) {
+            EXPECT_TRUE(covered) << "no toast over the chooser's presets at 4:3";
+        }
+        EXPECT_GT(checkBox(), 0);
+        testing_support::clearBoxes();
+        run(0.5);
     }
 }
 
