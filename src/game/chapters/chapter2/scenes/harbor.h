@@ -14,9 +14,6 @@ void holdSceneVideos(platform::ObjectRef water, platform::ObjectRef cat);
 void pauseMainSceneVideos();
 void resumeMainSceneVideos();
 
-// The combiner of the welding at the crate, and whether its recipe is complete.
-bool weldingCombinerComplete();
-
 void zoomBoxes(scenekit::ZoomBody& zoom);
 void zoomCat(scenekit::ZoomBody& zoom);
 void zoomFence(scenekit::ZoomBody& zoom);

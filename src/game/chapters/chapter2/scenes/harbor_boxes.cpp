@@ -107,11 +107,11 @@ SceneActionPtr weldingCombiner() {
         [] { game::platform().scenes.lock(); }, extra);
 }
 
-}  // namespace
-
 bool weldingCombinerComplete() {
     return combiner::isRecipeComplete(kWeldingKit, kWeldingX, kWeldingY);
 }
+
+}  // namespace
 
 void zoomBoxes(scenekit::ZoomBody& zoom) {
     pauseMainSceneVideos();
