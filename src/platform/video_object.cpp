@@ -92,6 +92,11 @@ void VideoObject::play() {
     setSoundPaused(false);
 }
 
+bool VideoObject::heldByAlpha() const {
+    const Value threshold = get("alpha_pause_threshold");
+    return threshold.isNumber() && alpha() < threshold.asNumber();
+}
+
 void VideoObject::seek(const Value& seconds) {
     if (!seconds.isNumber() || !std::isfinite(seconds.asNumber()))
         throw ScriptError("property 'position' of a video takes a finite number of seconds");
@@ -106,7 +111,7 @@ void VideoObject::seek(const Value& seconds) {
 void VideoObject::tick(const Tick& t) {
     Object::tick(t);
     if (state_ != State::Playing) return;
-    bool held = t.holders_present && heldByPause(t.program_paused);
+    bool held = (t.holders_present && heldByPause(t.program_paused)) || heldByAlpha();
     setSoundPaused(held);
     if (held) return;
     position_ += t.dt * number("speed", 1);

@@ -4,7 +4,7 @@
 // Properties: `video_clip_name` (the clip relative to its video folder, without
 // extension), `looping` (1: starts again at its end), `speed` (1 unless given),
 // `sound_name` (a separate sound track started with the clip), `audio_sync_offset`,
-// `video_clip_use_alpha`, `alpha_pause_threshold` (kept as given). Read only: `loaded`,
+// `video_clip_use_alpha`, `alpha_pause_threshold` (see below). Read only: `loaded`,
 // and for a loaded clip `duration` and `position` (seconds of clip time) and
 // `playback_state` ("playing", "paused", "done"). Setting `paused` pauses or plays it;
 // setting `position` moves the clip there (a looping clip's within its pass, any other's
@@ -34,6 +34,12 @@
 // A clip that is not looping stops at its end and raises "PlaybackDone" once; a looping
 // one never raises it. It stands still while paused, while held by a pausable object or
 // the platform's pause (pausable_object.h), and so does its sound track.
+//
+// Alpha pause threshold: a clip given a numeric `alpha_pause_threshold` is held (it and its
+// sound stand still) while its own alpha is below it, and plays on once the alpha is raised
+// to it: a clip made at alpha 0 waits for its fade-in, and one faded down to just the
+// threshold (alpha 1 for a threshold of 1) plays to its end unseen and still raises
+// "PlaybackDone". Its `playback_state` stays "playing" while held.
 
 #include <memory>
 #include <string>
@@ -77,6 +83,7 @@ private:
     enum class State { Playing, Paused, Done };
     void openPictures(const std::string& path);
     void seek(const Value& seconds);
+    bool heldByAlpha() const;
     void startOwnSound();
     void setSoundPaused(bool paused);
 

@@ -165,7 +165,11 @@ DataNames dataNames(const platform::DataFolder& data) {
         if (relative.extension() == ".dlg" && relative.parent_path().filename() == "dialogs")
             readDialogue(data, name, chapter, out);
         const std::string file = relative.filename().string();
-        if (relative.parent_path().filename() == "lib" && file.starts_with("namedStates_"))
+        // A named-states file is named after its scene, but for the few named after a part of
+        // one (the bridge's record player).
+        static const std::set<std::string> kPartsOfScenes{"RecordPlayer"};
+        if (relative.parent_path().filename() == "lib" && file.starts_with("namedStates_") &&
+            !kPartsOfScenes.count(file.substr(std::string("namedStates_").size())))
             out.scenes.try_emplace(file.substr(std::string("namedStates_").size()), "data/" + name);
         auto part = relative.begin();  // chapters/<chapter>/layout/<Scene>/...
         if (!chapter.empty() && std::distance(relative.begin(), relative.end()) > 4 &&

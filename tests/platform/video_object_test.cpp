@@ -100,6 +100,45 @@ TEST_F(VideoTest, LoopingAndSpeedAndThePlatformPause) {
 
 // A seek moves the clip and it plays on from there: a looping clip within its pass, any
 // other within its length; a bad position changes nothing.
+// The alpha pause threshold: held below it (a clip made unseen waits for its fade-in),
+// playing at it, so one faded down to alpha 1 plays unseen to its end; a clip without a
+// threshold plays at any alpha.
+TEST_F(VideoTest, AClipWithAnAlphaPauseThresholdHoldsWhileItsAlphaIsBelowIt) {
+    struct Case {
+        const char* what;
+        double threshold;  // < 0: none given
+        double alpha;
+        double position_after_1s;
+    };
+    const std::vector<Case> cases{
+        {"below the threshold", 1, 0, 0},      {"just below", 128, 127, 0},
+        {"at the threshold", 1, 1, 1},         {"above it", 1, 255, 1},
+        {"no threshold at alpha 0", -1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Table props{{"video_clip_name", "walk"}, {"alpha", c.alpha}};
+        if (c.threshold >= 0) props.set("alpha_pause_threshold", c.threshold);
+        platform::VideoObject& v = video(props);
+        advance(platform_, 1, 0.1);
+        EXPECT_NEAR(v.position(), c.position_after_1s, 1e-9) << c.what;
+        v.destroy();
+    }
+
+    platform::VideoObject& v =
+        video(Table{{"video_clip_name", "walk"}, {"alpha", 0}, {"alpha_pause_threshold", 1}});
+    int done = 0;
+    v.bind("PlaybackDone", [&](platform::Object&, const platform::Args&) { ++done; });
+    advance(platform_, 3, 0.1);
+    EXPECT_EQ(done, 0) << "held unseen for as long as the alpha stays below";
+    EXPECT_EQ(v.text("playback_state"), "playing");
+    v.setAlpha(255);
+    advance(platform_, 1, 0.1);
+    EXPECT_NEAR(v.position(), 1, 1e-9) << "raised, it plays on from where it was held";
+    v.setAlpha(1);
+    advance(platform_, 1.5, 0.1);
+    EXPECT_EQ(done, 1) << "faded to the threshold it plays to its end and says so";
+}
+
 TEST_F(VideoTest, SettingThePositionSeeksTheClip) {
     struct Case {
         bool looping;

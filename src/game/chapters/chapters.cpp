@@ -2,6 +2,7 @@
 
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/chapter1/hints.h"
+#include "game/chapters/chapter2/chapter2.h"
 #include "game/chapters/menu/menu.h"
 #include "game/chapters/prologue/hints.h"
 #include "game/chapters/prologue/prologue.h"
@@ -38,7 +39,8 @@ void registerVideoScenes(Game& game) {
 }  // namespace
 
 std::vector<scenekit::ChapterTable> tables() {
-    return {menu::sceneTable(), prologue::sceneTable(), chapter1::sceneTable()};
+    return {menu::sceneTable(), prologue::sceneTable(), chapter1::sceneTable(),
+            chapter2::sceneTable()};
 }
 
 void registerAll(Game& game) {

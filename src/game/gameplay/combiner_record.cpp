@@ -146,6 +146,11 @@ CombinerValues getCombinerValues(const std::string& combiner_uid) {
     return *found->values;
 }
 
+bool isRecipeComplete(const std::vector<std::string>& recipe, long long x, long long y) {
+    const std::optional<FoundRecord> found = findRecord(storeText(), combinerUid(recipe, x, y));
+    return found && found->values && isSolved(recipe, *found->values);
+}
+
 void setCombinerValues(const std::string& combiner_uid, const CombinerValues& values) {
     writeStore(withRecord(storeText(), combiner_uid, values));
 }

@@ -64,6 +64,10 @@ bool isSolved(const std::vector<std::string>& recipe, const CombinerValues& valu
 // --- The persisted store ---
 // The record's values; a missing or damaged record warns and reads as ("none", 0).
 CombinerValues getCombinerValues(const std::string& combiner_uid);
+// Whether the combiner of that recipe and origin has every item placed, by its record;
+// false, without a word, when it has none yet or one that does not read. A scene asks it
+// to go on from a completed recipe whose finished callback a restart cut off.
+bool isRecipeComplete(const std::vector<std::string>& recipe, long long x, long long y);
 // Writes the record silently (no scene reset).
 void setCombinerValues(const std::string& combiner_uid, const CombinerValues& values);
 // Adds the record ("none", 0) when the store lacks it, and puts one in place of a record that

@@ -106,6 +106,7 @@ std::shared_ptr<SceneAction> genZoomSceneOpen(const ZoomSceneParams& params,
                                               double origin_y, const ZoomSceneExtra& extra) {
     content_uses::report(content_uses::Kind::zoom, "", params.image);
     const bool active = !params.image.empty() && state().ACTIVE_ZOOM_SCENE == params.image;
+    if (active) ++state().active_offers;
     // A rebuild shows the open zoom in its new state, whatever the condition says.
     if (active) _zoomSceneOpen(params.image, body_callback, false, origin_x, origin_y, extra);
     if (params.condition.value_or(true)) {

@@ -25,6 +25,7 @@
 // - The fader and the close fades use sine presets; the picture flies back with the
 //   platform's own move and scale tweens.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -111,6 +112,9 @@ struct Geometry {
 struct State {
     Config config;
     std::string ACTIVE_ZOOM_SCENE;
+    // How many openers were made for the active zoom: a scene's build that made none
+    // offers it no more.
+    std::uint64_t active_offers = 0;
     platform::ObjectRef zoomContainer;
     platform::ObjectRef zoomFader;
     platform::ObjectRef closeButton;

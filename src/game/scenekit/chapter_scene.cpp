@@ -1,5 +1,7 @@
 #include "game/scenekit/chapter_scene.h"
 
+#include <cstdint>
+
 #include "game/core/game.h"
 #include "game/foundation/util/content_uses.h"
 #include "game/runtime/item_pickup_animation.h"
@@ -139,8 +141,29 @@ void ChapterScene::activate(const std::string&, const std::string&) {
     bound_.clear();
     finished_.clear();
     bindWalksAndSays(*this, layout_.container().get(), name(), false);
+    const std::uint64_t offers = zoom_scene::state().active_offers;
     build();
     bindFixedZooms();
+    if (zoom_scene::state().active_offers == offers) forgetUnofferedZoom();
+}
+
+// The open zoom (or one named open over a puzzle the player walked into from it) is one of
+// this layout's, and the build made no opener for it: nothing would show it again, and a
+// later build must not bring it back.
+void ChapterScene::forgetUnofferedZoom() {
+    const std::string image = zoom_scene::activeZoomScene();
+    Object* container = layout_.container().get();
+    if (image.empty() || !container) return;
+    bool ours = false;
+    forEachRegion(*container, [&](const platform::ActionRegion& region) {
+        ours = ours ||
+               (region.verb.kind == platform::RegionVerb::Kind::zoom && region.verb.image == image);
+    });
+    if (!ours) return;
+    if (zoom_scene::isZoomActive())
+        zoom_scene::close();
+    else
+        zoom_scene::clearActiveZoomScene();
 }
 
 void ChapterScene::bindFixedZooms() {

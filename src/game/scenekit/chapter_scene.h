@@ -34,6 +34,11 @@
 //   opens no more, and an open one closes), unstated meaning it may open. A finished zoom
 //   whose colour build() bound again (the door, once unlocked, is the way through) is still
 //   made, unbound, so that a close-up left open closes at that build.
+// - A build that offers no opener at all for the open zoom of one of its fixed zooms (its
+//   colour bound to something else, and the zoom made by no code of the build either) ends
+//   it: an open one is closed, one named open over a puzzle the player walked into from it
+//   is forgotten, so that no later build shows it again. A puzzle scene in between keeps
+//   it: only the scene that owns the zoom decides.
 // - A walk's sound is the concrete steps unless given; "" is none, in code and layout
 //   alike.
 // - A find (Finds::fly, the default) is the pickup flight into the inventory bar, of the
@@ -190,6 +195,7 @@ protected:
 
 private:
     void bindFixedZooms();
+    void forgetUnofferedZoom();
 
     Finds finds_;
     LayoutObjects layout_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/animation_presets.h"
@@ -55,6 +56,8 @@ ObjectRef video(const Clip& clip, bool looping) {
     if (!clip.clicks) params.set("hit_test", "disabled");
     if (clip.pause_below_alpha) params.set("alpha_pause_threshold", *clip.pause_below_alpha);
     if (!clip.name.empty()) params.set("name", clip.name);
+    if (clip.alpha != 255) params.set("alpha", clip.alpha);
+    if (!clip.blend_mode.empty()) params.set("blend_mode", clip.blend_mode);
     return smartVideoObject(params);
 }
 
@@ -82,6 +85,31 @@ Sequence::Until viewAt(double x, double y, double scale) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string backgroundSoundName(const std::string& sound) {
+    return "background_sound_" + sound;
+}
+
+}  // namespace
+
+ObjectRef addBackgroundSound(const std::string& sound) {
+    platform::ObjectTree& tree = game::platform().tree;
+    Object& root = tree.sceneRoot();
+    const std::string name = backgroundSoundName(sound);
+    if (Object* held = root.child(name)) return held->ref();
+    Table params{{"name", name}, {"sound", sound}, {"loopDelay", 0}};
+    params.set("parent", Value(root.ref()));
+    ObjectRef made = LoopSound(params);
+    if (made) tree.setSceneLayer(*made, true);
+    return made;
+}
+
+void removeBackgroundSound(const std::string& sound) {
+    if (Object* held = game::platform().tree.sceneRoot().child(backgroundSoundName(sound)))
+        held->destroy();
+}
 
 ObjectRef clip(const Clip& clip) {
     return video(clip, false);
@@ -198,6 +226,21 @@ Sequence::Step passEnd(ObjectRef looping_clip) {
             return wrapped;
         };
     };
+}
+
+void onEachPass(ObjectRef looping_clip, std::function<void()> on_pass) {
+    auto record = std::make_shared<event::EventRecord>();
+    record->type = event::EventType::scene;
+    auto last = std::make_shared<double>(-1);
+    record->kill_condition = [looping_clip](event::Params&) { return !looping_clip.exists(); };
+    record->f = [looping_clip, last, on_pass = std::move(on_pass)](event::Params&) {
+        if (!looping_clip) return;
+        const double at = looping_clip->number("position");
+        const bool wrapped = *last >= 0 && at < *last;
+        *last = at;
+        if (wrapped) on_pass();
+    };
+    event::addUpdateEvent(record);
 }
 
 Sequence::Step gone(std::shared_ptr<ObjectRef> held) {

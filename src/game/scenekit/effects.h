@@ -24,7 +24,12 @@
 //   not stop the story.
 // - The fades and shown() pass over an empty reference (a found hidden object, a clip
 //   that did not load) and return nothing for it.
+// - A background sound is a looping sound object of the scene named after its sound: one
+//   a scene already holds is not started again (every rebuild may add it), a reset keeps
+//   it playing (it is a scene layer of the scene's root), it ends with the scene, and
+//   removing one the scene does not hold does nothing.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,8 +52,11 @@ struct Clip {
     bool fill_parent = true;
     bool use_alpha = true;
     bool clicks = false;
-    // The alpha under which the clip pauses (the video's "alpha_pause_threshold").
+    // The alpha under which the clip pauses (the video's "alpha_pause_threshold"): a clip
+    // made at `alpha` 0 with a threshold of 1 waits for its fade-in.
     std::optional<double> pause_below_alpha{};
+    double alpha = 255;
+    std::string blend_mode{};  // "" drawn over; "add" added to what lies behind (a glow)
 };
 // The clip once (a missing file is smartVideoObject's error).
 platform::ObjectRef clip(const Clip& clip);
@@ -103,9 +111,19 @@ double subtitleSpeed(std::optional<double> voice_seconds);
 // Plays the sound now, or once `delay` seconds have passed (see Decisions).
 void sound(const std::string& name, double delay = 0);
 
+// The scene's background sound of that name, looping until it is removed or the scene
+// ends; returns the sound's object (the one already there when it plays). See Decisions.
+platform::ObjectRef addBackgroundSound(const std::string& sound);
+void removeBackgroundSound(const std::string& sound);
+
 // A sequence step that ends when the looping clip has finished the pass it is in (its
 // position starts again), or once the clip is gone:  seq.step(scenekit::passEnd(water)).
 Sequence::Step passEnd(platform::ObjectRef looping_clip);
+
+// Calls `on_pass` each time the looping clip starts a new pass (its position goes back), as
+// a scene event of this build: a reset or a scene change ends it, and so does the clip's
+// going. For what follows a loop without holding the scene (a sequence would lock it).
+void onEachPass(platform::ObjectRef looping_clip, std::function<void()> on_pass);
 
 // Sequence steps of the scene view: focusing on a point of the scene (the zoom limit raised
 // to the scale when lower), and zoomed back out to the whole scene.

@@ -5,7 +5,9 @@
 
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
+#include "game/foundation/objects/scene_switch.h"
 #include "game/foundation/state/vars.h"
+#include "game/gameplay/hopa_ui.h"
 #include "game/scenekit/detectors.h"
 #include "platform/animator.h"
 #include "platform/error.h"
@@ -174,12 +176,28 @@ void Sequence::unlockAndReset() {
     });
 }
 
+void Sequence::switchLocked(const std::string& scene, double fade_seconds) {
+    start([scene, fade_seconds]() -> Until {
+        switchSceneEx(scene, fade_seconds);
+        return {};
+    });
+}
+
+void Sequence::switchLocked(const std::string& scene, double fade_seconds,
+                            const std::string& sound) {
+    start([scene, fade_seconds, sound]() -> Until {
+        switchSceneEx(scene, fade_seconds, platform::Value(sound));
+        return {};
+    });
+}
+
 void Sequence::start(Step end) {
     auto run = std::make_shared<Run>();
     run->steps = std::move(steps_);
     run->steps.push_back(std::move(end));
     steps_.clear();
     game::platform().scenes.lock();
+    if (hide_bar_) ui::hopaUI::hide(true);
     advance(run);
 }
 

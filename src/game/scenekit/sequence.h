@@ -8,11 +8,11 @@
 //       .write(var::study_chest_state, 1)
 //       .unlockAndReset();
 //
-// A sequence starts when its end is given (unlock(), unlockInto() or unlockAndReset()): it
-// locks the scene, then runs its steps in order, each once the one before it has ended. then() and
-// write() end at once, wait() once its seconds have passed, play() once what it started has
-// ended. The end unlocks the scene, or rebuilds it while still locked and gives the clicks
-// back a frame later (unlockAndResetScene). Steps up to the first wait run within the call.
+// A sequence starts when its end is given (unlock(), unlockInto(), unlockAndReset() or
+// switchLocked()): it locks the scene, then runs its steps in order, each once the one before it
+// has ended. then() and write() end at once, wait() once its seconds have passed, play() once what
+// it started has ended. The end unlocks the scene, or rebuilds it while still locked and gives the
+// clicks back a frame later (unlockAndResetScene). Steps up to the first wait run within the call.
 //
 // Decisions:
 // - The scene is locked from the sequence's start to its end, so that no save sees half of
@@ -31,9 +31,17 @@
 //   still while the game is paused, as every scene event does.
 // - A sequence given steps but no end never runs; its destruction says so in the log
 //   instead of letting the story stop without a word.
+// - Across scenes: a sequence that goes on in another scene (a time skip, a dive, a
+//   puzzle's return) ends with switchLocked(), which switches with the lock still held;
+//   the scene it leads to recognises the persisted step in its build and goes on with a
+//   Sequence::carriedOn(), which takes the lock at once and hides the inventory bar at
+//   once, as the scene before left them. So a game restarted at that step (no lock held,
+//   the bar shown) goes on the same way, and no save sees the hand-over. The last part
+//   of the chain ends as any sequence does and gives the lock back.
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/scenekit/names.h"
@@ -50,9 +58,21 @@ public:
     using Step = std::function<Until()>;
 
     Sequence() = default;
+    // A sequence that goes on from a step another scene persisted and switched on (see
+    // Decisions): its start hides the inventory bar at once as well as locking.
+    static Sequence carriedOn() {
+        Sequence carried;
+        carried.hide_bar_ = true;
+        return carried;
+    }
     ~Sequence();
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
+    Sequence(Sequence&& other) noexcept
+        : steps_(std::move(other.steps_)), hide_bar_(other.hide_bar_) {
+        other.steps_.clear();
+    }
+    Sequence& operator=(Sequence&&) = delete;
 
     // --- Steps, run in the order given ---
     Sequence& then(std::function<void()> step);
@@ -75,11 +95,17 @@ public:
     // (the chapter map) and locks it again comes before any click can reach the scene.
     void unlockInto(std::function<void()> on_free);
     void unlockAndReset();
+    // Switches to the scene (of the chapter, or a full name) with a fade of that many
+    // seconds, playing the sound when one is given, and keeps the lock: the scene switched
+    // to goes on (see Decisions).
+    void switchLocked(const std::string& scene, double fade_seconds);
+    void switchLocked(const std::string& scene, double fade_seconds, const std::string& sound);
 
 private:
     void start(Step end);
 
     std::vector<Step> steps_;
+    bool hide_bar_ = false;
 };
 
 // A step that ends once `done` holds, asked once a frame:  seq.step(until(journalClosed)).

@@ -300,8 +300,9 @@ TEST_P(BoxesOnScreen, EveryCloseUpOpensWholeOnTheScreenAboveTheBar) {
         platform().scenes.reset();
         run(1);
         if (!zoom_scene::getActiveZoomBackground()) {
-            // The scene offers it later in the story: the kit's opener opens it as the
-            // scene's build then does.
+            // The scene offers it later in the story (its build forgot it): the kit's
+            // opener opens it as the scene's build then does.
+            zoom_scene::setActiveZoomScene(z.image);
             zoom_scene::genZoomSceneOpen(
                 {.image = z.image}, [](Object&) {}, 910, 512);
             run(1);

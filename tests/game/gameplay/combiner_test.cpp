@@ -198,8 +198,10 @@ TEST_F(Bench, TheLastPlacementRunsTheCallbackOnceAndTheSpotGoesQuiet) {
         enterBench({"cog", "cog"});
         give("cog");
         open();
+        EXPECT_FALSE(combiner::isRecipeComplete(recipe_, 400, 300)) << "an empty ring";
         use("cog", "combiner_slot_1");
         EXPECT_EQ(callbacks_, 0);
+        EXPECT_FALSE(combiner::isRecipeComplete(recipe_, 400, 300)) << "one of two";
         give("cog", c.cogs_held);
         use("cog", "combiner_center");
         EXPECT_EQ(callbacks_, 1);
@@ -216,6 +218,8 @@ TEST_F(Bench, TheLastPlacementRunsTheCallbackOnceAndTheSpotGoesQuiet) {
             run(0.1);
         }
         EXPECT_EQ(callbacks_, 1) << "not again at later builds";
+        EXPECT_TRUE(combiner::isRecipeComplete(recipe_, 400, 300));
+        EXPECT_FALSE(combiner::isRecipeComplete(recipe_, 401, 300)) << "another spot's";
         EXPECT_FALSE(platform().scenes.current()->hotspot("AA0000")) << "solved: no action";
         platform().inventory.remove("cog", 99);
     }

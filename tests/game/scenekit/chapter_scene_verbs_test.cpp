@@ -264,3 +264,49 @@ TEST_F(ChapterSceneVerbsTest, AFinishedZoomBoundAgainStillClosesAndItsCloseRuns)
     EXPECT_EQ(actionOf(kHatch)->scene_name, SceneWords::walk("Lobby", "walk_n")->scene_name);
     EXPECT_EQ(actionOf(kHatch)->cursor, "walk_n");
 }
+
+// The player walked into a puzzle from the zoom: the puzzle scene in between keeps it named
+// open, and the owner's build on the return shows it again while it offers it; a build that
+// binds its colour to something else and makes no opener for it ends it, open or not, and
+// one that makes its own opener keeps it.
+TEST_F(ChapterSceneVerbsTest, ABuildOfferingNoOpenerForItsOpenZoomEndsIt) {
+    enum class Offer { fixed, own_walk, own_opener };
+    Offer offer = Offer::fixed;
+    build_ = [&](Probe& s) {
+        if (s.name() != "Hall") return;
+        if (offer == Offer::own_walk) s.on(kHatch, SceneWords::walk("Lobby"));
+        if (offer == Offer::own_opener)
+            s.on(kHatch, zoom_scene::genZoomSceneOpen({.image = "zoomhatch/zoom_hatch"},
+                                                      s.zoomOf("zoomHatch"), 850, 730));
+    };
+    enter("test.Hall");
+    ASSERT_TRUE(platform().runHotspot(std::string(kHatch.hex)));
+    advance(2);
+    enter("test.Lobby");
+    EXPECT_EQ(zoom_scene::activeZoomScene(), "zoomhatch/zoom_hatch") << "kept over the puzzle";
+    enter("test.Hall");
+    EXPECT_TRUE(zoom_scene::isZoomActive()) << "offered: shown again on the return";
+
+    offer = Offer::own_opener;
+    platform().scenes.reset();
+    advance(1);
+    EXPECT_TRUE(zoom_scene::isZoomActive()) << "the build's own opener offers it";
+
+    offer = Offer::own_walk;
+    platform().scenes.reset();
+    advance(3);
+    EXPECT_FALSE(zoom_scene::isZoomActive()) << "open, it is closed";
+    EXPECT_EQ(zoom_scene::activeZoomScene(), "");
+
+    offer = Offer::fixed;
+    ASSERT_TRUE(platform().runHotspot(std::string(kHatch.hex)));
+    advance(2);
+    enter("test.Lobby");
+    offer = Offer::own_walk;
+    enter("test.Hall");
+    EXPECT_EQ(zoom_scene::activeZoomScene(), "") << "named open over the puzzle, it is forgotten";
+    offer = Offer::fixed;
+    platform().scenes.reset();
+    advance(1);
+    EXPECT_FALSE(zoom_scene::isZoomActive()) << "and no later build brings it back";
+}

@@ -1,6 +1,7 @@
 // The scene kit's effects: clips once and looping with the record's defaults, particle
 // effects and the weather, the fades (appear() eased), shown(), the waits for a looping
-// clip's pass end and for a held object to go, and the speed of a subtitle.
+// clip's pass end and for a held object to go, the speed of a subtitle and the scene's
+// background sounds.
 #include "game/scenekit/effects.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ using testing_support::advance;
 class EffectsTest : public story_test::StoryTest {
 protected:
     EffectsTest() {
-        dir_.write("data/media.json", R"({ "videos": { "chapters/test/video/Hall/film": 2 } })");
+        dir_.write("data/media.json", R"({ "videos": { "chapters/test/video/Hall/film": 2 },
+                                            "sounds": { "hum": 2 } })");
         dir_.write("data/particles/rain.particle", R"({ "emitters": { "e": { "rate": 10 } } })");
         dir_.write("data/particles/dust_fullscreen.particle",
                    R"({ "emitters": { "e": { "rate": 10 } } })");
@@ -233,6 +235,37 @@ TEST_F(EffectsTest, ASoundPlaysNowOrAfterItsDelayAndNotOnceTheSceneHasChanged) {
     enter("test.Porch");
     advance(1);
     EXPECT_EQ(heard("late"), 0) << "a sound due in a scene that is gone stays silent";
+}
+
+TEST_F(EffectsTest, ABackgroundSoundPlaysOnceOverResetsAndEndsWithTheScene) {
+    const auto heard = [this] {
+        const auto& all = platform().sounds.played();
+        return std::count(all.begin(), all.end(), "hum");
+    };
+    scenekit::addBackgroundSound("hum");
+    scenekit::addBackgroundSound("hum");
+    EXPECT_EQ(heard(), 1) << "added twice, it plays once";
+    platform().scenes.reset();
+    platform().step(0);
+    scenekit::addBackgroundSound("hum");  // the rebuild adds it again
+    advance(0.5);
+    EXPECT_EQ(heard(), 1) << "a reset neither stops nor restarts it";
+    EXPECT_TRUE(platform().sounds.isPlaying("hum"));
+    platform().scenes.reset();
+    platform().step(0);
+    advance(0.5);
+    EXPECT_TRUE(platform().sounds.isPlaying("hum")) << "kept by a rebuild that does not add it";
+
+    scenekit::removeBackgroundSound("rain");  // not held: nothing happens
+    scenekit::removeBackgroundSound("hum");
+    EXPECT_FALSE(platform().sounds.isPlaying("hum"));
+    scenekit::removeBackgroundSound("hum");
+
+    scenekit::addBackgroundSound("hum");
+    EXPECT_EQ(heard(), 2);
+    enter("test.Porch");
+    advance(0.1);
+    EXPECT_FALSE(platform().sounds.isPlaying("hum")) << "it ends with the scene";
 }
 
 TEST_F(EffectsTest, AViewMoveEndsWhenTheViewIsThereAndTheViewBackAtTheWholeScene) {

@@ -175,6 +175,43 @@ TEST_F(Sequences, AResetKeepsTheSequenceAndASceneChangeCutsItShort) {
     EXPECT_EQ(platform().variables.getNumber("hall_step"), 0);
 }
 
+// A sequence that goes on in another scene: the switching end keeps the lock over the
+// fade and the switch, the next scene's build goes on with a carried sequence from the
+// persisted step, and no save sees the hand-over; the carried one gives the lock back.
+TEST_F(Sequences, ASwitchingEndKeepsTheLockForTheSceneThatGoesOn) {
+    build = [this](platform::Scene&) {
+        ++builds_;
+        if (platform().scenes.currentName() == "test.Porch" &&
+            platform().variables.getNumber("hall_step") == -1)
+            Sequence::carriedOn().wait(0.5).write(kStep, 1).then(note("porch")).unlock();
+    };
+    Sequence().write(kStep, -1).switchLocked("test.Porch", 0.5);
+    bool always_locked = true, synced = false;
+    for (int frame = 0; frame < 60 && platform().scenes.currentName() != "test.Porch"; ++frame) {
+        platform().step(1.0 / 60);
+        always_locked = always_locked && locked();
+        synced = synced || ui::canSyncProfile();
+    }
+    ASSERT_EQ(platform().scenes.currentName(), "test.Porch");
+    EXPECT_TRUE(always_locked) << "the switch keeps the lock";
+    EXPECT_FALSE(synced);
+    advance(0.3);
+    EXPECT_TRUE(locked());
+    EXPECT_TRUE(log_.empty());
+    advance(0.3);
+    EXPECT_EQ(log_, std::vector<std::string>{"porch"});
+    EXPECT_EQ(platform().variables.getNumber("hall_step"), 1);
+    EXPECT_FALSE(locked()) << "the last part gives the lock back";
+
+    // Restarted at the step (no lock held), the build goes on the same way.
+    platform().variables.set("hall_step", -1);
+    enter("test.Porch");
+    EXPECT_TRUE(locked()) << "the carried sequence takes the lock itself";
+    advance(0.6);
+    EXPECT_EQ(log_.size(), 2u);
+    EXPECT_FALSE(locked());
+}
+
 TEST_F(Sequences, AStepThatRaisesEndsTheSequenceThereAndUnlocks) {
     auto fail = [] { throw platform::ScriptError("the lid is stuck"); };
     EXPECT_EQ(testing_support::errorOf([&] { Sequence().then(fail).then(note("never")).unlock(); }),

@@ -40,7 +40,10 @@ TEST(ChapterManifest, TheGamesChaptersComeInTheirOrderWithTheirNamedStates) {
                                         "chapters/chapter1/lib/namedStates_Underbridge",
                                         "chapters/chapter1/lib/namedStates_DressingRoom",
                                         "chapters/chapter1/lib/namedStates_Stage",
-                                        "chapters/chapter1/lib/namedStates_HenrysOffice"}));
+                                        "chapters/chapter1/lib/namedStates_HenrysOffice",
+                                        "chapters/chapter2/lib/namedStates_Office",
+                                        "chapters/chapter2/lib/namedStates_OldShip",
+                                        "chapters/chapter2/lib/namedStates_RecordPlayer"}));
     EXPECT_EQ(chapter_manifest::varsFile("chapter2"), "lib/vars/chapter2.vars");
 }
 

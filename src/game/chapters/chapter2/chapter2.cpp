@@ -1,0 +1,18 @@
+#include "game/chapters/chapter2/chapter2.h"
+
+#include <vector>
+
+#include "game/chapters/chapter2/scenes.h"
+
+namespace chapter2 {
+
+scenekit::ChapterTable sceneTable() {
+    using scenekit::scene;
+    return {"chapter2",
+            {
+                // the harbour
+                scene<Harbor>("chapter2.Harbor"),
+            }};
+}
+
+}  // namespace chapter2
