@@ -1,0 +1,18 @@
+#pragma once
+// Chapter 2's scene classes, for its table; each scene's build is in scenes/<scene>.cpp.
+
+#include "game/scenekit/chapter_scene.h"
+
+namespace chapter2 {
+
+// The pier where the old ship lies: the dog behind its fence, walked on the leash into its
+// cage, the sign, the crowbar and the gangway that follows the ship (scenes/pier_eleven*.cpp).
+class PierEleven : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    platform::ObjectRef placeDogs();
+    SceneActionPtr cageZoom();
+    void bindHotspots(const platform::ObjectRef& leashed_dog, const SceneActionPtr& cage_zoom);
+};
+
+}  // namespace chapter2
