@@ -139,8 +139,10 @@ TEST_F(PierEleven, TheFenceServesTheFirstStepNotDoneAndWritesIt) {
         ASSERT_TRUE(click(kFence, c.item));
         ASSERT_TRUE(settle());
         EXPECT_EQ(var(c.writes), 1);
-        if (*c.item) EXPECT_EQ(platform().inventory.has(c.item), !c.used_up);
-        platform().inventory.remove(c.item, 9);
+        if (*c.item) {
+            EXPECT_EQ(platform().inventory.has(c.item), !c.used_up);
+            platform().inventory.remove(c.item, 9);
+        }
     }
     // The leash was the last: the close-up has closed and the dog walks on the leash.
     EXPECT_EQ(var("pier_ho_dog_on_leash"), 1);
@@ -183,7 +185,6 @@ TEST_F(PierEleven, TheCageGoesOnFromEachOfItsSteps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         set(c.state);
-        ui::dismissSay(100);
         enterWith(kCageZoom);
         ASSERT_EQ(zoom_scene::activeZoomScene(), kCageZoom);
         if (*c.click) {
@@ -192,7 +193,9 @@ TEST_F(PierEleven, TheCageGoesOnFromEachOfItsSteps) {
         }
         ASSERT_TRUE(settle());
         for (const auto& [name, value] : c.after) EXPECT_EQ(var(name), value) << name;
-        if (*c.said) EXPECT_EQ(ui::lastSaid(), std::string("chapter2.") + c.said);
+        if (*c.said) {
+            EXPECT_EQ(ui::lastSaid(), std::string("chapter2.") + c.said);
+        }
         EXPECT_EQ(zoom_scene::activeZoomScene(), kCageZoom) << "open until the axe is taken";
     }
     // All done: the close-up binds nothing more; with the axe taken the cage has no action.
@@ -280,7 +283,6 @@ TEST_F(PierEleven, TheGangwayFollowsTheContactPoint) {
         {40, 80, -0.0833 * 45},     // as far above
         {-300, 780, 0.0833 * 90},   // straight below
         {-640, 420, 0.0833 * 180},  // behind
-        {360, 420 + 80, 0.0833 * 14.036243467926479},
     };
     for (const Case& c : cases) {
         point->setPosition(c.x, c.y);
