@@ -51,13 +51,20 @@ const TablePtr* recordOf(const Value& v) {
 
 Fault readZoom(const Value& v, RegionVerb& verb) {
     const TablePtr* record = recordOf(v);
-    if (!record || !*record) return fault("/zoom", "expected a record of body, image, x, y");
+    if (!record || !*record)
+        return fault("/zoom", "expected a record of body, image, x, y, close_delay");
     const Table& r = **record;
-    if (Fault f = onlyKeys<4>(r, "/zoom", {"body", "image", "x", "y"})) return f;
+    if (Fault f = onlyKeys<5>(r, "/zoom", {"body", "image", "x", "y", "close_delay"})) return f;
     if (Fault f = text(r, "/zoom", "body", true, verb.body)) return f;
     if (Fault f = text(r, "/zoom", "image", true, verb.image)) return f;
     if (Fault f = number(r, "/zoom", "x", verb.x)) return f;
-    return number(r, "/zoom", "y", verb.y);
+    if (Fault f = number(r, "/zoom", "y", verb.y)) return f;
+    if (r.get(Value("close_delay")).isNil()) return {};
+    double delay = 0;
+    if (Fault f = number(r, "/zoom", "close_delay", delay)) return f;
+    if (delay < 0) return fault("/zoom/close_delay", "expected seconds, 0 or more");
+    verb.close_delay = delay;
+    return {};
 }
 
 Fault readWalk(const Value& v, RegionVerb& verb) {

@@ -380,18 +380,22 @@ TEST_F(LayoutTest, RegionVerbsAreKeptAndABadOneNamesItsField) {
         { "color": "AA0000", "x": 30, "y": 0, "w": 9, "h": 9, "walk": { "scene": "Shop" } },
         { "color": "CC0000", "x": 50, "y": 0, "w": 9, "h": 9,
           "walk": { "scene": "Shop", "sound": "" } },
-        { "color": "BB0000", "x": 40, "y": 0, "w": 9, "h": 9 } ] } ] })");
+        { "color": "BB0000", "x": 40, "y": 0, "w": 9, "h": 9 },
+        { "color": "DD0000", "x": 60, "y": 0, "w": 9, "h": 9,
+          "zoom": { "body": "zoomGate", "image": "zoomgate/zoom_gate", "close_delay": 0 } } ] } ] })");
     auto* map =
         dynamic_cast<ActionMap*>(findInLayout(attach("ui/layout/verbs.layout"), "amp").get());
     ASSERT_NE(map, nullptr);
     const std::vector<ActionRegion>& r = map->regions();
-    ASSERT_EQ(r.size(), 6u);
+    ASSERT_EQ(r.size(), 7u);
     using Kind = RegionVerb::Kind;
     EXPECT_EQ(r[0].name, "hatch");
     EXPECT_EQ(r[0].verb.kind, Kind::zoom);
     EXPECT_EQ(r[0].verb.body + " " + r[0].verb.image, "zoomHatch zoomhatch/zoom_hatch");
     EXPECT_EQ(r[0].verb.x, 850);
     EXPECT_EQ(r[0].verb.y, 730);
+    EXPECT_EQ(r[0].verb.close_delay, std::nullopt) << "the game's own";
+    EXPECT_EQ(r[6].verb.close_delay, 0);
     EXPECT_EQ(r[1].verb.kind, Kind::walk);
     EXPECT_EQ(r[1].verb.scene + " " + r[1].verb.cursor, "MurderScene walk_n");
     EXPECT_EQ(r[1].verb.sound, "ui.steps_concrete");
@@ -414,7 +418,11 @@ TEST_F(LayoutTest, RegionVerbsAreKeptAndABadOneNamesItsField) {
         {R"("zoom": { "body": "b" })", "/zoom: missing \"image\""},
         {R"("zoom": { "body": "b", "image": "p", "z": 1 })", "/zoom/z: unknown key of the verb"},
         {R"("zoom": { "body": "b", "image": "p", "x": "left" })", "/zoom/x: expected a number"},
-        {R"("zoom": "zoomHatch")", "/zoom: expected a record of body, image, x, y"},
+        {R"("zoom": "zoomHatch")", "/zoom: expected a record of body, image, x, y, close_delay"},
+        {R"("zoom": { "body": "b", "image": "p", "close_delay": "soon" })",
+         "/zoom/close_delay: expected a number"},
+        {R"("zoom": { "body": "b", "image": "p", "close_delay": -1 })",
+         "/zoom/close_delay: expected seconds, 0 or more"},
         {R"("walk": { "cursor": "walk_n" })", "/walk: missing \"scene\""},
         {R"("walk": { "scene": "B", "sound": 3 })", "/walk/sound: expected a text"},
         {R"("walk": { "scene": "B", "fade": 1 })", "/walk/fade: unknown key of the verb"},

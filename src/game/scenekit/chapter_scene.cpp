@@ -181,7 +181,8 @@ void ChapterScene::bindFixedZooms() {
         if (rebound && !is_finished) return;  // build() bound it itself
         content_uses::report(content_uses::Kind::color, name(), region.color);
         auto body = bodies.find(verb.body);
-        zoom_scene::ZoomSceneParams params{.image = verb.image};
+        zoom_scene::ZoomSceneParams params{.image = verb.image,
+                                           .close_delay_override = verb.close_delay};
         if (done != finished_.end()) params.condition = !done->second;
         zoom_scene::ZoomSceneExtra extra;
         if (body != bodies.end() && body->second.closed)

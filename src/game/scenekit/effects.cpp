@@ -243,6 +243,23 @@ void onEachPass(ObjectRef looping_clip, std::function<void()> on_pass) {
     event::addUpdateEvent(record);
 }
 
+void turnTowards(ObjectRef object, ObjectRef point, double gain) {
+    auto record = std::make_shared<event::EventRecord>();
+    record->type = event::EventType::scene;
+    record->kill_condition = [object, point](event::Params&) {
+        return !object.exists() || !point.exists();
+    };
+    record->f = [object, point, gain](event::Params&) {
+        Object* space = object ? object->parent() : nullptr;
+        Object* point_space = point ? point->parent() : nullptr;
+        if (!space || !point_space) return;
+        const platform::Point target =
+            point_space->transformPoint({point->x(), point->y()}, *space);
+        object->setAngle(-gain * getFacingAngle(object->x(), object->y(), target.x, target.y));
+    };
+    event::addUpdateEvent(record);
+}
+
 Sequence::Step gone(std::shared_ptr<ObjectRef> held) {
     return
         [held]() -> Sequence::Until { return [held](double) { return !held || !held->exists(); }; };

@@ -125,6 +125,13 @@ Sequence::Step passEnd(platform::ObjectRef looping_clip);
 // going. For what follows a loop without holding the scene (a sequence would lock it).
 void onEachPass(platform::ObjectRef looping_clip, std::function<void()> on_pass);
 
+// Turns the object in every frame toward a point object anywhere in the tree (a gangway
+// toward the ship it rests on): its angle is `gain` times the direction, in degrees, from
+// the object's position to the point's, both taken in the object's parent's space
+// (atan2(ty - y, tx - x)). A scene event of this build: the next reset or a scene change
+// ends it, and so does the going of either object, so only the newest build's turns it.
+void turnTowards(platform::ObjectRef object, platform::ObjectRef point, double gain);
+
 // Sequence steps of the scene view: focusing on a point of the scene (the zoom limit raised
 // to the scale when lower), and zoomed back out to the whole scene.
 Sequence::Step focusOn(double x, double y, double speed, double scale);

@@ -46,11 +46,12 @@ using platform::Value;
 
 // Items that the chapter's scenes take and that scenes not written yet will give (a stand-in
 // of tests/fixtures/standins stands for each such scene meanwhile): the harbour's tools from
-// the office, the pier and the old ship. An item leaves the list once something gives it.
+// the office and the old ship, and the pier's meat from the office's table. An item leaves
+// the list once something gives it.
 const std::map<std::string, std::set<std::string>> kGivenByScenesToCome = {
     {"chapter2",
-     {"axe", "welding_torch", "welding_mask", "gloves", "chain_cutters", "gates_lock_element",
-      "harpoon"}}};
+     {"welding_torch", "welding_mask", "gloves", "chain_cutters", "gates_lock_element", "harpoon",
+      "meat"}}};
 
 // What the builds of a chapter's scenes used.
 struct Uses {

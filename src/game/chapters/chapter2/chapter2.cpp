@@ -12,6 +12,8 @@ scenekit::ChapterTable sceneTable() {
             {
                 // the harbour
                 scene<Harbor>("chapter2.Harbor"),
+                // the pier
+                scene<PierEleven>("chapter2.PierEleven"),
             }};
 }
 

@@ -16,4 +16,14 @@ class Harbor : public scenekit::ChapterScene {
     void bindHotspots();
 };
 
+// The pier where the old ship lies: the dog behind its fence, walked on the leash into its
+// cage, the sign, the crowbar and the gangway that follows the ship (scenes/pier_eleven*.cpp).
+class PierEleven : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    platform::ObjectRef placeDogs();
+    SceneActionPtr cageZoom();
+    void bindHotspots(const platform::ObjectRef& leashed_dog, const SceneActionPtr& cage_zoom);
+};
+
 }  // namespace chapter2
