@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/sdl/pixel_runs.h"
 
@@ -32,18 +33,341 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+// --- Noting the frame ---
+
+namespace {
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h * 0xBF58476D1CE4E5B9ull;
+}
+
+std::uint64_t bitsOf(double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+std::uint64_t colorBits(Color c) {
+    return std::uint64_t{c.r} << 24 | std::uint64_t{c.g} << 16 | std::uint64_t{c.b} << 8 | c.a;
+}
+
+bool sameVertex(const CanvasVertex& a, const CanvasVertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.u == b.u &&
+           a.v == b.v && a.color == b.color;
+}
+
+}  // namespace
+
+void Canvas::note(Command& c, double x0, double y0, double x1, double y1) {
+    Frame& f = frames_[now_];
+    if (f.commands.empty()) SDL_GetRendererOutputSize(renderer_, &f.w, &f.h);
+    c.clipped = !noted_clips_.empty();
+    if (c.clipped) c.clip = noted_clips_.back();
+    // A pixel of room all round: SDL cuts places and sizes towards zero, and fills at least
+    // one pixel.
+    auto cell = [](double v, bool up) {
+        if (!std::isfinite(v)) return v < 0 ? -(1 << 30) : (1 << 30);
+        v = std::clamp(up ? std::ceil(v) + 1 : std::floor(v) - 1, -1e9, 1e9);
+        return static_cast<int>(v);
+    };
+    PixelRect box{cell(x0, false), cell(y0, false), cell(x1, true), cell(y1, true)};
+    PixelRect bound = c.clipped ? c.clip : PixelRect{0, 0, f.w, f.h};
+    box = {std::max({box.x0, bound.x0, 0}), std::max({box.y0, bound.y0, 0}),
+           std::min({box.x1, bound.x1, f.w}), std::min({box.y1, bound.y1, f.h})};
+    c.box = box;
+    std::uint64_t h = mix(static_cast<std::uint64_t>(c.op), c.clipped);
+    for (double v : {c.m.a, c.m.b, c.m.c, c.m.d, c.m.tx, c.m.ty, c.local.x, c.local.y, c.local.w,
+                     c.local.h, c.uv.u0, c.uv.v0, c.uv.u1, c.uv.v1})
+        h = mix(h, bitsOf(v));
+    h = mix(h, reinterpret_cast<std::uintptr_t>(c.paint.texture));
+    h = mix(h, reinterpret_cast<std::uintptr_t>(c.paint.runs));
+    h = mix(h, colorBits(c.paint.color) << 2 | c.paint.additive << 1 | c.paint.opaque);
+    h = mix(h, c.paint.version);
+    if (c.clipped)
+        h = mix(h, (std::uint64_t(std::uint32_t(c.clip.x0)) << 32 | std::uint32_t(c.clip.y0)) ^
+                       (std::uint64_t(std::uint32_t(c.clip.x1)) << 16) ^
+                       std::uint64_t(std::uint32_t(c.clip.y1)) << 48);
+    for (std::uint32_t i = c.first; i < c.first + c.count; ++i) {
+        const CanvasVertex& v = f.vertices[i];
+        for (double d : {v.position.x, v.position.y, v.u, v.v}) h = mix(h, bitsOf(d));
+        h = mix(h, colorBits(v.color));
+    }
+    c.hash = h;
+    f.commands.push_back(c);
+}
+
+bool Canvas::same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) {
+    if (a.hash != b.hash || a.op != b.op || a.clipped != b.clipped || a.count != b.count)
+        return false;
+    const Affine &m = a.m, &n = b.m;
+    if (m.a != n.a || m.b != n.b || m.c != n.c || m.d != n.d || m.tx != n.tx || m.ty != n.ty)
+        return false;
+    if (a.local.x != b.local.x || a.local.y != b.local.y || a.local.w != b.local.w ||
+        a.local.h != b.local.h || a.uv.u0 != b.uv.u0 || a.uv.v0 != b.uv.v0 || a.uv.u1 != b.uv.u1 ||
+        a.uv.v1 != b.uv.v1)
+        return false;
+    const Paint &p = a.paint, &q = b.paint;
+    if (p.texture != q.texture || !(p.color == q.color) || p.additive != q.additive ||
+        p.opaque != q.opaque || p.runs != q.runs || p.version != q.version)
+        return false;
+    if (a.clipped && (a.clip.x0 != b.clip.x0 || a.clip.y0 != b.clip.y0 || a.clip.x1 != b.clip.x1 ||
+                      a.clip.y1 != b.clip.y1))
+        return false;
+    for (std::uint32_t i = 0; i < a.count; ++i)
+        if (!sameVertex(fa.vertices[a.first + i], fb.vertices[b.first + i])) return false;
+    return true;
+}
+
 void Canvas::clear(Color color) {
-    if (!queue_.empty()) settle();  // copies made before the clear lie under it
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    Frame& f = frames_[now_];
+    noted_clips_.clear();
+    if (f.commands.empty()) f.cleared = true;
+    Command c;
+    c.op = Op::Clear;
+    c.paint.color = color;
+    note(c, -1e9, -1e9, 1e9, 1e9);
+}
+
+void Canvas::quad(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
+    if (paint.color.a == 0) return;
+    Command c;
+    c.m = m;
+    c.local = local;
+    c.paint = paint;
+    c.uv = uv;
+    Point corners[] = {m.apply({local.x, local.y}), m.apply({local.x + local.w, local.y}),
+                       m.apply({local.x, local.y + local.h}),
+                       m.apply({local.x + local.w, local.y + local.h})};
+    double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (const Point& p : corners) {
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    const bool keeps_axes = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+    c.sensitive =
+        !keeps_axes || (paint.texture && stretched({x0, y0, x1 - x0, y1 - y0}, paint, uv));
+    note(c, x0, y0, x1, y1);
+}
+
+void Canvas::triangles(const std::vector<CanvasVertex>& vertices, SDL_Texture* texture,
+                       bool additive) {
+    const std::size_t count = vertices.size() - vertices.size() % 3;
+    if (count == 0) return;
+    Frame& f = frames_[now_];
+    Command c;
+    c.op = Op::Triangles;
+    c.sensitive = true;
+    c.paint.texture = texture;
+    c.paint.additive = additive;
+    c.first = static_cast<std::uint32_t>(f.vertices.size());
+    c.count = static_cast<std::uint32_t>(count);
+    double x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Point& p = vertices[i].position;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    f.vertices.insert(f.vertices.end(), vertices.begin(), vertices.begin() + count);
+    note(c, x0, y0, x1, y1);
+}
+
+// --- What changed ---
+
+void Canvas::markDirty(PixelRect box) {
+    if (!box.empty()) dirty_.push_back(box);
+}
+
+namespace {
+
+bool overlap(const auto& a, const auto& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
+}  // namespace
+
+void Canvas::findChanges(const Frame& last, const Frame& now) {
+    dirty_.clear();
+    auto drawing = [](const Command& c) { return c.op != Op::PushClip && c.op != Op::PopClip; };
+    const std::size_t n = last.commands.size();
+    std::size_t size = 16;
+    while (size < 2 * n) size *= 2;
+    constexpr std::uint32_t kNone = ~0u;
+    buckets_.assign(size, kNone);
+    chain_.assign(n, kNone);
+    matched_.assign(n, 0);
+    // Each chain in the last frame's order: the first unmatched of equal drawings is taken.
+    for (std::size_t i = n; i-- > 0;) {
+        if (!drawing(last.commands[i])) continue;
+        std::uint32_t& head = buckets_[last.commands[i].hash & (size - 1)];
+        chain_[i] = head;
+        head = static_cast<std::uint32_t>(i);
+    }
+    long long latest = -1;  // the last frame's place of the latest drawing matched in order
+    for (const Command& c : now.commands) {
+        if (!drawing(c)) continue;
+        std::uint32_t k = buckets_[c.hash & (size - 1)];
+        while (k != kNone && (matched_[k] || !same(last.commands[k], last, c, now))) k = chain_[k];
+        if (k == kNone) {
+            markDirty(c.box);
+            continue;
+        }
+        matched_[k] = 1;
+        // Drawn before a drawing it lay under: where the two meet, it is in its box.
+        if (static_cast<long long>(k) < latest)
+            markDirty(c.box);
+        else
+            latest = k;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (drawing(last.commands[i]) && !matched_[i]) markDirty(last.commands[i].box);
+    if (dirty_.empty()) return;
+    // Drawings SDL would draw otherwise when cut are drawn whole.
+    for (int pass = 0;; ++pass) {
+        mergeDirty();
+        bool grown = false;
+        for (PixelRect& r : dirty_)
+            for (const Command& c : now.commands) {
+                if (!c.sensitive || c.box.empty() || !overlap(c.box, r)) continue;
+                if (c.box.x0 >= r.x0 && c.box.y0 >= r.y0 && c.box.x1 <= r.x1 && c.box.y1 <= r.y1)
+                    continue;
+                r = {std::min(r.x0, c.box.x0), std::min(r.y0, c.box.y0), std::max(r.x1, c.box.x1),
+                     std::max(r.y1, c.box.y1)};
+                grown = true;
+            }
+        if (!grown) return;
+        if (pass == 8) {
+            dirty_.assign(1, PixelRect{0, 0, now.w, now.h});
+            return;
+        }
+    }
+}
+
+void Canvas::mergeDirty() {
+    if (dirty_.size() > kMostRects) {
+        PixelRect all = dirty_[0];
+        for (const PixelRect& r : dirty_)
+            all = {std::min(all.x0, r.x0), std::min(all.y0, r.y0), std::max(all.x1, r.x1),
+                   std::max(all.y1, r.y1)};
+        dirty_.assign(1, all);
+        return;
+    }
+    // Overlapping rectangles become the one around them, until none overlap.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < dirty_.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < dirty_.size(); ++j) {
+                if (!overlap(dirty_[i], dirty_[j])) continue;
+                const PixelRect &a = dirty_[i], &b = dirty_[j];
+                dirty_[i] = {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
+                             std::max(a.y1, b.y1)};
+                dirty_.erase(dirty_.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+    }
+}
+
+void Canvas::endFrame() {
+    Frame& now = frames_[now_];
+    const Frame& last = frames_[1 - now_];
+    now.target = target_;
+    if (now.commands.empty()) SDL_GetRendererOutputSize(renderer_, &now.w, &now.h);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    const bool whole_view =
+        viewport.x == 0 && viewport.y == 0 && viewport.w == now.w && viewport.h == now.h;
+    const bool kept = keep_ && directTarget() && now.cleared && whole_view && last_kept_ &&
+                      last.target == now.target && last.w == now.w && last.h == now.h;
+    if (kept) {
+        findChanges(last, now);
+        redrawn_ = {false, static_cast<int>(dirty_.size()), 0};
+        for (const PixelRect& r : dirty_) {
+            redrawn_.pixels += static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
+            replay(now, &r);
+        }
+    } else {
+        replay(now, nullptr);
+        redrawn_ = {true, 1, static_cast<long long>(now.w) * now.h};
+    }
+    settle();  // a frame with nothing drawn is the clear alone
+    cut_.reset();
+    last_kept_ = now.cleared && directTarget() && whole_view;
+    now_ = 1 - now_;
+    frames_[now_].commands.clear();
+    frames_[now_].vertices.clear();
+    frames_[now_].cleared = false;
+    noted_clips_.clear();
+    ++frame_;
+    for (auto it = turned_.begin(); it != turned_.end();) {
+        if (frame_ - it->second.used > kKeepFrames) {
+            drop(it->second);
+            it = turned_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// --- Drawing it ---
+
+void Canvas::replay(const Frame& frame, const PixelRect* cut) {
+    cut_.reset();
+    if (cut) cut_ = *cut;
     clips_.clear();
-    clear_ = color;
+    applyClip();
+    for (const Command& c : frame.commands) {
+        switch (c.op) {
+            case Op::PushClip:
+                clips_.push_back(c.clip);
+                applyClip();
+                break;
+            case Op::PopClip:
+                if (!clips_.empty()) clips_.pop_back();
+                applyClip();
+                break;
+            case Op::Clear:
+                if (!queue_.empty()) settle();  // copies made before the clear lie under it
+                clips_.clear();
+                applyClip();
+                clear_ = c.paint.color;
+                break;
+            case Op::Quad:
+                if (cut && !overlap(c.box, *cut)) break;
+                drawQuad(c.m, c.local, c.paint, c.uv);
+                break;
+            case Op::Triangles:
+                if (cut && !overlap(c.box, *cut)) break;
+                drawTriangles(frame.vertices.data() + c.first, c.count, c.paint.texture,
+                              c.paint.additive);
+                break;
+        }
+    }
 }
 
 void Canvas::settleClear() {
     if (!clear_) return;
-    SDL_SetRenderDrawColor(renderer_, clear_->r, clear_->g, clear_->b, clear_->a);
-    SDL_RenderClear(renderer_);  // the whole screen, whatever the clip
+    const Color color = *clear_;
     clear_.reset();
+    if (!cut_) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderClear(renderer_);  // the whole screen, whatever the clip
+        return;
+    }
+    // Drawn again in a rectangle: the clear is of the rectangle alone.
+    const SDL_FRect r{float(cut_->x0), float(cut_->y0), float(cut_->x1 - cut_->x0),
+                      float(cut_->y1 - cut_->y0)};
+    std::vector<PixelRect> clips;
+    clips.swap(clips_);
+    applyClip();
+    if (!fillDirectly(r, color)) {
+        settle();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &r);
+    }
+    clips_.swap(clips);
+    applyClip();
 }
 
 void Canvas::settle() {
@@ -53,8 +377,7 @@ void Canvas::settle() {
     queue_.drawOnto(*target_);
 }
 
-void Canvas::quad(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
-    if (paint.color.a == 0) return;
+void Canvas::drawQuad(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
     Point p0 = m.apply({local.x, local.y});
     Point p1 = m.apply({local.x + local.w, local.y + local.h});
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
@@ -74,6 +397,17 @@ void Canvas::quad(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
     geometry(m, local, paint, uv);
 }
 
+namespace {
+
+// The texture's part of a UvRect, in its pixels.
+SDL_Rect partOf(UvRect uv, int tw, int th) {
+    return {static_cast<int>(std::lround(uv.u0 * tw)), static_cast<int>(std::lround(uv.v0 * th)),
+            static_cast<int>(std::lround((uv.u1 - uv.u0) * tw)),
+            static_cast<int>(std::lround((uv.v1 - uv.v0) * th))};
+}
+
+}  // namespace
+
 void Canvas::straight(Rect dst_rect, const Paint& paint, UvRect uv) {
     SDL_FRect dst{static_cast<float>(dst_rect.x), static_cast<float>(dst_rect.y),
                   static_cast<float>(dst_rect.w), static_cast<float>(dst_rect.h)};
@@ -92,10 +426,7 @@ void Canvas::straight(Rect dst_rect, const Paint& paint, UvRect uv) {
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(paint.texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(uv.u0 * tw)),
-                 static_cast<int>(std::lround(uv.v0 * th)),
-                 static_cast<int>(std::lround((uv.u1 - uv.u0) * tw)),
-                 static_cast<int>(std::lround((uv.v1 - uv.v0) * th))};
+    const SDL_Rect src = partOf(uv, tw, th);
     bool copy = paint.opaque && paint.color.a == 255 && !paint.additive;
     if (clear_ && copy && coversScreen(src, dst, tw, th))
         clear_.reset();  // every pixel is written over
@@ -111,17 +442,10 @@ void Canvas::straight(Rect dst_rect, const Paint& paint, UvRect uv) {
 
 namespace {
 
-// A float rectangle whose sides are whole pixels, as SDL's software renderer takes it.
-std::optional<SDL_Rect> wholePixels(const SDL_FRect& r) {
-    auto whole = [](float v) { return v == std::floor(v) && std::fabs(v) < 1e7f; };
-    if (!whole(r.x) || !whole(r.y) || !whole(r.w) || !whole(r.h)) return std::nullopt;
-    return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
-                    static_cast<int>(r.h)};
-}
-
 // The pixels SDL's software renderer copies a texture to for a float rectangle: its
 // place and its size each cut to whole pixels towards zero (2.7 is 2, -0.7 is 0), the
-// size apart from the place (a copy at 0.5 of width 6.7 covers pixels 0 to 5).
+// size apart from the place (a copy at 0.5 of width 6.7 covers pixels 0 to 5). Fills are
+// cut so too.
 std::optional<SDL_Rect> copiedPixels(const SDL_FRect& r) {
     auto within = [](float v) { return std::isfinite(v) && std::fabs(v) < 1e7f; };
     if (!within(r.x) || !within(r.y) || !within(r.w) || !within(r.h)) return std::nullopt;
@@ -129,31 +453,52 @@ std::optional<SDL_Rect> copiedPixels(const SDL_FRect& r) {
                     static_cast<int>(r.h)};
 }
 
-// The part lies within the texture: SDL copies it at its size, without scaling.
+// The part lies within the texture.
 bool withinTexture(const SDL_Rect& src, int tw, int th) {
     return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= tw &&
            src.y + src.h <= th;
 }
 
+// A stretch the direct copy makes: near the part's own size, where whole stretches of the
+// picture's rows are copied as they are.
+bool nearItsSize(int part, int size) {
+    return size > 0 && 8 * size >= 7 * part && 7 * size <= 8 * part;
+}
+
 }  // namespace
 
+bool Canvas::stretched(Rect dst_rect, const Paint& paint, UvRect uv) const {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(paint.texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect src = partOf(uv, tw, th);
+    const std::optional<SDL_Rect> d =
+        copiedPixels({static_cast<float>(dst_rect.x), static_cast<float>(dst_rect.y),
+                      static_cast<float>(dst_rect.w), static_cast<float>(dst_rect.h)});
+    return !d || d->w != src.w || d->h != src.h;
+}
+
 bool Canvas::coversScreen(const SDL_Rect& src, const SDL_FRect& dst, int tw, int th) const {
-    std::optional<SDL_Rect> d = wholePixels(dst);
+    std::optional<SDL_Rect> d = copiedPixels(dst);
     int w = 0, h = 0;
-    if (!d || !withinTexture(src, tw, th) || src.w != d->w || src.h != d->h ||
-        SDL_GetRenderTarget(renderer_) != nullptr ||
+    if (!d || !withinTexture(src, tw, th) || SDL_GetRenderTarget(renderer_) != nullptr ||
         SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
         return false;
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer_, &viewport);
+    // A copy stretched over the screen writes every pixel of it too.
     return viewport.x == 0 && viewport.y == 0 && viewport.w == w && viewport.h == h &&
-           !SDL_RenderIsClipEnabled(renderer_) && d->x <= 0 && d->y <= 0 && d->x + d->w >= w &&
-           d->y + d->h >= h;
+           clips_.empty() && d->x <= 0 && d->y <= 0 && d->x + d->w >= w && d->y + d->h >= h;
+}
+
+bool Canvas::directTarget() const {
+    // A window's surface has no alpha: SDL blends onto it by the same sums.
+    return target_ && !SDL_MUSTLOCK(target_) &&
+           (target_->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+            target_->format->format == SDL_PIXELFORMAT_RGB888);
 }
 
 bool Canvas::direct(const Paint& paint) const {
-    return target_ && paint.runs && !paint.additive && !SDL_MUSTLOCK(target_) &&
-           target_->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+    return paint.runs && !paint.additive && directTarget() &&
            paint.color == Color{255, 255, 255, 255} && SDL_GetRenderTarget(renderer_) == nullptr;
 }
 
@@ -163,21 +508,35 @@ bool Canvas::copyDirectly(const SDL_Rect& src, const SDL_FRect& dst, const Paint
     std::optional<SDL_Rect> d = copiedPixels(dst);
     int tw = 0, th = 0;
     SDL_QueryTexture(paint.texture, nullptr, nullptr, &tw, &th);
-    if (!d || !withinTexture(src, tw, th) || src.w != d->w || src.h != d->h) return false;
+    if (!d || !withinTexture(src, tw, th)) return false;
     std::optional<SDL_Rect> area = drawableArea();
     if (!area) return false;
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer_, &viewport);
-    queue_.copy(*paint.runs, {src.x, src.y, src.w, src.h}, d->x + viewport.x, d->y + viewport.y,
-                {area->x, area->y, area->w, area->h}, opaque);
+    const PixelBox clip{area->x, area->y, area->w, area->h};
+    if (src.w == d->w && src.h == d->h) {
+        queue_.copy(*paint.runs, {src.x, src.y, src.w, src.h}, d->x + viewport.x, d->y + viewport.y,
+                    clip, opaque);
+        return true;
+    }
+    if (!nearItsSize(src.w, d->w) || !nearItsSize(src.h, d->h)) return false;
+    const PixelBox to{d->x + viewport.x, d->y + viewport.y, d->w, d->h};
+    // SDL stretches a copy that leaves the surface whole into a picture of its own, which
+    // it then copies as a plain copy blends; one within the surface it stretches in place
+    // by other sums, but cuts by a clip in its own way, which is left to it.
+    const bool leaves =
+        to.x < 0 || to.y < 0 || to.x + to.w > target_->w || to.y + to.h > target_->h;
+    const bool within_clip = to.x >= clip.x && to.y >= clip.y && to.x + to.w <= clip.x + clip.w &&
+                             to.y + to.h <= clip.y + clip.h;
+    if (!leaves && !within_clip) return false;
+    const Stretch way = opaque ? Stretch::Copy : leaves ? Stretch::Over : Stretch::Divided;
+    queue_.stretch(*paint.runs, {src.x, src.y, src.w, src.h}, to, clip, way);
     return true;
 }
 
 bool Canvas::fillDirectly(const SDL_FRect& dst, Color color) {
-    if (!target_ || SDL_MUSTLOCK(target_) || SDL_GetRenderTarget(renderer_) != nullptr ||
-        target_->format->format != SDL_PIXELFORMAT_ARGB8888)
-        return false;
-    std::optional<SDL_Rect> d = wholePixels(dst);
+    if (!directTarget() || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+    std::optional<SDL_Rect> d = copiedPixels(dst);
     if (!d) return false;
     std::optional<SDL_Rect> area = drawableArea();
     if (!area) return false;
@@ -212,11 +571,10 @@ void Canvas::geometry(const Affine& m, Rect local, const Paint& paint, UvRect uv
     Point p1 = m.apply({local.x + local.w, local.y + local.h});
     Point p2 = m.apply({local.x + local.w, local.y});
     Point p3 = m.apply({local.x, local.y + local.h});
-    std::vector<CanvasVertex> v = {
-        {p0, uv.u0, uv.v0, paint.color}, {p2, uv.u1, uv.v0, paint.color},
-        {p1, uv.u1, uv.v1, paint.color}, {p0, uv.u0, uv.v0, paint.color},
-        {p1, uv.u1, uv.v1, paint.color}, {p3, uv.u0, uv.v1, paint.color}};
-    triangles(v, paint.texture, paint.additive);
+    const CanvasVertex v[] = {{p0, uv.u0, uv.v0, paint.color}, {p2, uv.u1, uv.v0, paint.color},
+                              {p1, uv.u1, uv.v1, paint.color}, {p0, uv.u0, uv.v0, paint.color},
+                              {p1, uv.u1, uv.v1, paint.color}, {p3, uv.u0, uv.v1, paint.color}};
+    drawTriangles(v, 6, paint.texture, paint.additive);
 }
 
 const Canvas::TurnedCopy* Canvas::turnedCopy(const Affine& m, Rect local, const Paint& paint,
@@ -307,32 +665,16 @@ void Canvas::geometryNoBlend(const Affine& m, Rect local, const Paint& paint, Uv
     SDL_RenderGeometry(renderer_, paint.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
-void Canvas::endFrame() {
-    settle();  // a frame with nothing drawn is the clear alone
-    ++frame_;
-    for (auto it = turned_.begin(); it != turned_.end();) {
-        if (frame_ - it->second.used > kKeepFrames) {
-            drop(it->second);
-            it = turned_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 Canvas::~Canvas() {
     for (auto& [key, copy] : turned_) drop(copy);
 }
 
-void Canvas::triangles(const std::vector<CanvasVertex>& vertices, SDL_Texture* texture,
-                       bool additive) {
+void Canvas::drawTriangles(const CanvasVertex* vertices, std::size_t count, SDL_Texture* texture,
+                           bool additive) {
     settle();
-    std::size_t count = vertices.size() - vertices.size() % 3;
-    if (count == 0) return;
-    std::vector<SDL_Vertex> out;
-    out.reserve(count);
+    sdl_vertices_.clear();
     for (std::size_t i = 0; i < count; ++i)
-        out.push_back(
+        sdl_vertices_.push_back(
             vertex(vertices[i].position, vertices[i].u, vertices[i].v, vertices[i].color));
     if (texture) {
         // Geometry takes its colour from the vertices alone.
@@ -342,7 +684,8 @@ void Canvas::triangles(const std::vector<CanvasVertex>& vertices, SDL_Texture* t
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, blendOf(additive));
     }
-    SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, texture, sdl_vertices_.data(),
+                       static_cast<int>(sdl_vertices_.size()), nullptr, 0);
 }
 
 void Canvas::ellipse(const Affine& m, Rect local, Color color) {
@@ -376,31 +719,42 @@ void Canvas::pushClip(const Affine& m, Rect local) {
     }
     PixelRect r{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
                 static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(y1))};
-    if (!clips_.empty()) {
-        const PixelRect& outer = clips_.back();
+    if (!noted_clips_.empty()) {
+        const PixelRect& outer = noted_clips_.back();
         r = {std::max(r.x0, outer.x0), std::max(r.y0, outer.y0), std::min(r.x1, outer.x1),
              std::min(r.y1, outer.y1)};
     }
-    clips_.push_back(r);
-    applyClip();
+    Frame& f = frames_[now_];
+    if (f.commands.empty()) SDL_GetRendererOutputSize(renderer_, &f.w, &f.h);
+    Command c;
+    c.op = Op::PushClip;
+    c.clip = r;
+    f.commands.push_back(c);
+    noted_clips_.push_back(r);
 }
 
 void Canvas::popClip() {
-    if (!clips_.empty()) clips_.pop_back();
-    applyClip();
+    if (!noted_clips_.empty()) noted_clips_.pop_back();
+    Frame& f = frames_[now_];
+    if (f.commands.empty()) SDL_GetRendererOutputSize(renderer_, &f.w, &f.h);
+    Command c;
+    c.op = Op::PopClip;
+    f.commands.push_back(c);
 }
 
 bool Canvas::clippedAway() const {
-    return !clips_.empty() &&
-           (clips_.back().x1 <= clips_.back().x0 || clips_.back().y1 <= clips_.back().y0);
+    return !noted_clips_.empty() && noted_clips_.back().empty();
 }
 
 void Canvas::applyClip() {
-    if (clips_.empty()) {
+    if (clips_.empty() && !cut_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const PixelRect& r = clips_.back();
+    PixelRect r = clips_.empty() ? *cut_ : clips_.back();
+    if (cut_)
+        r = {std::max(r.x0, cut_->x0), std::max(r.y0, cut_->y0), std::min(r.x1, cut_->x1),
+             std::min(r.y1, cut_->y1)};
     SDL_Rect rect{r.x0, r.y0, std::max(0, r.x1 - r.x0), std::max(0, r.y1 - r.y0)};
     SDL_RenderSetClipRect(renderer_, &rect);
 }

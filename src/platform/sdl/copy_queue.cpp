@@ -9,14 +9,22 @@ void CopyQueue::copy(const PixelRuns& runs, PixelBox part, int x, int y, PixelBo
                      bool opaque) {
     const PixelBox box = runs.copiedBox(part, x, y, clip);
     if (box.w <= 0 || box.h <= 0) return;
-    entries_.push_back({&runs, part, x, y, clip, opaque, 0, box.y, box.y + box.h});
+    entries_.push_back({&runs, part, x, y, clip, opaque, 0, box.y, box.y + box.h, {}, {}});
+}
+
+void CopyQueue::stretch(const PixelRuns& runs, PixelBox part, PixelBox to, PixelBox clip,
+                        Stretch way) {
+    const int top = std::max(to.y, clip.y), bottom = std::min(to.y + to.h, clip.y + clip.h);
+    const int left = std::max(to.x, clip.x), right = std::min(to.x + to.w, clip.x + clip.w);
+    if (top >= bottom || left >= right) return;
+    entries_.push_back({&runs, part, 0, 0, clip, way == Stretch::Copy, 0, top, bottom, to, way});
 }
 
 void CopyQueue::fill(PixelBox box, PixelBox clip, std::uint32_t pixel) {
     const int top = std::max(box.y, clip.y), bottom = std::min(box.y + box.h, clip.y + clip.h);
     const int left = std::max(box.x, clip.x), right = std::min(box.x + box.w, clip.x + clip.w);
     if (top >= bottom || left >= right) return;
-    entries_.push_back({nullptr, box, 0, 0, clip, true, pixel, top, bottom});
+    entries_.push_back({nullptr, box, 0, 0, clip, true, pixel, top, bottom, {}, {}});
 }
 
 void CopyQueue::drawOnto(SDL_Surface& target) {
@@ -33,7 +41,9 @@ void CopyQueue::drawOnto(SDL_Surface& target) {
             const int clip_top = std::max(e.clip.y, y0);
             const PixelBox clip{e.clip.x, clip_top, e.clip.w,
                                 std::min(e.clip.y + e.clip.h, y1) - clip_top};
-            if (e.runs)
+            if (e.to.w > 0)
+                e.runs->stretchOnto(target, e.part, e.to, clip, e.way, spans_);
+            else if (e.runs)
                 e.runs->copyOnto(target, e.part, e.x, e.y, clip, e.opaque);
             else
                 fillOnto(target, e.part, clip, e.pixel);

@@ -21,6 +21,8 @@ public:
 
     // PixelRuns::copyOnto, later; the runs must last until drawOnto().
     void copy(const PixelRuns& runs, PixelBox part, int x, int y, PixelBox clip, bool opaque);
+    // PixelRuns::stretchOnto, later.
+    void stretch(const PixelRuns& runs, PixelBox part, PixelBox to, PixelBox clip, Stretch way);
     // fillOnto, later.
     void fill(PixelBox box, PixelBox clip, std::uint32_t pixel);
     bool empty() const { return entries_.empty(); }
@@ -36,8 +38,11 @@ private:
         bool opaque = false;
         std::uint32_t pixel = 0;  // a fill's
         int top = 0, bottom = 0;  // the target rows it draws on, bottom past the last
+        PixelBox to;              // a stretch's box (w 0: not a stretch)
+        Stretch way = Stretch::Copy;
     };
     std::vector<Entry> entries_;
+    std::vector<StretchSpan> spans_;
 };
 
 }  // namespace platform::sdl

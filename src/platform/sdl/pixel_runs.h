@@ -24,6 +24,20 @@ struct PixelBox {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// How a stretched copy puts the picture's pixels over the target's (see stretchOnto).
+enum class Stretch : std::uint8_t {
+    Copy,     // every pixel as it is
+    Over,     // blended as a plain copy blends
+    Divided,  // blended by the sums of SDL's stretching blitter
+};
+
+// A stretch of a row of target pixels whose picture pixels follow one another.
+struct StretchSpan {
+    int from = 0;  // the picture's column of its first pixel
+    int n = 0;     // pixels
+    int at = 0;    // the target's column of its first pixel
+};
+
 // Fills `box` of `target` (ARGB8888) with one pixel value, within `clip`, as SDL_FillRect
 // does, with plain stores: SDL's streaming stores, made for surfaces out of the cache, cost
 // the most of a frame on a screen that stays in it.
@@ -41,6 +55,16 @@ public:
                   bool opaque) const;
     // The target's pixels such a copy draws on (w or h 0: none).
     PixelBox copiedBox(PixelBox part, int x, int y, PixelBox clip) const;
+
+    // Copies the part `part` (within the picture) stretched over the box `to` of `target`,
+    // within `clip`, by nearest pixels as SDL's software renderer stretches: target pixel i
+    // of the box's row takes the part's column (inc / 2 + i * inc) >> 16 with
+    // inc = (part.w << 16) / to.w in 32-bit sums, rows likewise. Its pixels depend on the box
+    // alone, not on the clip. `Divided` blends as SDL's stretching blitter does: each colour
+    // channel s * a / 255 (for a < 255), plus d * (255 - a) / 255; the alpha a plus
+    // d * (255 - a) / 255. `spans` is room for the work, kept by the caller.
+    void stretchOnto(SDL_Surface& target, PixelBox part, PixelBox to, PixelBox clip, Stretch way,
+                     std::vector<StretchSpan>& spans) const;
 
     // Opaque stretches of this many pixels or more are copied; shorter ones are mixed with
     // what lies around them.
@@ -61,6 +85,9 @@ private:
     };
     // Cuts a copy to the picture and the clip; false when nothing is left.
     bool cut(PixelBox& part, int& x, int& y, PixelBox clip) const;
+    // The picture's row y from column `from` to `to` over `dst` (the target's pixel of
+    // column `from`), through the row's runs; `opaque`: copied as it is.
+    void overRow(int y, int from, int to, std::uint32_t* dst, bool opaque) const;
 
     const SDL_Surface& surface_;
     std::vector<Run> runs_;
