@@ -298,6 +298,7 @@ void Canvas::endFrame() {
     frames_[now_].vertices.clear();
     frames_[now_].cleared = false;
     noted_clips_.clear();
+    flat_.endFrame();
     ++frame_;
     for (auto it = turned_.begin(); it != turned_.end();) {
         if (frame_ - it->second.used > kKeepFrames) {
@@ -406,42 +407,6 @@ SDL_Rect partOf(UvRect uv, int tw, int th) {
             static_cast<int>(std::lround((uv.v1 - uv.v0) * th))};
 }
 
-}  // namespace
-
-void Canvas::straight(Rect dst_rect, const Paint& paint, UvRect uv) {
-    SDL_FRect dst{static_cast<float>(dst_rect.x), static_cast<float>(dst_rect.y),
-                  static_cast<float>(dst_rect.w), static_cast<float>(dst_rect.h)};
-    if (!paint.texture) {
-        settleClear();
-        // An opaque fill needs no blending (the software renderer's fast path).
-        bool opaque = paint.color.a == 255 && !paint.additive;
-        if (opaque && fillDirectly(dst, paint.color)) return;
-        settle();
-        SDL_SetRenderDrawBlendMode(renderer_,
-                                   opaque ? SDL_BLENDMODE_NONE : blendOf(paint.additive));
-        SDL_SetRenderDrawColor(renderer_, paint.color.r, paint.color.g, paint.color.b,
-                               paint.color.a);
-        SDL_RenderFillRectF(renderer_, &dst);
-        return;
-    }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(paint.texture, nullptr, nullptr, &tw, &th);
-    const SDL_Rect src = partOf(uv, tw, th);
-    bool copy = paint.opaque && paint.color.a == 255 && !paint.additive;
-    if (clear_ && copy && coversScreen(src, dst, tw, th))
-        clear_.reset();  // every pixel is written over
-    else
-        settleClear();
-    if (copyDirectly(src, dst, paint, copy)) return;
-    settle();
-    SDL_SetTextureBlendMode(paint.texture, copy ? SDL_BLENDMODE_NONE : blendOf(paint.additive));
-    SDL_SetTextureColorMod(paint.texture, paint.color.r, paint.color.g, paint.color.b);
-    SDL_SetTextureAlphaMod(paint.texture, paint.color.a);
-    SDL_RenderCopyF(renderer_, paint.texture, &src, &dst);
-}
-
-namespace {
-
 // The pixels SDL's software renderer copies a texture to for a float rectangle: its
 // place and its size each cut to whole pixels towards zero (2.7 is 2, -0.7 is 0), the
 // size apart from the place (a copy at 0.5 of width 6.7 covers pixels 0 to 5). Fills are
@@ -467,6 +432,41 @@ bool nearItsSize(int part, int size) {
 
 }  // namespace
 
+void Canvas::straight(Rect dst_rect, const Paint& paint, UvRect uv) {
+    SDL_FRect dst{static_cast<float>(dst_rect.x), static_cast<float>(dst_rect.y),
+                  static_cast<float>(dst_rect.w), static_cast<float>(dst_rect.h)};
+    if (!paint.texture) {
+        // An opaque fill needs no blending (the software renderer's fast path).
+        bool opaque = paint.color.a == 255 && !paint.additive;
+        if (clear_ && opaque && coversScreen(dst))
+            clear_.reset();  // every pixel is written over
+        else
+            settleClear();
+        if (!paint.additive && fillDirectly(dst, paint.color)) return;
+        settle();
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   opaque ? SDL_BLENDMODE_NONE : blendOf(paint.additive));
+        SDL_SetRenderDrawColor(renderer_, paint.color.r, paint.color.g, paint.color.b,
+                               paint.color.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(paint.texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect src = partOf(uv, tw, th);
+    bool copy = paint.opaque && paint.color.a == 255 && !paint.additive;
+    if (clear_ && copy && withinTexture(src, tw, th) && coversScreen(dst))
+        clear_.reset();  // every pixel is written over
+    else
+        settleClear();
+    if (copyDirectly(src, dst, paint, copy)) return;
+    settle();
+    SDL_SetTextureBlendMode(paint.texture, copy ? SDL_BLENDMODE_NONE : blendOf(paint.additive));
+    SDL_SetTextureColorMod(paint.texture, paint.color.r, paint.color.g, paint.color.b);
+    SDL_SetTextureAlphaMod(paint.texture, paint.color.a);
+    SDL_RenderCopyF(renderer_, paint.texture, &src, &dst);
+}
+
 bool Canvas::stretched(Rect dst_rect, const Paint& paint, UvRect uv) const {
     int tw = 0, th = 0;
     SDL_QueryTexture(paint.texture, nullptr, nullptr, &tw, &th);
@@ -477,10 +477,10 @@ bool Canvas::stretched(Rect dst_rect, const Paint& paint, UvRect uv) const {
     return !d || d->w != src.w || d->h != src.h;
 }
 
-bool Canvas::coversScreen(const SDL_Rect& src, const SDL_FRect& dst, int tw, int th) const {
+bool Canvas::coversScreen(const SDL_FRect& dst) const {
     std::optional<SDL_Rect> d = copiedPixels(dst);
     int w = 0, h = 0;
-    if (!d || !withinTexture(src, tw, th) || SDL_GetRenderTarget(renderer_) != nullptr ||
+    if (!d || SDL_GetRenderTarget(renderer_) != nullptr ||
         SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
         return false;
     SDL_Rect viewport;
@@ -543,9 +543,36 @@ bool Canvas::fillDirectly(const SDL_FRect& dst, Color color) {
     SDL_Rect viewport;
     SDL_RenderGetViewport(renderer_, &viewport);
     // SDL fills at least one pixel each way.
-    queue_.fill({d->x + viewport.x, d->y + viewport.y, std::max(d->w, 1), std::max(d->h, 1)},
-                {area->x, area->y, area->w, area->h},
-                SDL_MapRGBA(target_->format, color.r, color.g, color.b, color.a));
+    const PixelBox box{d->x + viewport.x, d->y + viewport.y, std::max(d->w, 1), std::max(d->h, 1)};
+    const PixelBox clip{area->x, area->y, area->w, area->h};
+    if (color.a == 255)
+        queue_.fill(box, clip, SDL_MapRGBA(target_->format, color.r, color.g, color.b, color.a));
+    else
+        queue_.fill(box, clip,
+                    std::uint32_t{color.a} << 24 | std::uint32_t{color.r} << 16 |
+                        std::uint32_t{color.g} << 8 | color.b,
+                    true);
+    return true;
+}
+
+bool Canvas::coverDirectly() {
+    if (sdl_vertices_.empty() || !directTarget() || SDL_GetRenderTarget(renderer_) != nullptr)
+        return false;
+    // SDL moves the triangles by the viewport and cuts them to the surface: the scratch
+    // surface is the target's size.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (viewport.x != 0 || viewport.y != 0) return false;
+    std::optional<SDL_Rect> area = drawableArea();
+    if (!area) return false;
+    const Coverage* coverage =
+        flat_.coverage(sdl_vertices_.data(), sdl_vertices_.size(), target_->w, target_->h);
+    if (!coverage) return false;
+    colours_.clear();
+    for (const SDL_Vertex& v : sdl_vertices_)
+        colours_.push_back(std::uint32_t{v.color.a} << 24 | std::uint32_t{v.color.r} << 16 |
+                           std::uint32_t{v.color.g} << 8 | v.color.b);
+    queue_.cover(*coverage, {area->x, area->y, area->w, area->h}, colours_.data(), colours_.size());
     return true;
 }
 
@@ -671,11 +698,12 @@ Canvas::~Canvas() {
 
 void Canvas::drawTriangles(const CanvasVertex* vertices, std::size_t count, SDL_Texture* texture,
                            bool additive) {
-    settle();
     sdl_vertices_.clear();
     for (std::size_t i = 0; i < count; ++i)
         sdl_vertices_.push_back(
             vertex(vertices[i].position, vertices[i].u, vertices[i].v, vertices[i].color));
+    if (!texture && !additive && coverDirectly()) return;
+    settle();
     if (texture) {
         // Geometry takes its colour from the vertices alone.
         SDL_SetTextureColorMod(texture, 255, 255, 255);

@@ -12,7 +12,7 @@
 //
 // Quads whose transform keeps the axes (no rotation, no skew, no mirroring) are copied
 // straight (the fast path of the software renderer); all others are two triangles. On a
-// surface drawn directly, straight copies and opaque fills are made without SDL's blitter
+// surface drawn directly, straight copies and fills are made without SDL's blitter
 // (copy_queue.h), cut to pixels as SDL cuts them: a place and a size each towards zero, a
 // fill at least one pixel each way, a copy whose size is not its part's stretched as SDL
 // stretches (pixel_runs.h) when it is near its own size. On the
@@ -34,6 +34,7 @@
 #include "platform/geometry.h"
 #include "platform/images.h"
 #include "platform/sdl/copy_queue.h"
+#include "platform/sdl/flat_triangles.h"
 
 struct SDL_Rect;
 struct SDL_FRect;
@@ -190,14 +191,19 @@ private:
     void applyClip();
     void settleClear();  // makes the waiting clear, if any
     void settle();       // makes the waiting clear and draws the queued copies
-    // Whether a straight copy to `dst` leaves no pixel of the screen as it was.
-    bool coversScreen(const SDL_Rect& src, const SDL_FRect& dst, int tw, int th) const;
+    // Whether an opaque straight copy or fill to `dst` leaves no pixel of the screen as it
+    // was.
+    bool coversScreen(const SDL_FRect& dst) const;
     // Whether a paint's texture may be copied from its pixels onto the target.
     bool direct(const Paint& paint) const;
     bool directTarget() const;
     // Copies the texture's part `src` to `dst` from its pixels; false when SDL must.
     bool copyDirectly(const SDL_Rect& src, const SDL_FRect& dst, const Paint& paint, bool opaque);
-    // Fills `dst` with an opaque colour on the target surface; false when SDL must.
+    // Blends the flat triangles of sdl_vertices_ onto the target surface without SDL's
+    // triangle code (flat_triangles.h); false when SDL must draw them.
+    bool coverDirectly();
+    // Fills `dst` with a colour (blended over what lies there when translucent) on the
+    // target surface; false when SDL must.
     bool fillDirectly(const SDL_FRect& dst, Color color);
     // Where SDL's software renderer may draw on the target surface now (the viewport, the
     // clip in force within it, the surface), or nothing when it is not known.
@@ -222,6 +228,8 @@ private:
     CopyQueue queue_;
     std::vector<PixelRect> clips_;
     std::vector<SDL_Vertex> sdl_vertices_;
+    std::vector<std::uint32_t> colours_;  // theirs, as ARGB pixels
+    FlatTriangles flat_;
     std::map<TurnedKey, TurnedCopy> turned_;
     std::uint64_t frame_ = 0;
 };

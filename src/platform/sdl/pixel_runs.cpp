@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace platform::sdl {
@@ -185,6 +186,39 @@ void fillOnto(SDL_Surface& target, PixelBox box, PixelBox clip, std::uint32_t pi
     for (int y = y0; y < y1; ++y) {
         std::uint32_t* row = rowOf(target, y);
         std::fill(row + x0, row + x1, pixel);
+    }
+}
+
+void blendFillOnto(SDL_Surface& target, PixelBox box, PixelBox clip, std::uint32_t argb) {
+    const int x0 = std::max(box.x, clip.x), x1 = std::min(box.x + box.w, clip.x + clip.w);
+    const int y0 = std::max(box.y, clip.y), y1 = std::min(box.y + box.h, clip.y + clip.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    const std::uint32_t a = argb >> 24, keep = 255 - a;
+    // What is left of each channel value under the colour, and the colour's own share.
+    std::array<std::uint8_t, 256> under;
+    for (std::uint32_t d = 0; d < 256; ++d) under[d] = static_cast<std::uint8_t>(d * keep / 255);
+    const std::uint32_t r = ((argb >> 16) & 0xFF) * a / 255, g = ((argb >> 8) & 0xFF) * a / 255,
+                        b = (argb & 0xFF) * a / 255;
+    for (int y = y0; y < y1; ++y) {
+        std::uint32_t* row = rowOf(target, y);
+        for (int x = x0; x < x1; ++x) {
+            const std::uint32_t d = row[x];
+            row[x] = (a + under[d >> 24]) << 24 | (r + under[(d >> 16) & 0xFF]) << 16 |
+                     (g + under[(d >> 8) & 0xFF]) << 8 | (b + under[d & 0xFF]);
+        }
+    }
+}
+
+void Coverage::blendOnto(SDL_Surface& target, PixelBox clip, const std::uint32_t* argb) const {
+    for (const Run& run : runs) {
+        if (run.y < clip.y || run.y >= clip.y + clip.h) continue;
+        const int x0 = std::max(run.x, clip.x), x1 = std::min(run.x + run.n, clip.x + clip.w);
+        std::uint32_t* row = rowOf(target, run.y);
+        const std::uint32_t colour = argb[run.from];
+        if (run.filled)
+            for (int x = x0; x < x1; ++x) row[x] = divided(colour, row[x]);
+        else
+            for (int x = x0; x < x1; ++x) row[x] = mixed(colour, row[x]);
     }
 }
 

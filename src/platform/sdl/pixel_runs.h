@@ -42,6 +42,27 @@ struct StretchSpan {
 // does, with plain stores: SDL's streaming stores, made for surfaces out of the cache, cost
 // the most of a frame on a screen that stays in it.
 void fillOnto(SDL_Surface& target, PixelBox box, PixelBox clip, std::uint32_t pixel);
+// Blends the colour `argb` (alpha below 255) over `box` of `target` within `clip`, as
+// SDL_BlendFillRect blends: each colour channel c * a / 255 plus d * (255 - a) / 255, the
+// alpha a plus d * (255 - a) / 255.
+void blendFillOnto(SDL_Surface& target, PixelBox box, PixelBox clip, std::uint32_t argb);
+
+// The pixels a list of flat triangles covers, found once (flat_triangles.h): piece by piece
+// in the list's order, each a triangle, which SDL's software renderer blends as a plain
+// copy blends, or a pair of triangles it fills as a rectangle, blended as
+// SDL_BlendFillRect blends.
+struct Coverage {
+    struct Run {
+        int y = 0, x = 0, n = 0;
+        bool filled = false;     // by a rectangle
+        std::uint32_t from = 0;  // the piece's first vertex
+    };
+    std::vector<Run> runs;    // piece by piece, row by row
+    int top = 0, bottom = 0;  // the rows covered, bottom past the last
+    // Blends the pieces over the covered pixels of `target` within `clip`, each in the
+    // colour of its first vertex (`argb`, by vertex).
+    void blendOnto(SDL_Surface& target, PixelBox clip, const std::uint32_t* argb) const;
+};
 
 class PixelRuns {
 public:
