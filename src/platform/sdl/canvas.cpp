@@ -145,8 +145,7 @@ void Canvas::quad(const Affine& m, Rect local, const Paint& paint, UvRect uv) {
         x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
     const bool keeps_axes = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
-    c.sensitive =
-        !keeps_axes || (paint.texture && stretched({x0, y0, x1 - x0, y1 - y0}, paint, uv));
+    c.sensitive = !cutAlike(keeps_axes, {x0, y0, x1 - x0, y1 - y0}, paint, uv);
     note(c, x0, y0, x1, y1);
 }
 
@@ -467,14 +466,25 @@ void Canvas::straight(Rect dst_rect, const Paint& paint, UvRect uv) {
     SDL_RenderCopyF(renderer_, paint.texture, &src, &dst);
 }
 
-bool Canvas::stretched(Rect dst_rect, const Paint& paint, UvRect uv) const {
+bool Canvas::cutAlike(bool keeps_axes, Rect bounds, const Paint& paint, UvRect uv) {
+    // A turned picture is drawn from its copy, a copy at its size.
+    if (!keeps_axes)
+        return software_ && paint.texture && bounds.w < kLargestCopy - 2 &&
+               bounds.h < kLargestCopy - 2;
+    if (!paint.texture) return true;
     int tw = 0, th = 0;
     SDL_QueryTexture(paint.texture, nullptr, nullptr, &tw, &th);
     const SDL_Rect src = partOf(uv, tw, th);
     const std::optional<SDL_Rect> d =
-        copiedPixels({static_cast<float>(dst_rect.x), static_cast<float>(dst_rect.y),
-                      static_cast<float>(dst_rect.w), static_cast<float>(dst_rect.h)});
-    return !d || d->w != src.w || d->h != src.h;
+        copiedPixels({static_cast<float>(bounds.x), static_cast<float>(bounds.y),
+                      static_cast<float>(bounds.w), static_cast<float>(bounds.h)});
+    if (!d) return false;
+    if (d->w == src.w && d->h == src.h) return true;
+    // A stretched copy that leaves the screen is stretched whole into a picture of its own
+    // before it is cut (copyDirectly); one within it SDL cuts in its own way.
+    Frame& f = frames_[now_];
+    if (f.commands.empty()) SDL_GetRendererOutputSize(renderer_, &f.w, &f.h);
+    return d->x < 0 || d->y < 0 || d->x + d->w > f.w || d->y + d->h > f.h;
 }
 
 bool Canvas::coversScreen(const SDL_FRect& dst) const {
@@ -702,6 +712,7 @@ void Canvas::drawTriangles(const CanvasVertex* vertices, std::size_t count, SDL_
     for (std::size_t i = 0; i < count; ++i)
         sdl_vertices_.push_back(
             vertex(vertices[i].position, vertices[i].u, vertices[i].v, vertices[i].color));
+    settleClear();
     if (!texture && !additive && coverDirectly()) return;
     settle();
     if (texture) {

@@ -185,8 +185,8 @@ private:
     void geometryNoBlend(const Affine& to_pixels, Rect local, const Paint& paint, UvRect uv);
     const TurnedCopy* turnedCopy(const Affine& to_pixels, Rect local, const Paint& paint,
                                  UvRect uv);
-    // Whether the straight copy SDL makes of the quad is stretched.
-    bool stretched(Rect dst, const Paint& paint, UvRect uv) const;
+    // Whether a quad with these bounds on screen is drawn alike whatever clip cuts it.
+    bool cutAlike(bool keeps_axes, Rect bounds, const Paint& paint, UvRect uv);
 
     void applyClip();
     void settleClear();  // makes the waiting clear, if any
