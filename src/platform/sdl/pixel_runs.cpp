@@ -170,6 +170,39 @@ std::uint32_t divided(std::uint32_t s, std::uint32_t d) {
     return (a + keep * (d >> 24) / 255) << 24 | channel(16) | channel(8) | channel(0);
 }
 
+// One colour over a run of the target's pixels, four at a time in 16-bit lanes: by the sums
+// of divided() (`kDivided`) or of blended(). What the colour gives each channel is the same
+// for every pixel; what is left of the target's is d * (255 - a), divided by 255 exactly as
+// (x + 1 + (x >> 8)) >> 8 (for x up to 255 * 255), or shifted by 8.
+template <bool kDivided>
+void colourRun(std::uint32_t* dst, int n, std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24, keep = 255 - a;
+    const std::uint32_t given = kDivided ? divided(argb, 0) : blended(argb, 0);
+    auto one = [&](std::uint32_t d) {
+        return kDivided ? divided(argb, d) : a == 0 ? d : a == 255 ? argb : blended(argb, d);
+    };
+    if (!kDivided && (a == 0 || a == 255)) {
+        if (a == 255) std::fill(dst, dst + n, argb);
+        return;
+    }
+    Bytes16 given8;
+    for (int i = 0; i < 4; ++i) std::memcpy(reinterpret_cast<char*>(&given8) + 4 * i, &given, 4);
+    const Lanes8 base = widenLow(given8);
+    const Lanes8 k = Lanes8{} + static_cast<std::uint16_t>(keep);
+    auto lanes = [&](Lanes8 d) {
+        const Lanes8 x = d * k;
+        return base + (kDivided ? (x + 1 + (x >> 8)) >> 8 : x >> 8);
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes16 d;
+        std::memcpy(&d, dst + i, sizeof d);
+        const Bytes16 out = narrow(lanes(widenLow(d)), lanes(widenHigh(d)));
+        std::memcpy(dst + i, &out, sizeof out);
+    }
+    for (; i < n; ++i) dst[i] = one(dst[i]);
+}
+
 enum class Kind { Clear, Opaque, Blend };
 
 Kind kindOf(std::uint32_t pixel) {
@@ -193,32 +226,19 @@ void blendFillOnto(SDL_Surface& target, PixelBox box, PixelBox clip, std::uint32
     const int x0 = std::max(box.x, clip.x), x1 = std::min(box.x + box.w, clip.x + clip.w);
     const int y0 = std::max(box.y, clip.y), y1 = std::min(box.y + box.h, clip.y + clip.h);
     if (x0 >= x1 || y0 >= y1) return;
-    const std::uint32_t a = argb >> 24, keep = 255 - a;
-    // What is left of each channel value under the colour, and the colour's own share.
-    std::array<std::uint8_t, 256> under;
-    for (std::uint32_t d = 0; d < 256; ++d) under[d] = static_cast<std::uint8_t>(d * keep / 255);
-    const std::uint32_t r = ((argb >> 16) & 0xFF) * a / 255, g = ((argb >> 8) & 0xFF) * a / 255,
-                        b = (argb & 0xFF) * a / 255;
-    for (int y = y0; y < y1; ++y) {
-        std::uint32_t* row = rowOf(target, y);
-        for (int x = x0; x < x1; ++x) {
-            const std::uint32_t d = row[x];
-            row[x] = (a + under[d >> 24]) << 24 | (r + under[(d >> 16) & 0xFF]) << 16 |
-                     (g + under[(d >> 8) & 0xFF]) << 8 | (b + under[d & 0xFF]);
-        }
-    }
+    for (int y = y0; y < y1; ++y) colourRun<true>(rowOf(target, y) + x0, x1 - x0, argb);
 }
 
 void Coverage::blendOnto(SDL_Surface& target, PixelBox clip, const std::uint32_t* argb) const {
     for (const Run& run : runs) {
         if (run.y < clip.y || run.y >= clip.y + clip.h) continue;
         const int x0 = std::max(run.x, clip.x), x1 = std::min(run.x + run.n, clip.x + clip.w);
-        std::uint32_t* row = rowOf(target, run.y);
-        const std::uint32_t colour = argb[run.from];
+        if (x0 >= x1) continue;
+        std::uint32_t* row = rowOf(target, run.y) + x0;
         if (run.filled)
-            for (int x = x0; x < x1; ++x) row[x] = divided(colour, row[x]);
+            colourRun<true>(row, x1 - x0, argb[run.from]);
         else
-            for (int x = x0; x < x1; ++x) row[x] = mixed(colour, row[x]);
+            colourRun<false>(row, x1 - x0, argb[run.from]);
     }
 }
 
