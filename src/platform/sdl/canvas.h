@@ -6,9 +6,9 @@
 // drawn directly (drawDirectlyOn), a frame that begins with a clear keeps the last frame's
 // pixels where nothing changed: the drawings that moved, changed, appeared or went (and
 // those whose order changed) mark their boxes, and only these rectangles are drawn again,
-// every drawing over them cut to them. A drawing SDL would draw otherwise when cut (a
-// stretched copy, a triangle) widens the rectangle to its whole box. A frame like the last
-// draws nothing. The pixels are those of the frame drawn whole.
+// every drawing over them cut to them. A drawing SDL would draw otherwise when cut (a copy
+// stretched within the screen, a triangle) widens the rectangle to its whole box. A frame
+// like the last draws nothing. The pixels are those of the frame drawn whole.
 //
 // Quads whose transform keeps the axes (no rotation, no skew, no mirroring) are copied
 // straight (the fast path of the software renderer); all others are two triangles. On a
@@ -127,6 +127,9 @@ private:
     struct PixelRect {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool empty() const { return x1 <= x0 || y1 <= y0; }
+        bool overlaps(const PixelRect& o) const {
+            return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+        }
     };
     enum class Op : std::uint8_t { Clear, Quad, Triangles, PushClip, PopClip };
     // A drawing noted for the frame's end.
