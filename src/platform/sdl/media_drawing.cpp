@@ -71,6 +71,7 @@ void Renderer::drawVideoFrame(Object& object, const Affine& m, Color tint, bool 
     SDL_Texture* texture = videos_->show(video, *frame);
     if (!texture) return;
     Paint paint{texture, tint, additive, true};
+    paint.version = frame->serial;  // the texture is updated in place
     canvas_.quad(m, {0, 0, object.w(), object.h()}, paint);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace platform::sdl {
@@ -158,6 +159,50 @@ void mixRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
     overRun<true>(src, dst, n, mixedLanes, mixed);
 }
 
+// One pixel over the target's by the sums of SDL's stretching blitter (see the header).
+std::uint32_t divided(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24, keep = 255 - a;
+    auto channel = [&](int shift) {
+        std::uint32_t c = (s >> shift) & 0xFF;
+        if (a < 255) c = c * a / 255;
+        return (c + keep * ((d >> shift) & 0xFF) / 255) << shift;
+    };
+    return (a + keep * (d >> 24) / 255) << 24 | channel(16) | channel(8) | channel(0);
+}
+
+// One colour over a run of the target's pixels, four at a time in 16-bit lanes: by the sums
+// of divided() (`kDivided`) or of blended(). What the colour gives each channel is the same
+// for every pixel; what is left of the target's is d * (255 - a), divided by 255 exactly as
+// (x + 1 + (x >> 8)) >> 8 (for x up to 255 * 255), or shifted by 8.
+template <bool kDivided>
+void colourRun(std::uint32_t* dst, int n, std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24, keep = 255 - a;
+    const std::uint32_t given = kDivided ? divided(argb, 0) : blended(argb, 0);
+    auto one = [&](std::uint32_t d) {
+        return kDivided ? divided(argb, d) : a == 0 ? d : a == 255 ? argb : blended(argb, d);
+    };
+    if (!kDivided && (a == 0 || a == 255)) {
+        if (a == 255) std::fill(dst, dst + n, argb);
+        return;
+    }
+    Bytes16 given8;
+    for (int i = 0; i < 4; ++i) std::memcpy(reinterpret_cast<char*>(&given8) + 4 * i, &given, 4);
+    const Lanes8 base = widenLow(given8);
+    const Lanes8 k = Lanes8{} + static_cast<std::uint16_t>(keep);
+    auto lanes = [&](Lanes8 d) {
+        const Lanes8 x = d * k;
+        return base + (kDivided ? (x + 1 + (x >> 8)) >> 8 : x >> 8);
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes16 d;
+        std::memcpy(&d, dst + i, sizeof d);
+        const Bytes16 out = narrow(lanes(widenLow(d)), lanes(widenHigh(d)));
+        std::memcpy(dst + i, &out, sizeof out);
+    }
+    for (; i < n; ++i) dst[i] = one(dst[i]);
+}
+
 enum class Kind { Clear, Opaque, Blend };
 
 Kind kindOf(std::uint32_t pixel) {
@@ -174,6 +219,26 @@ void fillOnto(SDL_Surface& target, PixelBox box, PixelBox clip, std::uint32_t pi
     for (int y = y0; y < y1; ++y) {
         std::uint32_t* row = rowOf(target, y);
         std::fill(row + x0, row + x1, pixel);
+    }
+}
+
+void blendFillOnto(SDL_Surface& target, PixelBox box, PixelBox clip, std::uint32_t argb) {
+    const int x0 = std::max(box.x, clip.x), x1 = std::min(box.x + box.w, clip.x + clip.w);
+    const int y0 = std::max(box.y, clip.y), y1 = std::min(box.y + box.h, clip.y + clip.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    for (int y = y0; y < y1; ++y) colourRun<true>(rowOf(target, y) + x0, x1 - x0, argb);
+}
+
+void Coverage::blendOnto(SDL_Surface& target, PixelBox clip, const std::uint32_t* argb) const {
+    for (const Run& run : runs) {
+        if (run.y < clip.y || run.y >= clip.y + clip.h) continue;
+        const int x0 = std::max(run.x, clip.x), x1 = std::min(run.x + run.n, clip.x + clip.w);
+        if (x0 >= x1) continue;
+        std::uint32_t* row = rowOf(target, run.y) + x0;
+        if (run.filled)
+            colourRun<true>(row, x1 - x0, argb[run.from]);
+        else
+            colourRun<false>(row, x1 - x0, argb[run.from]);
     }
 }
 
@@ -224,30 +289,66 @@ PixelBox PixelRuns::copiedBox(PixelBox part, int x, int y, PixelBox clip) const 
     return {x, y, part.w, part.h};
 }
 
+void PixelRuns::overRow(int y, int from, int to, std::uint32_t* dst, bool opaque) const {
+    const std::uint32_t* src = rowOf(surface_, y);
+    if (opaque) {
+        std::memcpy(dst, src + from, static_cast<std::size_t>(to - from) * 4);
+        return;
+    }
+    const std::uint32_t end_run = row_start_[y + 1];
+    for (std::uint32_t r = row_start_[y]; r < end_run; ++r) {
+        const Run& run = runs_[r];
+        const int x0 = std::max(run.x, from), x1 = std::min(run.x + run.n, to);
+        if (x0 >= x1) continue;
+        std::uint32_t* out = dst + (x0 - from);
+        if (run.way == Way::Copy)
+            std::memcpy(out, src + x0, static_cast<std::size_t>(x1 - x0) * 4);
+        else if (run.way == Way::Blend)
+            blendRun(src + x0, out, x1 - x0);
+        else
+            mixRun(src + x0, out, x1 - x0);
+    }
+}
+
 void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, PixelBox clip,
                          bool opaque) const {
     if (!cut(part, x, y, clip)) return;
-    const int from = part.x, to = part.x + part.w;
-    for (int row = 0; row < part.h; ++row) {
-        const std::uint32_t* src = rowOf(surface_, part.y + row);
-        std::uint32_t* dst = rowOf(target, y + row) + x;  // the part's first pixel
-        if (opaque) {
-            std::memcpy(dst, src + from, static_cast<std::size_t>(part.w) * 4);
+    for (int row = 0; row < part.h; ++row)
+        overRow(part.y + row, part.x, part.x + part.w, rowOf(target, y + row) + x, opaque);
+}
+
+void PixelRuns::stretchOnto(SDL_Surface& target, PixelBox part, PixelBox to, PixelBox clip,
+                            Stretch way, std::vector<StretchSpan>& spans) const {
+    const int x0 = std::max(to.x, clip.x), x1 = std::min(to.x + to.w, clip.x + clip.w);
+    const int y0 = std::max(to.y, clip.y), y1 = std::min(to.y + to.h, clip.y + clip.h);
+    if (x0 >= x1 || y0 >= y1 || part.w <= 0 || part.h <= 0) return;
+    const std::uint32_t inc_x = (static_cast<std::uint32_t>(part.w) << 16) / to.w;
+    const std::uint32_t inc_y = (static_cast<std::uint32_t>(part.h) << 16) / to.h;
+    auto column = [&](int x) {
+        return part.x +
+               static_cast<int>((inc_x / 2 + static_cast<std::uint32_t>(x - to.x) * inc_x) >> 16);
+    };
+    spans.clear();
+    for (int x = x0; x < x1; ++x) {
+        const int from = column(x);
+        if (!spans.empty() && spans.back().from + spans.back().n == from)
+            ++spans.back().n;
+        else
+            spans.push_back({from, 1, x});
+    }
+    for (int y = y0; y < y1; ++y) {
+        const int row =
+            part.y +
+            static_cast<int>((inc_y / 2 + static_cast<std::uint32_t>(y - to.y) * inc_y) >> 16);
+        std::uint32_t* dst = rowOf(target, y);
+        if (way != Stretch::Divided) {
+            for (const StretchSpan& s : spans)
+                overRow(row, s.from, s.from + s.n, dst + s.at, way == Stretch::Copy);
             continue;
         }
-        const std::uint32_t end_run = row_start_[part.y + row + 1];
-        for (std::uint32_t r = row_start_[part.y + row]; r < end_run; ++r) {
-            const Run& run = runs_[r];
-            const int x0 = std::max(run.x, from), x1 = std::min(run.x + run.n, to);
-            if (x0 >= x1) continue;
-            std::uint32_t* out = dst + (x0 - from);
-            if (run.way == Way::Copy)
-                std::memcpy(out, src + x0, static_cast<std::size_t>(x1 - x0) * 4);
-            else if (run.way == Way::Blend)
-                blendRun(src + x0, out, x1 - x0);
-            else
-                mixRun(src + x0, out, x1 - x0);
-        }
+        const std::uint32_t* src = rowOf(surface_, row);
+        for (const StretchSpan& s : spans)
+            for (int i = 0; i < s.n; ++i) dst[s.at + i] = divided(src[s.from + i], dst[s.at + i]);
     }
 }
 

@@ -151,7 +151,18 @@ Point SdlDisplay::toPixel(Point top) const {
     return presentation().toPixel(top);
 }
 
+void SdlDisplay::redrawAll() {
+    canvas_->redrawAll();
+}
+
+const Redrawn& SdlDisplay::lastRedrawn() const {
+    return canvas_->lastRedrawn();
+}
+
 void SdlDisplay::render() {
+    // A window on the software renderer is drawn as a surface is: its surface is the one
+    // SDL draws on, made again when the window's size changes.
+    if (window_ && canvas_->software()) canvas_->drawDirectlyOn(SDL_GetWindowSurface(window_));
     RenderOptions options;
     options.show_hotspots = options_.show_hotspots;
     painter_->draw(presentation(), options);
@@ -248,7 +259,11 @@ void SdlDisplay::handleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             platform_.noteFullscreen(isFullscreen(window_));  // the system's own switch too
+            canvas_->redrawAll();
             refit(true);
+            return;
+        case SDL_WINDOWEVENT_EXPOSED:
+            canvas_->redrawAll();
             return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             platform_.setFocus(true);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/sdl/canvas.h"
 #include "platform/sdl/renderer.h"
 
 struct SDL_Window;
@@ -45,7 +46,6 @@ struct Capture {
     std::vector<std::uint8_t> rgb;
     Color at(int x, int y) const;
 };
-class Canvas;
 class Textures;
 
 // The interface size of a window of pixel_w x pixel_h pixels (display.h).
@@ -71,6 +71,10 @@ public:
 
     // Draws the tree as it stands and reads the picture back (not shown).
     Capture capture();
+    // The next frame is drawn whole, not only where it changed.
+    void redrawAll();
+    // What the last frame drew again.
+    const Redrawn& lastRedrawn() const;
     // The window's id, to address events to it (0 for a surface).
     unsigned windowId() const;
     const SdlTextMetrics& metrics() const { return *metrics_; }

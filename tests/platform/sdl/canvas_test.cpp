@@ -92,6 +92,26 @@ const Case kCases[] = {
     {"a local box at a fraction", {1, 0, 0, 1, 3, 4}, {0.25, 0.75, kPictureW, kPictureH}, {}},
     {"a fractional size, stretched", {1, 0, 0, 1, 5.5, 5}, {0, 0, kPictureW + 0.7, kPictureH}, {}},
     {"at a fraction within a clip", {1, 0, 0, 1, 20.6, 10.2}, kWhole, Rect{24, 12, 6, 5}},
+    {"under the game's root scale", {1024.0 / 1023, 0, 0, 1024.0 / 1023, 7.3, 6.6}, kWhole, {}},
+    {"stretched a pixel each way at a fraction",
+     {1, 0, 0, 1, 10.5, 8.7},
+     {0, 0, kPictureW + 1.3, kPictureH + 1.2},
+     {}},
+    {"shrunk a pixel each way",
+     {1, 0, 0, 1, 20.2, 5.5},
+     {0, 0, kPictureW - 0.6, kPictureH - 0.5},
+     {}},
+    {"stretched over the bottom right edge", {1, 0, 0, 1, 55.5, 40.3}, {0, 0, 14.6, 10.1}, {}},
+    {"stretched over the top left edge", {1, 0, 0, 1, -2.6, -1.2}, {0, 0, 14.2, 10.4}, {}},
+    {"stretched within a clip around it",
+     {1, 0, 0, 1, 20.6, 10.2},
+     {0, 0, 14.5, 10.5},
+     Rect{18, 9, 20, 15}},
+    {"stretched within a clip that cuts it",
+     {1, 0, 0, 1, 20.6, 10.2},
+     {0, 0, 14.5, 10.5},
+     Rect{24, 12, 6, 5}},
+    {"stretched twice its size", {1, 0, 0, 1, 3.5, 2.5}, {0, 0, 2 * kPictureW, 2 * kPictureH}, {}},
     {"turned at whole pixels", turned(30, 30, 20), kWhole, {}},
     {"turned at a fraction", turned(100, 30.4, 20.6), kWhole, {}},
     {"turned over the left edge", turned(-45, -3.3, 20), kWhole, {}},
@@ -137,6 +157,96 @@ TEST_F(CanvasTest, StraightCopiesLeaveThePixelsOfSdlsRenderer) {
                 EXPECT_FALSE(differs) << "frame " << frame << ": first at " << *differs;
             }
         }
+}
+
+// Fills are cut to pixels as SDL cuts them (towards zero, at least one pixel each way) and
+// translucent ones blended by SDL's sums.
+TEST(CanvasFillTest, FillsAtFractionsLeaveThePixelsOfSdlsRenderer) {
+    const Rect fills[] = {{3.5, 4.7, 10.2, 6.9},
+                          {-0.7, -1.4, 8.3, 5.5},
+                          {20.1, 30.9, 0.4, 0.3},
+                          {40.9, 10.2, 30.6, 50.8},
+                          {12.25, 18.75, 1.5, 2.5}};
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, kPictureW, kPictureH, 32, SDL_PIXELFORMAT_ARGB8888);
+    Screen sdl(picture, false), direct(picture, true);
+    for (Screen* screen : {&sdl, &direct}) {
+        scribble(screen->surface, 5);
+        const double root = 1024.0 / 1023;
+        for (const Rect& r : fills) {
+            screen->canvas->quad({}, r, {nullptr, {200, 40, 90, 255}});
+            screen->canvas->quad({root, 0, 0, root, 0.3, 0.6}, r, {nullptr, {20, 140, 190, 255}});
+            screen->canvas->quad({}, r, {nullptr, {250, 120, 10, 127}});
+            screen->canvas->quad({root, 0, 0, root, 1.7, 0.2}, r, {nullptr, {90, 30, 230, 1}});
+        }
+        screen->canvas->endFrame();
+        SDL_RenderFlush(screen->renderer);
+    }
+    const std::optional<std::string> differs = firstDifference(sdl.surface, direct.surface);
+    EXPECT_FALSE(differs) << "first at " << *differs;
+    SDL_FreeSurface(picture);
+}
+
+// Flat triangles are blended without SDL where it shows which pixels it covers: slanted
+// ones, pairs it fills as rectangles, a frame of both, under a clip, over the edge, and
+// overlapping ones in their own colours.
+TEST(CanvasTrianglesTest, FlatTrianglesLeaveThePixelsOfSdlsRenderer) {
+    auto at = [](double x, double y) { return Point{x, y}; };
+    struct Shape {
+        const char* what;
+        std::vector<Point> corners;  // three a triangle
+        std::optional<Rect> clip;
+    };
+    const Shape shapes[] = {
+        {"a slanted triangle", {at(3.3, 2.7), at(40.6, 9.2), at(12.1, 40.8)}, {}},
+        {"a rectangle of two",
+         {at(5.5, 6.2), at(30.7, 6.2), at(30.7, 20.9), at(5.5, 6.2), at(30.7, 20.9), at(5.5, 20.9)},
+         {}},
+        {"a frame of rectangles and corners",
+         {at(10, 10), at(40.5, 10), at(40.5, 12.5), at(10, 10), at(40.5, 12.5), at(10, 12.5),
+          at(40.5, 12.5), at(43, 12.5), at(40.5, 30.2), at(10, 30.2), at(40.5, 30.2),
+          at(40.5, 33.1), at(10, 30.2), at(40.5, 33.1), at(10, 33.1)},
+         {}},
+        {"within a clip", {at(3.3, 2.7), at(40.6, 9.2), at(12.1, 40.8)}, Rect{8, 5, 20, 17}},
+        {"over the edge", {at(-5.5, 30.2), at(50.1, 44.6), at(70.3, 52.9)}, {}},
+        {"two overlapping",
+         {at(3, 3), at(30, 5), at(10, 30), at(5, 5), at(35, 10), at(20, 35)},
+         {}},
+        {"a shade of overlapping rectangles, each lighter",
+         {at(10.5, 10.2), at(40.5, 10.2), at(40.5, 30.9), at(10.5, 10.2), at(40.5, 30.9),
+          at(10.5, 30.9), at(9.5, 9.2), at(39.5, 9.2), at(39.5, 29.9), at(9.5, 9.2), at(39.5, 29.9),
+          at(9.5, 29.9), at(11.5, 11.2), at(41.5, 11.2), at(41.5, 31.9), at(11.5, 11.2),
+          at(41.5, 31.9), at(11.5, 31.9)},
+         {}},
+    };
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, kPictureW, kPictureH, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (const Color color : {Color{250, 120, 10, 85}, Color{20, 200, 90, 255}})
+        for (const Shape& shape : shapes) {
+            SCOPED_TRACE(std::string(shape.what) + (color.a == 255 ? ", opaque" : ", blended"));
+            Screen sdl(picture, false), direct(picture, true);
+            for (Screen* screen : {&sdl, &direct}) scribble(screen->surface, 11);
+            for (int frame = 0; frame < 2; ++frame) {
+                for (Screen* screen : {&sdl, &direct}) {
+                    std::vector<CanvasVertex> vertices;
+                    // Each rectangle's pair a little lighter than the last.
+                    for (std::size_t i = 0; i < shape.corners.size(); ++i) {
+                        Color lighter = color;
+                        lighter.a = static_cast<std::uint8_t>(color.a - i / 6 * 16);
+                        vertices.push_back({shape.corners[i], 0, 0, lighter});
+                    }
+                    if (shape.clip) screen->canvas->pushClip({}, *shape.clip);
+                    screen->canvas->triangles(vertices, nullptr, false);
+                    if (shape.clip) screen->canvas->popClip();
+                    screen->canvas->endFrame();
+                    SDL_RenderFlush(screen->renderer);
+                }
+                const std::optional<std::string> differs =
+                    firstDifference(sdl.surface, direct.surface);
+                EXPECT_FALSE(differs) << "frame " << frame << ": first at " << *differs;
+            }
+        }
+    SDL_FreeSurface(picture);
 }
 
 // Copies wait in a queue and are drawn band by band at the frame's end or before an SDL
