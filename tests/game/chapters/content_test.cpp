@@ -44,6 +44,12 @@ using content_uses::Kind;
 using platform::Json;
 using platform::Value;
 
+// Items that the chapter's scenes take and that scenes not written yet will give (a stand-in
+// of tests/fixtures/standins stands for each such scene meanwhile): the office's from the
+// harbour and the old ship. An item leaves the list once something gives it.
+const std::map<std::string, std::set<std::string>> kGivenByScenesToCome = {
+    {"chapter2", {"oxygen", "sleeping_pill", "locker_handle"}}};
+
 // What the builds of a chapter's scenes used.
 struct Uses {
     std::set<std::pair<std::string, std::string>> colors, objects;  // layout, name
@@ -214,10 +220,17 @@ private:
                               " has none");
         std::set<std::string> taken = uses.taken;
         for (const std::string& item : dialogueTakes(data_, chapter)) taken.insert(item);
+        const auto waiting = kGivenByScenesToCome.find(chapter);
+        const std::set<std::string> to_come =
+            waiting == kGivenByScenesToCome.end() ? std::set<std::string>{} : waiting->second;
         for (const std::string& item : taken) {
-            if (!produced.count(item) && !uses.given.count(item))
+            if (!produced.count(item) && !uses.given.count(item) && !to_come.count(item))
                 out.push_back(chapter + ": item " + item + " is taken but nothing gives it");
         }
+        for (const std::string& item : to_come)
+            if (produced.count(item) || uses.given.count(item))
+                out.push_back(chapter + ": item " + item +
+                              " is given now: it leaves the items of scenes to come");
         for (const std::string& variable : uses.variables)
             if (!game_.platform().variables.isDeclared(variable))
                 out.push_back(chapter + ": variable " + variable + " is not declared");

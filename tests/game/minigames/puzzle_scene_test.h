@@ -1,7 +1,7 @@
 #pragma once
-// A running game over the game's own data folder, with the minigame scenes, chapter 1's
-// scenes and the stand-ins of the scenes they lead to registered, for the tests that play a
-// puzzle's scene.
+// A running game over the game's own data folder, with the minigame scenes, chapter 1's and
+// chapter 2's scenes and the stand-ins of the scenes they lead to registered, for the tests
+// that play a puzzle's scene.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "fixtures/standins/standins.h"
 #include "game/chapters/chapter1/chapter1.h"
+#include "game/chapters/chapter2/chapter2.h"
 #include "game/core/game.h"
 #include "game/minigames/minigames.h"
 #include "game/runtime/entry_points.h"
@@ -23,6 +24,7 @@ protected:
         platform().log.setQuiet(true);
         minigames::registerAll(game_);
         scenekit::registerChapter(game_, chapter1::sceneTable());
+        scenekit::registerChapter(game_, chapter2::sceneTable());
         for (const scenekit::ChapterTable& table : standins::sceneTables())
             scenekit::registerChapter(game_, table);
         game::installEntryPoints();

@@ -1,9 +1,18 @@
 #include "game/chapters/chapter2/chapter2.h"
 
+#include <vector>
+
+#include "game/chapters/chapter2/scenes.h"
+
 namespace chapter2 {
 
 scenekit::ChapterTable sceneTable() {
-    return {"chapter2", {}};
+    using scenekit::scene;
+    return {"chapter2",
+            {
+                // the harbour office
+                scene<Office>("chapter2.Office"),
+            }};
 }
 
 }  // namespace chapter2
