@@ -38,7 +38,9 @@
 //   Sequence::carriedOn(), which takes the lock at once and hides the inventory bar at
 //   once, as the scene before left them. So a game restarted at that step (no lock held,
 //   the bar shown) goes on the same way, and no save sees the hand-over. The last part
-//   of the chain ends as any sequence does and gives the lock back.
+//   of the chain ends as any sequence does and gives the lock back. A chain whose next
+//   part is the rebuild of the same scene (the step written, the scene's build leading on)
+//   ends its first part with resetLocked() in the same way.
 
 #include <functional>
 #include <memory>

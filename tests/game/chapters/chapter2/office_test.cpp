@@ -1,7 +1,7 @@
 // The office: what its diving suit's spot does in each state of the suit and the guard, and
 // the guard's time skip, whose ends are entered afresh (a restart, the map) as well as played
 // through, without a save between its start at the drink and the guard's sleep.
-#include "office_test.h"
+#include "game/chapters/chapter2/office_test.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/chapters/chapter2/office_test.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
-#include "office_test.h"
 
 namespace {
 
