@@ -191,6 +191,13 @@ void Sequence::switchLocked(const std::string& scene, double fade_seconds,
     });
 }
 
+void Sequence::resetLocked() {
+    start([]() -> Until {
+        game::platform().scenes.reset();
+        return {};
+    });
+}
+
 void Sequence::start(Step end) {
     auto run = std::make_shared<Run>();
     run->steps = std::move(steps_);

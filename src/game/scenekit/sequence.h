@@ -8,11 +8,12 @@
 //       .write(var::study_chest_state, 1)
 //       .unlockAndReset();
 //
-// A sequence starts when its end is given (unlock(), unlockInto(), unlockAndReset() or
-// switchLocked()): it locks the scene, then runs its steps in order, each once the one before it
-// has ended. then() and write() end at once, wait() once its seconds have passed, play() once what
-// it started has ended. The end unlocks the scene, or rebuilds it while still locked and gives the
-// clicks back a frame later (unlockAndResetScene). Steps up to the first wait run within the call.
+// A sequence starts when its end is given (unlock(), unlockInto(), unlockAndReset(),
+// switchLocked() or resetLocked()): it locks the scene, then runs its steps in order, each once
+// the one before it has ended. then() and write() end at once, wait() once its seconds have passed,
+// play() once what it started has ended. The end unlocks the scene, or rebuilds it while still
+// locked and gives the clicks back a frame later (unlockAndResetScene). Steps up to the first wait
+// run within the call.
 //
 // Decisions:
 // - The scene is locked from the sequence's start to its end, so that no save sees half of
@@ -37,7 +38,9 @@
 //   Sequence::carriedOn(), which takes the lock at once and hides the inventory bar at
 //   once, as the scene before left them. So a game restarted at that step (no lock held,
 //   the bar shown) goes on the same way, and no save sees the hand-over. The last part
-//   of the chain ends as any sequence does and gives the lock back.
+//   of the chain ends as any sequence does and gives the lock back. A chain whose next
+//   part is the rebuild of the same scene (the step written, the scene's build leading on)
+//   ends its first part with resetLocked() in the same way.
 
 #include <functional>
 #include <memory>
@@ -100,6 +103,9 @@ public:
     // to goes on (see Decisions).
     void switchLocked(const std::string& scene, double fade_seconds);
     void switchLocked(const std::string& scene, double fade_seconds, const std::string& sound);
+    // Rebuilds the scene and keeps the lock: the build goes on from the persisted step with a
+    // Sequence::carriedOn() (a chain that starts in this very scene, as a time skip does).
+    void resetLocked();
 
 private:
     void start(Step end);

@@ -45,13 +45,10 @@ using platform::Json;
 using platform::Value;
 
 // Items that the chapter's scenes take and that scenes not written yet will give (a stand-in
-// of tests/fixtures/standins stands for each such scene meanwhile): the harbour's tools from
-// the office and the old ship, and the pier's meat from the office's table. An item leaves
-// the list once something gives it.
+// of tests/fixtures/standins stands for each such scene meanwhile). An item leaves the list
+// once something gives it.
 const std::map<std::string, std::set<std::string>> kGivenByScenesToCome = {
-    {"chapter2",
-     {"welding_torch", "welding_mask", "gloves", "chain_cutters", "gates_lock_element", "harpoon",
-      "meat"}}};
+    {"chapter2", {"welding_torch", "welding_mask", "gloves", "harpoon", "locker_handle"}}};
 
 // What the builds of a chapter's scenes used.
 struct Uses {

@@ -1,7 +1,7 @@
 #pragma once
-// A running game over the game's own data folder, with the minigame scenes, chapter 1's
-// scenes and the stand-ins of the scenes they lead to registered, for the tests that play a
-// puzzle's scene.
+// A running game over the game's own data folder, with the minigame scenes, chapter 1's and
+// chapter 2's scenes and the stand-ins of the scenes they lead to registered, for the tests
+// that play a puzzle's scene.
 
 #include <gtest/gtest.h>
 

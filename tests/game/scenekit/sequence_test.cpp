@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -210,6 +211,34 @@ TEST_F(Sequences, ASwitchingEndKeepsTheLockForTheSceneThatGoesOn) {
     advance(0.6);
     EXPECT_EQ(log_.size(), 2u);
     EXPECT_FALSE(locked());
+}
+
+// A chain that starts in the scene it was begun in: the resetting end rebuilds with the lock
+// still held, and the build goes on from the persisted step; no frame between gives the
+// clicks back or lets the profile be saved.
+TEST_F(Sequences, AResettingEndKeepsTheLockForTheBuildThatGoesOn) {
+    build = [this](platform::Scene&) {
+        ++builds_;
+        if (platform().variables.getNumber("hall_step") == -1)
+            Sequence::carriedOn().wait(0.5).write(kStep, 1).then(note("rebuilt")).unlock();
+    };
+    const int before = builds_;
+    const std::uint64_t releases = platform().scenes.lockReleases();
+    Sequence().wait(0.2).write(kStep, -1).resetLocked();
+    bool always_locked = true, synced = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        platform().step(1.0 / 60);
+        if (!log_.empty()) break;  // the carried part has ended
+        always_locked = always_locked && locked();
+        synced = synced || ui::canSyncProfile();
+        EXPECT_EQ(platform().scenes.lockReleases(), releases) << "given back at frame " << frame;
+    }
+    EXPECT_EQ(builds_, before + 1) << "one rebuild";
+    EXPECT_EQ(log_, std::vector<std::string>{"rebuilt"});
+    EXPECT_TRUE(always_locked);
+    EXPECT_FALSE(synced);
+    EXPECT_EQ(platform().variables.getNumber("hall_step"), 1);
+    EXPECT_FALSE(locked()) << "the carried part gives the lock back";
 }
 
 TEST_F(Sequences, AStepThatRaisesEndsTheSequenceThereAndUnlocks) {

@@ -14,6 +14,8 @@ scenekit::ChapterTable sceneTable() {
                 scene<Harbor>("chapter2.Harbor"),
                 // the pier
                 scene<PierEleven>("chapter2.PierEleven"),
+                // the harbour office
+                scene<Office>("chapter2.Office"),
             }};
 }
 

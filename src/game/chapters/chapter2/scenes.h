@@ -26,4 +26,15 @@ class PierEleven : public scenekit::ChapterScene {
     void bindHotspots(const platform::ObjectRef& leashed_dog, const SceneActionPtr& cage_zoom);
 };
 
+// The harbour office: the guard shut in the toilet on the first visit, the diving suit, the
+// lockers, the wall safe, the guard's table and the toilet (scenes/office*.cpp). It starts
+// and ends the guard's time skip.
+class Office : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void setLayers();
+    void bindSuit();
+    void bindHotspots();
+};
+
 }  // namespace chapter2
