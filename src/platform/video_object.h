@@ -35,7 +35,9 @@
 // one never raises it. It stands still while paused, while held by a pausable object or
 // the platform's pause (pausable_object.h), and so does its sound track.
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/object.h"
@@ -44,13 +46,11 @@
 
 namespace platform {
 
-class DataFolder;
 class MediaManifest;
 
 class VideoObject : public Object {
 public:
-    VideoObject(ObjectTree& tree, std::string kind, const MediaManifest& media, Sounds& sounds,
-                const DataFolder& data);
+    VideoObject(ObjectTree& tree, std::string kind, const MediaManifest& media, Sounds& sounds);
 
     // The clip's file name relative to the data folder, without ".ogv"; "" when the name
     // leaves the data folder.
@@ -75,14 +75,13 @@ protected:
 
 private:
     enum class State { Playing, Paused, Done };
-    void openPictures(const std::string& path);
+    void openPictures(const std::optional<std::filesystem::path>& found);
     void seek(const Value& seconds);
     void startOwnSound();
     void setSoundPaused(bool paused);
 
     const MediaManifest& media_;
     Sounds& sounds_;
-    const DataFolder& data_;
     std::unique_ptr<TheoraClip> pictures_;
     std::shared_ptr<const SoundTrack> own_sound_;  // the file's Vorbis track, if it has one
     Sounds::Channel own_track_ = 0;
@@ -95,8 +94,8 @@ private:
     double position_ = 0;
 };
 
-// Registers the "VideoObject" kind over the manifest, the sounds and the data folder.
-void registerVideoKind(ObjectTree& tree, const MediaManifest& media, Sounds& sounds,
-                       const DataFolder& data);
+// Registers the "VideoObject" kind over the manifest (which finds the clips' files in the
+// data folder) and the sounds.
+void registerVideoKind(ObjectTree& tree, const MediaManifest& media, Sounds& sounds);
 
 }  // namespace platform
