@@ -216,31 +216,57 @@ void ActionMap::rebuildGrid() const {
     cols_ = static_cast<int>(span(x1 - x0));
     rows_ = static_cast<int>(span(y1 - y0));
 
-    std::vector<std::vector<std::uint32_t>> lists(static_cast<std::size_t>(cols_) * rows_);
-    std::vector<bool> covered(lists.size(), false);
+    // Every (cell, region) hit in one flat list, regions from the top down; then gathered
+    // by cell, keeping that order, into the two arrays the queries read.
+    const std::size_t cells = static_cast<std::size_t>(cols_) * rows_;
+    std::vector<std::uint8_t> covered(cells, 0);
+    struct Hit {
+        std::uint32_t cell, region;
+    };
+    struct Span {
+        int c0, r0, c1, r1;
+    };
+    auto spanOf = [&](const ActionRegion& r) {
+        return Span{static_cast<int>((r.box.x - x0) / cell_),
+                    static_cast<int>((r.box.y - y0) / cell_),
+                    std::min(cols_ - 1, static_cast<int>((r.box.x + r.box.w - x0) / cell_)),
+                    std::min(rows_ - 1, static_cast<int>((r.box.y + r.box.h - y0) / cell_))};
+    };
+    // Room for the hits at once (what the regions touch, at most four a cell): the list
+    // never copies itself as it grows.
+    std::size_t touched = 0;
+    for (const ActionRegion& r : regions_) {
+        if (r.box.w <= 0 || r.box.h <= 0) continue;
+        const Span s = spanOf(r);
+        touched += static_cast<std::size_t>(s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1);
+    }
+    std::vector<Hit> hits;
+    hits.reserve(std::min(touched, 4 * cells));
     for (std::size_t i = regions_.size(); i-- > 0;) {
         const ActionRegion& r = regions_[i];
         if (r.box.w <= 0 || r.box.h <= 0) continue;
-        int c0 = static_cast<int>((r.box.x - x0) / cell_);
-        int r0 = static_cast<int>((r.box.y - y0) / cell_);
-        int c1 = std::min(cols_ - 1, static_cast<int>((r.box.x + r.box.w - x0) / cell_));
-        int r1 = std::min(rows_ - 1, static_cast<int>((r.box.y + r.box.h - y0) / cell_));
+        const auto [c0, r0, c1, r1] = spanOf(r);
         for (int row = r0; row <= r1; ++row) {
             for (int col = c0; col <= c1; ++col) {
                 std::size_t cell = static_cast<std::size_t>(row) * cols_ + col;
                 if (covered[cell]) continue;
-                lists[cell].push_back(static_cast<std::uint32_t>(i));
+                hits.push_back({static_cast<std::uint32_t>(cell), static_cast<std::uint32_t>(i)});
                 // A hair larger than the cell, so that rounding never cuts a list short.
                 double m = cell_ * 1e-6;
                 Rect box{x0 + col * cell_ - m, y0 + row * cell_ - m, cell_ + 2 * m, cell_ + 2 * m};
-                if (covers(r, box)) covered[cell] = true;
+                if (covers(r, box)) covered[cell] = 1;
             }
         }
     }
-    for (const std::vector<std::uint32_t>& list : lists) {
-        cell_regions_.insert(cell_regions_.end(), list.begin(), list.end());
-        cell_start_.push_back(static_cast<std::uint32_t>(cell_regions_.size()));
-    }
+    // Counts, then each count's start; the fill moves each start to its cell's end, which
+    // is the next cell's start.
+    cell_start_.assign(cells + 1, 0);
+    for (const Hit& hit : hits) ++cell_start_[hit.cell + 1];
+    for (std::size_t cell = 1; cell <= cells; ++cell) cell_start_[cell] += cell_start_[cell - 1];
+    cell_regions_.resize(hits.size());
+    for (const Hit& hit : hits) cell_regions_[cell_start_[hit.cell]++] = hit.region;
+    for (std::size_t cell = cells; cell > 0; --cell) cell_start_[cell] = cell_start_[cell - 1];
+    cell_start_[0] = 0;
 }
 
 void registerActionMapKind(ObjectTree& tree, ActionMap::RunHotspot run_hotspot) {

@@ -40,20 +40,36 @@ fs::path DataFolder::resolve(const std::string& relative) const {
     if (!isWithin(full, root_)) throw leaves(relative);
     // Links are followed as far as the path exists; what remains must still be inside.
     std::error_code ec;
-    fs::path real_root = fs::weakly_canonical(root_, ec);
-    if (ec) real_root = root_;
     fs::path real = fs::weakly_canonical(full, ec);
-    if (ec || !isWithin(real, real_root)) throw leaves(relative);
+    if (ec || !isWithin(real, realRoot())) throw leaves(relative);
     return full;
+}
+
+const fs::path& DataFolder::realRoot() const {
+    if (!real_root_.empty()) return real_root_;
+    std::error_code ec;
+    if (fs::exists(root_, ec)) {
+        real_root_ = fs::weakly_canonical(root_, ec);
+        if (ec) real_root_.clear();
+        if (!real_root_.empty()) return real_root_;
+    }
+    // No folder yet (or none to follow): the path as given, looked up again next time.
+    return root_;
 }
 
 bool DataFolder::exists(const std::string& relative) const {
     try {
-        std::error_code ec;
-        return fs::exists(resolve(relative), ec);
+        return find(relative).has_value();
     } catch (const ScriptError&) {
         return false;
     }
+}
+
+std::optional<fs::path> DataFolder::find(const std::string& relative) const {
+    fs::path file = resolve(relative);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return std::nullopt;
+    return file;
 }
 
 std::string DataFolder::readText(const std::string& relative) const {
@@ -62,8 +78,9 @@ std::string DataFolder::readText(const std::string& relative) const {
 
 std::string DataFolder::readFile(const fs::path& file) const {
     std::error_code ec;
-    if (!fs::exists(file, ec)) throw DataError(file.string(), 0, "file not found");
-    if (!fs::is_regular_file(file, ec)) throw DataError(file.string(), 0, "not a file");
+    const fs::file_status status = fs::status(file, ec);
+    if (!fs::exists(status)) throw DataError(file.string(), 0, "file not found");
+    if (!fs::is_regular_file(status)) throw DataError(file.string(), 0, "not a file");
     std::ifstream in(file, std::ios::binary);
     std::ostringstream contents;
     if (in) contents << in.rdbuf();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -29,6 +30,10 @@ public:
     std::filesystem::path resolve(const std::string& relative) const;
     // Whether a file or folder exists there; false, not an error, for a path that leaves.
     bool exists(const std::string& relative) const;
+    // The absolute path of a file or folder that exists there, nothing when none does:
+    // the check and resolve() in one, for a caller that goes on to use the file.
+    // ScriptError, as resolve's, for a path that leaves the folder.
+    std::optional<std::filesystem::path> find(const std::string& relative) const;
     // The whole contents of a file; DataError when it is missing or unreadable.
     std::string readText(const std::string& relative) const;
     // Names of the entries of a folder, sorted by byte order; DataError when it is missing.
@@ -41,9 +46,14 @@ public:
     // and parse's own, after which nothing is kept for the file.
     template <class Parsed, class Parse>
     std::shared_ptr<const Parsed> parsed(const std::string& relative, Parse&& parse) const;
+    // The same for a file find() or resolve() gave, without resolving it again.
+    template <class Parsed, class Parse>
+    std::shared_ptr<const Parsed> parsedAt(const std::filesystem::path& file, Parse&& parse) const;
 
 private:
     std::string readFile(const std::filesystem::path& file) const;
+    // The folder with its own links followed: looked up once the folder exists.
+    const std::filesystem::path& realRoot() const;
 
     struct ParsedFile {
         std::string text;
@@ -51,12 +61,18 @@ private:
     };
 
     std::filesystem::path root_;
+    mutable std::filesystem::path real_root_;  // empty until the folder exists
     mutable std::map<std::pair<std::string, std::type_index>, ParsedFile> parsed_;
 };
 
 template <class Parsed, class Parse>
 std::shared_ptr<const Parsed> DataFolder::parsed(const std::string& relative, Parse&& parse) const {
-    const std::filesystem::path file = resolve(relative);
+    return parsedAt<Parsed>(resolve(relative), std::forward<Parse>(parse));
+}
+
+template <class Parsed, class Parse>
+std::shared_ptr<const Parsed> DataFolder::parsedAt(const std::filesystem::path& file,
+                                                   Parse&& parse) const {
     std::string text = readFile(file);
     const auto key = std::make_pair(file.string(), std::type_index(typeid(Parsed)));
     auto kept = parsed_.find(key);

@@ -19,6 +19,17 @@ void requireCount(int count) {
     if (count < 1) throw ScriptError("item count must be at least 1, not " + std::to_string(count));
 }
 
+// Calls `f` with each unit of a comma list, in order, skipping empty entries.
+template <class F>
+void forEachUnit(std::string_view list, F&& f) {
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = std::min(list.find(',', start), list.size());
+        if (end > start) f(list.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 Inventory::Inventory(Variables& variables) : variables_(variables) {
@@ -64,8 +75,13 @@ bool Inventory::has(std::string_view item) const {
 }
 
 int Inventory::count(std::string_view item) const {
-    std::vector<std::string> held = units();
-    return static_cast<int>(std::count(held.begin(), held.end(), item));
+    // Read in place: the cursor asks for the selection, and so this, at every frame.
+    const Value held = variables_.get(kVariable);
+    const std::string other = held.isText() ? std::string() : variables_.getText(kVariable);
+    int n = 0;
+    forEachUnit(held.isText() ? held.asText() : std::string_view(other),
+                [&n, item](std::string_view unit) { n += unit == item; });
+    return n;
 }
 
 std::vector<std::string> Inventory::items() const {
@@ -87,14 +103,9 @@ void Inventory::select(const std::string& item) {
 }
 
 std::vector<std::string> Inventory::units() const {
-    const std::string list = variables_.getText(kVariable);
     std::vector<std::string> held;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        std::size_t end = std::min(list.find(',', start), list.size());
-        if (end > start) held.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
+    forEachUnit(variables_.getText(kVariable),
+                [&held](std::string_view unit) { held.emplace_back(unit); });
     return held;
 }
 

@@ -85,9 +85,12 @@ void InventoryPane::bindItemInput(Object& object, const std::string& item) {
 }
 
 void InventoryPane::syncIfStale() const {
-    if (synced_ && synced_loads_ == variables_.loads() &&
-        synced_items_ == variables_.getText(Inventory::kVariable))
-        return;
+    // Asked at every frame: the list is compared where it is kept, not copied.
+    const Value items = variables_.get(Inventory::kVariable);
+    const bool same_items = items.isText()
+                                ? items.asText() == synced_items_
+                                : variables_.getText(Inventory::kVariable) == synced_items_;
+    if (synced_ && synced_loads_ == variables_.loads() && same_items) return;
     // Answers reflect the inventory as it stands: catching up changes only the item objects.
     const_cast<InventoryPane*>(this)->sync();
 }

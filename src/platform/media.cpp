@@ -92,9 +92,31 @@ std::optional<double> MediaManifest::videoDuration(const std::string& name) cons
 
 bool MediaManifest::videoLoads(const std::string& name) const {
     if (videos_.count(name)) return true;
-    if (!data_ || name.empty() || !data_->exists(videoFile(name))) return false;
+    return videoLoads(name, videoFileFound(name));
+}
+
+std::optional<std::filesystem::path> MediaManifest::videoFileFound(const std::string& name) const {
+    if (!data_ || name.empty()) return std::nullopt;
+    try {
+        return data_->find(videoFile(name));
+    } catch (const ScriptError&) {
+        return std::nullopt;  // leaves the data folder: no file of the game
+    }
+}
+
+std::optional<double> MediaManifest::videoDuration(
+    const std::string& name, const std::optional<std::filesystem::path>& found) const {
+    if (auto it = videos_.find(name); it != videos_.end()) return it->second;
+    if (found) return default_video_;
+    return std::nullopt;
+}
+
+bool MediaManifest::videoLoads(const std::string& name,
+                               const std::optional<std::filesystem::path>& found) const {
+    if (videos_.count(name)) return true;
+    if (!found) return false;
     std::error_code ec;
-    auto size = std::filesystem::file_size(data_->resolve(videoFile(name)), ec);
+    auto size = std::filesystem::file_size(*found, ec);
     return !ec && size > 0;
 }
 

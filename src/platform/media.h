@@ -17,6 +17,7 @@
 // A video loads when it is listed or its file holds data: an empty file exists but fails
 // to load, as a clip that cannot be decoded would.
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +43,14 @@ public:
     bool soundExists(const std::string& name) const { return soundDuration(name).has_value(); }
     bool videoExists(const std::string& name) const { return videoDuration(name).has_value(); }
     bool videoLoads(const std::string& name) const;
+    // The video's file when it is there (nothing when it is missing or would leave the data
+    // folder), looked up once for a caller that asks several things of one video: the two
+    // calls below take it instead of looking again.
+    std::optional<std::filesystem::path> videoFileFound(const std::string& name) const;
+    std::optional<double> videoDuration(const std::string& name,
+                                        const std::optional<std::filesystem::path>& found) const;
+    bool videoLoads(const std::string& name,
+                    const std::optional<std::filesystem::path>& found) const;
 
     // The files a name maps to, relative to the data folder.
     static std::string soundFile(const std::string& name);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/error.h"
 #include "platform/object_tree.h"
@@ -174,6 +175,48 @@ void Object::moveToLastChild() {
     std::rotate(it, it + 1, siblings.end());
     parent_->drawOrderChanged();
     renewIndexOrder();
+}
+
+void Object::moveToLastChildren(const std::vector<Object*>& objects) {
+    // Each object's place in the list: where it ends, behind the siblings that stay. One
+    // given twice ends where its last move puts it.
+    std::vector<std::pair<const Object*, std::size_t>> rank;
+    std::vector<Object*> parents;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (!objects[i] || !objects[i]->parent_) continue;
+        rank.emplace_back(objects[i], i);
+        parents.push_back(objects[i]->parent_);
+    }
+    if (rank.empty()) return;
+    std::sort(rank.begin(), rank.end());
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    auto lastRank = [&rank](const Object* child) -> std::optional<std::size_t> {
+        auto after = std::upper_bound(rank.begin(), rank.end(), child,
+                                      [](const Object* c, const auto& r) { return c < r.first; });
+        if (after == rank.begin() || std::prev(after)->first != child) return std::nullopt;
+        return std::prev(after)->second;
+    };
+    std::vector<std::pair<std::size_t, std::shared_ptr<Object>>> moved;
+    for (Object* parent : parents) {
+        auto& children = parent->children_;
+        std::size_t kept = 0;
+        moved.clear();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (auto at = lastRank(children[i].get()))
+                moved.emplace_back(*at, std::move(children[i]));
+            else if (kept++ != i)
+                children[kept - 1] = std::move(children[i]);
+        }
+        std::sort(moved.begin(), moved.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        children.resize(kept);
+        for (auto& [at, child] : moved) children.push_back(std::move(child));
+        parent->drawOrderChanged();
+    }
+    // The index as the moves in turn leave it.
+    for (Object* object : objects)
+        if (object && object->parent_) object->renewIndexOrder();
 }
 
 void Object::renewIndexOrder() {

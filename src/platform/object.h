@@ -94,6 +94,9 @@ public:
     // under the same parent would, without leaving the index: it and its subtree count as
     // attached now, found before other objects of their full names.
     void moveToLastChild();
+    // moveToLastChild on each object in turn, in one pass over each parent's children
+    // rather than one a move. Objects without a parent are passed over.
+    static void moveToLastChildren(const std::vector<Object*>& objects);
     // Destroys the object with its children; handles to them stop existing at once.
     void destroy();
     void destroyChildren();

@@ -105,13 +105,14 @@ std::shared_ptr<const ParticleDefinition> ParticleLibrary::definition(
     const std::string file = fileOf(filename);
     if (file.empty()) return kDefaults;
     try {
-        data_.resolve(file);  // refuses a name that leaves the data folder
-        if (!data_.exists(file)) {
+        // Refuses a name that leaves the data folder.
+        const std::optional<std::filesystem::path> found = data_.find(file);
+        if (!found) {
             if (reported_missing_.insert(file).second)
                 log_.warning("particle file " + file + " not found: its effects run on defaults");
             return kDefaults;
         }
-        return data_.parsed<ParticleDefinition>(file, parseParticleDefinition);
+        return data_.parsedAt<ParticleDefinition>(*found, parseParticleDefinition);
     } catch (const std::exception& e) {
         log_.error(std::string("particle file not read, its effect runs on defaults: ") + e.what());
         return kDefaults;

@@ -54,7 +54,7 @@ Platform::Platform(const PlatformConfig& config)
     registerHiddenObjectKind(tree, variables);
     sounds.setMedia(&media);
     registerSoundKinds(tree, sounds);
-    registerVideoKind(tree, media, sounds, data);
+    registerVideoKind(tree, media, sounds);
     registerInventoryPaneKind(tree, inventory, variables, entry_);
     registerObjectKinds(tree);
     registerAnimatorKinds(tree);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/log.h"
 #include "platform/media.h"
@@ -14,8 +13,8 @@
 namespace platform {
 
 VideoObject::VideoObject(ObjectTree& tree, std::string kind, const MediaManifest& media,
-                         Sounds& sounds, const DataFolder& data)
-    : Object(tree, std::move(kind)), media_(media), sounds_(sounds), data_(data) {}
+                         Sounds& sounds)
+    : Object(tree, std::move(kind)), media_(media), sounds_(sounds) {}
 
 std::string VideoObject::clipPath(const std::string& tree_namespace, const std::string& clip) {
     std::string folder =
@@ -30,19 +29,21 @@ std::string VideoObject::clipPath(const std::string& tree_namespace, const std::
 void VideoObject::onCreated(const Table&) {
     std::string clip = text("video_clip_name");
     std::string path = clipPath(treeNamespace(), clip);
-    if (path.empty() || !media_.videoLoads(path)) return;
+    if (path.empty()) return;
+    // Looked up once for all that is asked of the clip's file.
+    const std::optional<std::filesystem::path> found = media_.videoFileFound(path);
+    if (!media_.videoLoads(path, found)) return;
     loaded_ = true;
-    duration_ = media_.videoDuration(path).value_or(0);
-    openPictures(path);
+    duration_ = media_.videoDuration(path, found).value_or(0);
+    openPictures(found);
     std::string track = text("sound_name");
     if (!track.empty()) track_ = sounds_.play(track, ref());
     startTicking();
 }
 
-void VideoObject::openPictures(const std::string& path) {
-    std::string file = MediaManifest::videoFile(path);
-    if (!data_.exists(file)) return;  // listed only: the manifest's time, no pictures
-    file_ = data_.resolve(file).string();
+void VideoObject::openPictures(const std::optional<std::filesystem::path>& found) {
+    if (!found) return;  // listed only: the manifest's time, no pictures
+    file_ = found->string();
     std::string error;
     pictures_ = TheoraClip::open(file_, error);
     if (pictures_) {
@@ -176,12 +177,10 @@ bool VideoObject::setOwn(std::string_view name, const Value& value) {
     return true;
 }
 
-void registerVideoKind(ObjectTree& tree, const MediaManifest& media, Sounds& sounds,
-                       const DataFolder& data) {
-    tree.registerKind("VideoObject",
-                      [&media, &sounds, &data](ObjectTree& t, const std::string& kind) {
-                          return std::make_shared<VideoObject>(t, kind, media, sounds, data);
-                      });
+void registerVideoKind(ObjectTree& tree, const MediaManifest& media, Sounds& sounds) {
+    tree.registerKind("VideoObject", [&media, &sounds](ObjectTree& t, const std::string& kind) {
+        return std::make_shared<VideoObject>(t, kind, media, sounds);
+    });
 }
 
 }  // namespace platform

@@ -41,7 +41,9 @@
 // threshold (alpha 1 for a threshold of 1) plays to its end unseen and still raises
 // "PlaybackDone". Its `playback_state` stays "playing" while held.
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/object.h"
@@ -50,13 +52,11 @@
 
 namespace platform {
 
-class DataFolder;
 class MediaManifest;
 
 class VideoObject : public Object {
 public:
-    VideoObject(ObjectTree& tree, std::string kind, const MediaManifest& media, Sounds& sounds,
-                const DataFolder& data);
+    VideoObject(ObjectTree& tree, std::string kind, const MediaManifest& media, Sounds& sounds);
 
     // The clip's file name relative to the data folder, without ".ogv"; "" when the name
     // leaves the data folder.
@@ -81,7 +81,7 @@ protected:
 
 private:
     enum class State { Playing, Paused, Done };
-    void openPictures(const std::string& path);
+    void openPictures(const std::optional<std::filesystem::path>& found);
     void seek(const Value& seconds);
     bool heldByAlpha() const;
     void startOwnSound();
@@ -89,7 +89,6 @@ private:
 
     const MediaManifest& media_;
     Sounds& sounds_;
-    const DataFolder& data_;
     std::unique_ptr<TheoraClip> pictures_;
     std::shared_ptr<const SoundTrack> own_sound_;  // the file's Vorbis track, if it has one
     Sounds::Channel own_track_ = 0;
@@ -102,8 +101,8 @@ private:
     double position_ = 0;
 };
 
-// Registers the "VideoObject" kind over the manifest, the sounds and the data folder.
-void registerVideoKind(ObjectTree& tree, const MediaManifest& media, Sounds& sounds,
-                       const DataFolder& data);
+// Registers the "VideoObject" kind over the manifest (which finds the clips' files in the
+// data folder) and the sounds.
+void registerVideoKind(ObjectTree& tree, const MediaManifest& media, Sounds& sounds);
 
 }  // namespace platform

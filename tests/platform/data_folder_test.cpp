@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,30 @@ TEST_F(DataFolderTest, ExistsAndReadText) {
     EXPECT_EQ(data_.readText("a/b.txt"), "bee");
     EXPECT_EQ(data_.readText("in/b.txt"), "bee");
     EXPECT_EQ(data_.readText("a/c.txt"), "");
+}
+
+// find is exists and resolve in one: the path of what is there, nothing where nothing is,
+// and the same refusal of a path that leaves.
+TEST_F(DataFolderTest, FindGivesThePathOfWhatIsThere) {
+    for (const char* there : {"a/b.txt", "a", "in/b.txt", "", "a/../a/c.txt"})
+        EXPECT_EQ(data_.find(there), std::optional<fs::path>(data_.resolve(there))) << there;
+    for (const char* missing : {"a/missing.txt", "new/file"})
+        EXPECT_EQ(data_.find(missing), std::nullopt) << missing;
+    for (const char* leaving : {"../x", "out/secret.txt", "secret_link", "/etc/passwd"})
+        EXPECT_THROW(data_.find(leaving), ScriptError) << leaving;
+}
+
+// The root's own links are followed once the folder is there, not before: a root made
+// after the folder object, through a link, still holds its files.
+TEST(DataFolder, ARootMadeLaterThroughALinkHoldsItsFiles) {
+    testing_support::TempDir temp;
+    DataFolder data(temp.path() / "data");
+    EXPECT_FALSE(data.exists("x.txt"));
+    temp.write("real/x.txt", "x");
+    fs::create_directory_symlink(temp.path() / "real", temp.path() / "data");
+    EXPECT_TRUE(data.exists("x.txt"));
+    EXPECT_EQ(data.readText("x.txt"), "x");
+    EXPECT_THROW(data.resolve("../real/x.txt"), ScriptError);
 }
 
 TEST_F(DataFolderTest, ReadErrorsNameTheFile) {

@@ -101,6 +101,33 @@ TEST_F(InventoryTest, DirectWritesAndProfileLoadsAreSeenAtOnce) {
     EXPECT_FALSE(inventory.has("key"));
 }
 
+// Counts read the list in place: short texts, long ones (kept in shared form) and a
+// number written over the list, with whole units only.
+TEST_F(InventoryTest, CountsReadTheListAsWritten) {
+    struct Case {
+        Value list;
+        const char* item;
+        int count;
+    };
+    const Value long_list("lantern,lantern,rope,brass_key,brass_key,brass_key,map");
+    const Case cases[] = {
+        {Value("key,,key,map,"), "key", 2},
+        {Value("key,,key,map,"), "", 0},
+        {long_list, "brass_key", 3},
+        {long_list, "lantern", 2},
+        {long_list, "map", 1},
+        {long_list, "ro", 0},
+        {long_list, "brass_key,brass_key", 0},
+        {Value(7), "7", 1},
+    };
+    for (const Case& c : cases) {
+        vars.set("items", c.list);
+        EXPECT_EQ(inventory.count(c.item), c.count) << c.list.toString() << " / " << c.item;
+    }
+    vars.set("items", long_list);
+    EXPECT_EQ(inventory.items(), (Names{"lantern", "rope", "brass_key", "map"}));
+}
+
 TEST_F(InventoryTest, SelectionFollowsWhatIsHeld) {
     EXPECT_EQ(inventory.selected(), "");
     inventory.add("coin", 2);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,23 @@ TEST_F(MediaTest, ListedNamesAndFilesWithDefaults) {
         bool exists = c.video ? media_.videoExists(c.name) : media_.soundExists(c.name);
         EXPECT_EQ(exists, c.duration.has_value()) << c.name;
     }
+}
+
+// A video's file looked up once answers what the name alone answers.
+TEST_F(MediaTest, AVideoFileFoundOnceAnswersAsItsName) {
+    writeManifest(R"({ "videos": { "chapter1/Riverside/intro": 12.0 } })");
+    temp_.write("chapter1/Riverside/credits.ogv", "frames");
+    media_.load(data_);
+    for (const char* name :
+         {"chapter1/Riverside/intro", "chapter1/Riverside/outro", "chapter1/Riverside/credits",
+          "chapter1/Riverside/missing", "", "../../etc/passwd"}) {
+        const std::optional<std::filesystem::path> found = media_.videoFileFound(name);
+        EXPECT_EQ(found.has_value(), data_.exists(MediaManifest::videoFile(name))) << name;
+        EXPECT_EQ(media_.videoDuration(name, found), media_.videoDuration(name)) << name;
+        EXPECT_EQ(media_.videoLoads(name, found), media_.videoLoads(name)) << name;
+    }
+    EXPECT_TRUE(media_.videoLoads("chapter1/Riverside/credits"));
+    EXPECT_FALSE(media_.videoLoads("chapter1/Riverside/outro")) << "an empty file loads";
 }
 
 TEST_F(MediaTest, FileMapping) {

@@ -278,6 +278,7 @@ TEST_F(ObjectTreeTest, MovingLastAmongSiblingsIsAReattachUnderTheSameParent) {
     const Case cases[] = {
         {"reparent", [](Object& o) { o.reparent(*o.parent()); }},
         {"moveToLastChild", [](Object& o) { o.moveToLastChild(); }},
+        {"moveToLastChildren", [](Object& o) { Object::moveToLastChildren({&o}); }},
     };
     for (const Case& c : cases) {
         Object& parent = make(tree.root(), "parent");
@@ -308,6 +309,71 @@ TEST_F(ObjectTreeTest, MovingLastAmongSiblingsIsAReattachUnderTheSameParent) {
     loose->destroy();
     loose->moveToLastChild();  // out of the tree: nothing to move
     EXPECT_EQ(loose->parent(), nullptr);
+}
+
+// Several moves at once end as the same moves made one after the other: the order under
+// each parent and, among objects of one full name, which is found first.
+TEST_F(ObjectTreeTest, MovingSeveralLastIsMovingEachInTurn) {
+    // Two parents holding children of the same names; `loose` is out of the tree (held
+    // here, or it would be gone).
+    struct Scene {
+        std::vector<Object*> p, q;
+        std::shared_ptr<Object> loose;
+    };
+    auto build = [this] {
+        Object& p = make(tree.root(), "p");
+        Object& q = make(tree.root(), "q");
+        Scene s;
+        for (const char* name : {"a", "b", "c", "d", "e"}) s.p.push_back(&make(p, name));
+        for (const char* name : {"a", "b", "c"}) s.q.push_back(&make(q, name));
+        s.loose = make(tree.root(), "loose").shared_from_this();
+        s.loose->destroy();
+        return s;
+    };
+    // Moves as (parent, child) indices: parent 0 is p, 1 is q, 2 the loose object.
+    using Moves = std::vector<std::pair<int, int>>;
+    const Moves cases[] = {
+        {{0, 1}},
+        {{0, 4}, {0, 0}},
+        {{0, 1}, {1, 0}, {0, 3}, {1, 2}},
+        {{1, 0}, {0, 0}},  // one name under both parents: the last moved is found first
+        {{0, 1}, {1, 1}},
+        {{0, 2}, {0, 0}, {0, 2}},  // the same object twice
+        {{1, 1}, {2, 0}, {0, 0}},
+        {{1, 0}, {1, 1}, {1, 2}, {0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}},
+    };
+    auto outcome = [this](Object& p, Object& q) {
+        std::vector<std::string> seen;
+        for (Object* parent : {&p, &q}) {
+            std::string order;
+            for (const auto& child : parent->children()) order += child->name();
+            seen.push_back(order);
+        }
+        for (const char* name : {"ui.a", "ui.b", "ui.c"})
+            seen.push_back(tree.find(name)->parent()->name());
+        return seen;
+    };
+    for (const Moves& moves : cases) {
+        std::vector<std::vector<std::string>> results;
+        for (bool at_once : {false, true}) {
+            Scene s = build();
+            std::vector<Object*> objects;
+            for (auto [parent, child] : moves)
+                objects.push_back(parent == 0   ? s.p[child]
+                                  : parent == 1 ? s.q[child]
+                                                : s.loose.get());
+            if (at_once)
+                Object::moveToLastChildren(objects);
+            else
+                for (Object* o : objects) o->moveToLastChild();
+            Object& p = *s.p[0]->parent();
+            Object& q = *s.q[0]->parent();
+            results.push_back(outcome(p, q));
+            p.destroy();
+            q.destroy();
+        }
+        EXPECT_EQ(results[1], results[0]) << "moves: " << moves.size();
+    }
 }
 
 // --- Transforms ---

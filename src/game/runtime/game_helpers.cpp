@@ -118,8 +118,11 @@ LayoutFile attachLayoutFile(Object* parent, const std::string& filename) {
             Object* object = ref.get();
             if (!object) continue;
             const bool made_now = object->serial() > attached;
-            if (!made_now || !in_place.finish(*object)) rebuildHiddenObject(*object);
+            if (made_now && in_place.finish(*object)) continue;
+            in_place.placeFinished();  // the rebuilt object joins behind those before it
+            rebuildHiddenObject(*object);
         }
+        in_place.placeFinished();
     } catch (...) {
         // As with a layout that does not read: nothing half-built stays attached.
         layout.container->destroy();

@@ -125,6 +125,25 @@ TEST_F(GameHelpers, AHiddenObjectStandsBehindItsSiblingsWithoutTheLayoutsChildre
     EXPECT_EQ(find("test.knob")->serial(), knob) << "the drawer was made again";
 }
 
+// One made again through the constructor (its scale_xy is the constructor's to spread)
+// joins its parent after those finished in place before it, and before those after it.
+TEST_F(GameHelpers, HiddenObjectsMadeAgainKeepTheirTurnAmongThoseFinishedInPlace) {
+    dir_.write("data/chapters/test/layout/Row.layout", R"({ "name": "Row", "objects": [
+      { "type": "Container", "name": "row", "children": [
+        { "type": "HiddenObject", "name": "ho_a", "var": "ho_a_taken", "image": "" },
+        { "type": "HiddenObject", "name": "ho_b", "var": "ho_b_taken", "image": "",
+          "scale_xy": 2 },
+        { "type": "HiddenObject", "name": "ho_c", "var": "ho_c_taken", "image": "" },
+        { "type": "ImageBox", "name": "plate" } ] }
+    ] })");
+    for (const char* var : {"ho_a_taken", "ho_b_taken", "ho_c_taken"}) variables().declare(var, 0);
+    game::attachLayoutFile(root(), "Row.layout");
+    std::string order;
+    for (const auto& child : find("test.row")->children()) order += child->name() + " ";
+    EXPECT_EQ(order, "plate ho_a ho_b ho_c ");
+    EXPECT_DOUBLE_EQ(find("test.ho_b")->scaleX(), 2) << "not made again";
+}
+
 TEST_F(GameHelpers, GetterMissRaisesUnlessAllowedToFail) {
     game::LayoutFile layout = game::attachLayoutFile(root(), "Room/Room.layout");
     EXPECT_FALSE(layout.get("lamp", true));

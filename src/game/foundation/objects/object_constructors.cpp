@@ -412,10 +412,29 @@ ObjectRef HiddenObject(Table& params, CallSite where) {
 }
 
 bool finishHiddenObjectInPlace(Object& made) {
-    return HiddenObjectsInPlace().finish(made);
+    HiddenObjectsInPlace in_place;
+    const bool finished = in_place.finish(made);
+    in_place.placeFinished();
+    return finished;
 }
 
 HiddenObjectsInPlace::HiddenObjectsInPlace() : finds_fly_(findsFly()) {}
+
+HiddenObjectsInPlace::~HiddenObjectsInPlace() {
+    try {
+        placeFinished();
+    } catch (...) {
+        // Out of memory while unwinding: the objects stay where the attach put them.
+    }
+}
+
+void HiddenObjectsInPlace::placeFinished() {
+    std::vector<Object*> objects;
+    objects.reserve(to_place_.size());
+    for (const ObjectRef& ref : to_place_) objects.push_back(ref.get());
+    to_place_.clear();
+    Object::moveToLastChildren(objects);
+}
 
 bool HiddenObjectsInPlace::finish(Object& made) {
     if (std::string_view(made.kind()) != "HiddenObject" || !made.parent() ||
@@ -433,7 +452,7 @@ bool HiddenObjectsInPlace::finish(Object& made) {
     if (!given_anim_type.isNil()) made.set("anim_type", Value());
     // The constructor's object joins its parent last, with none of the children.
     made.destroyChildren();
-    made.moveToLastChild();
+    to_place_.push_back(made.ref());
     finishHiddenObject(made, anim_type, finds_fly_);
     return true;
 }

@@ -25,6 +25,7 @@
 #include <source_location>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/object_ref.h"
 #include "platform/value.h"
@@ -95,14 +96,22 @@ platform::ObjectRef HiddenObject(platform::Table& params, CallSite where = CallS
 // consumes such as `scale_xy`): such an object is to be made again through the constructor.
 bool finishHiddenObjectInPlace(platform::Object& made);
 // The same for the hidden objects of one attach, one after the other: whether their finds
-// go to the pickup flight is read once, when it is made.
+// go to the pickup flight is read once, when it is made, and the moves behind the siblings
+// wait for placeFinished(), which makes them all in one pass over each parent's children
+// (one by one, a scene of thousands of objects would pay a pass for each). Anything else
+// that joins their parents must wait for placeFinished(); the destructor calls it too.
 class HiddenObjectsInPlace {
 public:
     HiddenObjectsInPlace();
+    ~HiddenObjectsInPlace();
+    HiddenObjectsInPlace(const HiddenObjectsInPlace&) = delete;
+    HiddenObjectsInPlace& operator=(const HiddenObjectsInPlace&) = delete;
     bool finish(platform::Object& made);
+    void placeFinished();
 
 private:
     bool finds_fly_;
+    std::vector<platform::ObjectRef> to_place_;  // in the order finished
 };
 // What a found hidden object is handed to, with its animation type: the item pickup flight
 // sets it when its module starts. Hidden objects made while the module "itemPickupAnimation"

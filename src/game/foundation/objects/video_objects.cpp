@@ -67,12 +67,15 @@ platform::ObjectRef smartVideoObject(Table& params) {
             params.set("audio", ui_video ? "../../../" + audio : audio);
         }
     }
-    if (fileExists(path + "_lowres.ogv") && (prefersLowRes() || !fileExists(path + ".ogv"))) {
+    // Each file is looked for once: the low-resolution clip stands in when it is preferred
+    // or the full one is missing.
+    bool exists = fileExists(path + ".ogv");
+    if ((prefersLowRes() || !exists) && fileExists(path + "_lowres.ogv")) {
         path += "_lowres";
         params.set("video", std::string(params.get("video").asText()) + "_lowres");
+        exists = true;
     }
     std::string clip(params.get("video").asText());
-    bool exists = fileExists(path + ".ogv");
     platform::ObjectRef object;
     if (exists) {
         params.take("allow_nil");
