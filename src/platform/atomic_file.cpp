@@ -57,15 +57,29 @@ void writeAndSync(const std::filesystem::path& tmp, std::string_view contents,
 }
 
 // The backup is made while the current file still stands, so that no moment is without
-// a complete file.
+// a complete file. It is built under a name of its own and renamed over the old backup, so
+// that the old one stays until its successor is whole. Only a file is kept: where a folder
+// or another thing stands in the file's place the save cannot succeed, and the backup is
+// all that is left of the player's data.
 void keepBackup(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return;
-    const std::filesystem::path bak = backupPath(file);
-    std::filesystem::remove(bak, ec);
-    if (::link(file.c_str(), bak.c_str()) == 0) return;
-    std::filesystem::copy_file(file, bak, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) fail(file, "keeping the backup: " + ec.message());
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    const std::filesystem::path next = temporaryPath(backupPath(file));
+    std::filesystem::remove(next, ec);
+    if (::link(file.c_str(), next.c_str()) != 0) {
+        std::filesystem::copy_file(file, next, std::filesystem::copy_options::overwrite_existing,
+                                   ec);
+        if (ec) {
+            const std::string reason = "keeping the backup: " + ec.message();
+            std::filesystem::remove(next, ec);
+            fail(file, reason);
+        }
+    }
+    if (::rename(next.c_str(), backupPath(file).c_str()) != 0) {
+        std::string reason = lastError("keeping the backup");
+        std::filesystem::remove(next, ec);
+        fail(file, reason);
+    }
 }
 
 // Best effort: some file systems cannot sync a folder, and the data itself is safe.
@@ -118,7 +132,8 @@ void replaceFileAtomically(const std::filesystem::path& file, std::string_view c
 
 bool removeStaleTemporary(const std::filesystem::path& file) {
     std::error_code ec;
-    return std::filesystem::remove(temporaryPath(file), ec);
+    const bool backup = std::filesystem::remove(temporaryPath(backupPath(file)), ec);
+    return std::filesystem::remove(temporaryPath(file), ec) || backup;
 }
 
 std::string readFile(const std::filesystem::path& file, std::size_t max_bytes) {

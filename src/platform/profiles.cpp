@@ -69,11 +69,9 @@ bool hasSave(const std::filesystem::path& file) {
 }
 
 std::string profileText(const std::string& name, const SavedValues& values) {
-    SaveJson variables = SaveJson::object();
-    for (const auto& [key, value] : values) variables[key] = toSaveJson(value);
     SaveJson sections = SaveJson::object();
     sections["name"] = name;
-    sections["variables"] = std::move(variables);
+    sections["variables"] = toSaveJsonObject(values);
     return saveText(Profiles::kFormat, Profiles::kVersion, sections);
 }
 
@@ -115,21 +113,17 @@ Profiles::Profiles(std::filesystem::path save_dir, Variables& variables, Setting
         entries_ = scanFolders();
         return;
     }
-    bool from_backup = false;
     try {
         readSaveOrBackup(
             indexFile(), [this](const std::string& note) { log_.warning(note); },
-            [&](const std::filesystem::path& file) {
-                entries_ = readIndex(file);
-                from_backup = file != indexFile();
-            });
+            [&](const std::filesystem::path& file) { entries_ = readIndex(file); });
     } catch (const DataError& e) {
         log_.error(std::string("profile list not read: ") + e.what() +
                    "; listing the profile folders instead");
         entries_ = scanFolders();
         return;
     }
-    if (from_backup) settleWithFolders();
+    settleWithFolders();
 }
 
 std::string Profiles::create(const std::string& player_name) {
@@ -172,19 +166,28 @@ bool Profiles::load(const std::string& folder) {
 
 bool Profiles::loadCurrent() {
     const Value named = settings_.get(kSetting);
-    if (named.isText() && !named.asText().empty()) return load(std::string(named.asText()));
-    if (!named.isNil() && !named.isText()) {
-        log_.error(settings_.file().string() + ": setting \"" + kSetting + "\" is " +
-                   quoteCut(named.toString()) + ", not the name of a profile's folder");
-    } else if (!settings_.lost()) {
-        return true;  // none named: nothing to load
+    const std::string folder = named.isText() ? std::string(named.asText()) : std::string();
+    // A listed profile that does not load fails here, and so does any named while the
+    // profiles folder cannot be used: no other would load.
+    if (find(folder) || (!folder.empty() && !folderProblem().empty())) return load(folder);
+    // The settings name no listed profile: the one saved last is the player's most likely.
+    const std::string latest = lastSaved();
+    std::string why;
+    if (!named.isNil() && !folder.empty())
+        why = "the settings name profile '" + quoteCut(folder) + "', which is not listed";
+    else if (!named.isNil() && !named.isText())
+        why = settings_.file().string() + ": setting \"" + kSetting + "\" is " +
+              quoteCut(named.toString()) + ", not the name of a profile's folder";
+    else if (!latest.empty() || settings_.lost())
+        why = "the settings name no profile";
+    if (!why.empty()) {
+        if (latest.empty())
+            log_.warning(why);
+        else
+            log_.warning(why + "; loading '" + latest + "', the one saved last");
     }
-    // The setting that names the player's profile is lost: the one saved last is theirs
-    // most likely. When it does not load either, nothing more can be tried.
-    const std::string folder = lastSaved();
-    if (folder.empty()) return true;
-    log_.warning("the settings name no profile; loading '" + folder + "', the one saved last");
-    load(folder);
+    // When the one saved last does not load either, nothing more can be tried.
+    if (!latest.empty()) load(latest);
     return true;
 }
 
@@ -270,7 +273,14 @@ void Profiles::writeProfile(const std::string& folder, const std::string& name,
                             const SavedValues& values) const {
     const std::string text = profileText(name, values);
     writeFileAtomically(fileOf(folder), text, before_rename_);
-    if (on_written_) on_written_(text);
+    if (!on_written_) return;
+    // The profile stands written: a watcher that fails (its copy finds no room) reports
+    // its own failure, not the save's.
+    try {
+        on_written_(text);
+    } catch (const std::exception& e) {
+        log_.error(std::string("profile saved, but its watcher failed: ") + e.what());
+    }
 }
 
 std::filesystem::path Profiles::fileOf(const std::string& folder) const {
@@ -321,14 +331,22 @@ std::vector<ProfileEntry> Profiles::scanFolders(const std::vector<ProfileEntry>&
     return entries;
 }
 
-// An index read from its backup may miss a profile made since, or list one removed since:
-// the folders on disk settle both, and the list settled is written at once.
+// An index may miss a profile made since it was written (its backup, a kill between the
+// profile and the list, a list emptied by damage), or list one whose folder went: the
+// folders on disk settle both, and the list settled is written at once.
 void Profiles::settleWithFolders() {
     std::vector<ProfileEntry> settled;
-    for (const ProfileEntry& entry : entries_)
-        if (hasSave(fileOf(entry.folder))) settled.push_back(entry);
+    for (const ProfileEntry& entry : entries_) {
+        if (hasSave(fileOf(entry.folder)))
+            settled.push_back(entry);
+        else
+            log_.warning("profile '" + entry.folder + "' (" + quoteCut(entry.name) +
+                         ") is listed but its folder holds no save: dropped from the list");
+    }
     bool changed = settled.size() != entries_.size();
     for (ProfileEntry& found : scanFolders(settled)) {
+        log_.warning("profile '" + found.folder + "' (" + quoteCut(found.name) +
+                     ") was not listed: listed again from its folder");
         settled.push_back(std::move(found));
         changed = true;
     }

@@ -17,20 +17,23 @@
 // - Removing the current profile leaves none current and the variables at their defaults.
 // - save() without a current profile does nothing: there is nowhere to write.
 // - Every file read (the index, a profile) that fails is restored from its backup when that
-//   reads, with a warning (readSaveOrBackup, save_file.h). An index restored so is settled
-//   with the folders on disk (a profile made since is added, one removed since dropped)
-//   and written again at once.
+//   reads, with a warning (readSaveOrBackup, save_file.h).
+// - The index read (or restored) is settled with the folders on disk: a profile whose folder
+//   holds a save but is not listed (made after the backup, a kill between the profile and
+//   the list, a list emptied by damage) is listed again, one whose folder holds no save is
+//   dropped, each with a warning, and the list is written again at once when it changed.
 // - A missing index, or one that fails with its backup, is rebuilt from the profile
 //   folders on disk (by number), so that a damaged list loses no player's progress; the
 //   index is written again at the next create or remove.
-// - When the settings lost the "profile" setting (their file and its backup unreadable)
-//   or hold something else than a text there (reported), loadCurrent() loads the profile
-//   saved last, if any.
+// - When the settings name no listed profile under "profile" (their file and its backup
+//   unreadable or missing, a number, an unknown folder, a path), loadCurrent() loads the
+//   profile saved last, if any, with a warning: a player on disk is never asked to start
+//   again. Only a listed profile that does not load makes loadCurrent() fail.
 // - A "profiles" that is a file is reported as such at start and by load().
 // - The `.tmp` files that interrupted saves left are removed when the store opens.
 // - The settings are saved whenever "profile" changes, once they have a file.
-// - loadCurrent() with no profile named in the settings has nothing to load and succeeds:
-//   a player who made no profile yet has lost nothing.
+// - loadCurrent() with no profile on disk has nothing to load and succeeds: a player who
+//   made no profile yet has lost nothing.
 // - retire() keeps a profile's files: an unreadable profile may still be mended by hand.
 //   The backup folder's name has a dot, so neither the list nor a folder scan takes it for
 //   a profile, and its number may be given to a new profile.
@@ -82,8 +85,8 @@ public:
     // Makes a listed profile current with its saved values; false (and a logged error)
     // when it is not listed or its file fails, and then nothing changes.
     bool load(const std::string& folder);
-    // Loads the profile that the settings name under "profile"; true when none is named
-    // (for a lost setting: see the top).
+    // Loads the profile that the settings name under "profile", else the one saved last
+    // (see the top); false only when a listed profile named does not load.
     bool loadCurrent();
     // Saves the current profile, then loads the other one.
     bool change(const std::string& folder);
@@ -109,7 +112,8 @@ public:
     std::filesystem::path fileOf(const std::string& folder) const;
 
     // --- Watching the writes (crash tests and benchmarks) ---
-    // Called with the text of every profile file written, once it stands under its name.
+    // Called with the text of every profile file written, once it stands under its name;
+    // what it throws is logged as its own failure, and the save stands.
     void setOnWritten(std::function<void(std::string_view text)> fn) {
         on_written_ = std::move(fn);
     }

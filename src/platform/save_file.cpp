@@ -136,6 +136,15 @@ SaveJson toSaveJson(const Value& value) {
     return n;
 }
 
+SaveJson toSaveJsonObject(const std::map<std::string, Value, std::less<>>& values) {
+    SaveJson object = SaveJson::object();
+    auto& members = object.get_ref<SaveJson::object_t&>();
+    members.reserve(values.size());
+    // The map's keys are distinct: appended as they come, none needs the search for its twin.
+    for (const auto& [key, value] : values) members.emplace_back(key, toSaveJson(value));
+    return object;
+}
+
 Value fromSaveJson(const SaveJson& json) {
     if (json.is_string()) return Value(json.get<std::string>());
     // A literal too large for a double reads as infinity, which no save could write back.

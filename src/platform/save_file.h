@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,10 @@ void readSaveOrBackup(const std::filesystem::path& file, const SaveWarning& warn
 
 // A stored value (number or text) as JSON: whole numbers are written without a fraction.
 SaveJson toSaveJson(const Value& value);
+// Stored values by name as a JSON object, in the map's order. Built in one pass: the
+// ordered object's own insert searches its keys, which made a save cost the square of its
+// values.
+SaveJson toSaveJsonObject(const std::map<std::string, Value, std::less<>>& values);
 // A JSON number (finite as a double) or string as a Value; nothing for any other JSON.
 Value fromSaveJson(const SaveJson& json);
 

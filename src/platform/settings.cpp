@@ -74,9 +74,9 @@ bool Settings::load(const std::filesystem::path& save_dir, Log* log) {
 
 void Settings::save() {
     if (file_.empty()) throw ScriptError("settings have no save folder: load them first");
-    SaveJson values = SaveJson::object();
-    for (const auto& [key, value] : values_) values[key] = toSaveJson(value);
-    writeFileAtomically(file_, saveText(kFormat, kVersion, {{"values", values}}));
+    SaveJson sections = SaveJson::object();
+    sections["values"] = toSaveJsonObject(values_);
+    writeFileAtomically(file_, saveText(kFormat, kVersion, sections));
     changed_ = false;
 }
 

@@ -58,6 +58,39 @@ TEST(AtomicFileTest, CrashBeforeTheRenameLeavesTheOldFileWhole) {
     EXPECT_EQ(readFile(backupPath(file)), "last save");
 }
 
+// A folder where the file should be (a hand's mistake, a tool's) takes no save: the backup
+// beside it is all that is left, and a save that cannot write keeps it as it was.
+TEST(AtomicFileTest, ASaveThatCannotReplaceTheFileKeepsItsBackup) {
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "an empty folder" : "a folder with a file in it");
+        TempDir dir;
+        const fs::path file = dir.path() / "save.json";
+        dir.write("save.json.bak", "the last good save");
+        fs::create_directories(file);
+        if (!empty) dir.write("save.json/note", "kept");
+        for (int attempt = 0; attempt < 2; ++attempt)
+            EXPECT_THROW(writeFileAtomically(file, "a new save"), ScriptError);
+        EXPECT_EQ(readFile(backupPath(file)), "the last good save");
+        EXPECT_TRUE(fs::is_directory(file));
+        if (!empty) {
+            EXPECT_EQ(dir.read("save.json/note"), "kept");
+        }
+        EXPECT_FALSE(fs::exists(temporaryPath(file)));
+        EXPECT_FALSE(fs::exists(temporaryPath(backupPath(file))));
+    }
+}
+
+TEST(AtomicFileTest, TheBackupOfAnInterruptedSaveIsRemovedWithItsTemporary) {
+    TempDir dir;
+    const fs::path file = dir.path() / "save.json";
+    writeFileAtomically(file, "saved");
+    EXPECT_FALSE(removeStaleTemporary(file));
+    dir.write("save.json.bak.tmp", "half a backup");
+    EXPECT_TRUE(removeStaleTemporary(file));
+    EXPECT_FALSE(fs::exists(temporaryPath(backupPath(file))));
+    EXPECT_EQ(readFile(file), "saved");
+}
+
 TEST(AtomicFileTest, ContentsRoundTripByteForByte) {
     TempDir dir;
     const fs::path file = dir.path() / "bytes";

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/platform.h"
 #include "platform/save_file.h"
 #include "support/platform_config.h"
@@ -241,6 +242,19 @@ TEST_F(AutosaveTest, AFailedSaveIsLoggedOnceTheGameGoesOnAndTheOldFileStaysWhole
         EXPECT_EQ(savedCoins(), 2);
         EXPECT_TRUE(platform->log.contains("progress saved again"));
     }
+}
+
+// A save that stands on disk is reported as saved, whatever fails after it: a watcher of the
+// writes (the crash tests' copy of each save) that finds no room reports its own failure.
+TEST_F(AutosaveTest, EachSaveReportsItsOwnResult) {
+    platform->profiles.setOnWritten(
+        [](std::string_view) { throw ScriptError("the copy of the save: No space left"); });
+    platform->variables.set("coins", 3);
+    EXPECT_TRUE(platform->autosave.saveProfile());
+    EXPECT_EQ(savedCoins(), 3);
+    EXPECT_FALSE(platform->variables.dirty());
+    EXPECT_EQ(errorsWith("progress not saved"), 0);
+    EXPECT_EQ(errorsWith("profile saved, but its watcher failed: the copy of the save"), 1);
 }
 
 }  // namespace

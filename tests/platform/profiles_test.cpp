@@ -384,6 +384,58 @@ TEST_F(ProfilesTest, AnIndexRestoredFromItsBackupIsSettledWithTheFolders) {
     }
 }
 
+// The folders are the players: an index that disagrees with them (emptied, cut short by a
+// kill between a profile and the list, listing a folder that went) is settled with them,
+// and the player the settings name loads.
+TEST_F(ProfilesTest, AnIndexThatDisagreesWithTheFoldersIsSettledWithThem) {
+    const std::string ann = R"({"folder": "p1", "name": "Ann"})";
+    const std::string ben = R"({"folder": "p2", "name": "Ben"})";
+    const std::string cid = R"({"folder": "p3", "name": "Cid"})";
+    struct Case {
+        const char* name;
+        std::string listed;
+        std::vector<ProfileEntry> settled;
+        const char* warned;
+    };
+    const Case cases[] = {
+        {"an empty list",
+         "",
+         {{"p1", "Ann"}, {"p2", "Ben"}},
+         "profile 'p1' (Ann) was not listed: listed again from its folder"},
+        {"a player missing",
+         ben,
+         {{"p2", "Ben"}, {"p1", "Ann"}},
+         "profile 'p1' (Ann) was not listed"},
+        {"a player whose folder went",
+         ann + ", " + cid + ", " + ben,
+         {{"p1", "Ann"}, {"p2", "Ben"}},
+         "profile 'p3' (Cid) is listed but its folder holds no save: dropped from the list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir.path() / "profiles");
+        {
+            Session first(dir.path());
+            first.profiles->create("Ann");
+            first.profiles->create("Ben");  // current, named in the settings
+            first.vars.set("coins", 4);
+            first.profiles->save();
+        }
+        overwrite(dir.path() / "profiles" / "index.json",
+                  R"({"format": "hopa-profiles", "version": 1, "profiles": [)" + c.listed + "]}");
+        Session next(dir.path());
+        EXPECT_TRUE(next.log.contains(c.warned));
+        EXPECT_EQ(next.profiles->list(), c.settled);
+        EXPECT_TRUE(next.profiles->loadCurrent());
+        EXPECT_EQ(next.profiles->current(), "p2");
+        EXPECT_EQ(next.vars.get("coins"), Value(4));
+        EXPECT_FALSE(fs::exists(dir.path() / "profiles" / "p2.retired"));
+        Session again(dir.path());  // the settled list was written
+        EXPECT_FALSE(again.log.contains("listed"));
+        EXPECT_EQ(again.profiles->list(), c.settled);
+    }
+}
+
 TEST_F(ProfilesTest, TemporariesOfInterruptedSavesAreRemovedWhenTheStoreOpens) {
     profiles.create("Ann");
     const fs::path folder = dir.path() / "profiles";
@@ -411,15 +463,24 @@ TEST_F(ProfilesTest, AProfilesFolderThatIsAFileIsReportedAsSuch) {
 }
 
 TEST_F(ProfilesTest, WithoutASettingThatNamesItTheProfileSavedLastLoads) {
+    enum class SettingsFile { Kept, Lost, Missing };
     struct Case {
         const char* name;
-        bool lose_settings;
+        Value setting;
+        SettingsFile settings;
         const char* reported;
     };
     const Case cases[] = {
-        {"a setting of another kind", false,
+        {"a setting of another kind", 5, SettingsFile::Kept,
          "settings.json: setting \"profile\" is 5, not the name of a profile's folder"},
-        {"settings lost with their backup", true, "its backup fails too"},
+        {"settings lost with their backup", 5, SettingsFile::Lost, "its backup fails too"},
+        {"a folder not listed", "p9", SettingsFile::Kept,
+         "the settings name profile 'p9', which is not listed"},
+        {"a path", "../p1", SettingsFile::Kept,
+         "the settings name profile '../p1', which is not listed"},
+        {"no setting", Value(), SettingsFile::Kept, "the settings name no profile"},
+        // A kill between a new player's profile and the settings' first save.
+        {"no settings file", Value(), SettingsFile::Missing, "the settings name no profile"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -430,13 +491,19 @@ TEST_F(ProfilesTest, WithoutASettingThatNamesItTheProfileSavedLastLoads) {
             first.profiles->create("Ben");
             first.vars.set("coins", 7);
             first.profiles->save();  // Ben's
-            first.settings.set("profile", 5);
+            if (c.setting.isNil())
+                first.settings.remove("profile");
+            else
+                first.settings.set("profile", c.setting);
             first.settings.save();
         }
-        const fs::path settings = dir.path() / Settings::kFileName;
-        if (c.lose_settings) {
+        const fs::path settings = dir.path() / platform::Settings::kFileName;
+        if (c.settings == SettingsFile::Lost) {
             overwrite(settings, "{ cut");
             overwrite(backupPath(settings), "{ cut too");
+        } else if (c.settings == SettingsFile::Missing) {
+            fs::remove(settings);
+            fs::remove(backupPath(settings));
         }
         // Ann's save is the latest on disk.
         fs::last_write_time(profiles.fileOf("p1"),
@@ -447,6 +514,7 @@ TEST_F(ProfilesTest, WithoutASettingThatNamesItTheProfileSavedLastLoads) {
         EXPECT_TRUE(next.log.contains("loading 'p1', the one saved last"));
         EXPECT_EQ(next.profiles->current(), "p1");
         EXPECT_EQ(next.settings.get("profile"), Value("p1"));
+        EXPECT_TRUE(fs::exists(settings));
     }
     Session none(dir.path() / "empty");
     none.settings.set("profile", 5);

@@ -28,7 +28,7 @@ std::string lower(std::string text) {
 }
 
 struct NameBox {
-    ObjectRef edit, ok, cancel;
+    ObjectRef edit, ok, cancel, taken;
     std::function<void(const std::string&)> ok_callback;
     bool first_time = false;  // the first run's box: only a name closes it
 };
@@ -45,9 +45,12 @@ void close() {
 
 void applyOkRule(const NameBox& box) {
     if (!box.ok || !box.edit) return;
-    const bool accepted = playerNameAccepted(box.edit->text("text"));
+    const std::string name = box.edit->text("text");
+    const bool accepted = playerNameAccepted(name);
     box.ok->set("enabled", accepted);
     box.ok->set("hit_test", accepted ? "enabled" : "disabled");
+    // A name refused is told why; blanks are no name to refuse.
+    if (box.taken) box.taken->set("visible", !accepted && hasPlayerName(name));
 }
 
 // The edit box's text cleaned in place; the caret goes to its end when something went.
@@ -132,6 +135,7 @@ game::LayoutFile createMessageBox_enterPlayerName(Object& parent, const MessageB
     box->edit = layout.get("editbox_player_name", false);
     box->ok = layout.get("button_ok", false);
     box->cancel = layout.get("button_cancel", false);
+    box->taken = layout.get("label_name_taken", false);
     box->ok_callback = params.ok_callback;
     box->first_time = params.first_time_profile;
     Object& edit = *box->edit;

@@ -2,7 +2,9 @@
 // The name box "enterPlayerName": an edit box for a new player's name, with OK and (but
 // on the first run) Cancel. OK is enabled while the name holds more than blanks, differs
 // from the current player's name in more than letter case and is no listed player's name
-// exactly. OK calls the record's ok_callback with the name; Cancel and Esc close the box
+// exactly; a name refused so shows "ui.PLAYER_NAME_TAKEN" under the edit box (the label
+// "label_name_taken"), so that no name is refused unsaid. OK calls the record's
+// ok_callback with the name; Cancel and Esc close the box
 // without it, but the first run's box has no Cancel and refuses Esc ("ui.unavailable"):
 // closed without a name it would leave the menu locked and the player without a profile.
 // Enter clicks OK when it is enabled. The key handler

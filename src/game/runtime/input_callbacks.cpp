@@ -73,8 +73,10 @@ void OnWindowSizeChanged(double w, double h) {
 
 void OnWindowClose() {
     platform::Platform& p = game::platform();
-    p.autosave.saveProfile();  // when it may be saved; a failure is logged and the close goes on
+    // One save, when it may be saved; a failure is logged and the close goes on. On a
+    // computer the exit question saves it before it asks.
     if (p.device.idiom() == "pc") return gameUI::warnAndExitGame(true);
+    p.autosave.saveProfile();
     raiseEvent("onWindowClose", platform::tbl({{"closed", true}}));
     p.exit();
 }

@@ -38,7 +38,10 @@ bool settingIs(const char* key, double value) {
 void loadProfile() {
     platform::Platform& p = game::platform();
     if (settingIs("debug_use_profile", 0)) return;
-    if (p.profiles.loadCurrent() || !settingIs("first_run", 0)) return;
+    const bool loaded = p.profiles.loadCurrent();
+    // A player on disk was chosen (the settings may have lost them): no first run.
+    if (!p.profiles.current().empty() && !settingIs("first_run", 0)) p.settings.set("first_run", 0);
+    if (loaded || !settingIs("first_run", 0)) return;
     // A profile that does not read: out of use, but kept aside for a mend by hand.
     const std::string folder(p.settings.get(platform::Profiles::kSetting).asText());
     const std::filesystem::path backup = p.profiles.retire(folder);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/core/listener.h"
+#include "game/frontend/player_profiles.h"
 #include "game/frontend/profile_box_fixture.h"
 
 namespace {
@@ -56,6 +57,28 @@ TEST_F(PlayerNameBoxTest, OkTakesOnlyANewNameAsTyped) {
     EXPECT_FALSE(keyHandlerStands());
     settle();
     EXPECT_FALSE(ui::isMessageBoxActive());
+}
+
+TEST_F(PlayerNameBoxTest, ANameRefusedSaysWhy) {
+    platform().profiles.create("Bob");
+    platform().profiles.create("Ann");  // current
+    for (const bool first_time : {false, true}) {
+        SCOPED_TRACE(first_time ? "first run" : "another player");
+        clearBoxes();
+        open(first_time);
+        ASSERT_NE(box("label_name_taken"), nullptr);
+        EXPECT_EQ(box("label_name_taken")->text("text_key"), "ui.PLAYER_NAME_TAKEN");
+        struct Case {
+            const char* name;
+            bool told;
+        };
+        for (const Case& c :
+             {Case{"Bob", true}, {"ann", true}, {"Cid", false}, {"  ", false}, {"", false}}) {
+            typeName(c.name);
+            EXPECT_EQ(box("label_name_taken")->visible(), c.told) << '"' << c.name << '"';
+            EXPECT_EQ(okEnabled(), !c.told && ui::hasPlayerName(c.name));
+        }
+    }
 }
 
 TEST_F(PlayerNameBoxTest, FirstTimeOffersTheNameSelectedWithoutCancel) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -221,6 +222,30 @@ TEST(InputCallbacks, WindowCloseSavesThenAsksOnAComputerAndEndsOnAPhone) {
             if (box.type == "hoveringMessageBox") asked = box.text_key.value_or("");
         EXPECT_EQ(asked, c.question);
         EXPECT_EQ(game::platform().exitRequested(), c.ended);
+    }
+}
+
+// The close saves the profile once: a save that fails (here at its rename) is not tried
+// again on the way out, which cost a large profile its time twice.
+TEST(InputCallbacks, WindowCloseWritesTheProfileOnceEvenWhenTheWriteFails) {
+    for (const char* idiom : {"pc", "mobile"}) {
+        SCOPED_TRACE(idiom);
+        Window w;
+        game::platform().device.setIdiom(idiom);
+        platform::Profiles& profiles = game::platform().profiles;
+        profiles.create("Ada");
+        testing_support::enter("test.Hall");
+        const std::filesystem::path file = profiles.fileOf(profiles.current());
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file);  // no save can take its place
+        int writes = 0;
+        profiles.setBeforeRename([&writes] { ++writes; });
+        game::platform().variables.declare("progress", 0);
+        game::platform().variables.set("progress", 7);
+        game::platform().requestClose();
+        EXPECT_EQ(writes, 1);
+        EXPECT_TRUE(game::platform().variables.dirty());
+        EXPECT_TRUE(game::platform().log.contains("progress not saved"));
     }
 }
 

@@ -329,6 +329,12 @@ protected:
         dir_.write("saves/profiles/p1/profile.json", "{ not a profile");
         dir_.write("saves/profiles/p1/profile.json.bak", "{ nor its backup");
     }
+    // The profile's value of "coins", which no declaration of this game knows.
+    Value coins() {
+        const auto saved = game::platform().variables.savedValues();
+        const auto found = saved.find("coins");
+        return found == saved.end() ? Value() : found->second;
+    }
     std::vector<std::string> boxes() {
         std::vector<std::string> keys;
         for (const ui::MessageBoxParams& box : testing_support::queuedBoxes())
@@ -427,6 +433,77 @@ TEST_F(UiProfileStart, ADamagedSaveCostsThePlayerNoProgress) {
         EXPECT_EQ(game::platform().profiles.current(), "p1");
         EXPECT_TRUE(game::platform().log.contains(c.logged));
         EXPECT_TRUE(boxes().empty());
+        EXPECT_FALSE(fs::exists(profiles() / "p1.retired"));
+    }
+}
+
+// A player on disk is the player, whatever became of the settings: the start loads the one
+// saved last and the menu does not ask for a name (first_run is 0 again).
+TEST_F(UiProfileStart, APlayerOnDiskIsChosenWhateverTheSettingsSay) {
+    struct Case {
+        const char* name;
+        const char* settings;  // nullptr: no file, and no backup either
+    };
+    const std::string head = R"({"format": "hopa-settings", "version": 1, "values": )";
+    const std::string unknown = head + R"({"first_run": 0, "profile": "p9"}})";
+    const std::string path = head + R"({"first_run": 0, "profile": "../p1"}})";
+    // A kill between a new player's profile and the settings, after a profile was retired.
+    const std::string asked = head + R"({"first_run": 1}})";
+    const Case cases[] = {
+        {"unreadable, with no good backup", "{ cut sh"}, {"missing", nullptr},
+        {"naming an unknown folder", unknown.c_str()},   {"naming a path", path.c_str()},
+        {"asking for a first run", asked.c_str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_.path() / "saves");
+        savedProfile(0);
+        fs::remove(dir_.path() / "saves" / "settings.json");
+        fs::remove(dir_.path() / "saves" / "settings.json.bak");
+        if (c.settings) {
+            dir_.write("saves/settings.json", c.settings);
+            dir_.write("saves/settings.json.bak", c.settings);
+        }
+        makeGame();
+        game::platform().start();
+        game::platform().step(1.0 / 60);
+        EXPECT_EQ(game::platform().profiles.current(), "p1");
+        EXPECT_EQ(coins(), Value(12));
+        EXPECT_EQ(game::platform().settings.get("first_run"), Value(0));
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_FALSE(fs::exists(profiles() / "p1.retired"));
+        EXPECT_TRUE(game::platform().log.contains("loading 'p1', the one saved last"));
+    }
+}
+
+// A save file that became a folder takes no save, but its backup is the player's progress:
+// failed saves keep it, and every start reads it again.
+TEST_F(UiProfileStart, ASaveThatBecameAFolderKeepsItsBackupThroughFailedSaves) {
+    for (const char* file : {"profiles/p1/profile.json", "settings.json"}) {
+        SCOPED_TRACE(file);
+        const bool settings = file == std::string("settings.json");
+        fs::remove_all(dir_.path() / "saves");
+        savedProfile(0);
+        const fs::path saved = dir_.path() / "saves" / file;
+        fs::copy_file(saved, saved.string() + ".bak", fs::copy_options::overwrite_existing);
+        const std::string backup = dir_.read(std::string("saves/") + file + ".bak");
+        fs::remove(saved);
+        fs::create_directories(saved);
+        for (int start = 0; start < 2; ++start) {
+            makeGame();
+            game::platform().start();
+            game::platform().step(1.0 / 60);
+            EXPECT_EQ(game::platform().profiles.current(), "p1");
+            // The profile's own saves go through beside broken settings.
+            EXPECT_EQ(coins(), Value(settings && start > 0 ? 13 : 12));
+            EXPECT_TRUE(boxes().empty());
+            game::platform().variables.set("coins", 13);
+            game::platform().settings.set("music_volume", 0.5 + start);
+            EXPECT_EQ(game::platform().autosave.saveProfile(), settings);
+            EXPECT_EQ(game::platform().autosave.saveSettings(), !settings);
+            EXPECT_EQ(dir_.read(std::string("saves/") + file + ".bak"), backup);
+            EXPECT_TRUE(fs::is_directory(saved));
+        }
         EXPECT_FALSE(fs::exists(profiles() / "p1.retired"));
     }
 }
