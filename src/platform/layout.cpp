@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -82,7 +83,7 @@ class LayoutReader {
 public:
     explicit LayoutReader(const std::string& file) : file_(file) {}
 
-    ParsedLayout read(const Json& layout) const {
+    ParsedLayout read(const Json& layout) {
         if (!layout.is_object()) fail(file_, "", "expected a layout object");
         auto name = layout.find("name");
         if (name == layout.end() || !name->is_string() || name->get<std::string>().empty())
@@ -106,7 +107,7 @@ public:
     }
 
 private:
-    std::vector<LayoutObject> readObjects(const Json& list, const std::string& pointer) const {
+    std::vector<LayoutObject> readObjects(const Json& list, const std::string& pointer) {
         if (!list.is_array()) fail(file_, pointer, "expected a list of objects");
         std::vector<LayoutObject> objects;
         objects.reserve(list.size());
@@ -115,7 +116,7 @@ private:
         return objects;
     }
 
-    LayoutObject readObject(const Json& item, const std::string& pointer) const {
+    LayoutObject readObject(const Json& item, const std::string& pointer) {
         if (!item.is_object()) fail(file_, pointer, "expected an object");
         auto type = item.find("type");
         if (type == item.end()) fail(file_, pointer, "missing \"type\"");
@@ -135,6 +136,7 @@ private:
             object.properties.set(Value(key), jsonToValue(value));
         }
         checkRegionVerbs(object.properties, pointer);
+        checkNameUnique(item, pointer);
         auto children = item.find("children");
         if (children != item.end()) object.children = readObjects(*children, pointer + "/children");
         return object;
@@ -158,7 +160,20 @@ private:
         }
     }
 
+    // Full names carry the namespace and not the path through the file, so a name given
+    // twice at any depth would make two objects that one lookup cannot tell apart.
+    void checkNameUnique(const Json& item, const std::string& pointer) {
+        auto name = item.find("name");
+        if (name == item.end() || !name->is_string()) return;
+        auto [first, added] = names_.emplace(name->get<std::string>(), pointer);
+        if (!added)
+            fail(file_, pointer + "/name",
+                 "the name \"" + quoteCut(first->first) + "\" is given twice (first at " +
+                     first->second + ")");
+    }
+
     const std::string& file_;
+    std::map<std::string, std::string> names_;  // each name given, with its first pointer
 };
 
 // Creates a parsed layout's objects in a tree.
