@@ -95,10 +95,29 @@ std::vector<std::string> Inventory::units() const {
         if (end > start) held.push_back(list.substr(start, end - start));
         start = end + 1;
     }
+    if (known_ && variables_.loads() != loads_seen_) {
+        loads_seen_ = variables_.loads();
+        dropUnknown(held);
+    }
     return held;
 }
 
-void Inventory::write(const std::vector<std::string>& held) {
+void Inventory::dropUnknown(std::vector<std::string>& held) const {
+    std::vector<std::string> dropped;
+    std::erase_if(held, [&](const std::string& unit) {
+        if (known_(unit)) return false;
+        if (std::find(dropped.begin(), dropped.end(), unit) == dropped.end())
+            dropped.push_back(unit);
+        return true;
+    });
+    if (dropped.empty()) return;
+    // Written back, so the next save holds only what the game shows.
+    write(held);
+    if (dropped_)
+        for (const std::string& item : dropped) dropped_(item);
+}
+
+void Inventory::write(const std::vector<std::string>& held) const {
     std::string list;
     for (const std::string& unit : held) {
         if (!list.empty()) list += ',';
