@@ -50,34 +50,6 @@ struct ParsedLayout {
     throw DataError(file, 0, pointer.empty() ? what : pointer + ": " + what);
 }
 
-// Numbers of a layout are positions, sizes, counts and values of that order: one beyond
-// this is a slip or damage, refused before anything converts it.
-constexpr double kMaxLayoutNumber = 1e9;
-
-// The first number out of range in a value, with its pointer below the value; null if none.
-const Json* numberOutOfRange(const Json& value, std::string& pointer) {
-    if (value.is_number()) {
-        const double n = value.get<double>();
-        return std::isfinite(n) && std::fabs(n) <= kMaxLayoutNumber ? nullptr : &value;
-    }
-    if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (const Json* bad = numberOutOfRange(value[i], pointer)) {
-                pointer.insert(0, std::to_string(i)).insert(0, 1, '/');
-                return bad;
-            }
-        }
-    } else if (value.is_object()) {
-        for (const auto& [key, item] : value.items()) {
-            if (const Json* bad = numberOutOfRange(item, pointer)) {
-                pointer.insert(0, quoteCut(jsonPointerPart(key))).insert(0, 1, '/');
-                return bad;
-            }
-        }
-    }
-    return nullptr;
-}
-
 // Checks the file's shape and turns it into LayoutObjects.
 class LayoutReader {
 public:
@@ -128,7 +100,7 @@ private:
         for (const auto& [key, value] : item.items()) {
             if (key == "type" || key == "children") continue;
             std::string below;
-            if (const Json* bad = numberOutOfRange(value, below))
+            if (const Json* bad = numberBeyond(value, kMaxLayoutNumber, below))
                 fail(file_, pointer + "/" + quoteCut(jsonPointerPart(key)) + below,
                      "the number " + bad->dump() + " is out of range (a layout's numbers lie " +
                          "within -1e9 to 1e9)");

@@ -40,6 +40,11 @@ class DataFolder;
 class Object;
 class ObjectTree;
 
+// Numbers of a layout are positions, sizes, counts and values of that order: one beyond
+// this is a slip or damage, refused before anything converts it. Named action maps
+// (scene_view.h) hold to it too.
+inline constexpr double kMaxLayoutNumber = 1e9;
+
 struct LayoutOptions {
     // Use "<name>.mobile.layout" beside the file instead when it exists.
     bool mobile = false;
