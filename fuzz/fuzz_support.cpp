@@ -11,6 +11,15 @@ namespace {
 
 struct Folder {
     Folder() {
+        // A folder given by name (made fresh) keeps the paths the readers see the same from
+        // run to run, so that a run from a fixed seed repeats itself.
+        if (const char* given = std::getenv("HOPA_FUZZ_DIR"); given && *given) {
+            path = given;
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+            if (!std::filesystem::create_directories(path, ec)) std::abort();
+            return;
+        }
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/hopa-fuzz-XXXXXX";
         if (!mkdtemp(pattern.data())) std::abort();

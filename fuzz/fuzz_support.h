@@ -18,7 +18,8 @@ inline std::string_view text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// The process's folder under $TMPDIR (or /tmp), made at the first call, removed at exit.
+// The process's folder under $TMPDIR (or /tmp), made at the first call, removed at exit;
+// $HOPA_FUZZ_DIR instead when set (emptied first).
 const std::filesystem::path& tempFolder();
 // A folder of that name under tempFolder(), made empty: for readers that look at what
 // else lies beside their file.

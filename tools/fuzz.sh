@@ -1,27 +1,18 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets of the clang build (build/fuzz, made by ./test.sh) for SECONDS each,
-# 12 by default: tools/fuzz.sh [SECONDS] [READER...], every reader when none is named
-# (layout, settings, profile, ...: the names of fuzz/<reader>_fuzz.cpp). New inputs go to
+# Fuzzing for as long as asked, with fresh seeds: runs the fuzz targets of the clang build
+# (build/fuzz, made by ./test.sh) for SECONDS each, 12 by default:
+# tools/fuzz.sh [SECONDS] [READER...], every reader when none is named (layout, settings,
+# profile, ...: the names of fuzz/<reader>_fuzz.cpp). New inputs go to
 # build/fuzz/corpus/<reader>/; the seeds under fuzz/corpus/<reader>/ stay as they are. A
 # crash, a hang (an input that runs over 10 s) or a run out of memory stops it with the
-# path of the input that did it.
+# path of the input that did it. ./test.sh runs tools/fuzz-check.sh instead, which gives
+# the same answer for the same commit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The targets' files live in a temporary folder, and saves are flushed to disk at every
-# input: in memory that costs nothing.
-if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-# Stack traces with names, when a symbolizer is there (the runtime does not find it alone).
-if [ -z "${ASAN_SYMBOLIZER_PATH:-}" ]; then
-    for name in llvm-symbolizer-19 llvm-symbolizer; do
-        if command -v "$name" >/dev/null; then export ASAN_SYMBOLIZER_PATH=$(command -v "$name"); break; fi
-    done
-fi
+. tools/fuzz-env.sh
 seconds=${1:-12}
 shift || true
-readers=("$@")
-if [ ${#readers[@]} -eq 0 ]; then
-    for source in fuzz/*_fuzz.cpp; do readers+=("$(basename "$source" _fuzz.cpp)"); done
-fi
+mapfile -t readers < <(fuzz_readers "$@")
 mkdir -p build/fuzz/artifacts
 for reader in "${readers[@]}"; do
     target=build/fuzz/fuzz/${reader}_fuzz

@@ -44,6 +44,7 @@ struct VerbRule {
 };
 
 void checkHintTarget(ScriptCommand& command);
+void checkObjectState(ScriptCommand& command);
 
 // Rows with the same words are tried in order; the first whose arguments fit wins.
 const std::vector<VerbRule>& verbTable() {
@@ -82,7 +83,8 @@ const std::vector<VerbRule>& verbTable() {
         {"expect paused", Verb::ExpectPaused, {{ArgKind::Flag, "0|1"}}},
         {"expect object",
          Verb::ExpectObject,
-         {{ArgKind::Name, "NAME"}, {ArgKind::Name, "shown|hidden|disabled|none"}}},
+         {{ArgKind::Name, "NAME"}, {ArgKind::Name, "shown|hidden|disabled|none"}},
+         checkObjectState},
         {"expect text", Verb::ExpectText, {{ArgKind::Name, "NAME"}, {ArgKind::Text, "TEXT"}}},
         {"expect tooltip", Verb::ExpectTooltip, {{ArgKind::Name, "KEY"}}},
         {"expect at",
@@ -257,6 +259,15 @@ constexpr HintForm kHintForms[] = {
     {"object", "expect hint object [NAME]", 0, 1, 0},
 };
 constexpr const char* kDirections[] = {"n", "s", "e", "w", "ne", "nw", "se", "sw"};
+
+// A state word the runner never reports would make a check that cannot pass.
+void checkObjectState(ScriptCommand& command) {
+    const std::string& state = command.args[1];
+    for (const char* known : {"shown", "hidden", "disabled", "none"})
+        if (state == known) return;
+    throw LineError("shown|hidden|disabled|none must be shown, hidden, disabled or none, not '" +
+                    state + "'");
+}
 
 void checkHintTarget(ScriptCommand& command) {
     const std::string kind = command.args[0];

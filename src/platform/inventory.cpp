@@ -75,6 +75,8 @@ bool Inventory::has(std::string_view item) const {
 }
 
 int Inventory::count(std::string_view item) const {
+    // A loaded profile's unknown items go before anything counts them.
+    if (known_ && variables_.loads() != loads_seen_) units();
     // Read in place: the cursor asks for the selection, and so this, at every frame.
     const Value held = variables_.get(kVariable);
     const std::string other = held.isText() ? std::string() : variables_.getText(kVariable);
@@ -106,10 +108,29 @@ std::vector<std::string> Inventory::units() const {
     std::vector<std::string> held;
     forEachUnit(variables_.getText(kVariable),
                 [&held](std::string_view unit) { held.emplace_back(unit); });
+    if (known_ && variables_.loads() != loads_seen_) {
+        loads_seen_ = variables_.loads();
+        dropUnknown(held);
+    }
     return held;
 }
 
-void Inventory::write(const std::vector<std::string>& held) {
+void Inventory::dropUnknown(std::vector<std::string>& held) const {
+    std::vector<std::string> dropped;
+    std::erase_if(held, [&](const std::string& unit) {
+        if (known_(unit)) return false;
+        if (std::find(dropped.begin(), dropped.end(), unit) == dropped.end())
+            dropped.push_back(unit);
+        return true;
+    });
+    if (dropped.empty()) return;
+    // Written back, so the next save holds only what the game shows.
+    write(held);
+    if (dropped_)
+        for (const std::string& item : dropped) dropped_(item);
+}
+
+void Inventory::write(const std::vector<std::string>& held) const {
     std::string list;
     for (const std::string& unit : held) {
         if (!list.empty()) list += ',';

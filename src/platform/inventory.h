@@ -8,10 +8,16 @@
 // one held, a new item at the end), so the distinct items keep the order they were first
 // added in. Empty entries of a hand-written list are skipped. Counts below 1 are refused.
 // The selection is not saved; it is dropped as soon as its item is no longer held.
+// Once the game tells which items it knows (setKnownItems), the items of a loaded profile
+// that it does not know (a save of another version, one edited by hand) are dropped at the
+// first read after the load, each told once: no item is held that the game cannot show.
 
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/variables.h"
@@ -43,6 +49,13 @@ public:
     void select(const std::string& item);
     void selectNone() { selected_.clear(); }
 
+    using KnownItem = std::function<bool(const std::string& item)>;
+    using DroppedItem = std::function<void(const std::string& item)>;
+    void setKnownItems(KnownItem known, DroppedItem dropped) {
+        known_ = std::move(known);
+        dropped_ = std::move(dropped);
+    }
+
     // Item names the game mentions, registered for the debug tools (a set, in name order).
     void registerDebugItem(const std::string& item) { debug_items_.insert(item); }
     const std::set<std::string>& debugItems() const { return debug_items_; }
@@ -50,11 +63,15 @@ public:
 private:
     std::set<std::string> debug_items_;
     std::vector<std::string> units() const;
-    void write(const std::vector<std::string>& units);
+    void dropUnknown(std::vector<std::string>& units) const;
+    void write(const std::vector<std::string>& units) const;
 
     Variables& variables_;
     Variables::ListenerId listener_;
     std::string selected_;
+    KnownItem known_;
+    DroppedItem dropped_;
+    mutable std::uint64_t loads_seen_ = 0;  // the variables' loads checked for unknown items
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/json_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -334,6 +335,29 @@ std::string jsonPointerPart(const std::string& key) {
             out += c;
     }
     return out;
+}
+
+const Json* numberBeyond(const Json& value, double limit, std::string& pointer) {
+    if (value.is_number()) {
+        const double n = value.get<double>();
+        return std::isfinite(n) && std::fabs(n) <= limit ? nullptr : &value;
+    }
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (const Json* bad = numberBeyond(value[i], limit, pointer)) {
+                pointer.insert(0, std::to_string(i)).insert(0, 1, '/');
+                return bad;
+            }
+        }
+    } else if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+            if (const Json* bad = numberBeyond(item, limit, pointer)) {
+                pointer.insert(0, quoteCut(jsonPointerPart(key))).insert(0, 1, '/');
+                return bad;
+            }
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace platform

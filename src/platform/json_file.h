@@ -42,5 +42,8 @@ int jsonLineOf(std::string_view text, const std::vector<std::string>& path);
 Value jsonToValue(const Json& json);
 // A key as one step of a JSON pointer ("/" and "~" escaped as "~1" and "~0").
 std::string jsonPointerPart(const std::string& key);
+// The first number in a value (at any depth) that is not finite or lies beyond +-limit,
+// with its JSON pointer below the value put in `pointer`; null when there is none.
+const Json* numberBeyond(const Json& value, double limit, std::string& pointer);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -49,40 +50,12 @@ struct ParsedLayout {
     throw DataError(file, 0, pointer.empty() ? what : pointer + ": " + what);
 }
 
-// Numbers of a layout are positions, sizes, counts and values of that order: one beyond
-// this is a slip or damage, refused before anything converts it.
-constexpr double kMaxLayoutNumber = 1e9;
-
-// The first number out of range in a value, with its pointer below the value; null if none.
-const Json* numberOutOfRange(const Json& value, std::string& pointer) {
-    if (value.is_number()) {
-        const double n = value.get<double>();
-        return std::isfinite(n) && std::fabs(n) <= kMaxLayoutNumber ? nullptr : &value;
-    }
-    if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            if (const Json* bad = numberOutOfRange(value[i], pointer)) {
-                pointer.insert(0, std::to_string(i)).insert(0, 1, '/');
-                return bad;
-            }
-        }
-    } else if (value.is_object()) {
-        for (const auto& [key, item] : value.items()) {
-            if (const Json* bad = numberOutOfRange(item, pointer)) {
-                pointer.insert(0, quoteCut(jsonPointerPart(key))).insert(0, 1, '/');
-                return bad;
-            }
-        }
-    }
-    return nullptr;
-}
-
 // Checks the file's shape and turns it into LayoutObjects.
 class LayoutReader {
 public:
     explicit LayoutReader(const std::string& file) : file_(file) {}
 
-    ParsedLayout read(const Json& layout) const {
+    ParsedLayout read(const Json& layout) {
         if (!layout.is_object()) fail(file_, "", "expected a layout object");
         auto name = layout.find("name");
         if (name == layout.end() || !name->is_string() || name->get<std::string>().empty())
@@ -106,7 +79,7 @@ public:
     }
 
 private:
-    std::vector<LayoutObject> readObjects(const Json& list, const std::string& pointer) const {
+    std::vector<LayoutObject> readObjects(const Json& list, const std::string& pointer) {
         if (!list.is_array()) fail(file_, pointer, "expected a list of objects");
         std::vector<LayoutObject> objects;
         objects.reserve(list.size());
@@ -115,7 +88,7 @@ private:
         return objects;
     }
 
-    LayoutObject readObject(const Json& item, const std::string& pointer) const {
+    LayoutObject readObject(const Json& item, const std::string& pointer) {
         if (!item.is_object()) fail(file_, pointer, "expected an object");
         auto type = item.find("type");
         if (type == item.end()) fail(file_, pointer, "missing \"type\"");
@@ -127,7 +100,7 @@ private:
         for (const auto& [key, value] : item.items()) {
             if (key == "type" || key == "children") continue;
             std::string below;
-            if (const Json* bad = numberOutOfRange(value, below))
+            if (const Json* bad = numberBeyond(value, kMaxLayoutNumber, below))
                 fail(file_, pointer + "/" + quoteCut(jsonPointerPart(key)) + below,
                      "the number " + bad->dump() + " is out of range (a layout's numbers lie " +
                          "within -1e9 to 1e9)");
@@ -135,6 +108,7 @@ private:
             object.properties.set(Value(key), jsonToValue(value));
         }
         checkRegionVerbs(object.properties, pointer);
+        checkNameUnique(item, pointer);
         auto children = item.find("children");
         if (children != item.end()) object.children = readObjects(*children, pointer + "/children");
         return object;
@@ -158,7 +132,20 @@ private:
         }
     }
 
+    // Full names carry the namespace and not the path through the file, so a name given
+    // twice at any depth would make two objects that one lookup cannot tell apart.
+    void checkNameUnique(const Json& item, const std::string& pointer) {
+        auto name = item.find("name");
+        if (name == item.end() || !name->is_string()) return;
+        auto [first, added] = names_.emplace(name->get<std::string>(), pointer);
+        if (!added)
+            fail(file_, pointer + "/name",
+                 "the name \"" + quoteCut(first->first) + "\" is given twice (first at " +
+                     first->second + ")");
+    }
+
     const std::string& file_;
+    std::map<std::string, std::string> names_;  // each name given, with its first pointer
 };
 
 // Creates a parsed layout's objects in a tree.

@@ -17,7 +17,8 @@
 // Errors raise DataError naming the file: with the line for a file that is not JSON or
 // nests deeper than kMaxJsonDepth (json_file.h), with a JSON pointer ("/objects/3",
 // "/objects/0/children/1") for a misshapen object or a number beyond +-1e9 (anywhere in
-// a property's value), and with the pointer for an error raised while creating an object.
+// a property's value) or a name that two objects of the file give (at any depth: the
+// second's pointer), and with the pointer for an error raised while creating an object.
 // A misshapen file creates nothing; after an error while creating, the container is
 // destroyed with whatever it already held.
 //
@@ -38,6 +39,11 @@ namespace platform {
 class DataFolder;
 class Object;
 class ObjectTree;
+
+// Numbers of a layout are positions, sizes, counts and values of that order: one beyond
+// this is a slip or damage, refused before anything converts it. Named action maps
+// (scene_view.h) hold to it too.
+inline constexpr double kMaxLayoutNumber = 1e9;
 
 struct LayoutOptions {
     // Use "<name>.mobile.layout" beside the file instead when it exists.

@@ -5,6 +5,7 @@
 #include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/json_file.h"
+#include "platform/layout.h"
 #include "platform/object_tree.h"
 
 namespace platform {
@@ -24,6 +25,11 @@ Object& createNamedActionMap(ObjectTree& tree, const DataFolder& data, const std
     auto regions = json.find("regions");
     if (!json.is_object() || regions == json.end() || !regions->is_array())
         throw DataError(file, 0, "expected an object with a \"regions\" list");
+    std::string below;
+    if (const Json* bad = numberBeyond(*regions, kMaxLayoutNumber, below))
+        throw DataError(file, 0,
+                        "/regions" + below + ": the number " + bad->dump() +
+                            " is out of range (an action map's numbers lie within -1e9 to 1e9)");
     Table all = properties;
     all.set("regions", jsonToValue(*regions));
     try {

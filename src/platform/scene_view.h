@@ -6,8 +6,9 @@
 // name's dots become folder separators ("chapter1.Riverside" is
 // actionmaps/chapter1/Riverside.json). It holds the regions in the layouts' form:
 //   { "regions": [ { "color": "FE4848", "shape": "rect", "x": 0, "y": 0, "w": 10, "h": 10 } ] }
-// A missing or malformed file, or a bad region in it, raises DataError naming the file and
-// creates nothing.
+// A missing or malformed file, a number in its regions beyond +-1e9 (kMaxLayoutNumber,
+// named by its JSON pointer) or a bad region raises DataError naming the file and creates
+// nothing.
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "platform/data_folder.h"
 #include "platform/error.h"
@@ -83,6 +84,15 @@ std::string Texts::get(const std::string& key, const std::string& current_chapte
 bool Texts::exists(const std::string& key, const std::string& current_chapter) {
     std::string literal;
     return literalText(key, literal) || lookUp(key, current_chapter) != nullptr;
+}
+
+bool Texts::existsInBase(const std::string& key, const std::string& current_chapter) {
+    struct Restore {
+        std::string& locale;
+        std::string was;
+        ~Restore() { locale = std::move(was); }
+    } restore{locale_, std::exchange(locale_, kBaseLocale)};
+    return exists(key, current_chapter);
 }
 
 const std::string* Texts::lookUp(const std::string& key, const std::string& current_chapter) {

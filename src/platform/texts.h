@@ -50,6 +50,8 @@ public:
     std::string get(const std::string& key, const std::string& current_chapter);
     // Whether the key has a text (the literal form always has).
     bool exists(const std::string& key, const std::string& current_chapter);
+    // The same in the base locale, whatever the current one: whether the game has the text.
+    bool existsInBase(const std::string& key, const std::string& current_chapter);
 
 private:
     using Namespace = std::unordered_map<std::string, std::string>;

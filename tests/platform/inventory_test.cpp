@@ -128,6 +128,26 @@ TEST_F(InventoryTest, CountsReadTheListAsWritten) {
     EXPECT_EQ(inventory.items(), (Names{"lantern", "rope", "brass_key", "map"}));
 }
 
+TEST_F(InventoryTest, ALoadedProfilesUnknownItemsAreDroppedAndToldOnce) {
+    Names told;
+    inventory.setKnownItems([](const std::string& item) { return item != "ghost" && item != "x"; },
+                            [&](const std::string& item) { told.push_back(item); });
+    // Only a load is checked: what the game adds itself it knows.
+    inventory.add("ghost");
+    EXPECT_TRUE(inventory.has("ghost"));
+    vars.loadValues({{"items", "coin,ghost,ghost,key,x,coin"}});
+    EXPECT_EQ(inventory.items(), (Names{"coin", "key"}));
+    EXPECT_EQ(inventory.count("coin"), 2);
+    EXPECT_EQ(told, (Names{"ghost", "x"}));
+    EXPECT_EQ(vars.get("items"), Value("coin,key,coin")) << "written back for the next save";
+    EXPECT_TRUE(vars.dirty());
+    inventory.items();
+    EXPECT_EQ(told.size(), 2u) << "told once a load";
+    vars.loadValues({{"items", "key"}});
+    EXPECT_EQ(inventory.items(), (Names{"key"}));
+    EXPECT_EQ(told.size(), 2u);
+}
+
 TEST_F(InventoryTest, SelectionFollowsWhatIsHeld) {
     EXPECT_EQ(inventory.selected(), "");
     inventory.add("coin", 2);

@@ -264,6 +264,13 @@ TEST_F(LayoutTest, ErrorsNameTheFileAndLeaveNothingAttached) {
         {R"({ "name": "x", "objects": [ { "type": "Label", "name": "a" },
             { "type": "Label", "x": "left" } ] })",
          0, "/objects/1: "},  // the tree's own error follows
+        // One name twice, side by side or at any depth: one lookup could not tell them apart.
+        {R"({ "name": "x", "objects": [ { "type": "Label", "name": "a" },
+            { "type": "Label", "name": "a" } ] })",
+         0, "/objects/1/name: the name \"a\" is given twice (first at /objects/0)"},
+        {R"({ "name": "x", "objects": [ { "type": "Container", "name": "a", "children": [
+            { "type": "Label", "name": "b" } ] }, { "type": "Label", "name": "b" } ] })",
+         0, "/objects/1/name: the name \"b\" is given twice (first at /objects/0/children/0)"},
     };
     std::size_t before = tree_.objectCount();
     std::size_t children_before = tree_.sceneRoot().children().size();

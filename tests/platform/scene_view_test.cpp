@@ -47,17 +47,32 @@ TEST_F(SceneViewTest, AMissingOrMisshapenDescriptionCreatesNothing) {
 }
 
 TEST_F(SceneViewTest, ABadRegionNamesTheFile) {
-    const std::string file =
-        dir_.write("actionmaps/region.json", R"({ "regions": [ { "color": 0, "h": 40 } ] })");
-    std::size_t before = tree_.objectCount();
-    try {
-        createNamedActionMap(tree_, data_, "region", tree_.sceneRoot());
-        ADD_FAILURE() << "no error";
-    } catch (const DataError& e) {
-        EXPECT_EQ(e.file(), file);
-        EXPECT_NE(std::string(e.what()).find("region 1"), std::string::npos) << e.what();
+    struct Case {
+        const char* contents;
+        const char* message;  // a part of the error
+    };
+    const Case cases[] = {
+        {R"({ "regions": [ { "color": 0, "h": 40 } ] })", "region 1"},
+        // Once cast to a whole number of grid cells: refused as a layout's numbers are.
+        {R"({ "regions": [ { "color": "FE4848", "x": 0, "y": 0, "w": 10, "h": 4e111 } ] })",
+         ": /regions/0/h: the number 4e+111 is out of range"},
+        {R"({ "regions": [ { "color": "FE4848", "x": -1000000001, "y": 0, "w": 1, "h": 1 } ] })",
+         ": /regions/0/x: the number -1000000001 is out of range"},
+        {R"({ "regions": [ {}, { "shape": "polygon", "points": [ [0, 0], [1, 1e10] ] } ] })",
+         ": /regions/1/points/1/1: the number 10000000000.0 is out of range"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = dir_.write("actionmaps/region.json", c.contents);
+        std::size_t before = tree_.objectCount();
+        try {
+            createNamedActionMap(tree_, data_, "region", tree_.sceneRoot());
+            ADD_FAILURE() << c.contents << ": no error";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.file(), file);
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(tree_.objectCount(), before);
     }
-    EXPECT_EQ(tree_.objectCount(), before);
 }
 
 TEST_F(SceneViewTest, TheBackgroundIsTheSceneRootsImage) {

@@ -65,9 +65,32 @@ void build() {
     }
 }
 
+// An item the game gives has its name among the texts ("ui.obj_<item>"); one without
+// would be a slot with no picture and no name. A texts file that does not read drops
+// nothing: its error is the texts' to tell.
+void knowItemsByTheirNames() {
+    platform::Platform& p = game::platform();
+    p.inventory.setKnownItems(
+        [&p](const std::string& item) {
+            try {
+                return p.texts.existsInBase("ui.obj_" + item, "");
+            } catch (const platform::DataError&) {
+                return true;
+            }
+        },
+        [&p](const std::string& item) {
+            const std::string& folder = p.profiles.current();
+            p.log.warning((folder.empty() ? std::string("the loaded profile")
+                                          : p.profiles.fileOf(folder).string()) +
+                          ": the item '" + platform::quoteCut(item) +
+                          "' is none the game knows: dropped from the inventory");
+        });
+}
+
 }  // namespace
 
 void init() {
+    knowItemsByTheirNames();
     platform::Variables& vars = game::platform().variables;
     State& s = state();
     vars.removeListener(s.items_listener);

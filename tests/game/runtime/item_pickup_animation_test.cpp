@@ -207,8 +207,10 @@ TEST_F(PickupFlightTest, TheStartIsKeptOnScreenAndThePathBendsUpwards) {
 
 TEST_F(PickupFlightTest, ALabelNearTheRightEdgeMovesLeftToFit) {
     enterAttic();
+    // The label shows the lamp's name.
+    const std::string name = game::platform().texts.get("ui.obj_lamp", "");
     double text_w =
-        game::platform().textMetrics().width("ui.obj_lamp", platform::parseFontRef("default:1.2"));
+        game::platform().textMetrics().width(name, platform::parseFontRef("default:1.2"));
     platform::ObjectRef label = createPickupLabel(rootW() - 100, 300, "ui.obj_lamp");
     EXPECT_DOUBLE_EQ(label->x(), rootW() - 10 - (text_w + 10));
     EXPECT_DOUBLE_EQ(createPickupLabel(-40, 300, "ui.obj_lamp")->x(), 10);

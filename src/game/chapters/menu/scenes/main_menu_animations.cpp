@@ -109,7 +109,9 @@ void runPeriodicGlowLogo(const View& view) {
     Table stay{{1, Value(copy.ref())}, {"offset", 0}, {"amplitude", -width}, {"speed", 1}};
     attachMoverX(stay);
     platform::fadeTo(glow, 255, 3);
+    // Each period's animators replace the last period's, ended ones kept until destroyed.
     Object& sparkle = *view->obj("add_glow_play_sparkle");
+    destroyObjectAnimators(sparkle);
     Table pulse{{1, Value(sparkle.ref())}, {"func", "sine"}, {"offset", 0}, {"amplitude", 255},
                 {"periods", 0.5},          {"speed", 0.25},  {"delay", 0.5}};
     attachAlphaChanger(pulse);
