@@ -39,6 +39,12 @@ protected:
         open(kCell);
     }
     bool holds(const std::string& item) { return platform().inventory.has(item); }
+    // Leaves the cell for the alleyway (a stand-in), once no transition runs.
+    void leave() {
+        ASSERT_TRUE(until([&] { return !platform().scenes.inTransition(); }, 3));
+        enter("chapter3.Alleyway");
+        ASSERT_EQ(platform().scenes.currentName(), "chapter3.Alleyway");
+    }
 };
 
 TEST_F(PrisonCellTest, AlansAndTheMonkeysStepsHoldTheCellFromTheBuildWithItsHotspotsBound) {
@@ -51,7 +57,7 @@ TEST_F(PrisonCellTest, AlansAndTheMonkeysStepsHoldTheCellFromTheBuildWithItsHots
         frames(50);  // the sequence itself starts a second in
         EXPECT_TRUE(platform().scenes.isLocked()) << "step " << step << ": before it starts";
         EXPECT_EQ(var("prison_cell_scene_states"), step);
-        enter("chapter3.Alleyway");
+        leave();
     }
 }
 
@@ -60,7 +66,7 @@ TEST_F(PrisonCellTest, AlansAndTheMonkeysStepsHoldTheCellFromTheBuildWithItsHots
 TEST_F(PrisonCellTest, AlanAndTheMonkeyArePlayedAgainAfterTheGameWasLeftWithinThem) {
     enter(kCell);
     frames(150);  // Alan half way in
-    enter("chapter3.Alleyway");
+    leave();
     EXPECT_FALSE(platform().scenes.isLocked()) << "the cut sequence gives the lock back";
     EXPECT_EQ(var("prison_cell_scene_states"), 0);
     enter(kCell);
@@ -73,7 +79,7 @@ TEST_F(PrisonCellTest, AlanAndTheMonkeyArePlayedAgainAfterTheGameWasLeftWithinTh
     set("prison_cell_scene_states", 2);
     enter(kCell);
     frames(600);  // the monkey on the bed
-    enter("chapter3.Alleyway");
+    leave();
     EXPECT_EQ(var("prison_cell_scene_states"), 2);
     EXPECT_FALSE(ui::journal::isDiaryEntryUnlocked("prison_cell"));
     enter(kCell);
@@ -84,6 +90,30 @@ TEST_F(PrisonCellTest, AlanAndTheMonkeyArePlayedAgainAfterTheGameWasLeftWithinTh
     ASSERT_NE(knife, nullptr);
     EXPECT_EQ(knife->alpha(), 255);
     EXPECT_EQ(knife->hitTest(), platform::HitTest::Enabled);
+}
+
+// Alan's talk moves the cell on to the comments after it, and never back: a game continued
+// in the talk's scene once the cell had gone past the comments returns to the cell.
+TEST_F(PrisonCellTest, AlansTalkMovesTheCellOnToTheCommentsAndNeverBack) {
+    enter("chapter3.PrisonCellDlgAlan");
+    EXPECT_EQ(var("prison_cell_scene_states"), 1);
+    EXPECT_EQ(dlg::activeId(), "dlg_prisoncell_alan");
+    EXPECT_FALSE(platform().scenes.isLocked());
+    for (int line = 0; line < 100 && dlg::isActive(); ++line) {
+        platform().scenes.guarded("next", [] { dlg::triggerNext(); });
+        frames(30);
+    }
+    ASSERT_TRUE(until([&] { return platform().scenes.currentName() == kCell; }, 3));
+    ASSERT_TRUE(until([&] { return !platform().scenes.inTransition(); }, 3));
+    for (double step : {2.0, kDone}) {
+        leave();
+        set("prison_cell_scene_states", step);
+        enter("chapter3.PrisonCellDlgAlan");
+        EXPECT_FALSE(dlg::isActive()) << "step " << step;
+        ASSERT_TRUE(until([&] { return platform().scenes.currentName() == kCell; }, 3))
+            << "step " << step;
+        EXPECT_EQ(var("prison_cell_scene_states"), step);
+    }
 }
 
 TEST_F(PrisonCellTest, TheCellIsBannedFromTheMapOnceAndForGood) {
@@ -203,7 +233,7 @@ TEST_F(PrisonCellTest, EachHotspotDoesWhatTheStoryAtItsStepAndFlagsAsks) {
             EXPECT_EQ(platform().scenes.currentName(), c.detail);
         }
         zoom_scene::clearActiveZoomScene();
-        enter("chapter3.Alleyway");
+        leave();
         for (const auto& [name, value] : c.story) set(name, 0);
     }
 }
@@ -225,7 +255,7 @@ TEST_F(PrisonCellTest, TheLooseBrickStandsFourPixelsLowerUntilItIsPulledOut) {
         EXPECT_EQ(zoom_brick->y(), fixed_y + (step >= 1 ? 4 : 0)) << "step " << step;
         EXPECT_EQ(zoom_brick->alpha(), step >= 2 ? 0 : 255) << "step " << step;
         zoom_scene::clearActiveZoomScene();
-        enter("chapter3.Alleyway");
+        leave();
     }
 }
 
@@ -293,7 +323,7 @@ TEST_F(PrisonCellTest, NoSaveFallsBetweenAnItemSpentAndItsStepWritten) {
         EXPECT_EQ(var(c.flag), 1);
         EXPECT_FALSE(holds(c.item));
         zoom_scene::clearActiveZoomScene();
-        enter("chapter3.Alleyway");
+        leave();
         for (const auto& [name, value] : c.story) set(name, 0);
     }
 }
