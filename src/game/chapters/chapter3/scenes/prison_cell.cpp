@@ -21,7 +21,7 @@ using scenekit::taken;
 namespace cell = step::prison_cell;
 namespace brick = step::zoom_brick;
 
-constexpr double kFrontOfTheMap = 110;  // above the action map's 100, so the find takes the click
+constexpr int kFrontOfTheMap = 110;  // above the action map's 100, so the find takes the click
 
 bool barsTested() {
     return number(var::pc_window_tested_bars_with_knife) == 1;
@@ -29,14 +29,6 @@ bool barsTested() {
 
 bool watered() {
     return number(var::prison_cell_poured_water_on_sheet) == 1;
-}
-
-// Brings a hidden object still lying in the cell to the front, shown and taking clicks.
-void offerFind(const ObjectRef& found) {
-    if (!found) return;
-    found->setAlpha(const_::MAX_ALPHA);
-    found->set("z_order", kFrontOfTheMap);
-    found->set("hit_test", "enabled");
 }
 
 // The mug's water on the sheet: the wet sheet takes the dry one's place.
@@ -80,12 +72,12 @@ void PrisonCell::setLayers() {
     scenekit::shown(obj("brick"), !state::zoom_brick.past(brick::remove_the_brick));
     if (watered()) {
         scenekit::shown(obj("dry_bed_sheet"), false);
-        offerFind(find("ho_wet_bed_sheet"));
+        scenekit::raise(find("ho_wet_bed_sheet"), kFrontOfTheMap);
     }
     // Alan stands in the cell only as the talk has left him, until he has gone.
     scenekit::shown(obj("alan"), state::prison_cell.at(cell::player_comment_after_alan));
     // The knife lies unseen on the table until the monkey has left it there.
-    if (state::prison_cell.at(cell::done)) offerFind(find("ho_small_knife"));
+    if (state::prison_cell.at(cell::done)) scenekit::raise(find("ho_small_knife"), kFrontOfTheMap);
 }
 
 // Each opening step plays its part of the story on every entry; the step moves on only at

@@ -19,8 +19,8 @@ using Words = scenekit::SceneWords;
 using scenekit::number;
 namespace brick = step::zoom_brick;
 
-constexpr double kLooseDrop = 4;        // px the loosened brick sits lower
-constexpr double kFrontOfTheMap = 110;  // above the zoom's action map
+constexpr double kLooseDrop = 4;     // px the loosened brick sits lower
+constexpr int kFrontOfTheMap = 110;  // above the zoom's action map
 constexpr double kShake = 2, kShakeSpeed = 0.1;
 
 // The knife works the brick loose: it shifts right and down, then back to its first x and
@@ -88,12 +88,6 @@ void readNote(ObjectRef note) {
         .unlockAndReset();
 }
 
-void inFront(const ObjectRef& object, bool clickable) {
-    if (!object) return;
-    object->set("z_order", kFrontOfTheMap);
-    object->set("hit_test", clickable ? "enabled" : "disabled");
-}
-
 }  // namespace
 
 void brickBody(scenekit::ZoomBody& zoom) {
@@ -108,9 +102,9 @@ void brickBody(scenekit::ZoomBody& zoom) {
     scenekit::shown(stone, !out);
     scenekit::shown(note, !read);
     if (out) {
-        inFront(acid, read);
+        scenekit::raise(acid, kFrontOfTheMap, read);
         if (!read) {
-            inFront(note, true);
+            scenekit::raise(note, kFrontOfTheMap);
             note->bind("Click", [note](platform::Object&, const platform::Args&) {
                 if (!game::platform().scenes.isLocked()) readNote(note);
             });

@@ -13,14 +13,7 @@ using platform::ObjectRef;
 using Words = scenekit::SceneWords;
 using scenekit::number;
 
-constexpr double kFrontOfTheMap = 110;  // above the zoom's action map
-
-void offerBenchPart(const ObjectRef& part) {
-    if (!part) return;
-    part->setAlpha(const_::MAX_ALPHA);
-    part->set("z_order", kFrontOfTheMap);
-    part->set("hit_test", "enabled");
-}
+constexpr int kFrontOfTheMap = 110;  // above the zoom's action map
 
 SceneActionPtr pourAcid(ObjectRef picture, ObjectRef whole, ObjectRef broken, ObjectRef part) {
     return Words::run(
@@ -55,7 +48,7 @@ void tableBody(scenekit::ZoomBody& zoom) {
     if (number(var::pc_table_acid_poured_on_bench_part) == 1) {
         scenekit::shown(whole, false);
         scenekit::shown(broken, true);
-        offerBenchPart(part);
+        scenekit::raise(part, kFrontOfTheMap);
         return;
     }
     zoom.on(color::pczt_bench,
