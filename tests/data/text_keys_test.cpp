@@ -166,8 +166,8 @@ DataNames dataNames(const platform::DataFolder& data) {
             readDialogue(data, name, chapter, out);
         const std::string file = relative.filename().string();
         // A named-states file is named after its scene, but for the few named after a part of
-        // one (the bridge's record player).
-        static const std::set<std::string> kPartsOfScenes{"RecordPlayer"};
+        // one (the bridge's record player, the living-room table's box).
+        static const std::set<std::string> kPartsOfScenes{"RecordPlayer", "TableBox"};
         if (relative.parent_path().filename() == "lib" && file.starts_with("namedStates_") &&
             !kPartsOfScenes.count(file.substr(std::string("namedStates_").size())))
             out.scenes.try_emplace(file.substr(std::string("namedStates_").size()), "data/" + name);

@@ -3,6 +3,7 @@
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/chapter1/hints.h"
 #include "game/chapters/chapter2/chapter2.h"
+#include "game/chapters/chapter3/chapter3.h"
 #include "game/chapters/menu/menu.h"
 #include "game/chapters/prologue/hints.h"
 #include "game/chapters/prologue/prologue.h"
@@ -40,7 +41,7 @@ void registerVideoScenes(Game& game) {
 
 std::vector<scenekit::ChapterTable> tables() {
     return {menu::sceneTable(), prologue::sceneTable(), chapter1::sceneTable(),
-            chapter2::sceneTable()};
+            chapter2::sceneTable(), chapter3::sceneTable()};
 }
 
 void registerAll(Game& game) {

@@ -189,6 +189,13 @@ void shown(const ObjectRef& object, bool shown) {
     if (object) object->setAlpha(shown ? 255 : 0);
 }
 
+void raise(const ObjectRef& object, int z_order, bool clicks) {
+    if (!object) return;
+    object->setAlpha(255);
+    object->set("z_order", z_order);
+    object->set("hit_test", clicks ? "enabled" : "disabled");
+}
+
 double subtitleSpeed(std::optional<double> voice_seconds) {
     constexpr double kShortestLine = 0.5;
     return 0.7 / std::max(voice_seconds.value_or(0), kShortestLine);

@@ -102,6 +102,10 @@ platform::ObjectRef appear(const platform::ObjectRef& object, double speed, doub
 
 // Shows (alpha 255) or hides (alpha 0) the layer; see Decisions.
 void shown(const platform::ObjectRef& object, bool shown);
+// Brings the layer in front at the z-order, shown, taking clicks or not: a find that the
+// layout keeps unseen behind the action map until its step comes (a knife left on a table,
+// a part freed from a bench). Passes over an empty reference, as the fades do.
+void raise(const platform::ObjectRef& object, int z_order, bool clicks = true);
 
 // The rising speed of a floating subtitle (floatingText) that lasts as long as its voice
 // line: 0.7 / d for a line of d seconds. A line without a length, or one shorter than half

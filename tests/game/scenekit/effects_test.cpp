@@ -155,6 +155,20 @@ TEST_F(EffectsTest, FadesAndShownPassOverAnEmptyReference) {
     scenekit::shown(none, true);
 }
 
+TEST_F(EffectsTest, ARaisedLayerShowsInFrontTakingClicksOnlyWhenAsked) {
+    ObjectRef layer = parent_->ref();
+    layer->setAlpha(0);
+    layer->set("hit_test", "disabled");
+    scenekit::raise(layer, 110, false);
+    EXPECT_EQ(layer->alpha(), 255);
+    EXPECT_EQ(layer->zOrder(), 110);
+    EXPECT_EQ(layer->hitTest(), platform::HitTest::Disabled);
+    scenekit::raise(layer, 120);
+    EXPECT_EQ(layer->zOrder(), 120);
+    EXPECT_EQ(layer->hitTest(), platform::HitTest::Enabled);
+    scenekit::raise(ObjectRef(), 110);
+}
+
 TEST_F(EffectsTest, AnEaseMovesByItsAmountFromWhereTheValueStands) {
     ObjectRef layer = parent_->ref();
     ObjectRef mover = scenekit::easeBy("MoverY", layer, -50, 0.25, 0.5);

@@ -9,6 +9,7 @@
 #include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/sound_helpers.h"
 #include "game/foundation/state/vars.h"
+#include "game/gameplay/journal.h"
 #include "game/runtime/say.h"
 #include "platform/object_tree.h"
 
@@ -66,6 +67,26 @@ TEST_F(SceneHelpersTest, AOneTimeCommentIsSaidOncePerProfile) {
     EXPECT_EQ(plays("ui.voice_first"), 1u);
     EXPECT_EQ(platform().variables.getText("varstash_serialized_values"),
               ",ui.FIRST=1,ui.SECOND=1");
+}
+
+// The thought on what the journal showed waits for its close, over a reset of the scene.
+TEST_F(SceneHelpersTest, ACommentAfterTheJournalWaitsForItsCloseOverAReset) {
+    platform::Object& book = platform().tree.create("Container", platform().tree.root(),
+                                                    {{"name", "journal_under_test"}});
+    ui::journal::state().rootContainer = book.ref();
+    sayAfterJournal("ui.AFTER_READING", "ui.voice_after_reading");
+    advance(1);
+    platform().scenes.reset();
+    advance(1);
+    EXPECT_TRUE(ui::sayState().said.empty()) << "the journal is still open";
+    book.destroy();
+    advance(0.1);
+    advance(1);
+    EXPECT_EQ(ui::sayState().said, (std::vector<std::string>{"ui.AFTER_READING"}));
+    EXPECT_EQ(plays("ui.voice_after_reading"), 1u);
+    sayAfterJournal("ui.NOT_OPEN");
+    advance(0.1);
+    EXPECT_EQ(ui::sayState().said.back(), "ui.NOT_OPEN") << "no journal open: at once";
 }
 
 TEST_F(SceneHelpersTest, ItemsAreSelectedOnlyWhenHeld) {

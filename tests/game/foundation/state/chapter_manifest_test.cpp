@@ -43,7 +43,10 @@ TEST(ChapterManifest, TheGamesChaptersComeInTheirOrderWithTheirNamedStates) {
                                         "chapters/chapter1/lib/namedStates_HenrysOffice",
                                         "chapters/chapter2/lib/namedStates_Office",
                                         "chapters/chapter2/lib/namedStates_OldShip",
-                                        "chapters/chapter2/lib/namedStates_RecordPlayer"}));
+                                        "chapters/chapter2/lib/namedStates_RecordPlayer",
+                                        "chapters/chapter3/lib/namedStates_PrisonCell",
+                                        "chapters/chapter3/lib/namedStates_ChemistryTable",
+                                        "chapters/chapter3/lib/namedStates_TableBox"}));
     EXPECT_EQ(chapter_manifest::varsFile("chapter2"), "lib/vars/chapter2.vars");
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// Chapter 3's scene classes, for its table; each scene's build is in scenes/<scene>.cpp.
+
+#include "game/scenekit/chapter_scene.h"
+
+namespace chapter3 {
+
+// the prison cell
+// The cell the chapter opens in: Alan led in, the comments after his talk and the monkey
+// with the knife (scenes/prison_cell_story.cpp), then the escape through its four close-ups
+// (scenes/prison_cell_*.cpp) and the bent bars, its only way out. It has no way back.
+class PrisonCell : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void setLayers();
+    void startStory();
+    void bindHotspots();
+};
+
+// Alan's talk: moves the cell past its opening and plays the talk, which leads back.
+class PrisonCellDlgAlan : public scenekit::ChapterScene {
+    void build() override;
+};
+
+}  // namespace chapter3
