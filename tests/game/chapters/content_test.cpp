@@ -50,7 +50,9 @@ using platform::Value;
 const std::map<std::string, std::set<std::string>> kGivenByScenesToCome = {
     {"chapter2",
      {"axe", "welding_torch", "welding_mask", "gloves", "chain_cutters", "gates_lock_element",
-      "harpoon"}}};
+      "harpoon",
+      // the old ship's, from the office, the bridge and the captain's cabin
+      "flashlight", "hammer", "fuse", "ship_master_key", "ship_locker_key", "valve"}}};
 
 // What the builds of a chapter's scenes used.
 struct Uses {

@@ -12,6 +12,8 @@ scenekit::ChapterTable sceneTable() {
             {
                 // the harbour
                 scene<Harbor>("chapter2.Harbor"),
+                // the old ship's deck, dark and lit
+                scene<OldShip>("chapter2.OldShip"),
             }};
 }
 
