@@ -91,6 +91,15 @@ bool hasFixedZoom(Object& container, const std::string& color) {
     return found;
 }
 
+// The layout name a chapter's generated colours carry for a layout file: the scene's name
+// for "<Scene>/<Scene>", the file's path otherwise.
+std::string colorLayoutName(const std::string& file) {
+    const auto slash = file.find('/');
+    if (slash != std::string::npos && file.substr(slash + 1) == file.substr(0, slash))
+        return file.substr(0, slash);
+    return file;
+}
+
 }  // namespace
 
 platform::ObjectRef LayoutObjects::obj(std::string_view name) const {
@@ -132,15 +141,22 @@ SceneActionPtr SceneWords::run(std::function<void()> fn, const std::string& curs
 void ChapterScene::activate(const std::string&, const std::string&) {
     platform::Platform& p = game::platform();
     Object* root = ns().get("root_object").asObject().get();
+    Object* parent = root ? root : &p.tree.sceneRoot();
     layout_ = {};  // a layout that fails to attach leaves none of the last build behind
-    layout_ = LayoutObjects(game::attachLayoutFile(root ? root : &p.tree.sceneRoot(),
-                                                   name() + "/" + name() + ".layout"),
-                            name());
+    front_ = {};
+    const std::string file = layoutFile();
+    colors_of_ = colorLayoutName(file);
+    layout_ = LayoutObjects(game::attachLayoutFile(parent, file + ".layout"), colors_of_);
     ns().set("scene_root_container", Value(layout_.container()));
+    if (const std::string front = frontLayoutFile(); !front.empty()) {
+        front_ = LayoutObjects(game::attachLayoutFile(parent, front + ".layout"),
+                               colorLayoutName(front));
+        if (Object* shown = front_.container().get()) shown->set("hit_test", "disabled_recursive");
+    }
     if (Object* container = layout_.container().get()) bindFinds(*container, finds_);
     bound_.clear();
     finished_.clear();
-    bindWalksAndSays(*this, layout_.container().get(), name(), false);
+    bindWalksAndSays(*this, layout_.container().get(), colors_of_, false);
     const std::uint64_t offers = zoom_scene::state().active_offers;
     build();
     bindFixedZooms();
@@ -179,7 +195,7 @@ void ChapterScene::bindFixedZooms() {
         const bool is_finished = done != finished_.end() && done->second;
         const bool rebound = bound_.count(region.color) > 0;
         if (rebound && !is_finished) return;  // build() bound it itself
-        content_uses::report(content_uses::Kind::color, name(), region.color);
+        content_uses::report(content_uses::Kind::color, colors_of_, region.color);
         auto body = bodies.find(verb.body);
         zoom_scene::ZoomSceneParams params{.image = verb.image,
                                            .close_delay_override = verb.close_delay};
@@ -205,10 +221,16 @@ void ChapterScene::bindFixedZooms() {
 
 void ChapterScene::finished(Color color, bool finished) {
     content_uses::report(content_uses::Kind::color, color.layout, color.hex);
-    if (color.layout != name())
+    if (color.layout != colors_of_)
         throw platform::ScriptError("colour " + std::string(color.hex) + " of layout " +
-                                    std::string(color.layout) + " finished in scene " + fullName());
+                                    std::string(color.layout) + " finished in scene " + fullName() +
+                                    builtOn());
     finished_[std::string(color.hex)] = finished;
+}
+
+// Names the build's layout in an error, where it is not the scene's own.
+std::string ChapterScene::builtOn() const {
+    return colors_of_ == name() ? std::string() : " built on " + colors_of_;
 }
 
 void ChapterScene::show(std::string_view name, bool shown) {
@@ -216,7 +238,7 @@ void ChapterScene::show(std::string_view name, bool shown) {
 }
 
 void ChapterScene::on(Color color, std::shared_ptr<platform::Hotspot> action) {
-    bindColor(*this, color, name(), "scene " + fullName(), std::move(action));
+    bindColor(*this, color, colors_of_, "scene " + fullName() + builtOn(), std::move(action));
     bound_.insert(std::string(color.hex));
 }
 

@@ -52,6 +52,13 @@
 //   platform holds current.
 // - A layout that is missing or does not read fails the build with its DataError (the
 //   platform reports it and the game goes on); build() does not run then.
+// - The layout is chosen anew on every build (layoutFile(), the scene's own by default), so
+//   a scene whose story changes its whole look (dark, then lit) is one scene with two
+//   layouts. A second layout may lie in front of it (frontLayoutFile()): it is seen, the
+//   build may fade it, but it takes no clicks, and its colours, fixed verbs and finds are
+//   none of this build's. Each colour is bound against the layout that paints it: the
+//   build's own, the layout name being the file's ("OldShip/OldShipDark"), or the scene's
+//   name for its own layout, as the chapter's generated colours carry it.
 // - A zoom's body captures no scene: it lives as long as the zoom that may outlive a visit.
 //   When the body runs it is given the scene current then, which must be the zoom's own
 //   (a ScriptError otherwise); a ZoomBody lives only for the body's call.
@@ -169,11 +176,18 @@ public:
 protected:
     // The story's part of the build, run after the layout is attached.
     virtual void build() = 0;
+    // The layout of this build under the chapter's layout folder, without ".layout"
+    // (see the file's note); "<Scene>/<Scene>" unless the scene chooses another.
+    virtual std::string layoutFile() const { return name() + "/" + name(); }
+    // A layout laid in front of the build's own, "" for none (see the file's note).
+    virtual std::string frontLayoutFile() const { return {}; }
     // The bodies of the layout's fixed zooms (see the file's note).
     virtual ZoomBodies zoomBodies() const { return {}; }
 
     // --- The layout ---
     platform::ObjectRef container() const { return layout_.container(); }
+    // The front layout's container; empty when the build has none.
+    platform::ObjectRef frontContainer() const { return front_.container(); }
     platform::ObjectRef obj(std::string_view name) const { return layout_.obj(name); }
     platform::ObjectRef find(std::string_view name) const { return layout_.find(name); }
     // Shows or hides the layout's object of that name by its `visible` (scenekit::shown
@@ -196,9 +210,11 @@ protected:
 private:
     void bindFixedZooms();
     void forgetUnofferedZoom();
+    std::string builtOn() const;
 
     Finds finds_;
-    LayoutObjects layout_;
+    LayoutObjects layout_, front_;
+    std::string colors_of_;                     // the layout name the build's colours carry
     std::set<std::string, std::less<>> bound_;  // the colours on() bound in this build
     std::map<std::string, bool, std::less<>> finished_;
 };

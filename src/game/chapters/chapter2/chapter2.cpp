@@ -16,6 +16,8 @@ scenekit::ChapterTable sceneTable() {
                 scene<PierEleven>("chapter2.PierEleven"),
                 // the harbour office
                 scene<Office>("chapter2.Office"),
+                // the old ship's deck, dark and lit
+                scene<OldShip>("chapter2.OldShip"),
             }};
 }
 

@@ -12,6 +12,12 @@
 
 namespace chapter2 {
 
+// --- Colours the scenes make themselves (not painted in a layout) ---
+namespace color {
+// The flashlight used anywhere on the dark deck: made by the scene, not painted.
+inline constexpr const char* kOldShipFlashlight = "FFFFFF";
+}  // namespace color
+
 scenekit::ChapterTable sceneTable();
 
 }  // namespace chapter2
