@@ -53,6 +53,22 @@ protected:
         for (int i = 0; i < 1200 && platform().scenes.isLocked(); ++i) frames(1);
         ASSERT_FALSE(platform().scenes.isLocked()) << "the opening did not end";
     }
+    void set(const std::string& var, const platform::Value& value) {
+        platform().variables.set(var, value);
+    }
+    double var(const std::string& name) { return platform().variables.getNumber(name); }
+    // Runs the action bound to the colour; false when none is.
+    bool click(const std::string& color) {
+        platform::Scene* scene = platform().scenes.current();
+        auto hotspot = scene ? scene->hotspot(color) : nullptr;
+        if (!hotspot || !hotspot->handler) return false;
+        hotspot->handler();
+        return true;
+    }
+    bool bound(const std::string& color) {
+        platform::Scene* scene = platform().scenes.current();
+        return scene && scene->hotspot(color) && scene->hotspot(color)->handler;
+    }
     // Whether the scene takes the player's input: neither locked nor in a transition.
     bool free() { return !platform().scenes.isLocked() && !platform().scenes.inTransition(); }
     // Frames until the condition holds; false after `seconds`.

@@ -16,26 +16,10 @@ class OfficeTest : public PuzzleSceneTest {
 protected:
     OfficeTest() { set("office_inital_comment_done", 1); }
 
-    void set(const std::string& var, const platform::Value& value) {
-        platform().variables.set(var, value);
-    }
-    double var(const std::string& name) { return platform().variables.getNumber(name); }
     // The office, with the close-up of that picture open from its build on ("" none).
     void enterOffice(const std::string& zoom = "") {
         if (!zoom.empty()) zoom_scene::setActiveZoomScene(zoom);
         enter("chapter2.Office");
-    }
-    // Runs the action bound to the colour; false when none is.
-    bool click(const std::string& color) {
-        platform::Scene* scene = platform().scenes.current();
-        auto hotspot = scene ? scene->hotspot(color) : nullptr;
-        if (!hotspot || !hotspot->handler) return false;
-        hotspot->handler();
-        return true;
-    }
-    bool bound(const std::string& color) {
-        platform::Scene* scene = platform().scenes.current();
-        return scene && scene->hotspot(color) && scene->hotspot(color)->handler;
     }
     // A click on the object itself (the helmet, the spoon button).
     void press(const std::string& name) { object(name).raise("Click"); }

@@ -15,22 +15,6 @@ class Chapter3SceneTest : public PuzzleSceneTest {
 protected:
     Chapter3SceneTest() { scenekit::registerChapter(game_, chapter3::sceneTable()); }
 
-    void set(const std::string& var, const platform::Value& value) {
-        platform().variables.set(var, value);
-    }
-    double var(const std::string& name) { return platform().variables.getNumber(name); }
-    // Runs the action bound to the colour; false when none is.
-    bool click(const std::string& color) {
-        platform::Scene* scene = platform().scenes.current();
-        auto hotspot = scene ? scene->hotspot(color) : nullptr;
-        if (!hotspot || !hotspot->handler) return false;
-        hotspot->handler();
-        return true;
-    }
-    bool bound(const std::string& color) {
-        platform::Scene* scene = platform().scenes.current();
-        return scene && scene->hotspot(color) && scene->hotspot(color)->handler;
-    }
     // The chapter's object of that plain name; null when there is none.
     platform::Object* object(const std::string& name) {
         return platform().tree.find("chapter3." + name);
