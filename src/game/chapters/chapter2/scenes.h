@@ -57,4 +57,16 @@ class OldShip : public scenekit::ChapterScene {
     platform::ObjectRef light_;  // the dark deck's light window
 };
 
+// The ship's bridge, dark while the deck is and lit once the power is back: the captain's
+// chest, the ship's wheel and the record player with its recording (scenes/bridge*.cpp).
+class Bridge : public scenekit::ChapterScene {
+    std::string layoutFile() const override;
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void buildDark();
+    void buildLit();
+
+    bool dark_ = true;
+};
+
 }  // namespace chapter2
