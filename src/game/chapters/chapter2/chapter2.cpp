@@ -20,6 +20,8 @@ scenekit::ChapterTable sceneTable() {
                 scene<OldShip>("chapter2.OldShip"),
                 // the ship's bridge, dark and lit
                 scene<Bridge>("chapter2.Bridge"),
+                // the captain's cabin
+                scene<CaptainsCabin>("chapter2.CaptainsCabin"),
             }};
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Chapter 2's scene classes, for its table; each scene's build is in scenes/<scene>.cpp.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "game/scenekit/chapter_scene.h"
 #include "platform/object_ref.h"
@@ -67,6 +69,14 @@ class Bridge : public scenekit::ChapterScene {
     void buildLit();
 
     bool dark_ = true;
+};
+
+// The captain's cabin: the bed, the picture and the strange box, each a close-up whose steps
+// the cabin mirrors in its far view, and the valve lying about (scenes/captains_cabin*.cpp).
+class CaptainsCabin : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void zoomStates(const std::function<platform::ObjectRef(std::string_view)>& get);
 };
 
 }  // namespace chapter2

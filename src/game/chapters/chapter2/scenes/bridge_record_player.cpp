@@ -24,6 +24,7 @@ namespace player = step::zoom_recordPlayer;
 
 const std::vector<std::string> kRecordAndHandle = {"vinyl_record", "player_handle"};
 constexpr int kCombinerX = 800, kCombinerY = 550;  // part of the combiner's stored identity
+constexpr const char* kCranking = "video_player_handle__retain";
 constexpr const char* kSpinning = "video_player_spinning__retain";
 constexpr const char* kRecording = "dlg_record_player_tarnwick";
 constexpr double kSlow = 1, kEvenFaster = 5;
@@ -37,6 +38,14 @@ scenekit::Clip playerClip(const ObjectRef& hardpoint, const char* video) {
     return {.video = std::string("Bridge/zoomRecordPlayer/") + video,
             .parent = hardpoint.get(),
             .pause_below_alpha = 1};
+}
+
+// The run's clip, kept over the rebuilds while it plays (its retained name): each build
+// hands it on into its new close-up, unchanged. Made anew (once) when none is waiting.
+ObjectRef retainedClip(const ObjectRef& hardpoint, const char* video, const char* name) {
+    scenekit::Clip clip = playerClip(hardpoint, video);
+    clip.name = name;
+    return scenekit::clip(clip);
 }
 
 // A sequence step that ends once the looping clip a step before made starts its next pass.
@@ -86,7 +95,9 @@ void crank(ObjectRef hardpoint, ObjectRef handle, std::shared_ptr<int> token) {
     scenekit::Sequence::carriedOn()
         .then([=] {
             scenekit::shown(handle, false);
-            *video = scenekit::loop(playerClip(hardpoint, "player_handle"));
+            scenekit::Clip clip = playerClip(hardpoint, "player_handle");
+            clip.name = kCranking;
+            *video = scenekit::loop(clip);
             play("mechanism_cranking");
         })
         .step(passEndOf(video))
@@ -154,9 +165,7 @@ void spinDown(ObjectRef hardpoint, ObjectRef drawer, ObjectRef opened_far,
     scenekit::Sequence::carriedOn()
         .then([=] {
             scenekit::shown(drawer, false);
-            scenekit::Clip clip = playerClip(hardpoint, "player_spinning");
-            clip.name = kSpinning;
-            *spinning = scenekit::clip(clip);
+            *spinning = retainedClip(hardpoint, "player_spinning", kSpinning);
             if (*spinning) (*spinning)->set("looping", 0);
         })
         .play([spinning] { return *spinning; })
@@ -190,7 +199,8 @@ Value onCombinerItemPlaced(const platform::Args& args) {
 void zoomRecordPlayer(scenekit::ZoomBody& zoom) {
     const auto& machine = state::zoom_recordPlayer;
     const bool open = machine.past(player::drawer_closed_empty) && machine.before(player::done);
-    if (number(var::bzrp_player_handle_placed) == 1)
+    // The handle turns in its clip while it cranks.
+    if (number(var::bzrp_player_handle_placed) == 1 && !machine.at(player::drawer_fully_loaded))
         scenekit::shown(zoom.obj("record_player_handle"), true);
     if (open && !machine.at(player::post_playback))
         scenekit::shown(zoom.obj("opened_drawer_empty"), true);
@@ -200,11 +210,16 @@ void zoomRecordPlayer(scenekit::ZoomBody& zoom) {
     const ObjectRef hardpoint = zoom.obj("video_hardpoint");
     // The cranking and the spin-down are started by the build that finds their step.
     if (machine.at(player::drawer_fully_loaded)) {
-        if (auto token = claimRun()) crank(hardpoint, zoom.obj("record_player_handle"), token);
+        if (auto token = claimRun())
+            crank(hardpoint, zoom.obj("record_player_handle"), token);
+        else
+            retainedClip(hardpoint, "player_handle", kCranking);
     } else if (machine.at(player::post_playback) && !dlg::isActive()) {
         if (auto token = claimRun())
             spinDown(hardpoint, zoom.obj("opened_drawer_empty"),
                      zoom.sceneObj("record_player_opened_far"), token);
+        else
+            retainedClip(hardpoint, "player_spinning", kSpinning);
     }
 
     const auto& spot = color::bzrp_player;
