@@ -1,8 +1,8 @@
 // The ship's bridge on the game's data: the chest's and the wheel's layers and bindings in
 // each state of their flags; the small anchor, the figurine and the oil used up inside their
-// locked steps (the anchor's hiding the bar until the lid is open); the record player
-// restarted while it cranks (three turns again) and in its recording (the spin-down, no
-// recording), and the cabin's diary entry after it.
+// locked steps (the anchor's hiding the bar until the lid is open); the record player's
+// drawer loaded in either order, the player restarted while it cranks (three turns again)
+// and in its recording (the spin-down, no recording), and the cabin's diary entry after it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -244,6 +244,30 @@ TEST_F(BridgeTest, ARestartInTheRecordingSpinsDownWithoutIt) {
     frames(30);
     EXPECT_TRUE(ui::journal::isDiaryEntryUnlocked("captains_cabin"));
     EXPECT_TRUE(free());
+}
+
+// The drawer's loading in either order: the handle shows on the far view as soon as it is
+// placed, the record in the drawer as soon as it is.
+TEST_F(BridgeTest, TheLoadedDrawerShowsEachItemPlacedSoFar) {
+    struct Case {
+        double handle, record;
+    };
+    for (const Case& c : {Case{1, 0}, Case{0, 1}}) {
+        SCOPED_TRACE(c.handle == 1 ? "the handle first" : "the record first");
+        set("bzrp_player_state", 1);  // drawer_opened
+        set("bzrp_player_handle_placed", c.handle);
+        set("bzrp_player_record_placed", c.record);
+        enterBridge(kRecordPlayer);
+        ASSERT_TRUE(zoom_scene::isZoomActive());
+        EXPECT_EQ(alpha("record_player_handle_far"), c.handle * 255);
+        EXPECT_EQ(alpha("record_player_handle"), c.handle * 255);
+        EXPECT_EQ(alpha("drawer_record"), c.record * 255);
+        EXPECT_EQ(alpha("opened_drawer_empty"), 255);
+        EXPECT_EQ(alpha("record_player_opened_far"), 255);
+        EXPECT_TRUE(bound("00007F")) << "the combiner takes the other";
+        zoom_scene::close();
+        frames(60);
+    }
 }
 
 }  // namespace

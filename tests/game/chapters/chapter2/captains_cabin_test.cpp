@@ -1,11 +1,14 @@
 // The captain's cabin on the game's data: the pocket knife leaves the inventory once both of
 // its uses are done, in either order (the bridge's chest and the picture's strings); the
-// bed's steps each need their own click in order; the picture's comment is said once; the
-// strange box leads into its puzzle only with the coin on it and opens once it is solved.
+// bed's steps each need their own click in order; the view closes in as the picture's cover
+// comes off, and the picture's comment is said once; the strange box leads into its puzzle
+// only with the coin on it and opens once it is solved.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/foundation/objects/scene_focus.h"
+#include "game/gameplay/hopa_ui.h"
 #include "game/minigames/puzzle_scene_test.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
@@ -132,6 +135,21 @@ TEST_F(CaptainsCabinSceneTest, TheStrangeBoxLeadsIntoItsPuzzleOnlyWithTheCoinOnI
         ASSERT_NE(o, nullptr) << find;
         EXPECT_EQ(o->hitTest(), platform::HitTest::Enabled) << find;
     }
+}
+
+// The cover taken off: the bar slides out and the view closes in on the picture, then goes
+// back out and the bar returns.
+TEST_F(CaptainsCabinSceneTest, TheViewClosesInOnThePictureAsItsCoverComesOff) {
+    set("cc_strings_removed", 1);
+    enterWith("chapter2.CaptainsCabin", kPicture);
+    ASSERT_TRUE(click("553D5A"));
+    EXPECT_TRUE(until([] { return sceneParentRoot().scaleX() > 1.25; }, 5));
+    EXPECT_FALSE(ui::hopaUI::isVisible());
+    EXPECT_FALSE(free());
+    EXPECT_EQ(var("cc_picture_cover_removed"), 1);
+    EXPECT_TRUE(until([&] { return free(); }, 10));
+    EXPECT_NEAR(sceneParentRoot().scaleX(), 1, 0.1);
+    EXPECT_TRUE(until([] { return ui::hopaUI::isVisible(); }, 2));
 }
 
 }  // namespace

@@ -151,8 +151,10 @@ void startPlayback(ObjectRef hardpoint, ObjectRef amp, ObjectRef toggle, ObjectR
         .write(state::zoom_recordPlayer, player::post_playback)
         .then([] { scenekit::addBackgroundSound("record_static"); })
         .unlockInto([] {
-            game::platform().scenes.lock();
+            // Locked once the recording runs: a recording that cannot start leaves the
+            // bridge free, and the next opening spins the record down.
             dlg::start(kRecording);
+            game::platform().scenes.lock();
         });
 }
 
