@@ -2,7 +2,8 @@
 // each state of their flags; the small anchor, the figurine and the oil used up inside their
 // locked steps (the anchor's hiding the bar until the lid is open); the record player's
 // drawer loaded in either order, the player restarted while it cranks (three turns again)
-// and in its recording (the spin-down, no recording), and the cabin's diary entry after it.
+// and in its recording (the spin-down, no recording, the crackle stopped), and the cabin's
+// diary entry after it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/runtime/say.h"
 #include "game/runtime/ui_predicates.h"
 #include "game/runtime/zoom_scene.h"
+#include "game/scenekit/effects.h"
 
 namespace {
 
@@ -225,6 +227,7 @@ TEST_F(BridgeTest, ARestartInTheRecordingSpinsDownWithoutIt) {
     set("bzrp_player_record_placed", 1);
     enterBridge(kRecordPlayer);
     EXPECT_TRUE(locked());
+    scenekit::addBackgroundSound("record_static");  // as the playback left it
     frames(2);
     EXPECT_FALSE(ui::hopaUI::isVisible());
     EXPECT_EQ(alpha("opened_drawer_empty"), 0);
@@ -236,6 +239,8 @@ TEST_F(BridgeTest, ARestartInTheRecordingSpinsDownWithoutIt) {
     }
     EXPECT_FALSE(recording);
     EXPECT_EQ(var("bzrp_player_state"), 100);
+    EXPECT_EQ(platform().tree.sceneRoot().child("background_sound_record_static"), nullptr)
+        << "the crackle stops with the record";
     frames(2);
     EXPECT_FALSE(zoom_scene::isZoomActive()) << "closed at once";
     EXPECT_FALSE(bound("0000FF"));
