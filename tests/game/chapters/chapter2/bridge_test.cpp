@@ -1,9 +1,9 @@
-// The ship's bridge on the game's data: the chest's and the wheel's layers and bindings in
-// each state of their flags; the small anchor, the figurine and the oil used up inside their
-// locked steps (the anchor's hiding the bar until the lid is open); the record player's
-// drawer loaded in either order, the player restarted while it cranks (three turns again)
-// and in its recording (the spin-down, no recording, the crackle stopped), and the cabin's
-// diary entry after it.
+// The ship's bridge on the game's data: each build dark or lit by the deck's light; the chest's and
+// the wheel's layers and bindings in each state of their flags; the small anchor, the figurine and
+// the oil used up inside their locked steps (the anchor's hiding the bar until the lid is open);
+// the record player's drawer loaded in either order, the player restarted while it cranks (three
+// turns again) and in its recording (the spin-down, no recording, the crackle stopped), and the
+// cabin's diary entry after it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -273,6 +273,29 @@ TEST_F(BridgeTest, TheLoadedDrawerShowsEachItemPlacedSoFar) {
         zoom_scene::close();
         frames(60);
     }
+}
+
+// Each build reads the deck's light: the dark bridge shows its finds through the light
+// window and offers only its way back; the rebuild after the light comes is the lit one.
+TEST_F(BridgeTest, EachBuildIsDarkOrLitByTheDecksLight) {
+    set("old_ship_scene_dark_done", 0);
+    enterBridge();
+    Object* light = platform().tree.find("chapter2.bridge_light");
+    ASSERT_NE(light, nullptr);
+    EXPECT_FALSE(light->children().empty()) << "the light window is laid";
+    EXPECT_EQ(light->hitTest(), platform::HitTest::DisabledRecursive);
+    EXPECT_TRUE(takesClicks("ho_hammer"));
+    EXPECT_TRUE(takesClicks("ho_screwdriver"));
+    EXPECT_TRUE(bound("FFFF00"));
+    EXPECT_EQ(platform().tree.find("chapter2.chest_lid_closed_far"), nullptr);
+    set("old_ship_scene_dark_done", 1);
+    platform().scenes.reset();
+    frames(2);
+    EXPECT_EQ(platform().tree.find("chapter2.bridge_light"), nullptr);
+    EXPECT_EQ(platform().tree.find("chapter2.ho_hammer"), nullptr);
+    EXPECT_NE(platform().tree.find("chapter2.chest_lid_closed_far"), nullptr);
+    for (const char* opener : {"FF00FF", "FF0000", "0000FF", "FFFF00"})
+        EXPECT_TRUE(bound(opener)) << opener;
 }
 
 }  // namespace
