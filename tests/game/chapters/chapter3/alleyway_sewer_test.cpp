@@ -79,7 +79,7 @@ TEST_F(AlleywaySewerTest, TheBarrelOpensOnceTheSewerNoteIsFoundAndGivesItsRazor)
     platform().scenes.reset();
     frames(2);
     EXPECT_TRUE(until([&] { return zoom_scene::activeZoomScene().empty(); }, 1))
-        << "closed at the build that finds the razor taken";
+        << "closed after its close delay once the razor is taken";
     click("FF0000");
     frames(2);
     EXPECT_EQ(zoom_scene::activeZoomScene(), "") << "offered no more";
