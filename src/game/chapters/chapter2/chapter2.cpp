@@ -18,6 +18,9 @@ scenekit::ChapterTable sceneTable() {
                 scene<Office>("chapter2.Office"),
                 // the old ship's deck, dark and lit
                 scene<OldShip>("chapter2.OldShip"),
+                // the flooded chamber and the sea floor under it
+                scene<Chamber>("chapter2.Chamber"),
+                scene<Underwater>("chapter2.Underwater"),
             }};
 }
 
