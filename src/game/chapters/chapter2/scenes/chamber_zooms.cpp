@@ -121,6 +121,7 @@ platform::ObjectRef secondaryRoot() {
 // arrives under water, where the intro gives the lock and the bar back.
 void dive() {
     auto overlay = std::make_shared<ObjectRef>();
+    auto stage = std::make_shared<ObjectRef>();
     scenekit::Sequence()
         .then([] {
             game::platform().inventory.remove("diving_suit");
@@ -141,14 +142,25 @@ void dive() {
             *overlay = ImageBox(black);
             return fadeIn(*overlay, const_::ANIM_SPEED_SLOW, const_::QUARTER_SECOND);
         })
-        .step(scenekit::calledBack([](std::function<void()> done) {
+        .step(scenekit::calledBack([stage](std::function<void()> done) {
             scenekit::removeBackgroundSound("music_chapter2");
             scenekit::removeBackgroundSound("ambiance_chamber");
             cut_scene::CutSceneSetup setup;
             setup.video_path = "Chamber/zoomDecompressionChamber/dive_exit";
             setup.done_callback = [done](const Value&) { done(); };
             setup.skip_callback = [done](const Value&) { done(); };
-            setup.parent = secondaryRoot();
+            // On a stage of the chapter's own on the interface root, not under the scene: the
+            // dive holds the scene lock, which keeps every click off the scene's objects, and
+            // the video must still take the click that shows its skip button (made after the
+            // stage, the button lies in front of it).
+            Table over{{"name", "chamber_dive_stage"},
+                       {"parent", Value(game::platform().tree.root().ref())},
+                       {"w", 1820},
+                       {"h", 1024},
+                       {"hit_test", "disabled"}};
+            *stage = Container(over);
+            (*stage)->setNamespace("chapter2");
+            setup.parent = *stage;
             cut_scene::setup(std::move(setup));
             scenekit::sound("dive_exit");
             auto [root, video] = cut_scene::play(false);
@@ -157,7 +169,8 @@ void dive() {
                 scenekit::fadeTo(root, const_::MAX_ALPHA, const_::ANIM_SPEED_NORMAL, 0, 0);
             }
         }))
-        .then([] {
+        .then([stage] {
+            if (*stage) (*stage)->destroy();
             game::platform().scenes.chapterNamespace("chapter2").set("underwater_intro", true);
             zoom_scene::close();
         })
