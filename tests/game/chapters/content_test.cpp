@@ -49,8 +49,7 @@ using platform::Value;
 // once something gives it.
 const std::map<std::string, std::set<std::string>> kGivenByScenesToCome = {
     {"chapter2",
-     {"welding_torch", "welding_mask", "gloves", "harpoon", "hammer", "ship_master_key",
-      "ship_locker_key", "valve"}}};
+     {"gloves", "hammer", "ship_master_key", "ship_locker_key", "valve", "chamber_key"}}};
 
 // What the builds of a chapter's scenes used.
 struct Uses {
