@@ -196,6 +196,30 @@ TEST_F(ChamberTest, TheRateMeBuildKeepsThePumpWithinReach) {
     EXPECT_EQ(zoom_scene::activeZoomScene(), kPumpZoom);
 }
 
+// The mask's edge lies in front of everything on every build, once, taking no clicks; the
+// collectible stands at the origin of its container.
+TEST_F(ChamberTest, TheMaskViewLiesInFrontOnceOnEveryBuild) {
+    enter(kUnderwater);
+    platform().scenes.reset();
+    frames(2);
+    Object* secondary =
+        platform().scenes.current()->ns().get("secondary_root_object").asObject().get();
+    ASSERT_NE(secondary, nullptr);
+    int masks = 0;
+    for (const auto& child : secondary->children()) {
+        if (child->name() != "mask_view") continue;
+        ++masks;
+        EXPECT_EQ(child->number("z_order"), 600);
+        EXPECT_EQ(child->text("hit_test"), "disabled");
+    }
+    EXPECT_EQ(masks, 1);
+    Object* place = found("container_collectible_underwater");
+    ASSERT_NE(place, nullptr);
+    ASSERT_FALSE(place->children().empty());
+    EXPECT_EQ(place->children().front()->x(), 0);
+    EXPECT_EQ(place->children().front()->y(), 0);
+}
+
 // The key, the suit and the saw each go inside their step's lock: no save sees the item
 // spent and its step not written.
 TEST_F(ChamberTest, NoSaveFallsBetweenAnItemSpentAndItsStepWritten) {
