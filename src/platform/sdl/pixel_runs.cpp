@@ -318,7 +318,7 @@ void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, Pixel
 }
 
 void PixelRuns::stretchOnto(SDL_Surface& target, PixelBox part, PixelBox to, PixelBox clip,
-                            Stretch way, std::vector<StretchSpan>& spans) const {
+                            Stretch way, StretchColumns& columns) const {
     const int x0 = std::max(to.x, clip.x), x1 = std::min(to.x + to.w, clip.x + clip.w);
     const int y0 = std::max(to.y, clip.y), y1 = std::min(to.y + to.h, clip.y + clip.h);
     if (x0 >= x1 || y0 >= y1 || part.w <= 0 || part.h <= 0) return;
@@ -328,13 +328,19 @@ void PixelRuns::stretchOnto(SDL_Surface& target, PixelBox part, PixelBox to, Pix
         return part.x +
                static_cast<int>((inc_x / 2 + static_cast<std::uint32_t>(x - to.x) * inc_x) >> 16);
     };
-    spans.clear();
-    for (int x = x0; x < x1; ++x) {
-        const int from = column(x);
-        if (!spans.empty() && spans.back().from + spans.back().n == from)
-            ++spans.back().n;
-        else
-            spans.push_back({from, 1, x});
+    std::vector<StretchSpan>& spans = columns.spans;
+    if (spans.empty() || columns.part_x != part.x || columns.part_w != part.w ||
+        columns.to_x != to.x || columns.to_w != to.w || columns.x0 != x0 || columns.x1 != x1) {
+        spans.clear();
+        for (int x = x0; x < x1; ++x) {
+            const int from = column(x);
+            if (!spans.empty() && spans.back().from + spans.back().n == from)
+                ++spans.back().n;
+            else
+                spans.push_back({from, 1, x});
+        }
+        columns.part_x = part.x, columns.part_w = part.w, columns.to_x = to.x;
+        columns.to_w = to.w, columns.x0 = x0, columns.x1 = x1;
     }
     for (int y = y0; y < y1; ++y) {
         const int row =
