@@ -50,7 +50,8 @@ using platform::Value;
 const std::map<std::string, std::set<std::string>> kGivenByScenesToCome = {
     {"chapter2",
      {"welding_torch", "welding_mask", "gloves", "harpoon", "hammer", "ship_master_key",
-      "ship_locker_key", "valve"}}};
+      "ship_locker_key", "valve"}},
+    {"chapter3", {"razor", "water_pump"}}};
 
 // What the builds of a chapter's scenes used.
 struct Uses {
