@@ -22,6 +22,19 @@ class PrisonCellDlgAlan : public scenekit::ChapterScene {
     void build() override;
 };
 
+// the abandoned mansion
+// The road before the mansion's locked gates and its eight close-ups (scenes/
+// abandoned_mansion*.cpp); the gates, once open, lead into the garden, and the way back
+// leads to the sewer. At the game's end it is the stage of Alan's walk back to the Cell.
+class AbandonedMansion : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void setFarView();
+    void playEndCinematic();
+    void bindHotspots();
+    void startReturns(const SceneActionPtr& lock, const SceneActionPtr& plate);
+};
+
 // the garden
 // Behind the mansion's gates: the diary's entry on the mansion, the swing, the fountain and
 // its pump, the angel statue's owl symbol, the wrench, and the entrance into the hall. Its

@@ -130,7 +130,9 @@ TEST_F(GardenTest, EachHotspotDoesWhatTheStoryAsks) {
         frames(1);
         const bool clicked = click(c.color);
         EXPECT_EQ(clicked, c.does != Does::nothing);
-        if (c.does == Does::say) EXPECT_EQ(ui::lastSaid(), c.detail);
+        if (c.does == Does::say) {
+            EXPECT_EQ(ui::lastSaid(), c.detail);
+        }
         if (c.does == Does::zoom) {
             frames(60);
             EXPECT_EQ(zoom_scene::activeZoomScene(), c.detail);

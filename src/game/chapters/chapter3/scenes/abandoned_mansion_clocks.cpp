@@ -3,7 +3,7 @@
 // clock offers its puzzle. The walk into the puzzle closes the close-up, so that the
 // mansion is seen with none open when the puzzle is left by its back button.
 #include "game/chapters/chapter3/chapter3.h"
-#include "game/chapters/chapter3/scenes/abandoned_mansion_zooms.h"
+#include "game/chapters/chapter3/scenes/abandoned_mansion.h"
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/core/game.h"
 #include "game/foundation/util/const.h"

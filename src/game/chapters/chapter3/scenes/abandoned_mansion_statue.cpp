@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/chapters/chapter3/chapter3.h"
-#include "game/chapters/chapter3/scenes/abandoned_mansion_zooms.h"
+#include "game/chapters/chapter3/scenes/abandoned_mansion.h"
 #include "game/core/game.h"
 #include "game/foundation/util/const.h"
 #include "game/scenekit/kit.h"

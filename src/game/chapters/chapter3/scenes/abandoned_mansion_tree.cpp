@@ -2,7 +2,7 @@
 // into the inventory in the very frame the shot is written, so no game can hold the one
 // without the other; its item box is shown as the shot ends.
 #include "game/chapters/chapter3/chapter3.h"
-#include "game/chapters/chapter3/scenes/abandoned_mansion_zooms.h"
+#include "game/chapters/chapter3/scenes/abandoned_mansion.h"
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/scenekit/kit.h"
