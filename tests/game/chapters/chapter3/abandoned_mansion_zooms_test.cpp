@@ -80,6 +80,8 @@ TEST_F(AbandonedMansionZoomsTest, EachCloseUpShowsAndBindsWhatItsStepAsks) {
         const char* item;  // the item that writes the flag -1, "" none
         const char* flag;
         std::vector<const char*> shown, hidden;
+        bool inert = false;   // the hotspot takes no click at this step
+        bool closes = false;  // the close-up's last step: it closes by itself
     };
     const std::vector<Case> cases = {
         {"below the gates",
@@ -99,7 +101,8 @@ TEST_F(AbandonedMansionZoomsTest, EachCloseUpShowsAndBindsWhatItsStepAsks) {
          "",
          "",
          {"ho_screwdriver"},
-         {"screwdriver_far"}},
+         {"screwdriver_far"},
+         true},
         {"the mechanism, both halves shut",
          kDoorMechanism,
          {{"zbg_ho_screwdriver_taken", 1}},
@@ -164,7 +167,8 @@ TEST_F(AbandonedMansionZoomsTest, EachCloseUpShowsAndBindsWhatItsStepAsks) {
          "",
          "",
          {"clock_lid_opened", "ho_swan_symbol"},
-         {"clock_lid_closed", "clock_lid_closed_screw"}},
+         {"clock_lid_closed", "clock_lid_closed_screw"},
+         true},
         {"the right clock's screw",
          kRightClock,
          {},
@@ -191,7 +195,8 @@ TEST_F(AbandonedMansionZoomsTest, EachCloseUpShowsAndBindsWhatItsStepAsks) {
          "",
          "",
          {"flag_down", "door_opened", "ho_tusk"},
-         {"flag_up", "door_closed"}},
+         {"flag_up", "door_closed"},
+         true},
         {"the plate on",
          kPlate,
          {},
@@ -219,11 +224,75 @@ TEST_F(AbandonedMansionZoomsTest, EachCloseUpShowsAndBindsWhatItsStepAsks) {
          "zt_symbol_shot_down",
          {"rope", "bluebird_symbol"},
          {}},
+        {"the elephant, its tusk in",
+         kElephant,
+         {{"mansion_elephant_tusk_placed", 1}, {"mansion_secret_compartment_opened", 1}},
+         "915333",
+         "",
+         "",
+         "",
+         {"tusk"},
+         {},
+         true,
+         true},
+        {"the mechanism, the key turned",
+         kDoorMechanism,
+         {{"zbg_ho_screwdriver_taken", 1},
+          {"abandoned_mansion_minigame_01_solved", 1},
+          {"abandoned_mansion_minigame_02_solved", 1},
+          {"mansion_zdm_gates_unlocked", 1},
+          {"abandoned_mansion_gates_opened", 1}},
+         "B790FF",
+         "",
+         "",
+         "",
+         {"mechanism_center"},
+         {"mechanism_cogs_start"},
+         true,
+         true},
+        {"the right clock open",
+         kRightClock,
+         {{"zrc_removed_screw", 1}, {"zrc_opened_hatch", 1}},
+         "48004D",
+         "",
+         "",
+         "",
+         {"clock_lid_opened"},
+         {"clock_lid_closed", "clock_lid_closed_screw"}},
+        {"the plate, all three placed",
+         kPlate,
+         {{"mansion_secret_compartment_opened", 1},
+          {"mansion_plate_hatch01_swan_placed", 1},
+          {"mansion_plate_hatch02_bluebird_placed", 1},
+          {"mansion_plate_hatch03_owl_placed", 1}},
+         "042559",
+         "",
+         "",
+         "",
+         {"ho_gates_key", "ho_triangle_shape", "ho_figurine"},
+         {"plate", "hatch_01", "hatch_02", "hatch_03", "hatch_03_owl"},
+         true},
+        {"the tree, the symbol shot",
+         kTree,
+         {{"zt_symbol_shot_down", 1}},
+         "144E06",
+         "",
+         "",
+         "",
+         {},
+         {"bluebird_symbol"},
+         true,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setAll(c.story);
-        openWithZoom(c.zoom);
+        zoom_scene::setActiveZoomScene(c.zoom);
+        if (c.closes)
+            enter(kMansion);  // seen in the build that closes it
+        else
+            open(kMansion);
+        ASSERT_TRUE(zoom_scene::isZoomActive());
         for (const char* name : c.shown) {
             ASSERT_NE(inZoom(name), nullptr) << name;
             EXPECT_EQ(inZoom(name)->alpha(), 255) << name;
@@ -243,6 +312,9 @@ TEST_F(AbandonedMansionZoomsTest, EachCloseUpShowsAndBindsWhatItsStepAsks) {
             EXPECT_NE(var(c.flag), 0) << "the step begun";
             EXPECT_TRUE(platform().scenes.isLocked());
             platform().inventory.remove(c.item);
+        }
+        if (c.inert) {
+            EXPECT_FALSE(bound(c.color)) << "inert at this step";
         }
         leave();
         for (const auto& [name, value] : c.story) set(name, 0);
@@ -313,6 +385,12 @@ TEST_F(AbandonedMansionZoomsTest, EachStepLeftAtMinusOneIsPlayedAtTheCloseUpsNex
          {{"zt_symbol_shot_down", -1}},
          "antique_gun",
          "zt_symbol_shot_down"},
+        {"the tusk, with the plate's fall after it",
+         "553D5A",
+         kElephant,
+         {{"mansion_elephant_tusk_placed", -1}},
+         "tusk",
+         "mansion_secret_compartment_opened"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
