@@ -157,9 +157,12 @@ TEST_F(GardenTest, TheSwingIsCutAndTheRazorStaysForItsOtherUse) {
         set("items", "");
         platform().inventory.add("razor");
         open(kGarden);
+        ASSERT_NE(object("garden_swing_up_rotator__retain"), nullptr) << "the swing sways";
         platform().inventory.select("razor");
         ASSERT_TRUE(click("38A03A"));
         EXPECT_TRUE(platform().scenes.isLocked());
+        frames(2);
+        EXPECT_EQ(object("garden_swing_up_rotator__retain"), nullptr) << "stopped to come to rest";
         ASSERT_TRUE(until([&] { return free(); }, 15));
         EXPECT_EQ(var("garden_swing_cut"), 1);
         EXPECT_EQ(holds("razor"), strings_cut == 0);
