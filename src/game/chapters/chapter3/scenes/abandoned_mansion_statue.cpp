@@ -16,7 +16,6 @@ namespace {
 
 using platform::ObjectRef;
 using platform::Table;
-using platform::Value;
 using Words = scenekit::SceneWords;
 using scenekit::number;
 using Channel = platform::Sounds::Channel;
@@ -28,23 +27,17 @@ SceneActionPtr setToMinusOne(scenekit::Var var, const char* cursor = "use") {
     return Words::run([var] { scenekit::finish(var, -1); }, cursor);
 }
 
-// An animator of the kind on the object with the given parameters; none for an empty one.
-ObjectRef animate(ObjectRef (*attach)(Table&), const ObjectRef& object, Table params) {
-    if (!object) return {};
-    params.set(1, Value(object));
-    return attach(params);
-}
-
 // A lid or a hatch falling away: down (500 px) and tilting, from a second in.
 void fallAway(const ObjectRef& object, double tilt) {
-    animate(attachMoverY, object,
-            Table{{"amplitude", 500}, {"speed", 0.13}, {"acceleration", 2}, {"delay", 1}});
-    animate(attachRotator, object,
-            Table{{"func", "sine"},
-                  {"periods", 0.25},
-                  {"amplitude", tilt},
-                  {"speed", 0.2},
-                  {"delay", 1}});
+    scenekit::animate(
+        "MoverY", object,
+        Table{{"amplitude", 500}, {"speed", 0.13}, {"acceleration", 2}, {"delay", 1}});
+    scenekit::animate("Rotator", object,
+                      Table{{"func", "sine"},
+                            {"periods", 0.25},
+                            {"amplitude", tilt},
+                            {"speed", 0.2},
+                            {"delay", 1}});
 }
 
 void placeTusk(ObjectRef tusk) {
@@ -57,24 +50,24 @@ void placeTusk(ObjectRef tusk) {
         .play([tusk] {
             if (!tusk) return tusk;
             scenekit::fadeIn(tusk, kTuskFadeSpeed);
-            animate(attachMoverX, tusk,
-                    Table{{"func", "sine"},
-                          {"periods", 0.25},
-                          {"offset", tusk->x() - 60},
-                          {"amplitude", 60},
-                          {"speed", 0.3}});
-            animate(attachMoverY, tusk,
-                    Table{{"func", "sine"},
-                          {"periods", 0.5},
-                          {"offset", tusk->y()},
-                          {"amplitude", 30},
-                          {"speed", 0.4}});
-            animate(attachRotator, tusk,
-                    Table{{"func", "sine"},
-                          {"periods", 0.25},
-                          {"offset", -60},
-                          {"amplitude", 60},
-                          {"speed", 0.18}});
+            scenekit::animate("MoverX", tusk,
+                              Table{{"func", "sine"},
+                                    {"periods", 0.25},
+                                    {"offset", tusk->x() - 60},
+                                    {"amplitude", 60},
+                                    {"speed", 0.3}});
+            scenekit::animate("MoverY", tusk,
+                              Table{{"func", "sine"},
+                                    {"periods", 0.5},
+                                    {"offset", tusk->y()},
+                                    {"amplitude", 30},
+                                    {"speed", 0.4}});
+            scenekit::animate("Rotator", tusk,
+                              Table{{"func", "sine"},
+                                    {"periods", 0.25},
+                                    {"offset", -60},
+                                    {"amplitude", 60},
+                                    {"speed", 0.18}});
             return tusk;
         })
         .write(var::mansion_secret_compartment_opened, -1)
@@ -147,12 +140,12 @@ void openHatch(const Hatch& hatch, ObjectRef door, ObjectRef symbol) {
         .play([door, symbol, sway = hatch.sway] {
             scenekit::fadeIn(symbol, kSymbolFadeSpeed);
             for (const ObjectRef& part : {door, symbol}) {
-                animate(attachRotator, part,
-                        Table{{"func", "sine"},
-                              {"periods", 4},
-                              {"amplitude", sway},
-                              {"speed", 6},
-                              {"delay", 0.5}});
+                scenekit::animate("Rotator", part,
+                                  Table{{"func", "sine"},
+                                        {"periods", 4},
+                                        {"amplitude", sway},
+                                        {"speed", 6},
+                                        {"delay", 0.5}});
                 fallAway(part, 40 * sway);
             }
             return door;

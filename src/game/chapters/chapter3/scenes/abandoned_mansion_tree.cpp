@@ -13,14 +13,7 @@ namespace {
 
 using platform::ObjectRef;
 using platform::Table;
-using platform::Value;
 using scenekit::number;
-
-ObjectRef animate(ObjectRef (*attach)(Table&), const ObjectRef& object, Table params) {
-    if (!object) return {};
-    params.set(1, Value(object));
-    return attach(params);
-}
 
 // The close-up jolts with each of the two shots: it lies on the scene's secondary root.
 void jolt() {
@@ -28,12 +21,12 @@ void jolt() {
     const ObjectRef root =
         scene ? scene->ns().get("secondary_root_object").asObject() : ObjectRef();
     for (const auto& [amplitude, delay] : {std::pair{1.0, 3.4}, std::pair{-1.0, 3.9}})
-        animate(attachMoverY, root,
-                Table{{"func", "sine"},
-                      {"periods", 2},
-                      {"amplitude", amplitude},
-                      {"speed", 10},
-                      {"delay", delay}});
+        scenekit::animate("MoverY", root,
+                          Table{{"func", "sine"},
+                                {"periods", 2},
+                                {"amplitude", amplitude},
+                                {"speed", 10},
+                                {"delay", delay}});
 }
 
 void shootDown(ObjectRef picture, ObjectRef rope, ObjectRef symbol) {
@@ -50,15 +43,15 @@ void shootDown(ObjectRef picture, ObjectRef rope, ObjectRef symbol) {
             scenekit::sound("gun", 3.8);
             scenekit::sound("coin_and_statue_hand_dropped", 3.9);
             jolt();
-            animate(
-                attachMoverY, symbol,
+            scenekit::animate(
+                "MoverY", symbol,
                 Table{{"amplitude", 700}, {"speed", 0.13}, {"acceleration", 2}, {"delay", 4.03}});
-            animate(attachRotator, symbol,
-                    Table{{"func", "sine"},
-                          {"periods", -1},
-                          {"amplitude", 360},
-                          {"speed", 0.1},
-                          {"delay", 4.03}});
+            scenekit::animate("Rotator", symbol,
+                              Table{{"func", "sine"},
+                                    {"periods", -1},
+                                    {"amplitude", 360},
+                                    {"speed", 0.1},
+                                    {"delay", 4.03}});
             return scenekit::clip({.video = "AbandonedMansion/shoot_down_rope",
                                    .parent = picture.get(),
                                    .z_order = rope ? rope->zOrder() : 0});

@@ -21,7 +21,6 @@ namespace {
 
 using platform::ObjectRef;
 using platform::Table;
-using platform::Value;
 using scenekit::number;
 using scenekit::taken;
 using Channel = platform::Sounds::Channel;
@@ -34,12 +33,6 @@ constexpr int kOwlOnGroundZ = 110, kPumpStrokes = 3;
 
 bool done(scenekit::Var var) {
     return number(var) == 1;
-}
-
-ObjectRef animate(ObjectRef (*attach)(Table&), const ObjectRef& object, Table params) {
-    if (!object) return {};
-    params.set(1, Value(object));
-    return attach(params);
 }
 
 // The razor cuts the swing down: it comes to rest first, then the cut plays.
@@ -60,11 +53,11 @@ void cutGardenSwing(ObjectRef container, ObjectRef swing, ObjectRef cut_swing) {
                 speed = sway->get("speed").asNumber(speed);
                 sway->destroy();
             }
-            return animate(attachRotator, swing,
-                           Table{{"func", "sine"},
-                                 {"periods", 0.25},
-                                 {"amplitude", -swing->angle()},
-                                 {"speed", speed}});
+            return scenekit::animate("Rotator", swing,
+                                     Table{{"func", "sine"},
+                                           {"periods", 0.25},
+                                           {"amplitude", -swing->angle()},
+                                           {"speed", speed}});
         })
         .play([container, swing, cut, slicing] {
             scenekit::shown(swing, false);
@@ -148,12 +141,12 @@ void animateOwlSymbolDropping(ObjectRef owl) {
             owl->setPosition(owl->x(), kOwlOnGroundY);
             owl->setAlpha(0);
             scenekit::fadeIn(owl, const_::ANIM_SPEED_FAST);
-            return animate(attachMoverY, owl,
-                           Table{{"periods", 1},
-                                 {"offset", kOwlOnGroundY - kOwlFall},
-                                 {"amplitude", kOwlFall},
-                                 {"speed", 1},
-                                 {"acceleration", 1}});
+            return scenekit::animate("MoverY", owl,
+                                     Table{{"periods", 1},
+                                           {"offset", kOwlOnGroundY - kOwlFall},
+                                           {"amplitude", kOwlFall},
+                                           {"speed", 1},
+                                           {"acceleration", 1}});
         })
         .then([] { scenekit::sound("silverware_dropped"); })
         .write(var::garden_owl_symbol_dropped, 1)
@@ -173,12 +166,12 @@ void Garden::build() {
                                          .parent = obj("container_collectible_garden").get()});
     setLayers();
     platform::Object* c = container().get();
-    animate(attachRotator, obj("swing_up"),
-            Table{{"name", kSway},
-                  {"func", "sine"},
-                  {"periods", -1},
-                  {"amplitude", 0.25},
-                  {"speed", 0.35}});
+    scenekit::animate("Rotator", obj("swing_up"),
+                      Table{{"name", kSway},
+                            {"func", "sine"},
+                            {"periods", -1},
+                            {"amplitude", 0.25},
+                            {"speed", 0.35}});
     scenekit::dust({.parent = c,
                     .name = "garden_dust_particle__retain",
                     .z_order = static_cast<int>(const_::ZORDER_INFRONT_ALL)});
