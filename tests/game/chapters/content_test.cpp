@@ -51,7 +51,7 @@ const std::map<std::string, std::set<std::string>> kGivenByScenesToCome = {
     {"chapter2",
      {"welding_torch", "welding_mask", "gloves", "harpoon", "hammer", "ship_master_key",
       "ship_locker_key", "valve"}},
-    {"chapter3", {"razor", "water_pump", "antique_gun"}}};
+    {"chapter3", {"water_pump", "antique_gun"}}};
 
 // What the builds of a chapter's scenes used.
 struct Uses {
