@@ -22,4 +22,18 @@ class PrisonCellDlgAlan : public scenekit::ChapterScene {
     void build() override;
 };
 
+// the trophy room
+// Where the man waits with his gun: his two talks (TrophyRoomDlgMan), the way to the
+// chemistry table while the poison is to brew, the cell door's lock close-up and the door
+// that starts the ending; during the ending it plays Alan's part and takes no click.
+class TrophyRoom : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+};
+
+// The man's talk: his intro, or his outro once the poison is taken; both lead back.
+class TrophyRoomDlgMan : public scenekit::ChapterScene {
+    void build() override;
+};
+
 }  // namespace chapter3
