@@ -14,6 +14,8 @@ scenekit::ChapterTable sceneTable() {
                 // the trophy room
                 scene<TrophyRoom>("chapter3.TrophyRoom"),
                 scene<TrophyRoomDlgMan>("chapter3.TrophyRoomDlgMan"),
+                // the chemistry table
+                scene<TrophyRoomChemistryTable>("chapter3.TrophyRoomChemistryTable"),
             }};
 }
 

@@ -36,4 +36,14 @@ class TrophyRoomDlgMan : public scenekit::ChapterScene {
     void build() override;
 };
 
+// the chemistry table
+// The trophy room's table where the poison is brewed: the recipe laid on it, then the
+// table's objects clicked in the recipe's order, the poison bottle filled and taken.
+class TrophyRoomChemistryTable : public scenekit::ChapterScene {
+    void build() override;
+    void setLayers();
+    void waitForTheRecipe();
+    void bindObjects();
+};
+
 }  // namespace chapter3
