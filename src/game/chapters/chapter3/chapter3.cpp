@@ -16,6 +16,9 @@ scenekit::ChapterTable sceneTable() {
                 scene<TrophyRoomDlgMan>("chapter3.TrophyRoomDlgMan"),
                 // the chemistry table
                 scene<TrophyRoomChemistryTable>("chapter3.TrophyRoomChemistryTable"),
+                // the Cell and the ending
+                scene<Cell>("chapter3.Cell"),
+                scene<CellDlgMan>("chapter3.CellDlgMan"),
             }};
 }
 

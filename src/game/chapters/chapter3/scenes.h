@@ -46,4 +46,17 @@ class TrophyRoomChemistryTable : public scenekit::ChapterScene {
     void bindObjects();
 };
 
+// the Cell
+// Where the game ends: it binds nothing and has no bar, and each build plays the stage of the
+// ending the story has reached, leading through the man's talk, the mansion and the trophy
+// room back here, and at last to the outro.
+class Cell : public scenekit::ChapterScene {
+    void build() override;
+};
+
+// The man's talk in the Cell, which leads on to Alan at the mansion.
+class CellDlgMan : public scenekit::ChapterScene {
+    void build() override;
+};
+
 }  // namespace chapter3
