@@ -8,6 +8,7 @@
 
 #include "game/chapters/chapter3/chapter3_scene_test.h"
 #include "game/foundation/objects/scene_action.h"
+#include "game/runtime/say.h"
 
 namespace {
 
@@ -66,6 +67,24 @@ TEST_F(ChemistryTableTest, EachStoredStepShowsItsLayers) {
         for (std::size_t i = 0; i < layers.size(); ++i)
             EXPECT_EQ(alpha(layers[i]), c.alphas[i]) << layers[i] << " at step " << c.step;
     }
+}
+
+// Without the recipe a click anywhere on the table meets the click catcher, but the way-back
+// strip, laid by the bar after the build, is raised over it a frame later.
+TEST_F(ChemistryTableTest, WithoutTheRecipeTheTableOnlySaysSoAndTheWayBackStaysOpen) {
+    set("items", "poison_recipe");
+    open(kTable);
+    platform::Object* catcher = object("full_screen_click_catcher");
+    ASSERT_TRUE(catcher->visible());
+    frames(2);
+    platform::Object* strip = object("return_amp_bottom");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_GT(strip->zOrder(), catcher->zOrder());
+    EXPECT_TRUE(bound("FFFF00"));
+    EXPECT_TRUE(bound("FFFFFF")) << "the recipe used anywhere on the table";
+    for (const char* color : {"7F007F", "00007F", "55557F"}) EXPECT_FALSE(bound(color)) << color;
+    catcher->click();
+    EXPECT_TRUE(ui::isSayTextKeyDisplayed("chapter3.LOOK_TABLE_NO_RECIPE"));
 }
 
 // Each object is bound while its step can still come: "use" at its step, "look" out of turn.
