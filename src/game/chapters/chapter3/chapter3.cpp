@@ -11,6 +11,8 @@ scenekit::ChapterTable sceneTable() {
                 // the prison cell
                 scene<PrisonCell>("chapter3.PrisonCell"),
                 scene<PrisonCellDlgAlan>("chapter3.PrisonCellDlgAlan"),
+                // the abandoned mansion
+                scene<AbandonedMansion>("chapter3.AbandonedMansion"),
                 // the trophy room
                 scene<TrophyRoom>("chapter3.TrophyRoom"),
                 scene<TrophyRoomDlgMan>("chapter3.TrophyRoomDlgMan"),

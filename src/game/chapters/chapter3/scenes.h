@@ -22,6 +22,19 @@ class PrisonCellDlgAlan : public scenekit::ChapterScene {
     void build() override;
 };
 
+// the abandoned mansion
+// The road before the mansion's locked gates and its eight close-ups (scenes/
+// abandoned_mansion*.cpp); the gates, once open, lead into the garden, and the way back
+// leads to the sewer. At the game's end it is the stage of Alan's walk back to the Cell.
+class AbandonedMansion : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void setFarView();
+    void playEndCinematic();
+    void bindHotspots();
+    void startReturns(const SceneActionPtr& lock, const SceneActionPtr& plate);
+};
+
 // the trophy room
 // Where the man waits with his gun: his two talks (TrophyRoomDlgMan), the way to the
 // chemistry table while the poison is to brew, the cell door's lock close-up and the door
