@@ -8,8 +8,10 @@
 
 #include "game/chapters/chapter3/chapter3_scene_test.h"
 #include "game/runtime/dialogue_runner.h"
+#include "game/runtime/say.h"
 #include "game/runtime/ui_predicates.h"
 #include "game/runtime/zoom_scene.h"
+#include "platform/animator.h"
 
 namespace {
 
@@ -81,6 +83,36 @@ TEST_F(TrophyRoomTest, TheEndBranchTakesNoClickAndLeavesForTheCellAfterFourSecon
     EXPECT_EQ(object("door")->alpha(), 0);
     const double after = secondsUntil("chapter3.Cell", 8);
     EXPECT_NEAR(after, 5, 0.1) << "four seconds, then half of the two-second fade";
+}
+
+// Without the key the padlock only rattles; a wrong key or another item opens nothing.
+TEST_F(TrophyRoomTest, ThePadlockOpensOnlyToItsKey) {
+    struct Case {
+        const char* item;  // "" for none
+        const char* says;  // "" for the game's reaction to an item of no use here
+        bool rattles;
+    };
+    const Case cases[] = {{"", "chapter3.LOOK_TROPHY_ROOM_PADLOCK_NOITEM", true},
+                          {"small_key", "ui.GENERIC_WRONG_KEY", false},
+                          {"mug", "", false}};
+    set("trophyroom_intro_done", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.item ? c.item : "no item");
+        set("items", *c.item ? c.item : "");
+        zoom_scene::setActiveZoomScene("zoomdoorlock/zoom_door_lock");
+        open(kRoom);
+        if (*c.item) platform().inventory.select(c.item);
+        ASSERT_TRUE(click("7F0000"));
+        if (*c.says) {
+            EXPECT_TRUE(ui::isSayTextKeyDisplayed(c.says));
+        }
+        EXPECT_EQ(platform::isAnimating(*object("door_padlock_closed")), c.rattles);
+        frames(60);
+        EXPECT_EQ(var("trophyroom_padlock_unlocked"), 0);
+        EXPECT_EQ(platform().inventory.has(c.item), *c.item != 0);
+        zoom_scene::clearActiveZoomScene();
+        ui::dismissSay(100);
+    }
 }
 
 TEST_F(TrophyRoomTest, NoSaveFallsBetweenTheKeySpentAndThePadlockOpen) {
