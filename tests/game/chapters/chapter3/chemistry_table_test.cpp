@@ -131,6 +131,28 @@ TEST_F(ChemistryTableTest, AClickOutOfTurnSaysSoAndLeavesTheStep) {
     EXPECT_EQ(var("trct_table_state"), 11);
 }
 
+// The firing writes its step only once the pot has drawn the liquid in, some six seconds
+// on: a game left before that finds the burner unlit and the matches to strike again.
+TEST_F(ChemistryTableTest, TheFiringWritesItsStepOnlyOnceThePotHasDrawnTheLiquidIn) {
+    atStep(9);
+    ASSERT_TRUE(click("7F557F"));
+    frames(5 * 60);
+    EXPECT_EQ(var("trct_table_state"), 9);
+    EXPECT_TRUE(platform().scenes.isLocked());
+    ASSERT_TRUE(until([&] { return var("trct_table_state") == 11; }, 2));
+    EXPECT_TRUE(until([&] { return free(); }, 10));
+
+    atStep(9);
+    ASSERT_TRUE(click("7F557F"));
+    frames(3 * 60);
+    enter("chapter3.TrophyRoom");  // left within the firing
+    ASSERT_TRUE(until([&] { return !platform().scenes.inTransition(); }, 2));
+    open(kTable);
+    EXPECT_EQ(var("trct_table_state"), 9);
+    EXPECT_EQ(cursor("7F557F"), "use") << "the matches again";
+    EXPECT_EQ(alpha("add_burner"), 0);
+}
+
 // The scribbles in layout order name the steps 1 to 6, mixture_in_heating_pot and
 // heating_pot_fired: those the table has reached show.
 TEST_F(ChemistryTableTest, TheScribblesOfTheStepsReachedShowByTheirTags) {
