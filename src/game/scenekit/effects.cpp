@@ -202,9 +202,8 @@ void raise(const ObjectRef& object, int z_order, bool clicks) {
     object->set("hit_test", clicks ? "enabled" : "disabled");
 }
 
-double subtitleSpeed(std::optional<double> voice_seconds) {
-    constexpr double kShortestLine = 0.5;
-    return 0.7 / std::max(voice_seconds.value_or(0), kShortestLine);
+double subtitleSpeed(std::optional<double> voice_seconds, double span, double shortest) {
+    return span / std::max(voice_seconds.value_or(0), shortest);
 }
 
 void sound(const std::string& name, double delay) {

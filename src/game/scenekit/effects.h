@@ -116,9 +116,10 @@ void shown(const platform::ObjectRef& object, bool shown);
 void raise(const platform::ObjectRef& object, int z_order, bool clicks = true);
 
 // The rising speed of a floating subtitle (floatingText) that lasts as long as its voice
-// line: 0.7 / d for a line of d seconds. A line without a length, or one shorter than half
-// a second, counts as half a second, so that the speed stays finite and the text readable.
-double subtitleSpeed(std::optional<double> voice_seconds);
+// line: span / d for a line of d seconds (0.7 unless given). A line without a length, or one
+// shorter than `shortest` seconds (half a second unless given), counts as that long, so
+// that the speed stays finite and the text readable.
+double subtitleSpeed(std::optional<double> voice_seconds, double span = 0.7, double shortest = 0.5);
 
 // Plays the sound now, or once `delay` seconds have passed (see Decisions).
 void sound(const std::string& name, double delay = 0);

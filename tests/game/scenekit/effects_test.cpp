@@ -250,6 +250,18 @@ TEST(EffectsSubtitle, SpeedFollowsTheVoiceLineAndStaysFinite) {
     }
 }
 
+// A line of its own span and shortest length (the Cell's 0.75 / d, at least a second).
+TEST(EffectsSubtitle, ASpanAndAShortestLengthOfItsOwnAreKept) {
+    struct Case {
+        std::optional<double> voice_seconds;
+        double speed;
+    };
+    const Case cases[] = {{0.0, 0.75}, {0.5, 0.75}, {3.0, 0.25}, {std::nullopt, 0.75}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(scenekit::subtitleSpeed(c.voice_seconds, 0.75, 1), c.speed, 1e-9)
+            << "voice of " << c.voice_seconds.value_or(-1) << " s";
+}
+
 TEST_F(EffectsTest, ASoundPlaysNowOrAfterItsDelayAndNotOnceTheSceneHasChanged) {
     const auto heard = [this](const char* name) {
         const auto& all = platform().sounds.played();

@@ -18,6 +18,14 @@ scenekit::ChapterTable sceneTable() {
                 scene<AbandonedMansion>("chapter3.AbandonedMansion"),
                 // the garden
                 scene<Garden>("chapter3.Garden"),
+                // the trophy room
+                scene<TrophyRoom>("chapter3.TrophyRoom"),
+                scene<TrophyRoomDlgMan>("chapter3.TrophyRoomDlgMan"),
+                // the chemistry table
+                scene<TrophyRoomChemistryTable>("chapter3.TrophyRoomChemistryTable"),
+                // the Cell and the ending
+                scene<Cell>("chapter3.Cell"),
+                scene<CellDlgMan>("chapter3.CellDlgMan"),
             }};
 }
 

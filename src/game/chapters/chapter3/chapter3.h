@@ -13,6 +13,12 @@
 
 namespace chapter3 {
 
+// --- Colours the scenes make themselves (not painted in a layout) ---
+namespace color {
+// The recipe and the poison bottle used anywhere on the chemistry table: made by the scene.
+inline constexpr const char* kChemistryTableItemUse = "FFFFFF";
+}  // namespace color
+
 scenekit::ChapterTable sceneTable();
 
 }  // namespace chapter3

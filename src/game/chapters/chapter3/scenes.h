@@ -65,4 +65,41 @@ class Garden : public scenekit::ChapterScene {
     void bindHotspots();
 };
 
+// the trophy room
+// Where the man waits with his gun: his two talks (TrophyRoomDlgMan), the way to the
+// chemistry table while the poison is to brew, the cell door's lock close-up and the door
+// that starts the ending; during the ending it plays Alan's part and takes no click.
+class TrophyRoom : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+};
+
+// The man's talk: his intro, or his outro once the poison is taken; both lead back.
+class TrophyRoomDlgMan : public scenekit::ChapterScene {
+    void build() override;
+};
+
+// the chemistry table
+// The trophy room's table where the poison is brewed: the recipe laid on it, then the
+// table's objects clicked in the recipe's order, the poison bottle filled and taken.
+class TrophyRoomChemistryTable : public scenekit::ChapterScene {
+    void build() override;
+    void setLayers();
+    void waitForTheRecipe();
+    void bindObjects();
+};
+
+// the Cell
+// Where the game ends: it binds nothing and has no bar, and each build plays the stage of the
+// ending the story has reached, leading through the man's talk, the mansion and the trophy
+// room back here, and at last to the outro.
+class Cell : public scenekit::ChapterScene {
+    void build() override;
+};
+
+// The man's talk in the Cell, which leads on to Alan at the mansion.
+class CellDlgMan : public scenekit::ChapterScene {
+    void build() override;
+};
+
 }  // namespace chapter3
