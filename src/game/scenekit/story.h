@@ -8,6 +8,7 @@
 //   state::hatch.write(step::hatch::done)     // writes, no rebuild of the scene
 //   state::hatch.finish(step::hatch::done)    // writes and rebuilds the scene
 //   taken(var::zcs_ho_rope_taken)             // a hidden object's flag is 1
+//   flagged(var::backalley_ladder_placed)     // a step's flag is 1
 //   write(var::x, 1); finish(var::x, 1);      // a plain variable, silent or with a rebuild
 //
 // A step variable takes only steps of its own machine: comparing it with another machine's
@@ -19,6 +20,7 @@
 namespace scenekit {
 
 using names::finish;
+using names::flagged;
 using names::taken;
 using names::write;
 

@@ -26,6 +26,10 @@ bool taken(Var flag) {
     return number(flag) == 1;
 }
 
+bool flagged(Var flag) {
+    return number(flag) == 1;
+}
+
 void write(Var var, const platform::Value& value) {
     setVarValueSilent(std::string(var.name), value);
 }

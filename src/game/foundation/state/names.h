@@ -58,6 +58,8 @@ double number(Var var);
 
 // A hidden object's flag is 1: the object was found.
 bool taken(Var flag);
+// A step's flag is 1: the step was done (placed, opened, read).
+bool flagged(Var flag);
 
 // Writes a variable without a rebuild of the scene (write), or writes it and rebuilds the
 // scene (finish).

@@ -21,6 +21,7 @@ namespace {
 using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
+using scenekit::flagged;
 using scenekit::number;
 using scenekit::shown;
 using scenekit::taken;
@@ -28,10 +29,6 @@ using scenekit::taken;
 constexpr const char* kPrisonCell = "chapter3.PrisonCell";
 constexpr const char* kWaterSound = "ambiance_chamber_water";
 constexpr const char* kMusic = "music_chapter2";
-
-bool flag(scenekit::Var var) {
-    return number(var) == 1;
-}
 
 double lift() {
     return number(var::chamber_chain_pulled_statue);
@@ -146,7 +143,7 @@ void readTheLetter(ObjectRef hardpoint, ObjectRef action_map) {
 void Chamber::build() {
     ui::hopaUI::create();
     // The letter was read: the chapter is over, whatever brought the player back here.
-    if (flag(var::chamber_letter_read)) {
+    if (flagged(var::chamber_letter_read)) {
         scenekit::Sequence().unlockInto(
             [] { game::platform().scenes.switchTo(kPrisonCell, "fade", const_::FIVE_SECONDS); });
         return;
@@ -154,7 +151,7 @@ void Chamber::build() {
     setWater();
     shown(obj("container_water_pump_part_floating_far"),
           !taken(var::zfwp_ho_water_pump_part_taken));
-    if (flag(var::chamber_door_opened)) {
+    if (flagged(var::chamber_door_opened)) {
         shown(obj("chamber_door_opened"), true);
         shown(obj("chamber_door_closed"), false);
     }
@@ -187,7 +184,7 @@ void Chamber::setWater() {
     if (drained != 0) {
         shown(obj("pump_handles_pos1_far"), true);
         shown(obj("pump_handles_pos2_far"), false);
-        if (flag(var::chamber_water_pump_part_placed)) shown(obj("missing_part_pos1_far"), true);
+        if (flagged(var::chamber_water_pump_part_placed)) shown(obj("missing_part_pos1_far"), true);
     }
     if (drained == -1) drain(water, obj("water_pump"));
 }
@@ -196,19 +193,19 @@ void Chamber::setWater() {
 // keeps the layout's look.
 void Chamber::setChainLayers() {
     const double pulled = lift();
-    const bool connected = flag(var::chamber_chain_connected);
+    const bool connected = flagged(var::chamber_chain_connected);
     const auto show = [this](std::initializer_list<const char*> names, bool on) {
         for (const char* name : names) shown(obj(name), on);
     };
     if (pulled == chamber::kStatueDown && !connected) {
-        if (flag(var::chamber_chain_attached)) {
+        if (flagged(var::chamber_chain_attached)) {
             show({"hook", "weight", "pulley_chain", "pulley"}, true);
             show({"pulley_rope"}, false);
         }
         sway(obj("pulley"), "pulley_r__retain", 0);
         sway(obj("weight"), "weight_r__retain", 0.75);
     } else if (pulled == chamber::kStatueDown) {
-        const bool dived = flag(var::chamber_exited);
+        const bool dived = flagged(var::chamber_exited);
         show({"chain_connected", dived ? "chain" : "pulley_chain"}, true);
         show({"chain_batrljak"}, false);
         if (dived) show({"cabin_lid_far", "pulley_chain"}, false);
@@ -229,14 +226,14 @@ void Chamber::bindHotspots() {
     if (drained != 1) {
         on(color::chamber_decompression_chamber, say("COMMENT_CHAMBER_ELEPHANT"));
         on(color::chamber_welding_mask_spot, say("COMMENT_WELDING_MASK_INACCESSIBLE"));
-    } else if (flag(var::chamber_exited) && taken(var::zdc_ho_wrench_taken)) {
+    } else if (flagged(var::chamber_exited) && taken(var::zdc_ho_wrench_taken)) {
         finished(color::chamber_decompression_chamber, true);
         on(color::chamber_decompression_chamber, walk("Underwater", "walk_se", kSteps, 2));
     }
     if (ObjectRef mask = find("ho_welding_mask"))
         mask->set("hit_test", drained == 1 ? "enabled" : "disabled");
 
-    if (!flag(var::uzsb_chain_attached))
+    if (!flagged(var::uzsb_chain_attached))
         on(color::chamber_weight, say("LOOK_WEIGHT_PREMATURE_NOITEM"));
     else
         finished(color::chamber_weight, lift() != chamber::kStatueDown);

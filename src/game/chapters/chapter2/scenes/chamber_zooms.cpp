@@ -25,13 +25,10 @@ using platform::Table;
 using platform::Value;
 using scenekit::fadeIn;
 using scenekit::fadeOut;
+using scenekit::flagged;
 using scenekit::number;
 using scenekit::taken;
 using Words = scenekit::SceneWords;
-
-bool flag(scenekit::Var var) {
-    return number(var) == 1;
-}
 
 void fadeAll(std::initializer_list<ObjectRef> objects, bool in, double speed, double delay = 0) {
     for (const ObjectRef& o : objects) in ? fadeIn(o, speed, delay) : fadeOut(o, speed, delay);
@@ -286,7 +283,7 @@ void zoomWaterPump(scenekit::ZoomBody& zoom) {
                     .parent = zoom.obj("zoom_water_pump_water_video_hardpoint").get(),
                     .name = "zwp_water__retain",
                     .use_alpha = false});
-    const bool placed = flag(var::chamber_water_pump_part_placed);
+    const bool placed = flagged(var::chamber_water_pump_part_placed);
     const double drained = number(var::chamber_water_drained);
     if (placed) scenekit::shown(zoom.obj("water_pump_part_placed"), true);
     if (drained != 0) {
@@ -315,7 +312,7 @@ void zoomWaterPump(scenekit::ZoomBody& zoom) {
 }
 
 void zoomDecompressionChamber(scenekit::ZoomBody& zoom) {
-    const bool open = flag(var::chamber_door_opened);
+    const bool open = flagged(var::chamber_door_opened);
     if (open) {
         scenekit::shown(zoom.obj("chamber_door_closed"), false);
         scenekit::shown(zoom.obj("chamber_door_opened"), true);
@@ -335,7 +332,7 @@ void zoomDecompressionChamber(scenekit::ZoomBody& zoom) {
                                             harpoon = zoom.find("ho_harpoon")] {
                                     unlockChamber(hardpoint, closed, opened, harpoon);
                                 })}}));
-    } else if (!flag(var::chamber_exited)) {
+    } else if (!flagged(var::chamber_exited)) {
         zoom.on(door, genItemAction({{"noitem", Words::run(lookWithoutSuit)},
                                      {"diving_suit", Words::run(dive)}}));
     } else {
@@ -344,8 +341,8 @@ void zoomDecompressionChamber(scenekit::ZoomBody& zoom) {
 }
 
 void zoomWeight(scenekit::ZoomBody& zoom) {
-    const bool attached = flag(var::chamber_chain_attached);
-    const bool connected = flag(var::chamber_chain_connected);
+    const bool attached = flagged(var::chamber_chain_attached);
+    const bool connected = flagged(var::chamber_chain_connected);
     if (connected) {
         scenekit::shown(zoom.obj("final_state"), true);
         scenekit::shown(zoom.obj("pulley_empty"), false);

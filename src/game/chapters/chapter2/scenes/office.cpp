@@ -16,6 +16,7 @@ namespace {
 
 using platform::ObjectRef;
 using platform::Value;
+using scenekit::flagged;
 using scenekit::number;
 using scenekit::shown;
 using scenekit::taken;
@@ -25,10 +26,6 @@ namespace table = step::zoom_table_with_food;
 
 double guard() {
     return number(var::office_guard_on_the_toilet);
-}
-
-bool flag(scenekit::Var var) {
-    return number(var) == 1;
 }
 
 // A locker's doors from afar: open between its opening and its closing for good.
@@ -63,7 +60,7 @@ void Office::build() {
                  return scene->get(office::kSpoonButtonEntry);
              }));
 
-    if (!flag(var::office_inital_comment_done)) office::playIntro(obj("toilet_door_closed"));
+    if (!flagged(var::office_inital_comment_done)) office::playIntro(obj("toilet_door_closed"));
     bindSuit();
     if (guard() == office::kDrinkDrugged) {
         office::leaveForTheTimeSkip();
@@ -97,8 +94,8 @@ void Office::setLayers() {
     }
 
     // The suit: bare, with its helmet and bottle as placed, then whole as the find.
-    const bool helmet = flag(var::office_helmet_placed_on_suit);
-    const bool oxygen = flag(var::office_oxygen_placed_on_suit);
+    const bool helmet = flagged(var::office_helmet_placed_on_suit);
+    const bool oxygen = flagged(var::office_oxygen_placed_on_suit);
     const bool complete = helmet && oxygen;
     const bool suit_taken = taken(var::office_ho_diving_suit_taken);
     shown(obj("diving_suit"), !suit_taken && !complete);
@@ -115,13 +112,13 @@ void Office::setLayers() {
     }
 
     const bool left_open =
-        flag(var::office_zl_left_locker_opened) && !flag(var::office_zl_left_locker_closed);
+        flagged(var::office_zl_left_locker_opened) && !flagged(var::office_zl_left_locker_closed);
     showLocker(obj("door1_closed"), obj("door1_opened"), left_open);
     if (left_open) shown(obj("locker_handle1"), false);
-    if (!flag(var::office_zl_right_handle_placed)) shown(obj("locker_handle2"), false);
-    showLocker(
-        obj("door2_closed"), obj("door2_opened"),
-        flag(var::office_zl_right_locker_opened) && !flag(var::office_zl_right_locker_closed));
+    if (!flagged(var::office_zl_right_handle_placed)) shown(obj("locker_handle2"), false);
+    showLocker(obj("door2_closed"), obj("door2_opened"),
+               flagged(var::office_zl_right_locker_opened) &&
+                   !flagged(var::office_zl_right_locker_closed));
 
     if (!state::zoom_safe.before(safe::take_item_from_safe) &&
         !state::zoom_safe.past(safe::close_safe_doors)) {
@@ -139,7 +136,7 @@ void Office::bindSuit() {
     ObjectRef mask = obj("diving_mask");
     const bool placeable = guard() != office::kGuardInTheToilet &&
                            number(var::needs_diving_suit) != 0 &&
-                           !flag(var::office_helmet_placed_on_suit);
+                           !flagged(var::office_helmet_placed_on_suit);
     mask->set("hit_test", placeable ? "enabled" : "disabled");
     if (placeable)
         mask->bind("Click", [](platform::Object& self, const platform::Args&) {
@@ -150,13 +147,13 @@ void Office::bindSuit() {
 // Each spot says why its time has not come, then opens its close-up until that has nothing
 // left; the way back stands in the layout.
 void Office::bindHotspots() {
-    finished(color::office_lockers,
-             flag(var::office_zl_left_locker_closed) && flag(var::office_zl_right_locker_closed));
-    if (!flag(var::harbor_cat_note_taken))
+    finished(color::office_lockers, flagged(var::office_zl_left_locker_closed) &&
+                                        flagged(var::office_zl_right_locker_closed));
+    if (!flagged(var::harbor_cat_note_taken))
         on(color::office_safe, say("COMMENT_OFFICE_ZS_NO_SAFE_NOTE"));
     else
         finished(color::office_safe, state::zoom_safe.at(safe::done));
-    if (!flag(var::pier_zdf_try_cut_fence))
+    if (!flagged(var::pier_zdf_try_cut_fence))
         on(color::office_guard_table, say("COMMENT_OFFICE_GUARD_TABLE"));
     else
         finished(color::office_guard_table, state::zoom_table_with_food.at(table::done));

@@ -16,6 +16,7 @@ using platform::Table;
 using platform::Value;
 using scenekit::fadeIn;
 using scenekit::fadeOut;
+using scenekit::flagged;
 using scenekit::number;
 using scenekit::shown;
 using scenekit::taken;
@@ -30,11 +31,8 @@ struct Locker {
     ObjectRef far_closed, far_opened;  // the scene's
 };
 
-bool flag(scenekit::Var var) {
-    return number(var) == 1;
-}
 bool standsOpen(const Locker& l) {
-    return flag(l.opened_var) && !flag(l.closed_var);
+    return flagged(l.opened_var) && !flagged(l.closed_var);
 }
 
 void openLocker(const Locker& l) {
@@ -130,7 +128,7 @@ void zoomLockers(scenekit::ZoomBody& zoom) {
                        zoom.sceneObj("door2_closed"),
                        zoom.sceneObj("door2_opened")};
     const bool left_open = standsOpen(left), right_open = standsOpen(right);
-    const bool handle_placed = flag(var::office_zl_right_handle_placed);
+    const bool handle_placed = flagged(var::office_zl_right_handle_placed);
 
     if (left_open) {
         shown(left.closed, false);
@@ -149,13 +147,13 @@ void zoomLockers(scenekit::ZoomBody& zoom) {
             if (open) item->set("z_order", 110);
         }
 
-    if (!flag(left.closed_var) && !right_open) {
-        if (!flag(left.opened_var))
+    if (!flagged(left.closed_var) && !right_open) {
+        if (!flagged(left.opened_var))
             zoom.on(color::office_zl_left_locker, zoom.run([left] { openLocker(left); }, "use"));
         else if (taken(var::office_zl_ho_chain_cutters_taken))
             closeLocker(left);
     }
-    if (!flag(right.closed_var) && !left_open) {
+    if (!flagged(right.closed_var) && !left_open) {
         if (!handle_placed) {
             const ObjectRef door = right.closed, handle = right.handle,
                             far_handle = zoom.sceneObj("locker_handle2");
@@ -164,7 +162,7 @@ void zoomLockers(scenekit::ZoomBody& zoom) {
                                         placeHandle(handle, far_handle);
                                     })},
                                    {"noitem", zoom.run([door] { shakeLockedLocker(door); })}}));
-        } else if (!flag(right.opened_var)) {
+        } else if (!flagged(right.opened_var)) {
             zoom.on(color::office_zl_right_locker, zoom.run([right] { openLocker(right); }, "use"));
         } else if (taken(var::office_zl_ho_fuse_taken)) {
             closeLocker(right);

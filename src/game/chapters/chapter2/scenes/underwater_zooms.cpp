@@ -20,15 +20,12 @@ using platform::Table;
 using platform::Value;
 using scenekit::fadeIn;
 using scenekit::fadeOut;
+using scenekit::flagged;
 using scenekit::number;
 using scenekit::taken;
 using Words = scenekit::SceneWords;
 
 constexpr double kPlantAwayX = -100, kPlantAwayScale = 1.1, kPlantAwayAngle = 5;
-
-bool flag(scenekit::Var var) {
-    return number(var) == 1;
-}
 
 // Moves the object by the offset and eases it back into its place.
 void slideIn(const ObjectRef& object, double dx, double dy, double speed) {
@@ -155,7 +152,7 @@ void smoothConnectMainSceneChain(const ObjectRef& chain) {
 }
 
 void zoomSeaWeed(scenekit::ZoomBody& zoom) {
-    if (flag(var::uzsw_giant_plant_moved_away)) {
+    if (flagged(var::uzsw_giant_plant_moved_away)) {
         ObjectRef plant = zoom.obj("giant_plant");
         plant->setPosition(kPlantAwayX, plant->y());
         plant->set("scale_x", kPlantAwayScale);
@@ -171,8 +168,8 @@ void zoomSeaWeed(scenekit::ZoomBody& zoom) {
 
 void zoomStatueBottom(scenekit::ZoomBody& zoom) {
     const double pulled = number(var::chamber_chain_pulled_statue);
-    const bool hooked = flag(var::uzsb_chain_attached);
-    const bool loose = flag(var::uzsb_screws_off);
+    const bool hooked = flagged(var::uzsb_chain_attached);
+    const bool loose = flagged(var::uzsb_screws_off);
     const double puzzle = number(var::uzsb_minigame_done);
     if (pulled == chamber::kStatueLifted) {
         scenekit::shown(zoom.obj("bottom1"), false);

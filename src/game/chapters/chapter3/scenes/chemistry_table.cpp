@@ -18,6 +18,7 @@ namespace chapter3 {
 namespace {
 
 using platform::ObjectRef;
+using scenekit::flagged;
 using scenekit::LayerState;
 using scenekit::number;
 using scenekit::taken;
@@ -46,10 +47,6 @@ const LayerState<chem::Machine> kLayers[] = {
     {.obj = "add_burner", .visible = {{chem::heating_pot_fired, chem::done}}},
     {.obj = "matches", .not_visible = {{chem::heating_pot_fired, chem::done}}},
 };
-
-bool flag(scenekit::Var var) {
-    return number(var) == 1;
-}
 
 // The item used anywhere on the table, while it is held.
 void bindItemUse(platform::Object& container, const std::string& item, std::function<void()> use) {
@@ -81,7 +78,7 @@ void TrophyRoomChemistryTable::build() {
                  table::collapseRecipeIfNecessary();
                  return platform::Value();
              }));
-    const bool recipe = flag(var::trct_recipe_placed);
+    const bool recipe = flagged(var::trct_recipe_placed);
     const bool brewing = state::chemTable.before(chem::done);
     if (recipe && brewing)
         table::setUpRecipe(lookup);
@@ -97,7 +94,7 @@ void TrophyRoomChemistryTable::build() {
         waitForTheRecipe();
         return;
     }
-    if (!flag(var::trct_poison_bottle_placed))
+    if (!flagged(var::trct_poison_bottle_placed))
         bindItemUse(*container(), "poison_bottle", [] {
             scenekit::sound("bottle_placed");
             game::platform().inventory.remove("poison_bottle");
@@ -120,7 +117,7 @@ void TrophyRoomChemistryTable::setLayers() {
         ObjectRef blue = obj("blue_element_bottle");
         blue->setPosition(blue->x() + kBlueAsideX, blue->y() + kBlueAsideY);
     }
-    const bool bottle = flag(var::trct_poison_bottle_placed);
+    const bool bottle = flagged(var::trct_poison_bottle_placed);
     if (ObjectRef poison = find("ho_poison"))
         scenekit::shown(poison, bottle && !taken(var::trct_poison_bottle_taken));
 }
@@ -184,7 +181,7 @@ void TrophyRoomChemistryTable::bindObjects() {
                "COMMENT_CHEM_TABLE_MATCHES_NOT_RELEVANT", obj("matches"), kMatchesSwing));
     }
     const bool valve_turn = step.at(chem::small_bottle_placed);
-    const bool bottle = flag(var::trct_poison_bottle_placed);
+    const bool bottle = flagged(var::trct_poison_bottle_placed);
     on(color::trct_valve, object(
                               valve_turn && bottle, [o] { table::openValve(o); },
                               valve_turn ? "COMMENT_CHEM_TABLE_POISON_BOTTLE_NOT_PLACED"
