@@ -48,9 +48,7 @@ using platform::Value;
 // of tests/fixtures/standins stands for each such scene meanwhile). An item leaves the list
 // once something gives it.
 const std::map<std::string, std::set<std::string>> kGivenByScenesToCome = {
-    {"chapter2",
-     {"welding_torch", "welding_mask", "gloves", "harpoon", "hammer", "ship_master_key",
-      "ship_locker_key", "valve"}}};
+    {"chapter2", {"welding_torch", "welding_mask", "harpoon"}}};
 
 // What the builds of a chapter's scenes used.
 struct Uses {

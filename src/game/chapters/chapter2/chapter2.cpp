@@ -18,6 +18,10 @@ scenekit::ChapterTable sceneTable() {
                 scene<Office>("chapter2.Office"),
                 // the old ship's deck, dark and lit
                 scene<OldShip>("chapter2.OldShip"),
+                // the ship's bridge, dark and lit
+                scene<Bridge>("chapter2.Bridge"),
+                // the captain's cabin
+                scene<CaptainsCabin>("chapter2.CaptainsCabin"),
             }};
 }
 

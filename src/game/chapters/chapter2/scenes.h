@@ -1,7 +1,9 @@
 #pragma once
 // Chapter 2's scene classes, for its table; each scene's build is in scenes/<scene>.cpp.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "game/scenekit/chapter_scene.h"
 #include "platform/object_ref.h"
@@ -55,6 +57,26 @@ class OldShip : public scenekit::ChapterScene {
 
     bool dark_ = true;
     platform::ObjectRef light_;  // the dark deck's light window
+};
+
+// The ship's bridge, dark while the deck is and lit once the power is back: the captain's
+// chest, the ship's wheel and the record player with its recording (scenes/bridge*.cpp).
+class Bridge : public scenekit::ChapterScene {
+    std::string layoutFile() const override;
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void buildDark();
+    void buildLit();
+
+    bool dark_ = true;
+};
+
+// The captain's cabin: the bed, the picture and the strange box, each a close-up whose steps
+// the cabin mirrors in its far view, and the valve lying about (scenes/captains_cabin*.cpp).
+class CaptainsCabin : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void zoomStates(const std::function<platform::ObjectRef(std::string_view)>& get);
 };
 
 }  // namespace chapter2
