@@ -1,8 +1,9 @@
-// The ship's bridge on the game's data: the chest's and the wheel's layers and bindings in
-// each state of their flags; the small anchor, the figurine and the oil used up inside their
-// locked steps (the anchor's hiding the bar until the lid is open); the record player's
-// drawer loaded in either order, the player restarted while it cranks (three turns again)
-// and in its recording (the spin-down, no recording), and the cabin's diary entry after it.
+// The ship's bridge on the game's data: each build dark or lit by the deck's light; the chest's and
+// the wheel's layers and bindings in each state of their flags; the small anchor, the figurine and
+// the oil used up inside their locked steps (the anchor's hiding the bar until the lid is open);
+// the record player's drawer loaded in either order, the player restarted while it cranks (three
+// turns again) and in its recording (the spin-down, no recording, the crackle stopped), and the
+// cabin's diary entry after it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/runtime/say.h"
 #include "game/runtime/ui_predicates.h"
 #include "game/runtime/zoom_scene.h"
+#include "game/scenekit/effects.h"
 
 namespace {
 
@@ -225,6 +227,7 @@ TEST_F(BridgeTest, ARestartInTheRecordingSpinsDownWithoutIt) {
     set("bzrp_player_record_placed", 1);
     enterBridge(kRecordPlayer);
     EXPECT_TRUE(locked());
+    scenekit::addBackgroundSound("record_static");  // as the playback left it
     frames(2);
     EXPECT_FALSE(ui::hopaUI::isVisible());
     EXPECT_EQ(alpha("opened_drawer_empty"), 0);
@@ -236,6 +239,8 @@ TEST_F(BridgeTest, ARestartInTheRecordingSpinsDownWithoutIt) {
     }
     EXPECT_FALSE(recording);
     EXPECT_EQ(var("bzrp_player_state"), 100);
+    EXPECT_EQ(platform().tree.sceneRoot().child("background_sound_record_static"), nullptr)
+        << "the crackle stops with the record";
     frames(2);
     EXPECT_FALSE(zoom_scene::isZoomActive()) << "closed at once";
     EXPECT_FALSE(bound("0000FF"));
@@ -268,6 +273,29 @@ TEST_F(BridgeTest, TheLoadedDrawerShowsEachItemPlacedSoFar) {
         zoom_scene::close();
         frames(60);
     }
+}
+
+// Each build reads the deck's light: the dark bridge shows its finds through the light
+// window and offers only its way back; the rebuild after the light comes is the lit one.
+TEST_F(BridgeTest, EachBuildIsDarkOrLitByTheDecksLight) {
+    set("old_ship_scene_dark_done", 0);
+    enterBridge();
+    Object* light = platform().tree.find("chapter2.bridge_light");
+    ASSERT_NE(light, nullptr);
+    EXPECT_FALSE(light->children().empty()) << "the light window is laid";
+    EXPECT_EQ(light->hitTest(), platform::HitTest::DisabledRecursive);
+    EXPECT_TRUE(takesClicks("ho_hammer"));
+    EXPECT_TRUE(takesClicks("ho_screwdriver"));
+    EXPECT_TRUE(bound("FFFF00"));
+    EXPECT_EQ(platform().tree.find("chapter2.chest_lid_closed_far"), nullptr);
+    set("old_ship_scene_dark_done", 1);
+    platform().scenes.reset();
+    frames(2);
+    EXPECT_EQ(platform().tree.find("chapter2.bridge_light"), nullptr);
+    EXPECT_EQ(platform().tree.find("chapter2.ho_hammer"), nullptr);
+    EXPECT_NE(platform().tree.find("chapter2.chest_lid_closed_far"), nullptr);
+    for (const char* opener : {"FF00FF", "FF0000", "0000FF", "FFFF00"})
+        EXPECT_TRUE(bound(opener)) << opener;
 }
 
 }  // namespace

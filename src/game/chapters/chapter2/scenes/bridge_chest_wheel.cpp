@@ -58,17 +58,17 @@ void removeHat(const Chest& chest) {
             scenekit::fadeOut(chest.hat, kFast);
             sinMoveX2(*chest.hat, chest.hat->x() + 100, kFast);
             sinMoveY2(*chest.hat, chest.hat->y() - 300, kFast);
-            return sinRotate2(*chest.hat, chest.hat->angle() - 45, kFast);
+            sinRotate2(*chest.hat, chest.hat->angle() - 45, kFast);
+            return chest.hat;  // until it has stopped
         })
-        .step(scenekit::until([hat = chest.hat] { return !hat || !platform::isAnimating(*hat); }))
         .unlockAndReset();
 }
 
 void placeFigurine(const Chest& chest) {
     scenekit::Sequence()
-        .then([chest] { game::platform().inventory.remove("poseidon_figurine"); })
+        .then([] { game::platform().inventory.remove("poseidon_figurine"); })
         .write(var::bzc_poseidon_figurine_placed, 1)
-        .then([chest] {
+        .play([chest] {
             play("sfx_safe_rotate1");
             scenekit::sound("open_locker", 0.1);
             scenekit::fadeTo(chest.figurine, 255, 8);
@@ -76,16 +76,16 @@ void placeFigurine(const Chest& chest) {
             Table drop{{1, Value(chest.figurine)},           {"func", "sine"},  {"periods", 0.25},
                        {"offset", chest.figurine->y() - 50}, {"amplitude", 50}, {"speed", 6}};
             standardAnimatorInit("MoverY", drop);
+            return chest.figurine;
         })
-        .step(scenekit::until([f = chest.figurine] { return !f || !platform::isAnimating(*f); }))
         .play([chest] {
             // The clamps open.
             sinRotate(*chest.hinge1, chest.hinge1->angle() + 45, 2);
             sinRotate(*chest.hinge2, chest.hinge2->angle() - 45, 2);
             scenekit::fadeOut(chest.hinge2, 2);
-            return scenekit::fadeOut(chest.hinge1, 2);
+            scenekit::fadeOut(chest.hinge1, 2);
+            return chest.hinge1;
         })
-        .step(scenekit::until([h = chest.hinge1] { return !h || !platform::isAnimating(*h); }))
         .unlockAndReset();
 }
 
@@ -163,14 +163,14 @@ void placeSmallAnchor(ObjectRef anchor, ObjectRef closed, ObjectRef opened, Obje
             ease("ScalerX", 1.2, 1.1);
             ease("ScalerY", 1.2, 1.1);
             ease("MoverX", base->first + 20, base->first + 10);
-            return ease("MoverY", base->second + 20, base->second + 10);
+            ease("MoverY", base->second + 20, base->second + 10);
+            return anchor;
         })
-        .step(scenekit::until([anchor] { return !anchor || !platform::isAnimating(*anchor); }))
         .play([anchor] {
             sinMoveX2(*anchor, anchor->x() - 10, 10);
-            return sinMoveY2(*anchor, anchor->y() - 10, 10);
+            sinMoveY2(*anchor, anchor->y() - 10, 10);
+            return anchor;
         })
-        .step(scenekit::until([anchor] { return !anchor || !platform::isAnimating(*anchor); }))
         .then([picture] {
             play("place_anchor");
             shakeObject(Table{{"obj", Value(picture)}, {"periods", 1}, {"amplitude", 1}});

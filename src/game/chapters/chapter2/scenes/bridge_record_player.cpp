@@ -27,6 +27,7 @@ constexpr int kCombinerX = 800, kCombinerY = 550;  // part of the combiner's sto
 constexpr const char* kCranking = "video_player_handle__retain";
 constexpr const char* kSpinning = "video_player_spinning__retain";
 constexpr const char* kRecording = "dlg_record_player_tarnwick";
+constexpr const char* kStatic = "record_static";  // the record's crackle while it turns
 constexpr double kSlow = 1, kEvenFaster = 5;
 
 void play(const char* sound) {
@@ -46,11 +47,6 @@ ObjectRef retainedClip(const ObjectRef& hardpoint, const char* video, const char
     scenekit::Clip clip = playerClip(hardpoint, video);
     clip.name = name;
     return scenekit::clip(clip);
-}
-
-// A sequence step that ends once the looping clip a step before made starts its next pass.
-scenekit::Sequence::Step passEndOf(std::shared_ptr<ObjectRef> clip) {
-    return [clip] { return scenekit::passEnd(*clip)(); };
 }
 
 // The runs that a build starts by itself, once: a rebuild while one runs starts no second.
@@ -100,9 +96,9 @@ void crank(ObjectRef hardpoint, ObjectRef handle, std::shared_ptr<int> token) {
             *video = scenekit::loop(clip);
             play("mechanism_cranking");
         })
-        .step(passEndOf(video))
+        .step([video] { return scenekit::passEnd(*video)(); })
         .then([] { play("mechanism_cranking"); })
-        .step(passEndOf(video))
+        .step([video] { return scenekit::passEnd(*video)(); })
         .then([video] {
             play("mechanism_cranking");
             if (*video) (*video)->set("looping", 0);
@@ -176,6 +172,7 @@ void spinDown(ObjectRef hardpoint, ObjectRef drawer, ObjectRef opened_far,
                 (*spinning)->set("paused", true);
                 scenekit::shown(*spinning, false);
             }
+            scenekit::removeBackgroundSound(kStatic);  // the record has stopped
             play("zoomDrawer_unlockTheDrawer");
             *closing = scenekit::clip(playerClip(hardpoint, "drawer_loaded_close"));
             scenekit::fadeOut(opened_far, kSlow);

@@ -11,7 +11,6 @@
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/scenekit/kit.h"
-#include "platform/animator.h"
 
 namespace chapter2::captains_cabin {
 
@@ -37,11 +36,6 @@ void play(const char* sound) {
     game::platform().sounds.play(sound);
 }
 
-// A step that ends once the object has no animator running (or is gone).
-scenekit::Sequence::Step stopped(ObjectRef object) {
-    return scenekit::until([object] { return !object || !platform::isAnimating(*object); });
-}
-
 // A find uncovered: in front of the action map, taking clicks.
 void uncover(const ObjectRef& find) {
     scenekit::raise(find, kInFrontOfTheMap);
@@ -52,29 +46,29 @@ void uncover(const ObjectRef& find) {
 void throwPillow(ObjectRef pillow) {
     scenekit::Sequence()
         .write(var::cc_pillow_moved, 1)
-        .then([pillow] {
+        .play([pillow] {
             play("swoosh1");
             scenekit::easeBy("MoverX", pillow, 600, 0.25);
             scenekit::easeBy("Rotator", pillow, 60, 1);
             scenekit::easeBy("ScalerX", pillow, 0.2, 0.5);
             scenekit::easeBy("ScalerY", pillow, 0.2, 0.5);
             scenekit::fadeOut(pillow, 1);
+            return pillow;  // until it has stopped
         })
-        .step(stopped(pillow))
         .unlockAndReset();
 }
 
 void pullBlanket(ObjectRef blanket, ObjectRef handle) {
     scenekit::Sequence()
         .write(var::cc_blanket_moved, 1)
-        .then([blanket, handle] {
+        .play([blanket, handle] {
             play("remove_from_bed");
             scenekit::easeBy("ScalerX", blanket, 0.2, 0.5);
             scenekit::easeBy("ScalerY", blanket, 0.2, 0.5);
             scenekit::fadeOut(blanket, 3);
             scenekit::fadeIn(handle, 3);
+            return blanket;
         })
-        .step(stopped(blanket))
         .unlockAndReset();
 }
 
@@ -128,14 +122,14 @@ void takePaintingDown(ObjectRef painting, ObjectRef record) {
 void placeCoin(ObjectRef coin) {
     scenekit::Sequence()
         .write(var::cc_placed_elephant_coin, 1)
-        .then([coin] {
+        .play([coin] {
             game::platform().inventory.remove("elephant_coin");
             scenekit::fadeIn(coin, 4);
             Table settle{{1, Value(coin)},           {"func", "sine"},  {"periods", 0.25},
                          {"offset", coin->y() - 10}, {"amplitude", 10}, {"speed", 0.4}};
             standardAnimatorInit("MoverY", settle);
+            return coin;
         })
-        .step(stopped(coin))
         .unlockAndReset();
 }
 
