@@ -123,10 +123,11 @@ void ZoomBody::on(Color color, std::shared_ptr<platform::Hotspot> action) {
 }
 
 SceneActionPtr SceneWords::walk(const std::string& scene, const std::string& cursor,
-                                const std::string& sound) {
+                                const std::string& sound, std::optional<double> fade_seconds) {
     platform::Table extra;
     if (!cursor.empty()) extra.set("cursor", cursor);
     if (!sound.empty()) extra.set("sound", sound);
+    if (fade_seconds) extra.set("fade_time", *fade_seconds);
     return genSwitch(scene, Value(std::make_shared<platform::Table>(std::move(extra))));
 }
 

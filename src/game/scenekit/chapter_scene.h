@@ -69,6 +69,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -113,9 +114,10 @@ class SceneWords {
 public:
     static constexpr const char* kSteps = "ui.steps_concrete";
     // A walk to a scene of the chapter with the cursor ("" the walk's own) and the sound
-    // ("" none).
+    // ("" none), fading over that many seconds (a walk's usual half second unless given).
     static SceneActionPtr walk(const std::string& scene, const std::string& cursor = "",
-                               const std::string& sound = kSteps);
+                               const std::string& sound = kSteps,
+                               std::optional<double> fade_seconds = {});
     // A comment.
     static SceneActionPtr say(const std::string& text_key);
     // A click that runs the step and lets the selection go; no cursor unless given.

@@ -22,6 +22,9 @@ scenekit::ChapterTable sceneTable() {
                 scene<Bridge>("chapter2.Bridge"),
                 // the captain's cabin
                 scene<CaptainsCabin>("chapter2.CaptainsCabin"),
+                // the flooded chamber and the sea floor under it
+                scene<Chamber>("chapter2.Chamber"),
+                scene<Underwater>("chapter2.Underwater"),
             }};
 }
 

@@ -79,4 +79,25 @@ class CaptainsCabin : public scenekit::ChapterScene {
     void zoomStates(const std::function<platform::ObjectRef(std::string_view)>& get);
 };
 
+// The flooded chamber below the deck: the pump that drains it, the decompression chamber
+// the player dives through, the pulley and weight that lift the statue under water, and
+// the letter from the statue's bag that ends the chapter (scenes/chamber*.cpp).
+class Chamber : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void setWater();
+    void setChainLayers();
+    void bindHotspots();
+};
+
+// The sea floor under the chamber, seen through the diving mask: the statue the chain is
+// hooked to and lifted by, the sea weed hiding the saw, and the statue's bottom with its
+// puzzle and the bag (scenes/underwater*.cpp).
+class Underwater : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void placeMaskView();
+    void openStatueAfterPuzzle();
+};
+
 }  // namespace chapter2
