@@ -34,8 +34,9 @@ std::vector<hint::MapScene> chapterMap() {
           exit("Chamber", color::os_valve_door, "ne"), back("PierEleven")}},
         {"Bridge", {back("OldShip")}},
         {"CaptainsCabin", {back("OldShip")}},
-        {"Chamber", {exit("Underwater", ahead::chamber_to_underwater, "se"), back("OldShip")}},
-        {"Underwater", {exit("Chamber", ahead::uw_to_chamber, "n")}},
+        {"Chamber",
+         {exit("Underwater", color::chamber_decompression_chamber, "se"), back("OldShip")}},
+        {"Underwater", {exit("Chamber", color::uw_to_chamber, "n")}},
     };
 }
 

@@ -41,38 +41,6 @@ inline bool notYet(scenekit::Var flag) {
     return scenekit::number(flag) == 0;
 }
 
-// The colours of the scenes still to come, as their layouts paint them: the bridge, the
-// captain's cabin, the chamber and the sea floor.
-namespace ahead {
-using scenekit::Color;
-inline constexpr Color bridge_chest{"Bridge", "FF0000"};
-inline constexpr Color bridge_ship_wheel{"Bridge", "FF00FF"};
-inline constexpr Color bridge_record_player{"Bridge", "0000FF"};
-inline constexpr Color bzc_chest{"Bridge/zoomScenes/zoomChest", "7F007F"};
-inline constexpr Color bzsw_wheel{"Bridge/zoomScenes/zoomShipWheel", "7F0000"};
-inline constexpr Color bzrp_player{"Bridge/zoomScenes/zoomRecordPlayer", "00007F"};
-inline constexpr Color cc_bed{"CaptainsCabin", "DF2BA1"};
-inline constexpr Color cc_picture{"CaptainsCabin", "0E6A46"};
-inline constexpr Color cc_strange_box{"CaptainsCabin", "90D9CA"};
-inline constexpr Color cczb_bed{"CaptainsCabin/zoomScenes/zoomBed", "855162"};
-inline constexpr Color cczp_picture{"CaptainsCabin/zoomScenes/zoomPicture", "144CA3"};
-inline constexpr Color cczp_behind{"CaptainsCabin/zoomScenes/zoomPicture", "553D5A"};
-inline constexpr Color cczsb_box{"CaptainsCabin/zoomScenes/zoomStrangeBox", "97D2BF"};
-inline constexpr Color chamber_pump_part{"Chamber", "00FFFF"};
-inline constexpr Color chamber_water_pump{"Chamber", "0000FF"};
-inline constexpr Color chamber_decompression{"Chamber", "FF0000"};
-inline constexpr Color chamber_weight{"Chamber", "FF00FF"};
-inline constexpr Color chzwp_pump{"Chamber/zoomScenes/zoomWaterPump", "7F007F"};
-inline constexpr Color chzdc_door{"Chamber/zoomScenes/zoomDecompressionChamber", "00007F"};
-inline constexpr Color chzw_weight{"Chamber/zoomScenes/zoomWeight", "667F66"};
-inline constexpr Color chamber_to_underwater{"Chamber", "FF0000"};
-inline constexpr Color uw_statue{"Underwater", "00007F"};
-inline constexpr Color uw_sea_weed{"Underwater", "11117F"};
-inline constexpr Color uw_to_chamber{"Underwater", "337F33"};
-inline constexpr Color uwzsb_statue{"Underwater/zoomScenes/zoomStatueBottom", "007F00"};
-inline constexpr Color uwzsw_weed{"Underwater/zoomScenes/zoomSeaWeed", "007F7F"};
-}  // namespace ahead
-
 }  // namespace hints
 
 }  // namespace chapter2

@@ -26,11 +26,11 @@ hint::GuidedAnswer boxes(std::optional<std::string> item) {
 }
 
 hint::GuidedAnswer statueBottom(std::optional<std::string> item) {
-    return zoom(ahead::uw_statue, kStatueBottom, std::move(item), ahead::uwzsb_statue);
+    return zoom(color::uw_statue, kStatueBottom, std::move(item), color::uzsb_statue);
 }
 
 hint::GuidedAnswer weight(std::optional<std::string> item) {
-    return zoom(ahead::chamber_weight, kWeight, std::move(item), ahead::chzw_weight);
+    return zoom(color::chamber_weight, kWeight, std::move(item), color::zw_weight);
 }
 
 platform::Point centreOf(const platform::Object& object) {
@@ -58,14 +58,14 @@ hint::GuidedAnswer sparkAtMask() {
 
 Answer GH_assembleDivingSuit() {
     if (notYet(var::hzsw_sleeping_pill_taken)) {
-        if (notYet(var::os_ho_harpoon_taken)) return spark(ahead::chamber_decompression);
+        if (notYet(var::os_ho_harpoon_taken)) return spark(color::chamber_decompression_chamber);
         if (notYet(var::hzsw_elephant_bag_near))
             return zoom(color::harbor_sea_water, kSeaWater, "harpoon", color::hzsw_bag);
         return zoom(color::harbor_sea_water, kSeaWater, std::nullopt, color::hzsw_bag);
     }
     if (notYet(var::hzb_ho_oxygen_taken)) {
         if (notYet(var::chamber_ho_welding_torch_taken)) return walk("Chamber");
-        if (notYet(var::bzsw_ho_gloves_taken)) return spark(ahead::bridge_ship_wheel);
+        if (notYet(var::bzsw_ho_gloves_taken)) return spark(color::bridge_ship_wheel);
         if (notYet(var::cc_ho_welding_mask_taken)) return walk("Chamber");
         if (notYet(var::hzb_crate_broken)) {
             if (notYet(var::pier_ho_axe_taken)) return spark(color::pier_dog_cage);
@@ -101,8 +101,8 @@ Answer GH_liftUnderwaterStatue() {
     if (notYet(var::uzsb_chain_attached)) {
         if (notYet(var::office_zt_ho_chain_taken)) return spark(color::office_toilet);
         if (notYet(var::chamber_exited))
-            return zoom(ahead::chamber_decompression, kDecompression, "diving_suit",
-                        ahead::chzdc_door);
+            return zoom(color::chamber_decompression_chamber, kDecompression, "diving_suit",
+                        color::zdc_door);
         return statueBottom("chain");
     }
     if (notYet(var::chamber_chain_attached)) return weight("chain");
@@ -110,8 +110,8 @@ Answer GH_liftUnderwaterStatue() {
     if (notYet(var::chamber_chain_pulled_statue)) {
         if (notYet(var::uzsw_ho_saw_taken)) {
             if (notYet(var::uzsw_giant_plant_moved_away))
-                return zoom(ahead::uw_sea_weed, kSeaWeed, std::nullopt, ahead::uwzsw_weed);
-            return spark(ahead::uw_sea_weed);
+                return zoom(color::uw_sea_weed, kSeaWeed, std::nullopt, color::uzsw_plant);
+            return spark(color::uw_sea_weed);
         }
         return weight("saw");
     }
@@ -121,11 +121,11 @@ Answer GH_liftUnderwaterStatue() {
 Answer GH_getPlasticBagWithNote() {
     if (!notYet(var::uzsb_ho_plastic_bag_taken)) return std::nullopt;
     if (notYet(var::uzsb_screws_off)) {
-        if (notYet(var::zdc_ho_wrench_taken)) return spark(ahead::chamber_decompression);
+        if (notYet(var::zdc_ho_wrench_taken)) return spark(color::chamber_decompression_chamber);
         return statueBottom("wrench");
     }
     if (notYet(var::uzsb_minigame_done)) return statueBottom(std::nullopt);
-    return spark(ahead::uw_statue);
+    return spark(color::uw_statue);
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ hint::GuidedAnswer fuseBox(std::optional<std::string> item) {
 }
 
 hint::GuidedAnswer recordPlayer(std::optional<std::string> item) {
-    return zoom(ahead::bridge_record_player, kRecordPlayer, std::move(item), ahead::bzrp_player);
+    return zoom(color::bridge_record_player, kRecordPlayer, std::move(item), color::bzrp_player);
 }
 
 hint::GuidedAnswer chest(std::optional<std::string> item) {
-    return zoom(ahead::bridge_chest, kChest, std::move(item), ahead::bzc_chest);
+    return zoom(color::bridge_chest, kChest, std::move(item), color::bzc_chest);
 }
 
 // A step that takes either of its items, pointed at by the first held; quiet with neither.
@@ -97,11 +97,11 @@ Answer GH_unlockTheCaptainsCabin() {
     if (notYet(var::bzsw_ho_ship_master_key_taken)) {
         if (notYet(var::bzc_ho_small_anchor_taken)) {
             if (notYet(var::bzc_hat_removed)) return chest(std::nullopt);
-            return spark(ahead::bridge_chest);
+            return spark(color::bridge_chest);
         }
         if (notYet(var::bzsw_small_anchor_placed))
-            return zoom(ahead::bridge_ship_wheel, kShipWheel, "small_anchor", ahead::bzsw_wheel);
-        return spark(ahead::bridge_ship_wheel);
+            return zoom(color::bridge_ship_wheel, kShipWheel, "small_anchor", color::bzsw_lid);
+        return spark(color::bridge_ship_wheel);
     }
     const auto& cabin = state::zoom_cabin_door;
     if (cabin.at(door::unlock_with_master_key))
@@ -114,17 +114,17 @@ Answer GH_unlockTheCaptainsCabin() {
 Answer GH_listenToVinylRecordAndGetCoin() {
     if (notYet(var::cc_ho_player_handle_taken)) {
         if (notYet(var::cc_pillow_moved) || notYet(var::cc_blanket_moved))
-            return zoom(ahead::cc_bed, kBed, std::nullopt, ahead::cczb_bed);
-        return spark(ahead::cc_bed);
+            return zoom(color::cc_bed, kBed, std::nullopt, color::ccb_pillow);
+        return spark(color::cc_bed);
     }
     if (notYet(var::cc_ho_lp_record_taken)) {
         if (notYet(var::cc_strings_removed))
-            return zoom(ahead::cc_picture, kPicture, "pocket_knife", ahead::cczp_picture);
+            return zoom(color::cc_picture, kPicture, "pocket_knife", color::ccp_strings);
         if (notYet(var::cc_picture_cover_removed))
-            return zoom(ahead::cc_picture, kPicture, std::nullopt, ahead::cczp_picture);
+            return zoom(color::cc_picture, kPicture, std::nullopt, color::ccp_strings);
         if (notYet(var::cc_picture_taken))
-            return zoom(ahead::cc_picture, kPicture, std::nullopt, ahead::cczp_behind);
-        return spark(ahead::cc_picture);
+            return zoom(color::cc_picture, kPicture, std::nullopt, color::ccp_picture);
+        return spark(color::cc_picture);
     }
     const auto& record = state::zoom_recordPlayer;
     if (record.at(player::drawer_closed_empty)) return recordPlayer(std::nullopt);
@@ -138,10 +138,10 @@ Answer GH_listenToVinylRecordAndGetCoin() {
 Answer GH_getStuffFromChest_thenGetChamberKey() {
     if (notYet(var::cc_ho_locker_key_taken) || notYet(var::cc_ho_poseidon_figure_taken)) {
         if (notYet(var::cc_placed_elephant_coin))
-            return zoom(ahead::cc_strange_box, kStrangeBox, "elephant_coin", ahead::cczsb_box);
+            return zoom(color::cc_strange_box, kStrangeBox, "elephant_coin", color::ccsb_box);
         if (notYet(var::cc_opened_strange_box))
-            return zoom(ahead::cc_strange_box, kStrangeBox, std::nullopt, ahead::cczsb_box);
-        return spark(ahead::cc_strange_box);
+            return zoom(color::cc_strange_box, kStrangeBox, std::nullopt, color::ccsb_box);
+        return spark(color::cc_strange_box);
     }
     if (notYet(var::os_zl_ho_oil_taken)) {
         const auto& box = state::zoom_locker;
@@ -155,7 +155,7 @@ Answer GH_getStuffFromChest_thenGetChamberKey() {
         if (notYet(var::bzc_poseidon_figurine_placed)) return chest("poseidon_figurine");
         if (notYet(var::bzc_chest_oiled)) return chest("oil");
         if (notYet(var::bzc_chest_opened)) return chest("pocket_knife");
-        return spark(ahead::bridge_chest);
+        return spark(color::bridge_chest);
     }
     return std::nullopt;
 }
@@ -168,17 +168,17 @@ Answer GH_drainWaterInChamber_thenUseKey() {
     if (door_to_chamber.at(valve::open_the_door))
         return zoom(color::os_valve_door, kValve, std::nullopt, color::oszv_door);
     if (notYet(var::chamber_water_drained)) {
-        if (notYet(var::zfwp_ho_water_pump_part_taken)) return spark(ahead::chamber_pump_part);
+        if (notYet(var::zfwp_ho_water_pump_part_taken)) return spark(color::chamber_diving_mask);
         if (notYet(var::chamber_water_pump_part_placed))
-            return zoom(ahead::chamber_water_pump, kWaterPump, "water_pump_part",
-                        ahead::chzwp_pump);
-        return zoom(ahead::chamber_water_pump, kWaterPump, std::nullopt, ahead::chzwp_pump);
+            return zoom(color::chamber_water_pump, kWaterPump, "water_pump_part", color::zwp_pump);
+        return zoom(color::chamber_water_pump, kWaterPump, std::nullopt, color::zwp_pump);
     }
     if (notYet(var::needs_diving_suit)) {
         if (notYet(var::chamber_door_opened))
-            return zoom(ahead::chamber_decompression, kDecompression, "chamber_key",
-                        ahead::chzdc_door);
-        return zoom(ahead::chamber_decompression, kDecompression, std::nullopt, ahead::chzdc_door);
+            return zoom(color::chamber_decompression_chamber, kDecompression, "chamber_key",
+                        color::zdc_door);
+        return zoom(color::chamber_decompression_chamber, kDecompression, std::nullopt,
+                    color::zdc_door);
     }
     return std::nullopt;
 }

@@ -444,7 +444,7 @@ TEST_F(Chapter2Hints, FromTheCaptainsCabinToTheChamber) {
          "OldShip",
          "",
          walkAt("E8DC21", "n")},
-        {9, {}, {}, "OldShip", "", walkAt("6321E8", "nw")},
+        {9, {{"cc_ho_valve_taken", 0}}, {}, "OldShip", "", walkAt("6321E8", "nw")},
         {9, {{"cc_ho_valve_taken", 1}}, {"valve"}, "OldShip", "", sparkAt("15D1DD")},
         {9,
          {{"cc_ho_valve_taken", 1}},
@@ -553,6 +553,112 @@ TEST_F(Chapter2Hints, FromTheDivingSuitToTheBagUnderWater) {
     });
 }
 
+TEST_F(Chapter2Hints, OnTheBridgeInTheCabinTheChamberAndUnderWater) {
+    const Vars anchor = {{"bzc_hat_removed", 1}, {"bzc_ho_small_anchor_taken", 1}};
+    const Vars handle = {
+        {"cc_pillow_moved", 1}, {"cc_blanket_moved", 1}, {"cc_ho_player_handle_taken", 1}};
+    const Vars record = with(handle, {{"cc_strings_removed", 1},
+                                      {"cc_picture_cover_removed", 1},
+                                      {"cc_picture_taken", 1},
+                                      {"cc_ho_lp_record_taken", 1}});
+    const Vars oil = {{"cc_placed_elephant_coin", 1},  {"cc_opened_strange_box", 1},
+                      {"cc_ho_locker_key_taken", 1},   {"cc_ho_poseidon_figure_taken", 1},
+                      {"old_ship_locker_states", 100}, {"os_zl_ho_oil_taken", 1}};
+    // The chamber's finds lying about: the welding torch, and the mask once the water is gone.
+    const Vars valve = {{"cc_ho_valve_taken", 1},
+                        {"old_ship_valve_states", 100},
+                        {"chamber_ho_welding_torch_taken", 1}};
+    const Vars drained = with(valve, {{"zfwp_ho_water_pump_part_taken", 1},
+                                      {"chamber_water_pump_part_placed", 1},
+                                      {"chamber_water_drained", 1},
+                                      {"cc_ho_welding_mask_taken", 1}});
+    const Vars dived = {{"office_zt_ho_chain_taken", 1}, {"chamber_exited", 1}};
+    run({
+        {6, {}, {}, "Bridge", "", sparkAt("FF0000")},
+        {6, {}, {}, "Bridge", "FF0000", inZoomAt("7F007F")},
+        {6, anchor, {"small_anchor"}, "Bridge", "", sparkAt("FF00FF")},
+        {6, anchor, {"small_anchor"}, "Bridge", "FF00FF", inZoomAt("7F0000", "small_anchor")},
+        {6, with(anchor, {{"bzsw_small_anchor_placed", 1}}), {}, "Bridge", "", sparkAt("FF00FF")},
+        {6,
+         with(anchor, {{"bzsw_small_anchor_placed", 1}, {"bzsw_ho_ship_master_key_taken", 1}}),
+         {"ship_master_key"},
+         "Bridge",
+         "",
+         walkBack()},
+        {7, {}, {}, "CaptainsCabin", "", sparkAt("DF2BA1")},
+        {7, {}, {}, "CaptainsCabin", "DF2BA1", inZoomAt("855162")},
+        {7, handle, {"pocket_knife"}, "CaptainsCabin", "", sparkAt("0E6A46")},
+        {7,
+         handle,
+         {"pocket_knife"},
+         "CaptainsCabin",
+         "0E6A46",
+         inZoomAt("144CA3", "pocket_knife")},
+        {7,
+         with(handle, {{"cc_strings_removed", 1}, {"cc_picture_cover_removed", 1}}),
+         {},
+         "CaptainsCabin",
+         "0E6A46",
+         inZoomAt("553D5A")},
+        {7, record, {"vinyl_record", "player_handle"}, "Bridge", "", sparkAt("0000FF")},
+        {7, record, {"vinyl_record", "player_handle"}, "Bridge", "0000FF", inZoomAt("00007F")},
+        {7,
+         with(record, {{"bzrp_player_state", 1}}),
+         {"vinyl_record", "player_handle"},
+         "Bridge",
+         "0000FF",
+         inZoomAt("00007F", "vinyl_record")},
+        {7,
+         with(record, {{"bzrp_player_state", 1}}),
+         {"player_handle"},
+         "Bridge",
+         "0000FF",
+         inZoomAt("00007F", "player_handle")},
+        {8, {}, {"elephant_coin"}, "CaptainsCabin", "90D9CA", inZoomAt("97D2BF", "elephant_coin")},
+        {8,
+         oil,
+         {"poseidon_figurine", "oil"},
+         "Bridge",
+         "FF0000",
+         inZoomAt("7F007F", "poseidon_figurine")},
+        {8,
+         with(oil, {{"bzc_poseidon_figurine_placed", 1}}),
+         {"oil"},
+         "Bridge",
+         "FF0000",
+         inZoomAt("7F007F", "oil")},
+        {8,
+         with(oil, {{"bzc_poseidon_figurine_placed", 1}, {"bzc_chest_oiled", 1}}),
+         {"pocket_knife"},
+         "Bridge",
+         "FF0000",
+         inZoomAt("7F007F", "pocket_knife")},
+        {9, valve, {}, "Chamber", "", sparkAt("00FFFF")},
+        {9,
+         with(valve, {{"zfwp_ho_water_pump_part_taken", 1}}),
+         {"water_pump_part"},
+         "Chamber",
+         "0000FF",
+         inZoomAt("7F007F", "water_pump_part")},
+        // The wrench lies in the decompression chamber's close-up from the start.
+        {9,
+         with(drained, {{"zdc_ho_wrench_taken", 1}}),
+         {"chamber_key"},
+         "Chamber",
+         "FF0000",
+         inZoomAt("00007F", "chamber_key")},
+        {11, dived, {"chain"}, "Underwater", "", sparkAt("00007F")},
+        {11, dived, {"chain"}, "Underwater", "00007F", inZoomAt("007F00", "chain")},
+        {11,
+         with(dived, {{"uzsb_chain_attached", 1}}),
+         {"chain"},
+         "Chamber",
+         "FF00FF",
+         inZoomAt("667F66", "chain")},
+        {12, {}, {}, "Underwater", "", walkAt("337F33", "n")},
+    });
+}
+
 // A walk test in its own target scene answers 0 and ends the search there, though a later
 // test would answer. On the game's data such a scene shows the hidden object that the walk
 // is for, and a press points at that first.
@@ -578,6 +684,10 @@ TEST_F(Chapter2Hints, AWalkTestInItsOwnSceneEndsTheSearch) {
                    {},
                    "OldShip"},
                   "GH_fixThePowerOnOldShip"},
+             Stop{{5, {{"old_ship_dark_scene_states", 4}}, {}, "Bridge"},
+                  "GH_fixThePowerOnOldShip"},
+             Stop{{9, {{"cc_ho_valve_taken", 0}}, {}, "CaptainsCabin"},
+                  "GH_drainWaterInChamber_thenUseKey"},
          }) {
         SCOPED_TRACE(s.name);
         playUpTo(s.at);

@@ -19,7 +19,8 @@ using Vars = std::vector<std::pair<const char*, double>>;
 
 // What each test leaves done, by its place in the list (1 to 12), with the finds that lie
 // open in the scene it opens up, which a player takes on coming there: the flashlight in
-// the office, the crowbar on the pier, the locker handle on the deck.
+// the office, the crowbar on the pier, the locker handle on the deck, the valve in the
+// captain's cabin.
 inline const std::vector<Vars>& chapter2StoryDone() {
     static const std::vector<Vars> done = {
         {},
@@ -72,7 +73,8 @@ inline const std::vector<Vars>& chapter2StoryDone() {
          {"bzc_ho_small_anchor_taken", 1},
          {"bzsw_small_anchor_placed", 1},
          {"bzsw_ho_ship_master_key_taken", 1},
-         {"old_ship_cabin_door_states", 100}},
+         {"old_ship_cabin_door_states", 100},
+         {"cc_ho_valve_taken", 1}},
         // 7: the record and the handle played, the coin under the pier's sign
         {{"cc_pillow_moved", 1},
          {"cc_blanket_moved", 1},
@@ -96,8 +98,7 @@ inline const std::vector<Vars>& chapter2StoryDone() {
          {"bzc_chest_opened", 1},
          {"bzc_ho_chamber_key_taken", 1}},
         // 9: the valve door, the chamber drained and its door unlocked
-        {{"cc_ho_valve_taken", 1},
-         {"old_ship_valve_states", 100},
+        {{"old_ship_valve_states", 100},
          {"zfwp_ho_water_pump_part_taken", 1},
          {"chamber_water_pump_part_placed", 1},
          {"chamber_water_drained", 1},
