@@ -327,8 +327,9 @@ Value Object::get(std::string_view name) const {
         case Prop::None:
             break;
     }
-    if (name == "name") return name_;
-    if (name == "type") return kind_;
+    // A letter first: "text", "blue" and "clip" are asked of every object drawn.
+    if (name.size() == 4 && name[0] == 'n' && name == "name") return name_;
+    if (name.size() == 4 && name[1] == 'y' && name == "type") return kind_;
     return properties_.get(name);
 }
 

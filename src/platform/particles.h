@@ -40,7 +40,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +47,7 @@
 #include "platform/geometry.h"
 #include "platform/object.h"
 #include "platform/particle_library.h"
+#include "platform/ring_buffer.h"
 
 namespace platform {
 
@@ -72,7 +72,7 @@ public:
     bool spent() const;
     const EmitterDefinition& definition() const { return definition_; }
     // The particles out, oldest first; a particle's age is clock() - born.
-    const std::deque<Particle>& particles() const { return births_; }
+    const RingBuffer<Particle>& particles() const { return births_; }
     double clock() const { return clock_; }
 
 private:
@@ -81,7 +81,7 @@ private:
     double emitted_for_ = 0;       // seconds of emitting
     double owed_ = 0;              // the fraction of a birth carried to the next frame
     std::uint64_t born_ = 0;       // particles given off so far
-    std::deque<Particle> births_;  // oldest first
+    RingBuffer<Particle> births_;  // oldest first
 };
 
 class ParticleSystem : public Object {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace platform::sdl {
 
@@ -52,14 +53,17 @@ void Canvas::note(Command& c, double x0, double y0, double x1, double y1) {
     box = {std::max({box.x0, bound.x0, 0}), std::max({box.y0, bound.y0, 0}),
            std::min({box.x1, bound.x1, f.w}), std::min({box.y1, bound.y1, f.h})};
     c.box = box;
-    std::uint64_t h = mix(static_cast<std::uint64_t>(c.op), c.clipped);
-    for (double v : {c.m.a, c.m.b, c.m.c, c.m.d, c.m.tx, c.m.ty, c.local.x, c.local.y, c.local.w,
-                     c.local.h, c.uv.u0, c.uv.v0, c.uv.u1, c.uv.v1})
-        h = mix(h, bitsOf(v));
-    h = mix(h, reinterpret_cast<std::uintptr_t>(c.paint.texture));
-    h = mix(h, reinterpret_cast<std::uintptr_t>(c.paint.runs));
-    h = mix(h, colorBits(c.paint.color) << 2 | c.paint.additive << 1 | c.paint.opaque);
-    h = mix(h, c.paint.version);
+    // Four chains side by side: each mix waits for the one before it in its chain alone.
+    const double numbers[] = {c.m.a,     c.m.b,     c.m.c,     c.m.d,   c.m.tx,  c.m.ty,  c.local.x,
+                              c.local.y, c.local.w, c.local.h, c.uv.u0, c.uv.v0, c.uv.u1, c.uv.v1};
+    std::uint64_t lanes[4] = {
+        mix(static_cast<std::uint64_t>(c.op), c.clipped),
+        reinterpret_cast<std::uintptr_t>(c.paint.texture),
+        reinterpret_cast<std::uintptr_t>(c.paint.runs),
+        colorBits(c.paint.color) << 2 | c.paint.additive << 1 | c.paint.opaque};
+    for (std::size_t i = 0; i < std::size(numbers); ++i)
+        lanes[i % 4] = mix(lanes[i % 4], bitsOf(numbers[i]));
+    std::uint64_t h = mix(mix(mix(lanes[0], lanes[1]), mix(lanes[2], lanes[3])), c.paint.version);
     if (c.clipped)
         h = mix(h, (std::uint64_t(std::uint32_t(c.clip.x0)) << 32 | std::uint32_t(c.clip.y0)) ^
                        (std::uint64_t(std::uint32_t(c.clip.x1)) << 16) ^

@@ -56,7 +56,7 @@ void CopyQueue::drawOnto(SDL_Surface& target) {
             if (e.coverage)
                 e.coverage->blendOnto(target, clip, colours_.data() + e.pixel);
             else if (e.to.w > 0)
-                e.runs->stretchOnto(target, e.part, e.to, clip, e.way, spans_);
+                e.runs->stretchOnto(target, e.part, e.to, clip, e.way, columns_);
             else if (e.runs)
                 e.runs->copyOnto(target, e.part, e.x, e.y, clip, e.opaque);
             else if (e.opaque)

@@ -47,7 +47,7 @@ private:
         const Coverage* coverage = nullptr;
     };
     std::vector<Entry> entries_;
-    std::vector<StretchSpan> spans_;
+    StretchColumns columns_;
     std::vector<std::uint32_t> colours_;  // of the coverages, from their entries' `pixel` on
 };
 

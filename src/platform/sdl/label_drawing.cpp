@@ -3,7 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/sdl/canvas.h"
@@ -122,49 +124,64 @@ void LabelPainter::draw(const std::string& text, const TextLayout& layout, doubl
                  : layout.v == VAlign::Bottom ? h - total
                                               : 0;
 
-    std::vector<Pass> passes;
-    if (layout.shadow) passes.push_back({{kShadowOffset, kShadowOffset}, layout.shadow});
+    // The text's own pass last, over its shadow and its border.
+    std::array<Pass, 10> passes;
+    std::size_t count = 0;
+    if (layout.shadow) passes[count++] = {{kShadowOffset, kShadowOffset}, layout.shadow};
     if (layout.border) {
         for (int i = 0; i < 8; ++i) {
             double t = M_PI / 4 * i;
-            passes.push_back(
-                {{kBorderOffset * std::cos(t), kBorderOffset * std::sin(t)}, layout.border});
+            passes[count++] = {{kBorderOffset * std::cos(t), kBorderOffset * std::sin(t)},
+                               layout.border};
         }
     }
-    passes.push_back({{0, 0}, std::nullopt});
-    for (const Pass& pass : passes) {
-        std::vector<Color> colors{layout.color};
+    passes[count++] = {{0, 0}, std::nullopt};
+    for (std::size_t p = 0; p < count; ++p) {
+        colors_.assign(1, layout.color);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             double width = measured.widths[i];
             double left = layout.h == HAlign::Center  ? (w - width) / 2
                           : layout.h == HAlign::Right ? w - width
                                                       : 0;
             Point at{left, top + line_height * static_cast<double>(i)};
-            drawLine(lines[i], layout, at, scale, m, alpha, pass, colors);
+            drawLine(lines[i], layout, at, scale, m, alpha, passes[p], colors_);
         }
     }
+}
+
+std::size_t LabelPainter::MeasureHash::operator()(const MeasureView& k) const {
+    std::size_t h = std::hash<std::string_view>{}(k.text);
+    for (std::size_t v : {std::hash<std::string_view>{}(k.font), std::hash<double>{}(k.scale),
+                          std::hash<double>{}(k.wrap_at)})
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h;
 }
 
 const LabelPainter::Lines& LabelPainter::linesOf(const std::string& text, const TextLayout& layout,
                                                  double w) {
     double wrap_at = layout.wrapped && w > 0 ? w : -1;
-    auto key = std::make_tuple(text, layout.font.name, layout.font.scale, wrap_at);
-    auto it = lines_.find(key);
+    auto it = lines_.find(MeasureView{text, layout.font.name, layout.font.scale, wrap_at});
     if (it == lines_.end()) {
         Lines measured;
         measured.lines = metrics_.wrap(text, layout.font, wrap_at > 0 ? wrap_at : 1e300);
         for (const std::string& line : measured.lines)
             measured.widths.push_back(metrics_.width(line, layout.font));
-        it = lines_.emplace(key, std::move(measured)).first;
+        it = lines_
+                 .emplace(MeasureKey{text, layout.font.name, layout.font.scale, wrap_at},
+                          std::move(measured))
+                 .first;
     }
     it->second.used = frame_;
     return it->second;
 }
 
 double LabelPainter::width(const std::string& text, const FontRef& font) {
-    auto key = std::make_tuple(text, font.name, font.scale);
-    auto it = widths_.find(key);
-    if (it == widths_.end()) it = widths_.emplace(key, Width{metrics_.width(text, font)}).first;
+    auto it = widths_.find(MeasureView{text, font.name, font.scale});
+    if (it == widths_.end())
+        it =
+            widths_
+                .emplace(MeasureKey{text, font.name, font.scale}, Width{metrics_.width(text, font)})
+                .first;
     it->second.used = frame_;
     return it->second.width;
 }
@@ -185,6 +202,20 @@ void LabelPainter::drawLine(const std::string& line, const TextLayout& layout, P
     if (!font) return;
     double line_height = metrics_.lineHeight(layout.font);
     double x = at.x + pass.offset.x;
+    auto drawRun = [&](const std::string& text) {
+        TextTexture run = textures_.text(font, text);
+        if (!run.texture) return;
+        double w = run.w / scale, h = run.h / scale;
+        double y = at.y + pass.offset.y + (line_height - h) / 2;
+        Color color = pass.color ? *pass.color : colors.back();
+        canvas_.quad(m, {x, y, w, h}, textures_.paint(run.texture, withAlpha(color, alpha), false));
+        x += w;
+    };
+    // Most lines hold no markup: one run in the colour in force, without a split.
+    if (line.find('[') == std::string::npos) {
+        if (!line.empty()) drawRun(line);
+        return;
+    }
     for (const Piece& piece : splitMarkup(line)) {
         for (int i = 0; i < piece.pops && colors.size() > 1; ++i) colors.pop_back();
         if (piece.push) {
@@ -192,14 +223,7 @@ void LabelPainter::drawLine(const std::string& line, const TextLayout& layout, P
             pushed.a = layout.color.a;
             colors.push_back(pushed);
         }
-        if (piece.text.empty()) continue;
-        TextTexture run = textures_.text(font, piece.text);
-        if (!run.texture) continue;
-        double w = run.w / scale, h = run.h / scale;
-        double y = at.y + pass.offset.y + (line_height - h) / 2;
-        Color color = pass.color ? *pass.color : colors.back();
-        canvas_.quad(m, {x, y, w, h}, textures_.paint(run.texture, withAlpha(color, alpha), false));
-        x += w;
+        if (!piece.text.empty()) drawRun(piece.text);
     }
 }
 

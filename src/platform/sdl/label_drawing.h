@@ -12,10 +12,10 @@
 // coming back to the outer colour, carried over wrapped lines.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -66,6 +66,39 @@ public:
     static constexpr std::uint64_t kKeepFrames = 120;
 
 private:
+    // A text measured in a font at a scale (wrapped at `wrap_at`, for lines), hashed and
+    // looked up without a copy of the text: a frame asks for every label's.
+    struct MeasureKey {
+        std::string text, font;
+        double scale = 1, wrap_at = -1;
+    };
+    struct MeasureView {
+        std::string_view text, font;
+        double scale = 1, wrap_at = -1;
+    };
+    struct MeasureHash {
+        using is_transparent = void;
+        std::size_t operator()(const MeasureView& k) const;
+        std::size_t operator()(const MeasureKey& k) const {
+            return (*this)(MeasureView{k.text, k.font, k.scale, k.wrap_at});
+        }
+    };
+    struct MeasureEqual {
+        using is_transparent = void;
+        static MeasureView view(const MeasureKey& k) {
+            return {k.text, k.font, k.scale, k.wrap_at};
+        }
+        static const MeasureView& view(const MeasureView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const MeasureView &x = view(a), &y = view(b);
+            return x.text == y.text && x.font == y.font && x.scale == y.scale &&
+                   x.wrap_at == y.wrap_at;
+        }
+    };
+    template <class T>
+    using MeasureMap = std::unordered_map<MeasureKey, T, MeasureHash, MeasureEqual>;
+
     // The lines of a text and their widths, measured once while frames keep using them.
     struct Lines {
         std::vector<std::string> lines;
@@ -85,12 +118,13 @@ private:
     Canvas& canvas_;
     Textures& textures_;
     const SdlTextMetrics& metrics_;
-    std::map<std::tuple<std::string, std::string, double, double>, Lines> lines_;
+    MeasureMap<Lines> lines_;
     struct Width {
         double width = 0;
         std::uint64_t used = 0;
     };
-    std::map<std::tuple<std::string, std::string, double>, Width> widths_;
+    MeasureMap<Width> widths_;
+    std::vector<Color> colors_;  // the colours open in a pass, kept for its room
     std::uint64_t frame_ = 0;
 };
 

@@ -6,6 +6,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace platform::sdl {
 
 namespace {
@@ -116,7 +120,60 @@ HOPA_AVX2 int wideRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
 }
 
 const bool kWide = __builtin_cpu_supports("avx2");
+
+// Eight pixels at a time from a picture whose row lies `K` pixels past the target's in
+// their 32-byte blocks: each block of the target is put together from two aligned blocks
+// of the picture. A plain copy between rows so placed (the second half of a painting
+// stretched by a pixel) loads across cache lines half the time, which costs a third more.
+// `src` and `dst` are 32-byte aligned; the target's block j takes the picture's pixels
+// 8 * j + K to 8 * j + K + 7, so the picture's blocks 0 to n are read.
+template <int K>
+HOPA_AVX2 void copyShifted(std::uint32_t* dst, const std::uint32_t* src, int n) {
+    const __m256i order = _mm256_setr_epi32(K & 7, (1 + K) & 7, (2 + K) & 7, (3 + K) & 7,
+                                            (4 + K) & 7, (5 + K) & 7, (6 + K) & 7, (7 + K) & 7);
+    constexpr int kFromNext = (0xFF << (8 - K)) & 0xFF;  // lanes that come from the next block
+    __m256i block = _mm256_load_si256(reinterpret_cast<const __m256i*>(src));
+    for (int j = 0; j < n; ++j) {
+        const __m256i next = _mm256_load_si256(reinterpret_cast<const __m256i*>(src + 8 * (j + 1)));
+        const __m256i out = _mm256_blend_epi32(_mm256_permutevar8x32_epi32(block, order),
+                                               _mm256_permutevar8x32_epi32(next, order), kFromNext);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(dst + 8 * j), out);
+        block = next;
+    }
+}
+
+using ShiftedCopy = void (*)(std::uint32_t*, const std::uint32_t*, int);
+constexpr ShiftedCopy kShiftedCopies[8] = {nullptr,        copyShifted<1>, copyShifted<2>,
+                                           copyShifted<3>, copyShifted<4>, copyShifted<5>,
+                                           copyShifted<6>, copyShifted<7>};
 #endif
+
+// Pixels copied as they are. Long rows whose places differ within their 32-byte blocks
+// are copied block by block from aligned loads (copyShifted); the others by the library.
+void copyPixels(std::uint32_t* dst, const std::uint32_t* src, int n) {
+#if defined(__x86_64__)
+    constexpr int kLong = 64;
+    const auto block = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p) & 31; };
+    if (kWide && n >= kLong && block(dst) % 4 == 0 && block(src) % 4 == 0 &&
+        block(dst) != block(src)) {
+        // From the target's first whole block on, where the picture's block under it begins
+        // within the row.
+        int i = static_cast<int>((32 - block(dst)) % 32 / 4);
+        const int k = static_cast<int>(block(src + i) / 4);  // not 0: the places differ
+        if (i < k) i += 8;
+        // Block j out reads the picture's blocks j and j + 1, which end within the row.
+        const int blocks = (n - 8 - i + k) / 8;
+        if (blocks > 0) {
+            std::memcpy(dst, src, static_cast<std::size_t>(i) * 4);
+            kShiftedCopies[k](dst + i, src + i - k, blocks);
+            const int done = i + 8 * blocks;
+            std::memcpy(dst + done, src + done, static_cast<std::size_t>(n - done) * 4);
+            return;
+        }
+    }
+#endif
+    std::memcpy(dst, src, static_cast<std::size_t>(n) * 4);
+}
 
 // The pixels of a run over the target's, four at a time by `lanes`, the last by `one`.
 template <bool kMix, class Lanes, class One>
@@ -292,7 +349,7 @@ PixelBox PixelRuns::copiedBox(PixelBox part, int x, int y, PixelBox clip) const 
 void PixelRuns::overRow(int y, int from, int to, std::uint32_t* dst, bool opaque) const {
     const std::uint32_t* src = rowOf(surface_, y);
     if (opaque) {
-        std::memcpy(dst, src + from, static_cast<std::size_t>(to - from) * 4);
+        copyPixels(dst, src + from, to - from);
         return;
     }
     const std::uint32_t end_run = row_start_[y + 1];
@@ -302,7 +359,7 @@ void PixelRuns::overRow(int y, int from, int to, std::uint32_t* dst, bool opaque
         if (x0 >= x1) continue;
         std::uint32_t* out = dst + (x0 - from);
         if (run.way == Way::Copy)
-            std::memcpy(out, src + x0, static_cast<std::size_t>(x1 - x0) * 4);
+            copyPixels(out, src + x0, x1 - x0);
         else if (run.way == Way::Blend)
             blendRun(src + x0, out, x1 - x0);
         else
@@ -318,7 +375,7 @@ void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, Pixel
 }
 
 void PixelRuns::stretchOnto(SDL_Surface& target, PixelBox part, PixelBox to, PixelBox clip,
-                            Stretch way, std::vector<StretchSpan>& spans) const {
+                            Stretch way, StretchColumns& columns) const {
     const int x0 = std::max(to.x, clip.x), x1 = std::min(to.x + to.w, clip.x + clip.w);
     const int y0 = std::max(to.y, clip.y), y1 = std::min(to.y + to.h, clip.y + clip.h);
     if (x0 >= x1 || y0 >= y1 || part.w <= 0 || part.h <= 0) return;
@@ -328,13 +385,19 @@ void PixelRuns::stretchOnto(SDL_Surface& target, PixelBox part, PixelBox to, Pix
         return part.x +
                static_cast<int>((inc_x / 2 + static_cast<std::uint32_t>(x - to.x) * inc_x) >> 16);
     };
-    spans.clear();
-    for (int x = x0; x < x1; ++x) {
-        const int from = column(x);
-        if (!spans.empty() && spans.back().from + spans.back().n == from)
-            ++spans.back().n;
-        else
-            spans.push_back({from, 1, x});
+    std::vector<StretchSpan>& spans = columns.spans;
+    if (spans.empty() || columns.part_x != part.x || columns.part_w != part.w ||
+        columns.to_x != to.x || columns.to_w != to.w || columns.x0 != x0 || columns.x1 != x1) {
+        spans.clear();
+        for (int x = x0; x < x1; ++x) {
+            const int from = column(x);
+            if (!spans.empty() && spans.back().from + spans.back().n == from)
+                ++spans.back().n;
+            else
+                spans.push_back({from, 1, x});
+        }
+        columns.part_x = part.x, columns.part_w = part.w, columns.to_x = to.x;
+        columns.to_w = to.w, columns.x0 = x0, columns.x1 = x1;
     }
     for (int y = y0; y < y1; ++y) {
         const int row =

@@ -38,6 +38,13 @@ struct StretchSpan {
     int at = 0;    // the target's column of its first pixel
 };
 
+// The spans of a stretched copy's rows, kept by the caller from one band of rows to the
+// next: they depend on the columns alone, and a painting's are worked out pixel by pixel.
+struct StretchColumns {
+    std::vector<StretchSpan> spans;
+    int part_x = 0, part_w = 0, to_x = 0, to_w = 0, x0 = 0, x1 = 0;  // whose spans they are
+};
+
 // Fills `box` of `target` (ARGB8888) with one pixel value, within `clip`, as SDL_FillRect
 // does, with plain stores: SDL's streaming stores, made for surfaces out of the cache, cost
 // the most of a frame on a screen that stays in it.
@@ -83,9 +90,9 @@ public:
     // inc = (part.w << 16) / to.w in 32-bit sums, rows likewise. Its pixels depend on the box
     // alone, not on the clip. `Divided` blends as SDL's stretching blitter does: each colour
     // channel s * a / 255 (for a < 255), plus d * (255 - a) / 255; the alpha a plus
-    // d * (255 - a) / 255. `spans` is room for the work, kept by the caller.
+    // d * (255 - a) / 255. `columns` is room for the work, kept by the caller.
     void stretchOnto(SDL_Surface& target, PixelBox part, PixelBox to, PixelBox clip, Stretch way,
-                     std::vector<StretchSpan>& spans) const;
+                     StretchColumns& columns) const;
 
     // Opaque stretches of this many pixels or more are copied; shorter ones are mixed with
     // what lies around them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "platform/action_map.h"
 #include "platform/animator.h"
@@ -17,6 +18,9 @@
 namespace platform::sdl {
 
 namespace {
+
+// Kinds are compared as views: a length that differs decides without a look at the letters.
+using namespace std::string_view_literals;
 
 constexpr std::uint8_t kHotspotAlpha = 96;
 // A placeholder's name stands small in its bottom-right corner, clear of the centred and
@@ -39,7 +43,7 @@ std::uint8_t channel(const Object& object, std::string_view name) {
 }
 
 bool isButton(const std::string& kind) {
-    return kind == "ImageButton" || kind == "TextImageButton" || kind == "ToggleButton";
+    return kind == "ImageButton"sv || kind == "TextImageButton"sv || kind == "ToggleButton"sv;
 }
 
 // Dark text on light colours, light text on dark ones.
@@ -128,19 +132,19 @@ void Renderer::drawSelf(Object& object, const Affine& m, double alpha) {
     const std::string& kind = object.kind();
     Color tint{channel(object, "red"), channel(object, "green"), channel(object, "blue"),
                static_cast<std::uint8_t>(std::lround(alpha * 255))};
-    bool additive = object.text("blend_mode") == "add";
-    if (kind == "ActionMap") {
+    bool additive = object.get("blend_mode").isText("add");
+    if (kind == "ActionMap"sv) {
         if (options_.show_hotspots) drawHotspots(object, m);
         return;
     }
-    if (kind == "PolygonObject") {
+    if (kind == "PolygonObject"sv) {
         drawPolygon(object, m, tint, additive);
-    } else if (kind == "FilledRect" || kind == "ColoredQuad") {
+    } else if (kind == "FilledRect"sv || kind == "ColoredQuad"sv) {
         Color color = parseColorText(object.text("color")).value_or(Color{255, 255, 255, 255});
         canvas_.quad(m, {0, 0, object.w(), object.h()}, {nullptr, multiply(color, tint), additive});
-    } else if (kind == "VideoObject") {
+    } else if (kind == "VideoObject"sv) {
         drawVideoFrame(object, m, tint, additive);
-    } else if (kind == "ParticleSpace" || kind == "Particle") {
+    } else if (kind == "ParticleSpace"sv || kind == "Particle"sv) {
         drawParticles(object, m, tint, additive);
     } else if (std::string image = imageShown(object); !image.empty()) {
         drawPicture(object, image, m, tint, additive);
@@ -154,7 +158,7 @@ std::string Renderer::imageShown(Object& object) const {
     Pointer& pointer = platform_.pointer;
     bool pressed = pointer.isPressed() && pointer.pressedObject().get() == &object &&
                    pointer.hoveredObject().get() == &object;
-    if (object.kind() == "ToggleButton" && object.get("checked").truthy()) pressed = true;
+    if (object.kind() == "ToggleButton"sv && object.get("checked").truthy()) pressed = true;
     std::string pushed = object.text("pushed_image"), hover = object.text("hover_image");
     if (pressed && !pushed.empty()) return pushed;
     if (pointer.hoveredObject().get() == &object && !hover.empty()) return hover;
@@ -254,7 +258,7 @@ void Renderer::drawText(Object& object, const Affine& m, double alpha, Color tin
         if (key.empty()) return;
         text = platform_.texts.get(key, platform_.scenes.currentChapter());
     }
-    bool button = object.kind() == "TextImageButton";
+    bool button = object.kind() == "TextImageButton"sv;
     TextLayout layout =
         textLayout(object.text("font"), object.text("horz_formatting"),
                    object.text("vert_formatting"), object.text("text_color"), object.text("effect"),

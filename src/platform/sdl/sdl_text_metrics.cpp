@@ -29,11 +29,12 @@ SdlTextMetrics::SdlTextMetrics(std::shared_ptr<Session> session, const DataFolde
     : session_(std::move(session)), data_(data) {}
 
 SdlTextMetrics::~SdlTextMetrics() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [path, sizes] : fonts_)
+        for (auto& [size, font] : sizes)
+            if (font) TTF_CloseFont(font);
 }
 
-std::string SdlTextMetrics::pathOf(const std::string& file) const {
+const std::string& SdlTextMetrics::pathOf(const std::string& file) const {
     auto known = paths_.find(file);
     if (known != paths_.end()) return known->second;
     std::string path;
@@ -44,20 +45,19 @@ std::string SdlTextMetrics::pathOf(const std::string& file) const {
         if (path.empty() && file == system.file && std::filesystem::exists(candidate))
             path = candidate;
     }
-    paths_[file] = path;
-    return path;
+    return paths_[file] = path;
 }
 
 TTF_Font* SdlTextMetrics::font(const FontRef& ref, int pixel_size) const {
-    std::string path = pathOf(face(ref.name).file);
-    if (path.empty()) path = pathOf(face("default").file);
-    if (path.empty()) return nullptr;
+    const std::string* path = &pathOf(face(ref.name).file);
+    if (path->empty()) path = &pathOf(face("default").file);
+    if (path->empty()) return nullptr;
     pixel_size = std::max(pixel_size, 1);
-    auto key = std::make_pair(path, pixel_size);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), pixel_size);
-    fonts_[key] = opened;
+    std::map<int, TTF_Font*>& sizes = fonts_[*path];
+    auto it = sizes.find(pixel_size);
+    if (it != sizes.end()) return it->second;
+    TTF_Font* opened = TTF_OpenFont(path->c_str(), pixel_size);
+    sizes[pixel_size] = opened;
     return opened;
 }
 

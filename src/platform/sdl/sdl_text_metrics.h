@@ -44,13 +44,14 @@ protected:
     double plainWidth(std::string_view plain, const FontRef& font) const override;
 
 private:
-    std::string pathOf(const std::string& file) const;  // "" when found nowhere
+    const std::string& pathOf(const std::string& file) const;  // "" when found nowhere
 
     static constexpr int kMeasureSize = 64;  // measuring at a fixed size, scaled to the font's
     std::shared_ptr<Session> session_;
     const DataFolder& data_;
     mutable std::map<std::string, std::string> paths_;  // file -> path ("" when missing)
-    mutable std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    // By path, then pixel size: a lookup by the path makes no copy of it.
+    mutable std::map<std::string, std::map<int, TTF_Font*>> fonts_;
 };
 
 }  // namespace platform::sdl

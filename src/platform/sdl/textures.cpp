@@ -91,13 +91,12 @@ Paint Textures::paint(SDL_Texture* texture, Color color, bool additive) {
         return {texture, color, additive, opaque,
                 pixels == pixels_.end() ? nullptr : runsOf(texture, pixels->second)};
     }
-    if (SDL_Texture* copy = tinted(texture, color)) {
-        const CachedTint& tint = tints_.at({texture, packed(color)});
-        return {copy,
+    if (const CachedTint* tint = tinted(texture, color)) {
+        return {tint->texture,
                 {255, 255, 255, 255},
                 additive,
                 opaque && color.a == 255,
-                runsOf(copy, tint.pixels)};
+                runsOf(tint->texture, tint->pixels)};
     }
     return {texture, color, additive, opaque};
 }
@@ -115,12 +114,12 @@ void Textures::dropTint(const CachedTint& tint) {
     if (tint.pixels) SDL_FreeSurface(tint.pixels);
 }
 
-SDL_Texture* Textures::tinted(SDL_Texture* texture, Color color) {
+const Textures::CachedTint* Textures::tinted(SDL_Texture* texture, Color color) {
     auto key = std::make_pair(texture, packed(color));
     auto it = tints_.find(key);
     if (it != tints_.end()) {
         it->second.used = frame_;
-        return it->second.texture;
+        return &it->second;
     }
     auto source = pixels_.find(texture);
     if (source == pixels_.end()) return nullptr;
@@ -148,8 +147,7 @@ SDL_Texture* Textures::tinted(SDL_Texture* texture, Color color) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    tints_[key] = {made, frame_, copy};
-    return made;
+    return &(tints_[key] = {made, frame_, copy});
 }
 
 Textures::~Textures() {
@@ -259,8 +257,7 @@ SDL_Texture* Textures::silhouetteOf(SDL_Texture*, const std::string& file) {
 }
 
 TextTexture Textures::text(TTF_Font* font, const std::string& utf8) {
-    auto key = std::make_pair(font, utf8);
-    auto it = texts_.find(key);
+    auto it = texts_.find(TextView{font, utf8});
     if (it == texts_.end()) {
         TextTexture made;
         if (font && !utf8.empty()) {
@@ -271,7 +268,7 @@ TextTexture Textures::text(TTF_Font* font, const std::string& utf8) {
             }
             made.texture = make(surface);
         }
-        it = texts_.emplace(key, CachedText{made, frame_}).first;
+        it = texts_.emplace(TextKey{font, utf8}, CachedText{made, frame_}).first;
     }
     it->second.used = frame_;
     return it->second.texture;

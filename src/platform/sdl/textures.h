@@ -24,7 +24,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 
 #include <SDL_ttf.h>
 
@@ -87,26 +89,53 @@ private:
     SDL_Surface* decode(const std::string& file);
     SDL_Texture* silhouetteOf(SDL_Texture* texture, const std::string& file);
     SDL_Texture* make(SDL_Surface* surface);  // keeps the pixels for tinted copies
-    SDL_Texture* tinted(SDL_Texture* texture, Color color);
+    struct CachedTint;
+    // The tinted copy of a texture (made now if need be); null when it cannot be made.
+    const CachedTint* tinted(SDL_Texture* texture, Color color);
     void forget(SDL_Texture* texture);  // destroys it with its pixels and tinted copies
 
     SDL_Renderer* renderer_;
     const DataFolder& data_;
     const Images& images_;
     Log& log_;
-    std::map<std::string, Picture> pictures_;
+    std::unordered_map<std::string, Picture> pictures_;
     std::map<std::string, SDL_Texture*> files_;        // loaded file textures by file
     std::map<std::string, SDL_Texture*> silhouettes_;  // by file
     struct CachedText {
         TextTexture texture;
         std::uint64_t used = 0;
     };
-    std::map<std::pair<TTF_Font*, std::string>, CachedText> texts_;
-    std::map<SDL_Texture*, SDL_Surface*> pixels_;  // the ARGB pixels of each texture made
+    // A text in a font, looked up without a copy of the text: a frame asks for every run's.
+    struct TextKey {
+        TTF_Font* font = nullptr;
+        std::string text;
+    };
+    struct TextView {
+        TTF_Font* font = nullptr;
+        std::string_view text;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(const TextView& k) const {
+            return std::hash<std::string_view>{}(k.text) ^ std::hash<TTF_Font*>{}(k.font);
+        }
+        std::size_t operator()(const TextKey& k) const { return (*this)(TextView{k.font, k.text}); }
+    };
+    struct TextEqual {
+        using is_transparent = void;
+        static TextView view(const TextKey& k) { return {k.font, k.text}; }
+        static TextView view(const TextView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return view(a).font == view(b).font && view(a).text == view(b).text;
+        }
+    };
+    std::unordered_map<TextKey, CachedText, TextHash, TextEqual> texts_;
+    std::unordered_map<SDL_Texture*, SDL_Surface*> pixels_;  // the ARGB pixels of each texture made
     // The pixels of textures and tinted copies in runs, made at their first paint.
-    std::map<SDL_Texture*, PixelRuns> runs_;
+    std::unordered_map<SDL_Texture*, PixelRuns> runs_;
     const PixelRuns* runsOf(SDL_Texture* texture, SDL_Surface* pixels);
-    std::map<SDL_Texture*, bool> opaque_;  // made from pictures without alpha
+    std::unordered_map<SDL_Texture*, bool> opaque_;  // made from pictures without alpha
     struct CachedTint {
         SDL_Texture* texture = nullptr;
         std::uint64_t used = 0;

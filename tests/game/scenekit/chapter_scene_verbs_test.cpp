@@ -131,6 +131,21 @@ TEST_F(ChapterSceneVerbsTest, TheWordsMakeWalksCommentsAndSteps) {
     const std::size_t steps = platform().sounds.count("ui.steps_concrete");
     SceneWords::walk("Lobby", "walk_n")->handler();
     EXPECT_EQ(platform().sounds.count("ui.steps_concrete"), steps + 1) << "the default steps";
+
+    // A walk's fade: its half second unless given.
+    for (const double fade : {0.5, 2.0}) {
+        SCOPED_TRACE(fade);
+        enter("test.Hall");
+        static_cast<Probe&>(current()).on(kExit, fade == 0.5
+                                                     ? SceneWords::walk("Lobby")
+                                                     : SceneWords::walk("Lobby", "", "", fade));
+        platform().runHotspot(std::string(kExit.hex));
+        advance(1.5);
+        EXPECT_EQ(platform().scenes.inTransition(), fade > 1.5);
+        advance(1);
+        EXPECT_FALSE(platform().scenes.inTransition());
+        EXPECT_EQ(platform().scenes.currentName(), "test.Lobby");
+    }
 }
 
 // The kiosk lady's case: a fixed comment, and a talk while the story says so.

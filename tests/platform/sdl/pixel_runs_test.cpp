@@ -84,6 +84,41 @@ TEST_F(PixelRunsTest, CopiesLeaveThePixelsOfSdlsBlitter) {
     }
 }
 
+TEST_F(PixelRunsTest, LongOpaqueRowsCopyAsSdlsBlitterDoesFromAnyPlace) {
+    // Long opaque stretches (copied block by block where the picture's pixels and the
+    // target's lie at different places in their blocks) between transparent edges, from
+    // every place in a block of the picture to every place in a block of the target, at
+    // lengths about a block's.
+    SDL_Surface* wide = surface(220, 4);
+    for (int y = 0; y < wide->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(wide->pixels) +
+                                                     y * wide->pitch);
+        for (int x = 0; x < wide->w; ++x)
+            row[x] = (x < 3 || x >= 210 ? 0u : 0xFF000000u) | ((x * 977 + y * 131) & 0xFFFFFF);
+    }
+    PixelRuns runs(*wide);
+    for (bool opaque : {false, true}) {
+        SDL_SetSurfaceBlendMode(wide, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (int from = 0; from < 9; ++from)
+            for (int to = 0; to < 9; ++to)
+                for (int length : {64, 71, 72, 73, 80, 200}) {
+                    SDL_Surface* ours = surface(230, 6);
+                    SDL_Surface* sdls = surface(230, 6);
+                    scribble(ours, 5);
+                    scribble(sdls, 5);
+                    runs.copyOnto(*ours, {from, 0, length, 4}, to, 1, {0, 0, 230, 6}, opaque);
+                    SDL_Rect part{from, 0, length, 4}, at{to, 1, 0, 0};
+                    SDL_BlitSurface(wide, &part, sdls, &at);
+                    EXPECT_TRUE(same(ours, sdls))
+                        << "from " << from << " to " << to << ", " << length << " pixels"
+                        << (opaque ? ", opaque" : ", blended");
+                    SDL_FreeSurface(ours);
+                    SDL_FreeSurface(sdls);
+                }
+    }
+    SDL_FreeSurface(wide);
+}
+
 TEST_F(PixelRunsTest, LongTranslucentRunsBlendAsSdlsBlitterDoes) {
     // Rows of translucent pixels only, of every alpha from 1 to 254 in turn, each row as
     // long as a picture's row and a little shorter or longer than whole groups of pixels,

@@ -31,6 +31,10 @@ protected:
         return o ? o->alpha() : -1;
     }
     bool locked() { return platform().scenes.isLocked(); }
+    // Whether the scene holds that background sound.
+    bool hears(const std::string& sound) {
+        return platform().tree.sceneRoot().child("background_sound_" + sound) != nullptr;
+    }
     bool barShown() { return ui::hopaUI::isVisible(); }
     std::string scene() { return platform().scenes.currentName(); }
     // The story up to the dive done: the room drained, the door open, the dive taken.
@@ -92,12 +96,13 @@ TEST_F(ChamberTest, ADrainLeftHalfwayIsPlayedAgainAndFinished) {
     EXPECT_TRUE(locked());
     EXPECT_FALSE(barShown());
     ASSERT_NE(found("chamber_video_water__retain"), nullptr);
+    EXPECT_TRUE(hears("ambiance_chamber_water")) << "while the water stands";
     EXPECT_EQ(alpha("pump_handles_pos1_far"), 255);
     EXPECT_EQ(alpha("missing_part_pos1_far"), 255);
     ASSERT_TRUE(until([&] { return free(); }, 20));
     EXPECT_EQ(var("chamber_water_drained"), 1);
     EXPECT_EQ(found("chamber_video_water__retain"), nullptr);
-    EXPECT_EQ(found("ambiance_chamber_water"), nullptr);
+    EXPECT_FALSE(hears("ambiance_chamber_water"));
     EXPECT_TRUE(until([&] { return barShown(); }, 2));
     EXPECT_EQ(found("ho_welding_mask")->text("hit_test"), "enabled");
     EXPECT_TRUE(bound("FF0000")) << "the decompression chamber opens";
@@ -116,7 +121,7 @@ TEST_F(ChamberTest, TheLiftGoesOnFromEitherStepInEitherScene) {
     enter(kUnderwater);
     EXPECT_TRUE(locked());
     EXPECT_FALSE(barShown());
-    EXPECT_EQ(found("ambiance_scuba_breathing"), nullptr);
+    EXPECT_FALSE(hears("ambiance_scuba_breathing"));
     ASSERT_TRUE(until([&] { return var("chamber_chain_pulled_statue") == -2; }, 15));
     EXPECT_TRUE(locked());
     ASSERT_TRUE(until([&] { return scene() == kChamber && free(); }, 10));
@@ -130,6 +135,7 @@ TEST_F(ChamberTest, TheLiftGoesOnFromEitherStepInEitherScene) {
     EXPECT_FALSE(locked());
     EXPECT_EQ(alpha("statue_lifted"), 0);
     EXPECT_EQ(alpha("statue_original"), 255);
+    EXPECT_TRUE(hears("ambiance_scuba_breathing")) << "breathing again";
     // -2 in the chamber: the lift is finished by the build itself.
     enter(kChamber);
     EXPECT_EQ(var("chamber_chain_pulled_statue"), 1);
@@ -175,6 +181,7 @@ TEST_F(ChamberTest, TheBagTakenLeadsUpToTheLetterAndTheLetterReadToChapterThree)
     EXPECT_FALSE(barShown());
     ASSERT_TRUE(until([&] { return free(); }, 10));
     EXPECT_FALSE(found("amp_chamber")->visible());
+    EXPECT_TRUE(hears("music_chapter2")) << "given back as the letter lies there";
     EXPECT_EQ(var("chamber_letter_read"), 0) << "read only on the click";
 
     // A restart at this point sees the letter again; one after the click goes on into
@@ -194,6 +201,30 @@ TEST_F(ChamberTest, TheRateMeBuildKeepsThePumpWithinReach) {
     click("0000FF");
     frames(2);
     EXPECT_EQ(zoom_scene::activeZoomScene(), kPumpZoom);
+}
+
+// The mask's edge lies in front of everything on every build, once, taking no clicks; the
+// collectible stands at the origin of its container.
+TEST_F(ChamberTest, TheMaskViewLiesInFrontOnceOnEveryBuild) {
+    enter(kUnderwater);
+    platform().scenes.reset();
+    frames(2);
+    Object* secondary =
+        platform().scenes.current()->ns().get("secondary_root_object").asObject().get();
+    ASSERT_NE(secondary, nullptr);
+    int masks = 0;
+    for (const auto& child : secondary->children()) {
+        if (child->name() != "mask_view") continue;
+        ++masks;
+        EXPECT_EQ(child->number("z_order"), 600);
+        EXPECT_EQ(child->text("hit_test"), "disabled");
+    }
+    EXPECT_EQ(masks, 1);
+    Object* place = found("container_collectible_underwater");
+    ASSERT_NE(place, nullptr);
+    ASSERT_FALSE(place->children().empty());
+    EXPECT_EQ(place->children().front()->x(), 0);
+    EXPECT_EQ(place->children().front()->y(), 0);
 }
 
 // The key, the suit and the saw each go inside their step's lock: no save sees the item

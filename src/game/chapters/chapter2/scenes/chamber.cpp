@@ -180,7 +180,8 @@ void Chamber::setWater() {
         water = scenekit::loop({.video = "Chamber/water",
                                 .parent = obj("scene_water_video_hardpoint").get(),
                                 .name = "chamber_video_water__retain"});
-        if (water) water->set("pivot_y", 448);
+        // The drain shrinks it about the water line, 448 of the clip's 576 source rows.
+        if (water) water->set("pivot_y", 448.0 * 1024 / 576);
     }
     ns().set("sceneWaterVideo", water ? Value(water) : Value());
     if (drained != 0) {
