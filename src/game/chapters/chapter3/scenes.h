@@ -55,4 +55,14 @@ class AbandonedMansion : public scenekit::ChapterScene {
     void startReturns(const SceneActionPtr& lock, const SceneActionPtr& plate);
 };
 
+// the garden
+// Behind the mansion's gates: the diary's entry on the mansion, the swing, the fountain and
+// its pump, the angel statue's owl symbol, the wrench, and the entrance into the hall. Its
+// close-ups are fixed zooms of its layout.
+class Garden : public scenekit::ChapterScene {
+    void build() override;
+    void setLayers();
+    void bindHotspots();
+};
+
 }  // namespace chapter3
