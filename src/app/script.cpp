@@ -92,7 +92,7 @@ const std::vector<VerbRule>& verbTable() {
          {{ArgKind::Name, "NAME"}, {ArgKind::Number, "X"}, {ArgKind::Number, "Y"}}},
         {"expect hint",
          Verb::ExpectHint,
-         {{ArgKind::Name, "none|color|zoom|item|arrow|object"},
+         {{ArgKind::Name, "none|color|zoom|item|arrow|object|point"},
           {ArgKind::Name, "TARGET", true},
           {ArgKind::Name, "TARGET", true},
           {ArgKind::Name, "TARGET", true}},
@@ -257,6 +257,7 @@ constexpr HintForm kHintForms[] = {
     {"item", "expect hint item ITEM [RRGGBB [ZOOM]]", 1, 3, 2},
     {"arrow", "expect hint arrow RRGGBB|back [DIRECTION]", 1, 2, 1},
     {"object", "expect hint object [NAME]", 0, 1, 0},
+    {"point", "expect hint point X Y [ITEM]", 2, 3, 0},
 };
 constexpr const char* kDirections[] = {"n", "s", "e", "w", "ne", "nw", "se", "sw"};
 
@@ -276,7 +277,7 @@ void checkHintTarget(ScriptCommand& command) {
         if (kind == f.kind) form = &f;
     if (!form)
         throw LineError("unknown hint target '" + kind +
-                        "' (none, any, color, zoom, item, arrow or object)");
+                        "' (none, any, color, zoom, item, arrow, object or point)");
     const std::size_t targets = command.args.size() - 1;
     if (targets < form->min_targets || targets > form->max_targets)
         throw LineError(std::string(targets < form->min_targets ? "missing" : "too many") +
@@ -289,6 +290,16 @@ void checkHintTarget(ScriptCommand& command) {
                             "' (usage: " + form->usage + ")");
         colour = upper(colour);
         command.values[form->colour_at] = colour;
+    }
+    if (kind == "point") {
+        for (std::size_t i : {1, 2}) {
+            double n = 0;
+            if (!readNumber(command.args[i], n))
+                throw LineError(std::string(i == 1 ? "X" : "Y") + " must be a number, not '" +
+                                command.args[i] + "' (usage: " + form->usage + ")");
+            command.values[i] = n;
+        }
+        return;
     }
     if (kind != "arrow") return;
     if (targets < 2) {

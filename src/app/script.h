@@ -20,6 +20,7 @@
 //   expect hint none        expect hint any         expect hint color RRGGBB
 //   expect hint zoom ZOOM RRGGBB                    expect hint item ITEM [RRGGBB [ZOOM]]
 //   expect hint arrow RRGGBB|back [DIRECTION]       expect hint object [NAME]
+//   expect hint point X Y [ITEM]
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
@@ -49,7 +50,9 @@
 // end at the slot); `arrow` the walk arrow
 // at an exit's colour or on the way-back strip ("back", pointing s), pointing DIRECTION (n,
 // s, e, w, ne, nw, se, sw); `object` the trail to a hidden object (the one named, when
-// given). A pointer aimed at a point rather than a colour matches the colours painted there.
+// given); `point` sparkles aimed at the point X Y, within a unit, of the frame they aim in
+// (the scene's layout, or the background of the zoom they lie in), from ITEM's slot when
+// given. A pointer aimed at a point rather than a colour matches the colours painted there.
 //
 // Adding a verb: a Verb below and a row in the verb table of script.cpp.
 

@@ -1,12 +1,16 @@
 // `expect hint`: a press of the bar's hint button and where the hint points. The hint system
 // keeps what each press pointed at (hint::Pointed); a pointer aimed at a point rather than a
-// colour is matched against the action maps painted under that point.
+// colour is matched against the action maps painted under that point, or, by `point`,
+// against the point itself.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "app/script_runner.h"
 #include "game/core/game.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
+#include "game/gameplay/hint_guided.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
@@ -62,6 +66,27 @@ bool aimsAt(const Pointed& pointed, const std::string& colour) {
     return false;
 }
 
+// Where a shot at a point aims, in the frame it was aimed in: the background of the zoom it
+// lies in, else the scene's layout (a tall scene's layout container moved by its pan).
+std::optional<platform::Point> aimInFrame(const Pointed& pointed) {
+    if (!pointed.colour.empty() || !pointed.point.parent) return std::nullopt;
+    platform::Point at{pointed.point.x, pointed.point.y};
+    if (!pointed.zoom.empty()) {
+        if (platform::ObjectRef background = zoom_scene::getActiveZoomBackground()) {
+            at.x -= background->x();
+            at.y -= background->y();
+        }
+    } else {
+        at.y -= hint::detail::layoutContainerY();
+    }
+    return at;
+}
+
+bool aimsAtPoint(const Pointed& pointed, double x, double y) {
+    const std::optional<platform::Point> at = aimInFrame(pointed);
+    return at && std::abs(at->x - x) <= 1 && std::abs(at->y - y) <= 1;
+}
+
 // The colour a pointer aims at, for a failure: its own, else the topmost painted there.
 std::string aimText(const Pointed& pointed) {
     if (!pointed.colour.empty()) return pointed.colour;
@@ -86,6 +111,9 @@ std::string describe(const Pointed& pointed) {
             if (pointed.colour.empty() && !pointed.point.parent)
                 return "the sparkles fly to the slot of " + pointed.item;
             text = "the sparkles fly to " + aimText(pointed);
+            if (const std::optional<platform::Point> at = aimInFrame(pointed))
+                text += " (the point " + platform::Value(at->x).toString() + " " +
+                        platform::Value(at->y).toString() + ")";
             if (!pointed.item.empty()) text += " from " + pointed.item;
             break;
         case Pointed::Kind::walk_arrow:
@@ -116,6 +144,9 @@ bool matches(const Pointed& pointed, const ScriptCommand& command) {
     if (pointed.kind != Pointed::Kind::sparkles) return false;
     if (kind == "color")
         return pointed.item.empty() && pointed.zoom.empty() && aimsAt(pointed, command.text(1));
+    if (kind == "point")
+        return pointed.item == command.text(3) &&
+               aimsAtPoint(pointed, command.number(1), command.number(2));
     if (kind == "zoom")
         return pointed.item.empty() && pointed.zoom == command.text(1) &&
                aimsAt(pointed, command.text(2));

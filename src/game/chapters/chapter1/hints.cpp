@@ -45,12 +45,6 @@ hint::MapEdge backAlleyWayBack() {
             }};
 }
 
-// The scene a colour belongs to: its layout's folder ("Riverside/zoomScenes/zoomHatch").
-std::string sceneOf(scenekit::Color colour) {
-    const std::string_view layout = colour.layout;
-    return std::string(layout.substr(0, layout.find('/')));
-}
-
 }  // namespace
 
 std::vector<hint::MapScene> chapterMap() {
@@ -78,25 +72,6 @@ std::vector<hint::GuidedTest> allTests() {
     for (auto part : {cabaretTests, getawayTests})
         for (hint::GuidedTest& test : part()) tests.push_back(std::move(test));
     return tests;
-}
-
-GuidedAnswer spark(scenekit::Color at, std::optional<std::string> item) {
-    hint::SparkleHintParams params{.amp_color = std::string(at.hex), .inv_item = std::move(item)};
-    return hint::guideToObjective(sceneOf(at),
-                                  [params] { return GuidedAnswer(hint::shootSparklesTo(params)); });
-}
-
-GuidedAnswer zoom(scenekit::Color opener, const char* zoom_image, std::optional<std::string> item,
-                  scenekit::Color inside) {
-    return hint::guideToObjectiveOnZoomSceneByShootingSparkles(
-        sceneOf(opener), zoom_image, std::move(item), std::string(opener.hex),
-        std::string(inside.hex));
-}
-
-std::optional<std::string> firstHeld(std::initializer_list<const char*> items) {
-    for (const char* item : items)
-        if (game::platform().inventory.has(item)) return item;
-    return std::nullopt;
 }
 
 bool inBackAlley() {

@@ -5,11 +5,11 @@
 // alley's ground, the cabaret, Henry's office to the getaway); hints.cpp joins them.
 
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/chapters/common/hint_answers.h"
 #include "game/gameplay/hint_content.h"
 #include "game/gameplay/hint_guided.h"
 #include "game/scenekit/story.h"
@@ -33,18 +33,11 @@ std::vector<hint::GuidedTest> getawayTests();  // Henry's office to the motorboa
 // All of them in story order.
 std::vector<hint::GuidedTest> allTests();
 
-// --- What the tests answer with ---
-// On the colour's scene, sparkles at its centre (by way of the item's slot when one is
-// given); elsewhere a walk toward that scene.
-hint::GuidedAnswer spark(scenekit::Color at, std::optional<std::string> item = std::nullopt);
-// On the scene of `opener` with the zoom open, sparkles at `inside` (from the item when
-// given); on that scene without it, sparkles at `opener`; elsewhere a walk toward it.
-hint::GuidedAnswer zoom(scenekit::Color opener, const char* zoom_image,
-                        std::optional<std::string> item, scenekit::Color inside);
+// --- What the tests answer with, and what they read (chapters/common/hint_answers.h) ---
+using chapter_hints::firstHeld;
+using chapter_hints::spark;
+using chapter_hints::zoom;
 
-// --- What the tests read ---
-// The first of the items that the inventory holds.
-std::optional<std::string> firstHeld(std::initializer_list<const char*> items);
 // Whether the player stands on the back alley, and whether its view is panned up there.
 bool inBackAlley();
 bool backAlleyUp();

@@ -7,19 +7,17 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/chapters/chapter1/chapter1_story.h"
 #include "game/chapters/chapter1/scenes/stage_zooms.h"
+#include "game/chapters/hint_press.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
 #include "platform/action_map.h"
-#include "platform/animator.h"
 
 namespace {
 
@@ -85,14 +83,6 @@ protected:
         return ask.isFunction() && ask.call({}).truthy();
     }
 
-    // The name of the test that answers now, asked in map query mode so nothing is shown.
-    std::string answeringTest() {
-        hint::contentState().map_query = true;
-        const std::string name = hint::showGuidedHint().name;
-        hint::contentState().map_query = false;
-        return name;
-    }
-
     // The bar's hint button pressed with its charge full.
     void pressCharged() {
         ui::hopaUI::hintCharge().hint_fill_timer = 1e6;
@@ -101,40 +91,11 @@ protected:
         ui::hopaUI::onHint();
     }
 
-    // The colours under a point of the top space on every visible map, each with whether
-    // the map lies in the open close-up.
-    std::set<std::pair<std::string, bool>> coloursAt(platform::Point top) {
-        std::set<std::pair<std::string, bool>> found;
-        const platform::ObjectRef zoom = zoom_scene::getActiveZoomContainer();
-        collect(platform().tree.root(), top, zoom.get(), false, found);
-        return found;
-    }
-    void collect(platform::Object& o, platform::Point top, const platform::Object* zoom,
-                 bool in_zoom, std::set<std::pair<std::string, bool>>& found) {
-        in_zoom = in_zoom || &o == zoom;
-        if (auto* map = dynamic_cast<platform::ActionMap*>(&o);
-            map && map->derivedVisible() && map->derivedAlpha() > 0) {
-            const std::string& colour = map->colorAt(map->fromTop(top));
-            if (colour != "000000") found.insert({colour, in_zoom});
-        }
-        for (const auto& child : o.children()) collect(*child, top, zoom, in_zoom, found);
-    }
-    std::string describe(const std::set<std::pair<std::string, bool>>& colours) {
-        std::string text;
-        for (const auto& [colour, in_zoom] : colours) text += colour + (in_zoom ? "(zoom) " : " ");
-        return text.empty() ? "none" : text;
-    }
-
-    // The held item whose slot in the bar wobbles, "" for none.
     std::string wobblingSlot(const Case& c) {
-        platform::Object* pane = platform().tree.find("ui.invpane");
-        for (const char* item : c.held) {
-            platform::Object* slot =
-                pane ? platform().tree.find(pane->text(std::string("itemObject:") + item))
-                     : nullptr;
-            if (slot && platform::isAnimating(*slot)) return item;
-        }
-        return "";
+        return testing_support::wobblingSlot(platform(), c.held);
+    }
+    testing_support::ColoursUnder coloursAt(platform::Point top) {
+        return testing_support::coloursAt(platform(), top);
     }
 
     void expectPointer(const Case& c) {
@@ -160,8 +121,8 @@ protected:
             const auto under = coloursAt(arrow->toTop({0, 0}));
             const std::string exit = std::string(p.colour) == "back" ? "FFFF00" : p.colour;
             EXPECT_TRUE(under.contains({exit, false}))
-                << "under the arrow: " << describe(under) << " at " << arrow->toTop({0, 0}).x << ","
-                << arrow->toTop({0, 0}).y;
+                << "under the arrow: " << testing_support::describe(under) << " at "
+                << arrow->toTop({0, 0}).x << "," << arrow->toTop({0, 0}).y;
             return;
         }
         frames(1);
@@ -176,7 +137,8 @@ protected:
         const platform::Point landed = end->toTop({0, 0});
         const auto under = coloursAt(landed);
         EXPECT_TRUE(under.contains({p.colour, p.kind == Pointer::Kind::zoom}))
-            << "under the trail's end at " << landed.x << "," << landed.y << ": " << describe(under)
+            << "under the trail's end at " << landed.x << "," << landed.y << ": "
+            << testing_support::describe(under)
             << "; the colour's centres: " << centresOf(p.colour);
     }
     // Where the colour's first region on each map lies, in the top space.
@@ -203,7 +165,7 @@ protected:
                                             << (c.view == View::up ? ", panned up" : ""));
             playUpTo(c);
             ASSERT_TRUE(standIn(c)) << "the scene did not stand as the case asks";
-            SCOPED_TRACE("answered by " + answeringTest());
+            SCOPED_TRACE("answered by " + testing_support::answeringTest());
             pressCharged();
             expectPointer(c);
         }
