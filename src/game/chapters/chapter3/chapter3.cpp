@@ -11,6 +11,9 @@ scenekit::ChapterTable sceneTable() {
                 // the prison cell
                 scene<PrisonCell>("chapter3.PrisonCell"),
                 scene<PrisonCellDlgAlan>("chapter3.PrisonCellDlgAlan"),
+                // the mansion's hall
+                scene<MansionHall>("chapter3.MansionHall"),
+                scene<MansionHallDlg>("chapter3.MansionHallDlg"),
             }};
 }
 
