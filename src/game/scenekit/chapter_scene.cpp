@@ -244,7 +244,11 @@ void ChapterScene::on(Color color, std::shared_ptr<platform::Hotspot> action) {
 
 zoom_scene::BodyCallback ChapterScene::zoom(std::string_view zoom_name,
                                             std::function<void(ZoomBody&)> body) const {
-    std::string layout_name = name() + "/zoomScenes/" + std::string(zoom_name);
+    // A name with a folder is the layout's own path (a close-up laid out in another
+    // scene's folder); a bare one is this scene's close-up.
+    std::string layout_name = zoom_name.find('/') != std::string_view::npos
+                                  ? std::string(zoom_name)
+                                  : name() + "/zoomScenes/" + std::string(zoom_name);
     return [layout_name, scene_name = fullName(), body = std::move(body),
             finds = finds_](Object& picture) {
         // The scene current when the zoom opens is the zoom's own (see the file's note).

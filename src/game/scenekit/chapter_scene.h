@@ -16,7 +16,9 @@
 //
 // Zooms: zoom(name, body) gives the body of a zoom scene (zoom_scene.h) whose content is the
 // layout <Scene>/zoomScenes/<name>.layout, attached onto the zoom's picture when it opens;
-// `body` then binds the zoom's colours. The body reaches the scene's own objects through
+// `body` then binds the zoom's colours. A name with a folder ("Alleyway/zoomScenes/
+// zoomBarrel") is the layout's path under the chapter's layout folder, for a close-up laid
+// out beside another scene's. The body reaches the scene's own objects through
 // ZoomBody::sceneObj and sceneFind.
 //
 // Fixed verbs: a region of the layout's action maps may carry one verb (platform/
@@ -197,7 +199,8 @@ protected:
     // --- Colours and zooms ---
     // Binds the action to one of this scene's colours; null leaves the colour inert.
     void on(Color color, std::shared_ptr<platform::Hotspot> action);
-    // The body of the zoom `name` for zoom_scene::genZoomSceneOpen (see the file's note).
+    // The body of the zoom `name` (or of the layout path) for zoom_scene::genZoomSceneOpen
+    // (see the file's note).
     zoom_scene::BodyCallback zoom(std::string_view name,
                                   std::function<void(ZoomBody&)> body = {}) const;
 

@@ -13,8 +13,8 @@
 #include <sstream>
 #include <vector>
 
+#include "game/chapters/chapter3/chapter3_scene_test.h"
 #include "game/minigames/puzzle_content.h"
-#include "game/minigames/puzzle_scene_test.h"
 
 namespace {
 
@@ -126,8 +126,9 @@ TEST(SlidingBallStages, ContentThatCannotBePlayedNamesItsFileAndLine) {
         2u);
 }
 
-// The scene on the game's data, its parent a stand-in, played by pointer as a player would.
-class SlidingBallsScene : public testing_support::PuzzleSceneTest {
+// The scene on the game's data, its parent the abandoned mansion, played by pointer as a
+// player would.
+class SlidingBallsScene : public testing_support::Chapter3SceneTest {
 protected:
     // Frames until `seconds` have passed, counted as the sum of their lengths.
     void run(double seconds) {

@@ -213,6 +213,31 @@ TEST_F(ChapterSceneTest, AZoomsBodyIsItsLayoutOnThePictureAndBindsItsOwnColours)
     EXPECT_EQ(builds_, builds + 1) << "the zoom's find is the scene's: a take rebuilds";
 }
 
+// A zoom named by a layout's path opens that layout, laid out in another scene's folder,
+// and binds the colours it paints.
+TEST_F(ChapterSceneTest, AZoomNamedByItsPathOpensThatLayout) {
+    zoom_scene::BodyCallback body;
+    std::string missing, bound;
+    build_ = [&](Probe& s) {
+        body = s.zoom("Hall/zoomScenes/box", [&](scenekit::ZoomBody& zoom) {
+            missing = errorOf([&] { zoom.obj("lid"); });
+            bound = errorOf([&] {
+                zoom.on(Color{"Hall/zoomScenes/box", "CC0000"},
+                        std::make_shared<platform::Hotspot>());
+            });
+        });
+    };
+    enter("test.Lobby");
+    Object& picture = platform().tree.create("Container", *scene().container(),
+                                             platform::Table{{"name", "picture"}});
+    body(picture);
+    EXPECT_EQ(missing,
+              "Failed getting object 'test.lid' from layout 'Hall/zoomScenes/box.layout', object "
+              "not found");
+    EXPECT_EQ(bound, "(no error)");
+    EXPECT_NE(scene().hotspot("CC0000"), nullptr);
+}
+
 // What the content checks listen for: each colour bound and object looked up, with the
 // layout it belongs to, the scene's and the zoom's alike.
 TEST_F(ChapterSceneTest, ItReportsTheColoursAndObjectsOfEachLayoutThatABuildUses) {

@@ -11,6 +11,13 @@ scenekit::ChapterTable sceneTable() {
                 // the prison cell
                 scene<PrisonCell>("chapter3.PrisonCell"),
                 scene<PrisonCellDlgAlan>("chapter3.PrisonCellDlgAlan"),
+                // the alleyway
+                scene<Alleyway>("chapter3.Alleyway"),
+                scene<AlleywaySewer>("chapter3.AlleywaySewer"),
+                // the abandoned mansion
+                scene<AbandonedMansion>("chapter3.AbandonedMansion"),
+                // the garden
+                scene<Garden>("chapter3.Garden"),
                 // the mansion's hall
                 scene<MansionHall>("chapter3.MansionHall"),
                 scene<MansionHallDlg>("chapter3.MansionHallDlg"),

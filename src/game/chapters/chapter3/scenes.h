@@ -23,6 +23,49 @@ class PrisonCellDlgAlan : public scenekit::ChapterScene {
     void build() override;
 };
 
+// the alleyway
+// The alley below the prison, two views high (scenes/alleyway*.cpp): the first visit's pan
+// and the monkey, the crowbar cut down from its rope, the sewer gate forced with it, and
+// later the trash cleared off the chisel. It leads on into the sewer.
+class Alleyway : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void setLayers();
+    void startStory();
+    void showChisel();
+    void bindHotspots();
+};
+
+// The sewer behind the alley's gate (scenes/alleyway_sewer.cpp): its drops, its one way on
+// to the abandoned mansion, the ways that only comment, and the barrel's close-up.
+class AlleywaySewer : public scenekit::ChapterScene {
+    void build() override;
+    void startDrops();
+};
+
+// the abandoned mansion
+// The road before the mansion's locked gates and its eight close-ups (scenes/
+// abandoned_mansion*.cpp); the gates, once open, lead into the garden, and the way back
+// leads to the sewer. At the game's end it is the stage of Alan's walk back to the Cell.
+class AbandonedMansion : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void setFarView();
+    void playEndCinematic();
+    void bindHotspots();
+    void startReturns(const SceneActionPtr& lock, const SceneActionPtr& plate);
+};
+
+// the garden
+// Behind the mansion's gates: the diary's entry on the mansion, the swing, the fountain and
+// its pump, the angel statue's owl symbol, the wrench, and the entrance into the hall. Its
+// close-ups are fixed zooms of its layout.
+class Garden : public scenekit::ChapterScene {
+    void build() override;
+    void setLayers();
+    void bindHotspots();
+};
+
 // the mansion's hall
 // The hall, two levels high: the man's intro and exit (scenes/mansion_hall_story.cpp), the
 // doors opened by their keys, the fallen chandelier's dust and the cut scenes' middle.

@@ -39,11 +39,12 @@ protected:
         open(kCell);
     }
     bool holds(const std::string& item) { return platform().inventory.has(item); }
-    // Leaves the cell for the alleyway (a stand-in), once no transition runs.
+    // Leaves the cell for a scene that holds nothing (the garden's stand-in), once no
+    // transition runs.
     void leave() {
         ASSERT_TRUE(until([&] { return !platform().scenes.inTransition(); }, 3));
-        enter("chapter3.Alleyway");
-        ASSERT_EQ(platform().scenes.currentName(), "chapter3.Alleyway");
+        enter("chapter3.Garden");
+        ASSERT_EQ(platform().scenes.currentName(), "chapter3.Garden");
     }
 };
 
