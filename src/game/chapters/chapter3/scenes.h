@@ -62,6 +62,7 @@ class AbandonedMansion : public scenekit::ChapterScene {
 // close-ups are fixed zooms of its layout.
 class Garden : public scenekit::ChapterScene {
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
     void setLayers();
     void bindHotspots();
 };
