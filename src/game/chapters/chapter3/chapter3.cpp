@@ -26,6 +26,9 @@ scenekit::ChapterTable sceneTable() {
                 // the Cell and the ending
                 scene<Cell>("chapter3.Cell"),
                 scene<CellDlgMan>("chapter3.CellDlgMan"),
+                // the mansion's hall
+                scene<MansionHall>("chapter3.MansionHall"),
+                scene<MansionHallDlg>("chapter3.MansionHallDlg"),
             }};
 }
 

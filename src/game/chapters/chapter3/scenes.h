@@ -1,6 +1,7 @@
 #pragma once
 // Chapter 3's scene classes, for its table; each scene's build is in scenes/<scene>.cpp.
 
+#include "game/chapters/chapter3/scenes/mansion_hall.h"
 #include "game/scenekit/chapter_scene.h"
 
 namespace chapter3 {
@@ -61,6 +62,7 @@ class AbandonedMansion : public scenekit::ChapterScene {
 // close-ups are fixed zooms of its layout.
 class Garden : public scenekit::ChapterScene {
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
     void setLayers();
     void bindHotspots();
 };
@@ -99,6 +101,23 @@ class Cell : public scenekit::ChapterScene {
 
 // The man's talk in the Cell, which leads on to Alan at the mansion.
 class CellDlgMan : public scenekit::ChapterScene {
+    void build() override;
+};
+
+// the mansion's hall
+// The hall, two levels high: the man's intro and exit (scenes/mansion_hall_story.cpp), the
+// doors opened by their keys, the fallen chandelier's dust and the cut scenes' middle.
+class MansionHall : public scenekit::ChapterScene {
+    void build() override;
+    void setLayers();
+    void openDoors();
+    void keepDust();
+    SceneActionPtr bedroomDoor(SceneActionPtr knock, SceneActionPtr beneath);
+    void bindHotspots(const mansion_hall::Levels& levels, SceneActionPtr bedroom_door);
+};
+
+// The man's talk in the hall's upper door, which leads back to his exit.
+class MansionHallDlg : public scenekit::ChapterScene {
     void build() override;
 };
 

@@ -6,6 +6,7 @@
 
 #include "game/chapters/chapter3/chapter3.h"
 #include "game/chapters/chapter3/scenes.h"
+#include "game/chapters/chapter3/scenes/garden_zooms.h"
 #include "game/chapters/common/chapter_helpers.h"
 #include "game/core/game.h"
 #include "game/foundation/util/const.h"
@@ -157,6 +158,11 @@ void animateOwlSymbolDropping(ObjectRef owl) {
 
 void Garden::build() {
     ui::hopaUI::create();
+    // The hint content's question while the entrance's close-up is open.
+    ns().set("getIncorrectCodeAmp", platform::Value([](const platform::Args&) {
+                 const std::string amp = garden::incorrectCodeAmp();
+                 return amp.empty() ? platform::Value() : platform::Value(amp);
+             }));
     if (!ui::journal::isDiaryEntryUnlocked("maison_tarnwick"))
         ui::journal::addDiaryEntry("maison_tarnwick", false);
     game::platform().scenes.delayedCall(const_::ONE_SECOND,
@@ -228,9 +234,9 @@ void Garden::bindHotspots() {
     const bool pumped = done(var::garden_pump_water_from_fountain);
     const bool placed = done(var::garden_place_water_pump);
     const bool offered = pumped ? !taken(var::garden_fountain_ho_set_of_keys_taken) : !placed;
-    SceneActionPtr fountain =
-        zoom_scene::genZoomSceneOpen({.image = kFountainZoom, .condition = offered},
-                                     zoom("zoomFountain"), kFountainX, kFountainY);
+    SceneActionPtr fountain = zoom_scene::genZoomSceneOpen(
+        {.image = kFountainZoom, .condition = offered}, zoom("zoomFountain", garden::fountainBody),
+        kFountainX, kFountainY);
     if (pumped) {
         on(color::garden_fountain, fountain);
     } else if (!placed) {
@@ -250,6 +256,13 @@ void Garden::bindHotspots() {
         on(color::garden_entrance, walk("MansionHall", "walk_ne", "ui.steps_concrete_to_wood"));
     finished(color::garden_jack_in_the_box, done(var::garden_jack_man_note_read));
     finished(color::garden_rock, taken(var::garden_rock_ho_rhombus_shape_taken));
+}
+
+scenekit::ZoomBodies Garden::zoomBodies() const {
+    return {{"zoomEntrance", garden::entranceBody},
+            {"zoomAngelStatue", garden::angelStatueBody},
+            {"zoomJackInTheBox", garden::jackInTheBoxBody},
+            {"zoomRock", garden::rockBody}};
 }
 
 }  // namespace chapter3
