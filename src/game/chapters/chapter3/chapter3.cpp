@@ -16,6 +16,8 @@ scenekit::ChapterTable sceneTable() {
                 scene<AlleywaySewer>("chapter3.AlleywaySewer"),
                 // the abandoned mansion
                 scene<AbandonedMansion>("chapter3.AbandonedMansion"),
+                // the living room
+                scene<LivingRoom>("chapter3.LivingRoom"),
             }};
 }
 

@@ -55,4 +55,15 @@ class AbandonedMansion : public scenekit::ChapterScene {
     void startReturns(const SceneActionPtr& lock, const SceneActionPtr& plate);
 };
 
+// the living room
+// The room behind the hall's left door (scenes/living_room*.cpp): dark until the fire is
+// lit in its fireplace, then the table box, the weapon cabinet and the cinematograph with
+// its screening and its kick. Its one way leads back to the hall.
+class LivingRoom : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void setLayers();
+    void bindHotspots();
+};
+
 }  // namespace chapter3
