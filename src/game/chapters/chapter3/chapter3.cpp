@@ -18,6 +18,8 @@ scenekit::ChapterTable sceneTable() {
                 scene<AbandonedMansion>("chapter3.AbandonedMansion"),
                 // the living room
                 scene<LivingRoom>("chapter3.LivingRoom"),
+                // the basement
+                scene<Basement>("chapter3.Basement"),
             }};
 }
 

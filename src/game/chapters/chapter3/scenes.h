@@ -66,4 +66,18 @@ class LivingRoom : public scenekit::ChapterScene {
     void bindHotspots();
 };
 
+// the basement
+// The cellar below the hall (scenes/basement*.cpp): dark, then lit by the burning log, then
+// by its switch; the map behind the bottles, the brick and its button, the hatch in the wall
+// and the golden elephant that opens the way on to the trophy room.
+class Basement : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void buildDark();
+    void buildFireLight();
+    void buildLit();
+    void startOpenings();
+    void bindHotspots();
+};
+
 }  // namespace chapter3
