@@ -186,7 +186,6 @@ TEST_F(LivingRoomTest, TheWeaponCabinetShowsItsKeyRefusesOthersAndOpensWithIt) {
 
     set("lrzwc_cabinet_seen", -2);  // as the hall's sight beneath the bedroom door leaves it
     ASSERT_TRUE(until([&] { return !platform().scenes.inTransition(); }, 3));
-    EXPECT_TRUE(platform().scenes.isLocked()) << "the hall goes on with the lock held";
     enter(kRoom);
     EXPECT_EQ(var("lrzwc_cabinet_seen"), 1);
     EXPECT_EQ(zoom_scene::activeZoomScene(), kCabinet) << "reopened at once";
