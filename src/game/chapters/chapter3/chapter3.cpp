@@ -29,6 +29,10 @@ scenekit::ChapterTable sceneTable() {
                 // the mansion's hall
                 scene<MansionHall>("chapter3.MansionHall"),
                 scene<MansionHallDlg>("chapter3.MansionHallDlg"),
+                // the living room
+                scene<LivingRoom>("chapter3.LivingRoom"),
+                // the basement
+                scene<Basement>("chapter3.Basement"),
             }};
 }
 

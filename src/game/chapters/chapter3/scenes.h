@@ -121,4 +121,29 @@ class MansionHallDlg : public scenekit::ChapterScene {
     void build() override;
 };
 
+// the living room
+// The room behind the hall's left door (scenes/living_room*.cpp): dark until the fire is
+// lit in its fireplace, then the table box, the weapon cabinet and the cinematograph with
+// its screening and its kick. Its one way leads back to the hall.
+class LivingRoom : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void setLayers();
+    void bindHotspots();
+};
+
+// the basement
+// The cellar below the hall (scenes/basement*.cpp): dark, then lit by the burning log, then
+// by its switch; the map behind the bottles, the brick and its button, the hatch in the wall
+// and the golden elephant that opens the way on to the trophy room.
+class Basement : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void buildDark();
+    void buildFireLight();
+    void buildLit();
+    void startOpenings();
+    void bindHotspots();
+};
+
 }  // namespace chapter3

@@ -260,6 +260,10 @@ TEST_F(MansionHallTest, TheBedroomDoorFollowsTheCabinetTheKeyAndTheBasement) {
 // knock close-up, then down into the basement with its wall close-up open and the comment.
 TEST_F(MansionHallTest, TheBedroomDoorUnlockedLeadsIntoTheBasementWithItsWallOpen) {
     inPlay();
+    // The basement as the player left it: lit, its hatch open and looked into.
+    set("basement_light_on", 1);
+    set("zbb_map_taken", 1);
+    set("basement_wall_opened", 1);
     set("basement_needs_elephant", -1);
     enter(kHall);
     EXPECT_TRUE(platform().scenes.isLocked());
