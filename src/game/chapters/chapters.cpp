@@ -4,6 +4,7 @@
 #include "game/chapters/chapter1/hints.h"
 #include "game/chapters/chapter2/chapter2.h"
 #include "game/chapters/chapter3/chapter3.h"
+#include "game/chapters/chapter3/hints.h"
 #include "game/chapters/menu/menu.h"
 #include "game/chapters/prologue/hints.h"
 #include "game/chapters/prologue/prologue.h"
@@ -49,6 +50,7 @@ void registerAll(Game& game) {
     registerVideoScenes(game);
     prologue::registerHintContent();
     chapter1::registerHintContent();
+    chapter3::registerHintContent();
 }
 
 }  // namespace chapters
