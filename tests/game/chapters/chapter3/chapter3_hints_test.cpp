@@ -6,6 +6,7 @@
 // the item slot it leaves from, a hidden object, or nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include "game/chapters/chapter3/chapter3_scene_test.h"
 #include "game/chapters/chapter3/hints.h"
+#include "game/gameplay/chapter_map.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
@@ -496,6 +498,112 @@ TEST_F(Chapter3Hints, TheMapQueryNamesTheObjectivesSceneAndCollapsesTheRecipe) {
     EXPECT_EQ(hint::getGuidedHintDestination(), hint::GuidedAnswer("TrophyRoomChemistryTable"));
     ASSERT_TRUE(until([&] { return free(); }, 3));
     EXPECT_FALSE(expanded());
+}
+
+// The chapter map: a spot for each main scene of the chapter, the objective's scene marked
+// where the hints lead, and the prison cell, banned once left, taking no teleport.
+const std::vector<std::string> kSpots = {
+    "PrisonCell", "Alleyway",      "AbandonedMansion", "Garden",     "MansionHall",
+    "LivingRoom", "MasterBedroom", "Basement",         "TrophyRoom", "Cell"};
+
+class Chapter3Map : public Chapter3Hints {
+protected:
+    void visited(const std::vector<std::string>& scenes) {
+        std::string record;
+        for (const std::string& scene : scenes)
+            record += (record.empty() ? "chapter3." : ",chapter3.") + scene;
+        set("visited_scenes", record);
+    }
+    void openMap() {
+        ui::map::open(platform().tree.root());
+        until([] { return ui::map::isOpened() && !ui::map::isMapInTransition(); }, 3);
+        ASSERT_TRUE(ui::map::isOpened());
+    }
+    void closeMap() {
+        ui::map::close();
+        until([] { return !ui::map::isOpened(); }, 3);
+    }
+    bool shown(const std::string& name) {
+        platform::Object* o = platform().tree.find("ui." + name);
+        return o && o->derivedVisible();
+    }
+    std::vector<std::string> marked(const char* look) {
+        std::vector<std::string> found;
+        for (const std::string& spot : kSpots)
+            if (shown("spot_" + spot + look)) found.push_back(spot);
+        return found;
+    }
+    std::vector<std::string> markedObjectives() {
+        std::vector<std::string> found = marked("_objective");
+        for (const std::string& spot : marked("_locked_objective")) found.push_back(spot);
+        return found;
+    }
+};
+
+TEST_F(Chapter3Map, EveryMainSceneHasItsSpot) {
+    for (const ui::map::MapChapter& chapter : ui::map::getColocationsTable()) {
+        if (chapter.chapter != "chapter3") continue;
+        ASSERT_EQ(chapter.scenes.size(), kSpots.size());
+        for (const ui::map::MainMapScene& main : chapter.scenes)
+            EXPECT_NE(std::find(kSpots.begin(), kSpots.end(), main.scene), kSpots.end())
+                << main.scene;
+    }
+    playUpTo({1, {}, {}, "PrisonCell"});
+    open("chapter3.PrisonCell");
+    openMap();
+    for (const std::string& spot : kSpots) {
+        platform::Object* o = platform().tree.find("ui.spot_" + spot);
+        ASSERT_TRUE(o) << spot;
+        EXPECT_EQ(o->tag(), "chapter3." + spot);
+    }
+    closeMap();
+}
+
+TEST_F(Chapter3Map, TheObjectiveIsMarkedWhereTheHintsLead) {
+    struct Point {
+        const char* what;
+        Case at;
+        std::vector<std::string> visited;
+        std::vector<std::string> marked;
+    };
+    const std::vector<Point> points = {
+        {"the cell's brick",
+         {1, {}, {"pocket_knife2"}, "PrisonCell"},
+         {"PrisonCell"},
+         {"PrisonCell"}},
+        {"the alley's crowbar, not yet visited",
+         {2, {}, {}, "PrisonCell"},
+         {"PrisonCell"},
+         {"Alleyway"}},
+        {"the poison, at the trophy room's table",
+         {11, {}, {"poison_recipe"}, "TrophyRoom"},
+         {"PrisonCell", "Alleyway", "AbandonedMansion", "Garden", "TrophyRoom"},
+         {"TrophyRoom"}},
+    };
+    for (const Point& p : points) {
+        SCOPED_TRACE(p.what);
+        playUpTo(p.at);
+        visited(p.visited);
+        ASSERT_TRUE(standIn(p.at));
+        openMap();
+        EXPECT_EQ(markedObjectives(), p.marked);
+        EXPECT_EQ(marked("_here"), std::vector<std::string>{p.at.scene});
+        closeMap();
+    }
+}
+
+TEST_F(Chapter3Map, TheLeftPrisonCellTakesNoTeleport) {
+    playUpTo({2, {}, {}, "Alleyway"});
+    visited({"PrisonCell", "Alleyway"});
+    ui::map::disableSceneTeleportation("chapter3.PrisonCell");
+    open("chapter3.Alleyway");
+    openMap();
+    ASSERT_TRUE(platform().tree.find("ui.spot_PrisonCell_plate"));
+    platform().tree.find("ui.spot_PrisonCell_plate")->click();
+    frames(120);
+    EXPECT_TRUE(ui::map::isOpened());
+    EXPECT_EQ(platform().scenes.currentName(), "chapter3.Alleyway");
+    closeMap();
 }
 
 }  // namespace
