@@ -375,6 +375,16 @@ TEST_F(Chapter3Hints, FromThePrisonCellToTheSewer) {
         {1, kBarsBent, {}, "PrisonCell", "", kBuilt, walkAt("1721BB", "n")},
         // The broom in view is a hidden object: the press shows it first.
         {2, {}, {}, "Alleyway", "", kDown, hiddenObject()},
+        // Down the alley the strip up is pointed at; once the rope is cut the fallen crowbar
+        // lies there to be found.
+        {2, {{"aw_ho_old_broom_taken", 1}}, {}, "Alleyway", "", kDown, sparkAt("827F00")},
+        {2,
+         {{"aw_ho_old_broom_taken", 1}, {"aw_zr_crowbar_rope_cut", 1}},
+         {},
+         "Alleyway",
+         "",
+         kDown,
+         hiddenObject()},
         {3, {}, {}, "AlleywaySewer", "", kBuilt, walkAt("288BCB", "nw")},
     });
 }
