@@ -510,6 +510,46 @@ TEST_F(Chapter3Hints, TheMapQueryNamesTheObjectivesSceneAndCollapsesTheRecipe) {
     EXPECT_FALSE(expanded());
 }
 
+// With the key picker of a hall door's close-up up, the map marks nothing and the right key
+// is highlighted all the same; with the picker down the door's scene is named. The hall is
+// stood in for by a scene offering the picker's hooks.
+TEST_F(Chapter3Hints, TheKeyPickerUpMarksNoSceneAndHighlightsTheKey) {
+    struct Door {
+        int test;
+        Vars state;
+        const char* key;
+    };
+    const Door doors[] = {
+        {5,
+         {{"garden_rock_ho_rhombus_shape_taken", 1},
+          {"garden_fountain_ho_set_of_keys_taken", 1},
+          {"mhzldd_keyhole_open", 1}},
+         "key_4"},
+        {7, {{"zp_ho_triangle_shape_taken", 1}, {"mhzbd_keyhole_open", 1}}, "key_1"},
+    };
+    for (const Door& d : doors) {
+        SCOPED_TRACE(d.key);
+        playUpTo({d.test, d.state, {"set_of_keys"}, "Garden"});
+        open("chapter3.Garden");
+        platform::Table& ns = platform().scenes.current()->ns();
+        bool picker_up = false;
+        std::vector<std::string> highlighted;
+        ns.set("isZoomSetOfKeysOpened",
+               platform::Value([&](const platform::Args&) { return platform::Value(picker_up); }));
+        ns.set("highlightSetOfKeys", platform::Value([&](const platform::Args& args) {
+                   highlighted.push_back(args.at(0).toString());
+                   return platform::Value();
+               }));
+        EXPECT_EQ(hint::getGuidedHintDestination(), hint::GuidedAnswer("MansionHall"));
+        EXPECT_TRUE(highlighted.empty());
+        picker_up = true;
+        EXPECT_EQ(hint::getGuidedHintDestination(), hint::GuidedAnswer(1));
+        EXPECT_EQ(highlighted, std::vector<std::string>{d.key});
+        ns.set("isZoomSetOfKeysOpened", platform::Value());  // they hold this loop's locals
+        ns.set("highlightSetOfKeys", platform::Value());
+    }
+}
+
 // The chapter map: a spot for each main scene of the chapter, the objective's scene marked
 // where the hints lead, and the prison cell, banned once left, taking no teleport.
 const std::vector<std::string> kSpots = {
