@@ -5,6 +5,7 @@
 #include "game/chapters/chapter2/chapter2.h"
 #include "game/chapters/chapter2/hints.h"
 #include "game/chapters/chapter3/chapter3.h"
+#include "game/chapters/chapter3/hints.h"
 #include "game/chapters/menu/menu.h"
 #include "game/chapters/prologue/hints.h"
 #include "game/chapters/prologue/prologue.h"
@@ -51,6 +52,7 @@ void registerAll(Game& game) {
     prologue::registerHintContent();
     chapter1::registerHintContent();
     chapter2::registerHintContent();
+    chapter3::registerHintContent();
 }
 
 }  // namespace chapters

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/core/game.h"
+#include "game/foundation/state/vars.h"
 #include "game/runtime/cut_scene.h"
 #include "platform/data_folder.h"
 #include "platform/error.h"
@@ -42,12 +43,29 @@ std::string textAt(const platform::Json& json, const std::string& file, const st
     return json.get<std::string>();
 }
 
+std::vector<std::pair<std::string, platform::Value>> variablesAt(const platform::Json& json,
+                                                                 const std::string& file,
+                                                                 const std::string& at) {
+    if (!json.is_object()) fail(file, at, "expected an object of variables and their values");
+    std::vector<std::pair<std::string, platform::Value>> set;
+    for (const auto& [name, value] : json.items()) {
+        const std::string place = at + "/" + platform::jsonPointerPart(name);
+        if (value.is_number())
+            set.emplace_back(name, platform::Value(value.get<double>()));
+        else if (value.is_string())
+            set.emplace_back(name, platform::Value(value.get<std::string>()));
+        else
+            fail(file, place, "a variable takes a number or a text");
+    }
+    return set;
+}
+
 VideoSceneDefinition definitionAt(const std::string& chapter, const std::string& name,
                                   const platform::Json& json, const std::string& file,
                                   const std::string& pointer) {
     if (!isName(name)) fail(file, pointer, "a scene name is a letter, then letters, digits or _");
     if (!json.is_object()) fail(file, pointer, "expected a scene object");
-    VideoSceneDefinition scene{chapter + "." + name, "", ""};
+    VideoSceneDefinition scene{chapter + "." + name, "", "", {}};
     for (const auto& [key, value] : json.items()) {
         const std::string at = pointer + "/" + platform::jsonPointerPart(key);
         if (key == "clip") {
@@ -59,6 +77,8 @@ VideoSceneDefinition definitionAt(const std::string& chapter, const std::string&
             if (!isPath(scene.next, '.', 2))
                 fail(file, at, "expected a scene name (\"Scene\" or \"chapter.Scene\")");
             if (scene.next.find('.') == std::string::npos) scene.next = chapter + "." + scene.next;
+        } else if (key == "set") {
+            scene.set = variablesAt(value, file, at);
         } else {
             fail(file, at, "unknown key");
         }
@@ -102,7 +122,29 @@ ChapterTable videoSceneTable(const std::string& chapter,
     return table;
 }
 
+namespace {
+
+// Writes the definition's variables, all or (one undeclared) none of them.
+void writeVariables(const VideoSceneDefinition& definition) {
+    platform::Platform& p = game::platform();
+    const std::string chapter = definition.full_name.substr(0, definition.full_name.find('.'));
+    const std::string name = definition.full_name.substr(chapter.size() + 1);
+    for (const auto& [variable, value] : definition.set) {
+        if (p.variables.isDeclared(variable)) continue;
+        const platform::DataError error(p.data.resolve(videoScenesFile(chapter)).string(), 0,
+                                        "/scenes/" + platform::jsonPointerPart(name) + "/set/" +
+                                            platform::jsonPointerPart(variable) +
+                                            ": no such variable is declared");
+        p.log.error(error.what());
+        return;
+    }
+    for (const auto& [variable, value] : definition.set) setVarValueSilent(variable, value);
+}
+
+}  // namespace
+
 void VideoScene::activate(const std::string&, const std::string&) {
+    writeVariables(definition_);
     const std::string next = definition_.next;
     auto switchOn = [next] {
         game::platform().scenes.switchTo(next, "fade", kVideoSceneFadeSeconds);

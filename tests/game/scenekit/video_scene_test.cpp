@@ -69,6 +69,9 @@ TEST_F(VideoSceneTest, ABadDefinitionIsADataErrorNamingThePlace) {
         {R"({ "scenes": { "1A": { "clip": "A/x", "next": "B" } } })", "/scenes/1A"},
         {R"({ "scenes": [] })", "/scenes"},
         {R"({ "scene": {} })", "/scene: unknown key"},
+        {R"({ "scenes": { "A": { "clip": "A/x", "next": "B", "set": [] } } })", "/scenes/A/set"},
+        {R"({ "scenes": { "A": { "clip": "A/x", "next": "B", "set": { "v": true } } } })",
+         "/scenes/A/set/v: a variable takes a number or a text"},
     };
     for (const Case& c : cases) {
         dir_.write("data/chapters/tale/video_scenes.json", c.text);
@@ -77,6 +80,45 @@ TEST_F(VideoSceneTest, ABadDefinitionIsADataErrorNamingThePlace) {
         EXPECT_NE(error.find("video_scenes.json"), std::string::npos) << c.text << ": " << error;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << ": " << error;
     }
+}
+
+// The variables are written as the scene is entered, so the film played, skipped or missing
+// leaves them alike; one undeclared name is the file's error and writes none of them.
+TEST_F(VideoSceneTest, TheSetVariablesAreWrittenOnEntryOrNoneWhenOneIsUndeclared) {
+    dir_.write("data/chapters/tale/video_scenes.json", R"({ "scenes": {
+        "Opening": { "clip": "Opening/film", "next": "Square",
+                     "set": { "ending": 1, "title": "done" } },
+        "Lost": { "clip": "Lost/nothing", "next": "Square", "set": { "ending": 2 } },
+        "Typo": { "clip": "Opening/film", "next": "Square",
+                  "set": { "ending": 3, "edning": 1 } } } })");
+    const std::vector<VideoSceneDefinition> read =
+        scenekit::readVideoScenes(platform().data, "tale");
+    ASSERT_EQ(read[0].set.size(), 2u);
+    EXPECT_EQ(read[0].set[1].first, "title");
+    EXPECT_EQ(read[0].set[1].second, platform::Value("done"));
+    registerScenes();
+    variables().declare("ending", 0);
+    variables().declare("title", "");
+
+    enter("tale.Opening");
+    EXPECT_EQ(variables().get("ending"), platform::Value(1));
+    EXPECT_EQ(variables().get("title"), platform::Value("done"));
+    run(0.5);
+    cut_scene::OnVideoSkipButtonClick();
+    run(1);
+    EXPECT_EQ(current(), "tale.Square");
+
+    enter("tale.Lost");
+    EXPECT_EQ(variables().get("ending"), platform::Value(2));
+    run(1);
+    EXPECT_EQ(current(), "tale.Square");
+
+    enter("tale.Typo");
+    EXPECT_EQ(variables().get("ending"), platform::Value(2));
+    EXPECT_TRUE(logged("video_scenes.json"));
+    EXPECT_TRUE(logged("/scenes/Typo/set/edning: no such variable is declared"));
+    run(4);
+    EXPECT_EQ(current(), "tale.Square");
 }
 
 // The film plays as a cut scene; at its end, or skipped, the game switches to the next scene.

@@ -1,0 +1,659 @@
+// Chapter 3's guided hints on the game's data, in the scenes the game has so far (the prison
+// cell to the garden, the trophy room, its chemistry table and the Cell): for each objective
+// the story is played up to it, the scene is built as the player would stand in it (a
+// close-up open, the alley up or down) and a press of the charged hint button is checked:
+// the exit and direction of a walk arrow, the colour or point a sparkle trail comes to and
+// the item slot it leaves from, a hidden object, or nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/chapters/chapter3/chapter3_scene_test.h"
+#include "game/chapters/chapter3/hints.h"
+#include "game/gameplay/chapter_map.h"
+#include "game/gameplay/hint_system.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/say.h"
+#include "game/runtime/zoom_scene.h"
+#include "platform/action_map.h"
+#include "platform/animator.h"
+
+namespace {
+
+using Vars = std::vector<std::pair<const char*, platform::Value>>;
+
+// What each objective leaves done, by its place in the list (1 to 12).
+const std::vector<Vars>& storyDone() {
+    static const std::vector<Vars> done = {
+        {},
+        {{"pc_brick_ho_acid_taken", 1},
+         {"pc_window_tested_bars_with_knife", 1},
+         {"pc_table_ho_bench_part_taken", 1},
+         {"pc_ho_wet_bed_sheet_taken", 1},
+         {"pc_window_bars_bent", 1},
+         {"aw_ho_shoelace_taken", 1}},
+        {{"aw_ho_old_broom_taken", 1},
+         {"aw_zr_crowbar_rope_cut", 1},
+         {"aw_ho_crowbar_taken", 1},
+         {"aw_opened_sewer_with_crowbar", 1}},
+        {{"am_ho_broken_branch_taken", 1},
+         {"zbg_ho_screwdriver_taken", 1},
+         {"abandoned_mansion_minigame_01_solved", 1},
+         {"abandoned_mansion_minigame_02_solved", 1},
+         {"zp_ho_gates_key_taken", 1},
+         {"mansion_zdm_gates_unlocked", 1},
+         {"abandoned_mansion_gates_opened", 1}},
+        {{"garden_entrance_unlocked_door", 1}},
+        {{"garden_rock_ho_rhombus_shape_taken", 1},
+         {"garden_fountain_ho_set_of_keys_taken", 1},
+         {"mansionhall_livingroom_unlocked", 1}},
+        {{"lrzwc_ho_antique_gun_taken", 1}},
+        {{"zp_ho_triangle_shape_taken", 1}, {"mansionhall_basement_unlocked", 1}},
+        {{"basement_light_on", 1}},
+        {{"zbb_map_taken", 1},
+         {"livingroom_ho_ice_picker_taken", 1},
+         {"basement_wall_opened", 1},
+         {"zsb_ho_golden_elephant_taken", 1},
+         {"basement_elephant_placed", 1}},
+        {{"zp_ho_figurine_taken", 1},
+         {"lrcr_ho_curtain_rope_taken", 1},
+         {"mhzps_ho_poison_bottle_taken", 1}},
+        {{"trct_recipe_placed", 1},
+         {"trct_table_state", 100},
+         {"trct_poison_bottle_placed", 1},
+         {"trct_poison_bottle_taken", 1},
+         {"trophyroom_outro_done", 1}},
+    };
+    return done;
+}
+
+// The variables the hints read of the rooms still to come, which their scenes declare.
+constexpr const char* kPending[] = {"mansionhall_ho_hammer_taken",
+                                    "mansionhall_chandelier_down",
+                                    "garden_rock_check_loose_stone",
+                                    "mansionhall_ho_water_pump_taken",
+                                    "mansionhall_livingroom_unlocked",
+                                    "mhzldd_keyhole_open",
+                                    "lrzwc_ho_antique_gun_taken",
+                                    "livingroom_lights_on",
+                                    "lrzwc_cabinet_seen",
+                                    "lrzwc_cabinet_opened",
+                                    "mhzbdb_ho_weapon_key_taken",
+                                    "mansionhall_basement_unlocked",
+                                    "mhzbd_keyhole_open",
+                                    "basement_light_on",
+                                    "basement_burning_wood_used",
+                                    "lrzf_ho_burning_log_taken",
+                                    "basement_needs_light",
+                                    "zbb_map_taken",
+                                    "zbb_map_found",
+                                    "livingroom_ho_ice_picker_taken",
+                                    "basement_ho_cinematograph_reel_taken",
+                                    "livingroom_cinematograph_played",
+                                    "livingroom_cinematograph_fixed",
+                                    "basement_wall_opened",
+                                    "zbbtn_brick_removed",
+                                    "zsb_ho_golden_elephant_taken",
+                                    "basement_needs_elephant",
+                                    "basement_elephant_placed",
+                                    "lrcr_ho_curtain_rope_taken",
+                                    "mhzps_ho_poison_bottle_taken",
+                                    "mhzps_curtains_opened",
+                                    "mhzps_figurine_placed"};
+
+// Where a press points.
+struct Pointer {
+    enum class Kind { walk, scene, zoom, point, object, nothing };
+    Kind kind = Kind::nothing;
+    std::string colour;  // the exit's colour ("back": the way back), or the trail's
+    std::string detail;  // walk: the arrow's direction; a trail: the item it comes by
+    platform::Point at{};
+};
+Pointer walkAt(const char* colour, const char* direction) {
+    return {Pointer::Kind::walk, colour, direction};
+}
+Pointer walkBack() {
+    return {Pointer::Kind::walk, "back", "s"};
+}
+Pointer sparkAt(const char* colour, const char* item = "") {
+    return {Pointer::Kind::scene, colour, item};
+}
+Pointer inZoomAt(const char* colour, const char* item = "") {
+    return {Pointer::Kind::zoom, colour, item};
+}
+Pointer atPoint(double x, double y, const char* item = "") {
+    return {Pointer::Kind::point, "", item, {x, y}};
+}
+Pointer hiddenObject() {
+    return {Pointer::Kind::object, "", "", {}};
+}
+
+enum class View { as_built, down, up };
+
+struct Case {
+    int test;    // the objective's place in the list: the story is done before it
+    Vars state;  // then this is set
+    std::vector<const char*> held;  // the inventory
+    const char* scene;              // where the player stands
+    const char* opener = "";        // the colour clicked there to open a close-up first
+    View view = View::as_built;     // the alley's half
+    Pointer expect = {};
+};
+
+constexpr View kBuilt = View::as_built;
+constexpr View kDown = View::down;
+constexpr View kUp = View::up;
+
+class Chapter3Hints : public testing_support::Chapter3SceneTest {
+protected:
+    Chapter3Hints() {
+        for (const char* name : kPending) platform().variables.declare(name, 0);
+        chapter3::registerHintContent();
+        for (const Vars& done : storyDone())
+            for (const auto& [name, value] : done) touched_.insert(name);
+    }
+
+    // Back to a fresh chapter past its openings, then the story done up to the objective,
+    // then the case's state and inventory. An open close-up is closed first.
+    void playUpTo(const Case& c) {
+        if (zoom_scene::isZoomActive()) {
+            zoom_scene::close();
+            until([] { return !zoom_scene::isZoomActive(); }, 5);
+        }
+        for (const std::string& name : touched_) set(name, 0);
+        for (const auto& [name, value] : c.state) set(name, 0);
+        for (const std::string& item : platform().inventory.items())
+            platform().inventory.remove(item, platform().inventory.count(item));
+        set("prison_cell_scene_states", 100);
+        set("pc_ho_small_knife_taken", 1);
+        set("pc_ho_mug_taken", 1);
+        set("alleyway_inital_scene_camera_pass", 1);
+        set("alleyway_monkey_showed_sewer_passage", 1);
+        set("alleyway_camera_position", c.view == kUp ? "up" : "down");
+        set("trophyroom_intro_done", 1);
+        for (int k = 1; k < c.test; ++k)
+            for (const auto& [name, value] : storyDone()[k]) set(name, value);
+        for (const auto& [name, value] : c.state) set(name, value);
+        for (const char* item : c.held) platform().inventory.add(item);
+    }
+
+    bool standIn(const Case& c) {
+        open(std::string("chapter3.") + c.scene);
+        if (*c.opener) {
+            if (!click(c.opener)) return false;
+            if (!until([&] { return free() && zoom_scene::isZoomActive(); }, 5)) return false;
+            frames(120);  // the close-up grows into place
+        }
+        return true;
+    }
+
+    std::string answeringTest() {
+        hint::contentState().map_query = true;
+        const std::string name = hint::showGuidedHint().name;
+        hint::contentState().map_query = false;
+        return name;
+    }
+
+    void pressCharged() {
+        ui::hopaUI::hintCharge().hint_fill_timer = 1e6;
+        frames(2);
+        ASSERT_TRUE(ui::hopaUI::isHintCharged());
+        ui::hopaUI::onHint();
+    }
+
+    std::set<std::pair<std::string, bool>> coloursAt(platform::Point top) {
+        std::set<std::pair<std::string, bool>> found;
+        const platform::ObjectRef zoom = zoom_scene::getActiveZoomContainer();
+        collect(platform().tree.root(), top, zoom.get(), false, found);
+        return found;
+    }
+    void collect(platform::Object& o, platform::Point top, const platform::Object* zoom,
+                 bool in_zoom, std::set<std::pair<std::string, bool>>& found) {
+        in_zoom = in_zoom || &o == zoom;
+        if (auto* map = dynamic_cast<platform::ActionMap*>(&o);
+            map && map->derivedVisible() && map->derivedAlpha() > 0) {
+            const std::string& colour = map->colorAt(map->fromTop(top));
+            if (colour != "000000") found.insert({colour, in_zoom});
+        }
+        for (const auto& child : o.children()) collect(*child, top, zoom, in_zoom, found);
+    }
+    std::string describe(const std::set<std::pair<std::string, bool>>& colours) {
+        std::string text;
+        for (const auto& [colour, in_zoom] : colours) text += colour + (in_zoom ? "(zoom) " : " ");
+        return text.empty() ? "none" : text;
+    }
+
+    std::string wobblingSlot(const Case& c) {
+        platform::Object* pane = platform().tree.find("ui.invpane");
+        for (const char* item : c.held) {
+            platform::Object* slot =
+                pane ? platform().tree.find(pane->text(std::string("itemObject:") + item))
+                     : nullptr;
+            if (slot && platform::isAnimating(*slot)) return item;
+        }
+        return "";
+    }
+
+    void expectPointer(const Case& c) {
+        const Pointer& p = c.expect;
+        if (p.kind == Pointer::Kind::nothing) {
+            frames(2);
+            EXPECT_EQ(ui::lastSaid(), "ui.GENERIC_NO_HINTS_AVAILABLE");
+            EXPECT_TRUE(ui::hopaUI::isHintCharged()) << "nothing shown keeps the charge";
+            EXPECT_FALSE(hint::state().guided_arrow);
+            return;
+        }
+        if (p.kind == Pointer::Kind::walk) {
+            until([&] { return free() && hint::state().guided_arrow; }, 3);
+            frames(30);
+            EXPECT_TRUE(ui::hopaUI::isHintCharged()) << "a walk arrow keeps the charge";
+            const platform::ObjectRef arrow = hint::state().guided_arrow;
+            ASSERT_TRUE(arrow) << "no walk arrow";
+            ASSERT_FALSE(arrow->children().empty());
+            EXPECT_EQ(arrow->children().front()->text("image"), "ui.hintarrows/hint_" + p.detail);
+            const auto under = coloursAt(arrow->toTop({0, 0}));
+            const std::string exit = p.colour == "back" ? "FFFF00" : p.colour;
+            EXPECT_TRUE(under.contains({exit, false})) << "under the arrow: " << describe(under);
+            return;
+        }
+        frames(1);
+        if (p.kind != Pointer::Kind::object) {
+            EXPECT_EQ(wobblingSlot(c), p.detail) << "the trail comes by the item's slot";
+        }
+        frames(240);
+        EXPECT_FALSE(ui::hopaUI::isHintCharged()) << "a pointer at the objective uses the charge";
+        EXPECT_FALSE(hint::state().guided_arrow);
+        platform::Object* end = platform().tree.find("ui.hint_trail");
+        ASSERT_TRUE(end) << "no trail";
+        const platform::Point landed = end->toTop({0, 0});
+        if (p.kind == Pointer::Kind::object) return;  // the hidden objects' own hint
+        if (p.kind == Pointer::Kind::point) {
+            EXPECT_NEAR(landed.x, p.at.x, 2);
+            EXPECT_NEAR(landed.y, p.at.y, 2);
+            return;
+        }
+        const auto under = coloursAt(landed);
+        EXPECT_TRUE(under.contains({p.colour, p.kind == Pointer::Kind::zoom}))
+            << "under the trail's end at " << landed.x << "," << landed.y << ": "
+            << describe(under);
+    }
+
+    void run(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "test " << c.test << " in " << c.scene
+                                            << (*c.opener ? " with a close-up open" : "")
+                                            << (c.view == kUp ? ", up" : ""));
+            playUpTo(c);
+            ASSERT_TRUE(standIn(c)) << "the scene did not stand as the case asks";
+            SCOPED_TRACE("answered by " + answeringTest());
+            pressCharged();
+            expectPointer(c);
+        }
+    }
+
+    std::set<std::string> touched_;
+};
+
+Vars operator+(Vars a, const Vars& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The prison cell's steps, each with the ones before it.
+const Vars kAcid{{"pc_zoom_brick_states", 100}, {"pc_brick_ho_acid_taken", 1}};
+const Vars kBarsTested = kAcid + Vars{{"pc_window_tested_bars_with_knife", 1}};
+const Vars kBenchPart = kBarsTested + Vars{{"pc_table_ho_bench_part_taken", 1}};
+const Vars kWetSheet = kBenchPart + Vars{{"pc_ho_wet_bed_sheet_taken", 1}};
+const Vars kBarsBent = kWetSheet + Vars{{"pc_window_bars_bent", 1}};
+
+TEST_F(Chapter3Hints, FromThePrisonCellToTheSewer) {
+    run({
+        // The brick: its close-up's spot, then the knife inside while it loosens the brick.
+        {1, {}, {"pocket_knife2"}, "PrisonCell", "", kBuilt, sparkAt("BB176E")},
+        {1,
+         {},
+         {"pocket_knife2"},
+         "PrisonCell",
+         "BB176E",
+         kBuilt,
+         inZoomAt("2D90CB", "pocket_knife2")},
+        {1,
+         {{"pc_zoom_brick_states", 1}},
+         {"pocket_knife2"},
+         "PrisonCell",
+         "BB176E",
+         kBuilt,
+         inZoomAt("2D90CB")},
+        {1,
+         kAcid,
+         {"pocket_knife2"},
+         "PrisonCell",
+         "1721BB",
+         kBuilt,
+         inZoomAt("712DCB", "pocket_knife2")},
+        {1, kBarsTested, {"acid"}, "PrisonCell", "5B17BB", kBuilt, inZoomAt("02B502", "acid")},
+        {1,
+         kBarsTested + Vars{{"pc_table_acid_poured_on_bench_part", 1}},
+         {},
+         "PrisonCell",
+         "",
+         kBuilt,
+         sparkAt("5B17BB")},
+        {1, kBenchPart, {"mug"}, "PrisonCell", "B817BB", kBuilt, inZoomAt("DCE070", "mug")},
+        {1,
+         kBenchPart + Vars{{"pc_sink_mug_filled_with_water", 1}},
+         {"mug_with_water"},
+         "PrisonCell",
+         "",
+         kBuilt,
+         atPoint(1410, 650, "mug_with_water")},
+        {1,
+         kWetSheet,
+         {"bench_part", "wet_bed_sheet"},
+         "PrisonCell",
+         "1721BB",
+         kBuilt,
+         inZoomAt("712DCB", "wet_bed_sheet")},
+        {1,
+         kWetSheet,
+         {"bench_part"},
+         "PrisonCell",
+         "1721BB",
+         kBuilt,
+         inZoomAt("712DCB", "bench_part")},
+        {1,
+         kWetSheet + Vars{{"pc_window_bars_bent", -1}},
+         {},
+         "PrisonCell",
+         "",
+         kBuilt,
+         walkAt("1721BB", "n")},
+        {1, kBarsBent, {}, "PrisonCell", "", kBuilt, walkAt("1721BB", "n")},
+        // The broom in view is a hidden object: the press shows it first.
+        {2, {}, {}, "Alleyway", "", kDown, hiddenObject()},
+        // Down the alley the strip up is pointed at; once the rope is cut the fallen crowbar
+        // lies there to be found.
+        {2, {{"aw_ho_old_broom_taken", 1}}, {}, "Alleyway", "", kDown, sparkAt("827F00")},
+        {2,
+         {{"aw_ho_old_broom_taken", 1}, {"aw_zr_crowbar_rope_cut", 1}},
+         {},
+         "Alleyway",
+         "",
+         kDown,
+         hiddenObject()},
+        {3, {}, {}, "AlleywaySewer", "", kBuilt, walkAt("288BCB", "nw")},
+    });
+}
+
+TEST_F(Chapter3Hints, FromTheChemistryTableToTheCell) {
+    run({
+        {11, {}, {"poison_recipe"}, "TrophyRoom", "", kBuilt, walkAt("FF0000", "n")},
+        {11,
+         {},
+         {"poison_recipe"},
+         "TrophyRoomChemistryTable",
+         "",
+         kBuilt,
+         atPoint(970, 540, "poison_recipe")},
+        {11,
+         {{"trct_recipe_placed", 1}},
+         {},
+         "TrophyRoomChemistryTable",
+         "",
+         kBuilt,
+         sparkAt("7F007F")},
+        {11,
+         {{"trct_recipe_placed", 1}, {"trct_table_state", 3}},
+         {},
+         "TrophyRoomChemistryTable",
+         "",
+         kBuilt,
+         sparkAt("00007F")},
+        {11,
+         {{"trct_recipe_placed", 1}, {"trct_table_state", 4}},
+         {},
+         "TrophyRoomChemistryTable",
+         "",
+         kBuilt,
+         sparkAt("827F55")},
+        {11,
+         {{"trct_recipe_placed", 1}, {"trct_table_state", 5}},
+         {},
+         "TrophyRoomChemistryTable",
+         "",
+         kBuilt,
+         sparkAt("827F66")},
+        {11,
+         {{"trct_recipe_placed", 1}, {"trct_table_state", 7}},
+         {},
+         "TrophyRoomChemistryTable",
+         "",
+         kBuilt,
+         sparkAt("007F7F")},
+        {11,
+         {{"trct_recipe_placed", 1}, {"trct_table_state", 9}},
+         {},
+         "TrophyRoomChemistryTable",
+         "",
+         kBuilt,
+         sparkAt("7F557F")},
+        {11,
+         {{"trct_recipe_placed", 1}, {"trct_table_state", 10}},
+         {"poison_bottle"},
+         "TrophyRoomChemistryTable",
+         "",
+         kBuilt,
+         atPoint(1045, 700, "poison_bottle")},
+        {11,
+         {{"trct_recipe_placed", 1}, {"trct_table_state", 11}, {"trct_poison_bottle_placed", 1}},
+         {},
+         "TrophyRoomChemistryTable",
+         "",
+         kBuilt,
+         sparkAt("55557F")},
+        {12, {}, {"cell_door_key"}, "TrophyRoomChemistryTable", "", kBuilt, walkBack()},
+        {12, {}, {"cell_door_key"}, "TrophyRoom", "", kBuilt, sparkAt("FF00FF")},
+        {12,
+         {},
+         {"cell_door_key"},
+         "TrophyRoom",
+         "FF00FF",
+         kBuilt,
+         inZoomAt("7F0000", "cell_door_key")},
+        {12,
+         {{"trophyroom_padlock_unlocked", 1}},
+         {},
+         "TrophyRoom",
+         "FF00FF",
+         kBuilt,
+         inZoomAt("7F0000")},
+    });
+}
+
+// The map asks the tests in map query mode: the objective's scene is named and nothing is
+// shown; an expanded recipe is put back all the same, so the table shows under the map.
+TEST_F(Chapter3Hints, TheMapQueryNamesTheObjectivesSceneAndCollapsesTheRecipe) {
+    struct Query {
+        Case at;
+        const char* marked;
+    };
+    const Query queries[] = {
+        {{1, {}, {}, "PrisonCell"}, "PrisonCell"},
+        {{2, {}, {}, "PrisonCell"}, "Alleyway"},
+        {{11, {}, {"poison_recipe"}, "TrophyRoom"}, "TrophyRoomChemistryTable"},
+        {{12, {{"trophyroom_bolt_opened", 1}}, {}, "TrophyRoom"}, "Cell"},
+    };
+    for (const Query& q : queries) {
+        SCOPED_TRACE(q.marked);
+        playUpTo(q.at);
+        ASSERT_TRUE(standIn(q.at));
+        const std::optional<hint::GuidedAnswer> marked = hint::getGuidedHintDestination();
+        ASSERT_TRUE(marked.has_value());
+        EXPECT_EQ(*marked, hint::GuidedAnswer(std::string(q.marked)));
+        frames(30);
+        EXPECT_FALSE(hint::state().guided_arrow);
+        EXPECT_FALSE(hint::isMapQuery());
+    }
+
+    playUpTo({11, {{"trct_recipe_placed", 1}, {"trct_table_state", 3}}, {}, ""});
+    open("chapter3.TrophyRoomChemistryTable");
+    object("recipe")->click();
+    ASSERT_TRUE(until([&] { return free(); }, 3));
+    auto expanded = [&] { return object("recipeBackgroundFader")->alpha() == 255; };
+    ASSERT_TRUE(expanded());
+    EXPECT_EQ(hint::getGuidedHintDestination(), hint::GuidedAnswer("TrophyRoomChemistryTable"));
+    ASSERT_TRUE(until([&] { return free(); }, 3));
+    EXPECT_FALSE(expanded());
+}
+
+// With the key picker of a hall door's close-up up, the map marks nothing and the right key
+// is highlighted all the same; with the picker down the door's scene is named. The hall is
+// stood in for by a scene offering the picker's hooks.
+TEST_F(Chapter3Hints, TheKeyPickerUpMarksNoSceneAndHighlightsTheKey) {
+    struct Door {
+        int test;
+        Vars state;
+        const char* key;
+    };
+    const Door doors[] = {
+        {5,
+         {{"garden_rock_ho_rhombus_shape_taken", 1},
+          {"garden_fountain_ho_set_of_keys_taken", 1},
+          {"mhzldd_keyhole_open", 1}},
+         "key_4"},
+        {7, {{"zp_ho_triangle_shape_taken", 1}, {"mhzbd_keyhole_open", 1}}, "key_1"},
+    };
+    for (const Door& d : doors) {
+        SCOPED_TRACE(d.key);
+        playUpTo({d.test, d.state, {"set_of_keys"}, "Garden"});
+        open("chapter3.Garden");
+        platform::Table& ns = platform().scenes.current()->ns();
+        bool picker_up = false;
+        std::vector<std::string> highlighted;
+        ns.set("isZoomSetOfKeysOpened",
+               platform::Value([&](const platform::Args&) { return platform::Value(picker_up); }));
+        ns.set("highlightSetOfKeys", platform::Value([&](const platform::Args& args) {
+                   highlighted.push_back(args.at(0).toString());
+                   return platform::Value();
+               }));
+        EXPECT_EQ(hint::getGuidedHintDestination(), hint::GuidedAnswer("MansionHall"));
+        EXPECT_TRUE(highlighted.empty());
+        picker_up = true;
+        EXPECT_EQ(hint::getGuidedHintDestination(), hint::GuidedAnswer(1));
+        EXPECT_EQ(highlighted, std::vector<std::string>{d.key});
+        ns.set("isZoomSetOfKeysOpened", platform::Value());  // they hold this loop's locals
+        ns.set("highlightSetOfKeys", platform::Value());
+    }
+}
+
+// The chapter map: a spot for each main scene of the chapter, the objective's scene marked
+// where the hints lead, and the prison cell, banned once left, taking no teleport.
+const std::vector<std::string> kSpots = {
+    "PrisonCell", "Alleyway",      "AbandonedMansion", "Garden",     "MansionHall",
+    "LivingRoom", "MasterBedroom", "Basement",         "TrophyRoom", "Cell"};
+
+class Chapter3Map : public Chapter3Hints {
+protected:
+    void visited(const std::vector<std::string>& scenes) {
+        std::string record;
+        for (const std::string& scene : scenes)
+            record += (record.empty() ? "chapter3." : ",chapter3.") + scene;
+        set("visited_scenes", record);
+    }
+    void openMap() {
+        ui::map::open(platform().tree.root());
+        until([] { return ui::map::isOpened() && !ui::map::isMapInTransition(); }, 3);
+        ASSERT_TRUE(ui::map::isOpened());
+    }
+    void closeMap() {
+        ui::map::close();
+        until([] { return !ui::map::isOpened(); }, 3);
+    }
+    bool shown(const std::string& name) {
+        platform::Object* o = platform().tree.find("ui." + name);
+        return o && o->derivedVisible();
+    }
+    std::vector<std::string> marked(const char* look) {
+        std::vector<std::string> found;
+        for (const std::string& spot : kSpots)
+            if (shown("spot_" + spot + look)) found.push_back(spot);
+        return found;
+    }
+    std::vector<std::string> markedObjectives() {
+        std::vector<std::string> found = marked("_objective");
+        for (const std::string& spot : marked("_locked_objective")) found.push_back(spot);
+        return found;
+    }
+};
+
+TEST_F(Chapter3Map, EveryMainSceneHasItsSpot) {
+    for (const ui::map::MapChapter& chapter : ui::map::getColocationsTable()) {
+        if (chapter.chapter != "chapter3") continue;
+        ASSERT_EQ(chapter.scenes.size(), kSpots.size());
+        for (const ui::map::MainMapScene& main : chapter.scenes)
+            EXPECT_NE(std::find(kSpots.begin(), kSpots.end(), main.scene), kSpots.end())
+                << main.scene;
+    }
+    playUpTo({1, {}, {}, "PrisonCell"});
+    open("chapter3.PrisonCell");
+    openMap();
+    for (const std::string& spot : kSpots) {
+        platform::Object* o = platform().tree.find("ui.spot_" + spot);
+        ASSERT_TRUE(o) << spot;
+        EXPECT_EQ(o->tag(), "chapter3." + spot);
+    }
+    closeMap();
+}
+
+TEST_F(Chapter3Map, TheObjectiveIsMarkedWhereTheHintsLead) {
+    struct Point {
+        const char* what;
+        Case at;
+        std::vector<std::string> visited;
+        std::vector<std::string> marked;
+    };
+    const std::vector<Point> points = {
+        {"the cell's brick",
+         {1, {}, {"pocket_knife2"}, "PrisonCell"},
+         {"PrisonCell"},
+         {"PrisonCell"}},
+        {"the alley's crowbar, not yet visited",
+         {2, {}, {}, "PrisonCell"},
+         {"PrisonCell"},
+         {"Alleyway"}},
+        {"the poison, at the trophy room's table",
+         {11, {}, {"poison_recipe"}, "TrophyRoom"},
+         {"PrisonCell", "Alleyway", "AbandonedMansion", "Garden", "TrophyRoom"},
+         {"TrophyRoom"}},
+    };
+    for (const Point& p : points) {
+        SCOPED_TRACE(p.what);
+        playUpTo(p.at);
+        visited(p.visited);
+        ASSERT_TRUE(standIn(p.at));
+        openMap();
+        EXPECT_EQ(markedObjectives(), p.marked);
+        EXPECT_EQ(marked("_here"), std::vector<std::string>{p.at.scene});
+        closeMap();
+    }
+}
+
+TEST_F(Chapter3Map, TheLeftPrisonCellTakesNoTeleport) {
+    playUpTo({2, {}, {}, "Alleyway"});
+    visited({"PrisonCell", "Alleyway"});
+    ui::map::disableSceneTeleportation("chapter3.PrisonCell");
+    open("chapter3.Alleyway");
+    openMap();
+    ASSERT_TRUE(platform().tree.find("ui.spot_PrisonCell_plate"));
+    platform().tree.find("ui.spot_PrisonCell_plate")->click();
+    frames(120);
+    EXPECT_TRUE(ui::map::isOpened());
+    EXPECT_EQ(platform().scenes.currentName(), "chapter3.Alleyway");
+    closeMap();
+}
+
+}  // namespace
