@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/chapters/chapter1/chapter1_story.h"
+#include "game/chapters/map_screen.h"
 #include "game/gameplay/chapter_map.h"
 #include "platform/animator.h"
 
@@ -18,42 +19,10 @@ namespace map = ui::map;
 const std::vector<std::string> kSpots = {"Riverside",    "MurderScene", "Underbridge", "BackAlley",
                                          "DressingRoom", "Stage",       "HenrysOffice"};
 
-class Chapter1Map : public testing_support::Chapter1StoryTest {
+class Chapter1Map : public testing_support::MapScreenTest<testing_support::Chapter1StoryTest> {
 protected:
-    // The visited scenes as the story has taken the player there.
-    void visited(const std::vector<std::string>& scenes) {
-        std::string record;
-        for (const std::string& scene : scenes)
-            record += (record.empty() ? "chapter1." : ",chapter1.") + scene;
-        set("visited_scenes", record);
-    }
-    void openMap() {
-        map::open(platform().tree.root());
-        until([] { return map::isOpened() && !map::isMapInTransition(); }, 3);
-        ASSERT_TRUE(map::isOpened());
-    }
-    void closeMap() {
-        map::close();
-        until([] { return !map::isOpened(); }, 3);
-    }
-    bool shown(const std::string& name) {
-        platform::Object* o = platform().tree.find("ui." + name);
-        return o && o->derivedVisible();
-    }
-    // The spots whose objective marker shows, on their locked or their unlocked look.
-    std::vector<std::string> markedObjectives() {
-        std::vector<std::string> marked;
-        for (const std::string& spot : kSpots)
-            if (shown("spot_" + spot + "_objective") || shown("spot_" + spot + "_locked_objective"))
-                marked.push_back(spot);
-        return marked;
-    }
-    std::vector<std::string> markedHere() {
-        std::vector<std::string> here;
-        for (const std::string& spot : kSpots)
-            if (shown("spot_" + spot + "_here")) here.push_back(spot);
-        return here;
-    }
+    std::string chapter() const override { return "chapter1"; }
+    const std::vector<std::string>& spots() const override { return kSpots; }
 };
 
 TEST_F(Chapter1Map, TheObjectiveIsMarkedWhereTheHintsLead) {

@@ -14,6 +14,7 @@
 
 #include "game/chapters/chapter3/chapter3_scene_test.h"
 #include "game/chapters/chapter3/hints.h"
+#include "game/chapters/map_screen.h"
 #include "game/gameplay/chapter_map.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
@@ -556,38 +557,10 @@ const std::vector<std::string> kSpots = {
     "PrisonCell", "Alleyway",      "AbandonedMansion", "Garden",     "MansionHall",
     "LivingRoom", "MasterBedroom", "Basement",         "TrophyRoom", "Cell"};
 
-class Chapter3Map : public Chapter3Hints {
+class Chapter3Map : public testing_support::MapScreenTest<Chapter3Hints> {
 protected:
-    void visited(const std::vector<std::string>& scenes) {
-        std::string record;
-        for (const std::string& scene : scenes)
-            record += (record.empty() ? "chapter3." : ",chapter3.") + scene;
-        set("visited_scenes", record);
-    }
-    void openMap() {
-        ui::map::open(platform().tree.root());
-        until([] { return ui::map::isOpened() && !ui::map::isMapInTransition(); }, 3);
-        ASSERT_TRUE(ui::map::isOpened());
-    }
-    void closeMap() {
-        ui::map::close();
-        until([] { return !ui::map::isOpened(); }, 3);
-    }
-    bool shown(const std::string& name) {
-        platform::Object* o = platform().tree.find("ui." + name);
-        return o && o->derivedVisible();
-    }
-    std::vector<std::string> marked(const char* look) {
-        std::vector<std::string> found;
-        for (const std::string& spot : kSpots)
-            if (shown("spot_" + spot + look)) found.push_back(spot);
-        return found;
-    }
-    std::vector<std::string> markedObjectives() {
-        std::vector<std::string> found = marked("_objective");
-        for (const std::string& spot : marked("_locked_objective")) found.push_back(spot);
-        return found;
-    }
+    std::string chapter() const override { return "chapter3"; }
+    const std::vector<std::string>& spots() const override { return kSpots; }
 };
 
 TEST_F(Chapter3Map, EveryMainSceneHasItsSpot) {
