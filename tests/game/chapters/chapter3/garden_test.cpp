@@ -62,7 +62,6 @@ TEST_F(GardenTest, TheDiaryEntryComesOnTheFirstEntryAloneAndTheFirstCommentASeco
 
 // What each hotspot of the garden does, by the story's flags.
 TEST_F(GardenTest, EachHotspotDoesWhatTheStoryAsks) {
-    enum class Does { nothing, say, zoom, walk };
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, double>> story;
@@ -126,21 +125,7 @@ TEST_F(GardenTest, EachHotspotDoesWhatTheStoryAsks) {
         SCOPED_TRACE(c.what);
         for (const auto& [name, value] : c.story) set(name, value);
         open(kGarden);
-        ui::dismissSay(1000);
-        frames(1);
-        const bool clicked = click(c.color);
-        EXPECT_EQ(clicked, c.does != Does::nothing);
-        if (c.does == Does::say) {
-            EXPECT_EQ(ui::lastSaid(), c.detail);
-        }
-        if (c.does == Does::zoom) {
-            frames(60);
-            EXPECT_EQ(zoom_scene::activeZoomScene(), c.detail);
-        }
-        if (c.does == Does::walk) {
-            ASSERT_TRUE(until([&] { return !platform().scenes.inTransition(); }, 3));
-            EXPECT_EQ(platform().scenes.currentName(), c.detail);
-        }
+        expectClickDoes(c.color, c.does, c.detail);
         zoom_scene::clearActiveZoomScene();
         leave();
         for (const auto& [name, value] : c.story) set(name, 0);

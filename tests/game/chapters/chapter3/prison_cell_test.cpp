@@ -131,7 +131,6 @@ TEST_F(PrisonCellTest, TheCellIsBannedFromTheMapOnceAndForGood) {
 
 // What each hotspot of the cell does, by the story's step and flags.
 TEST_F(PrisonCellTest, EachHotspotDoesWhatTheStoryAtItsStepAndFlagsAsks) {
-    enum class Does { nothing, say, zoom, walk };
     struct Case {
         const char* what;
         std::vector<std::pair<const char*, double>> story;
@@ -218,21 +217,7 @@ TEST_F(PrisonCellTest, EachHotspotDoesWhatTheStoryAtItsStepAndFlagsAsks) {
             open(kCell);
         else
             enter(kCell);
-        ui::dismissSay(1000);
-        frames(1);
-        const bool clicked = click(c.color);
-        EXPECT_EQ(clicked, c.does != Does::nothing);
-        if (c.does == Does::say) {
-            EXPECT_EQ(ui::lastSaid(), c.detail);
-        }
-        if (c.does == Does::zoom) {
-            frames(60);
-            EXPECT_EQ(zoom_scene::activeZoomScene(), c.detail);
-        }
-        if (c.does == Does::walk) {
-            ASSERT_TRUE(until([&] { return !platform().scenes.inTransition(); }, 3));
-            EXPECT_EQ(platform().scenes.currentName(), c.detail);
-        }
+        expectClickDoes(c.color, c.does, c.detail);
         zoom_scene::clearActiveZoomScene();
         leave();
         for (const auto& [name, value] : c.story) set(name, 0);
