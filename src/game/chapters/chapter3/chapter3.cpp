@@ -16,6 +16,9 @@ scenekit::ChapterTable sceneTable() {
                 scene<AlleywaySewer>("chapter3.AlleywaySewer"),
                 // the abandoned mansion
                 scene<AbandonedMansion>("chapter3.AbandonedMansion"),
+                // the master bedroom
+                scene<MasterBedroom>("chapter3.MasterBedroom"),
+                scene<MasterBedroomDlg>("chapter3.MasterBedroomDlg"),
             }};
 }
 
