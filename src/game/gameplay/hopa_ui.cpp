@@ -174,9 +174,13 @@ std::string getHopaUiTexturePrefix() {
 }
 
 void addItem(const std::string& item) {
-    game::platform().sounds.play("ui.item_found_generic");
     // In the inventory at once: a program ending while the box is up loses nothing.
     game::platform().inventory.add(item);
+    showItemFound(item);
+}
+
+void showItemFound(const std::string& item) {
+    game::platform().sounds.play("ui.item_found_generic");
     MessageBoxParams box;
     box.type = "hopaItem";
     box.item = item;

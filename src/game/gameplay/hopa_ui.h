@@ -103,6 +103,9 @@ std::string getHopaUiTexturePrefix();
 // when the program ends while the box is up) and opens the item box ("hopaItem"), whose
 // click flies it into the bar.
 void addItem(const std::string& item);
+// The same sound and box for an item put into the inventory already (a step that gives it
+// in the frame it is written and shows its box when it has played).
+void showItemFound(const std::string& item);
 // The per-frame step ({timeDelta}), on ui's onUpdate while the bar stands.
 void update(double timeDelta);
 

@@ -178,6 +178,12 @@ ObjectRef easeBy(const char* kind, const ObjectRef& object, double amount, doubl
     return attachByKindName(kind, params);
 }
 
+ObjectRef animate(const char* kind, const ObjectRef& object, Table params) {
+    if (!object) return {};
+    params.set(1, Value(object));
+    return attachByKindName(kind, params);
+}
+
 ObjectRef appear(const ObjectRef& object, double speed, double delay) {
     if (!object) return {};
     object->set("visible", true);

@@ -37,6 +37,7 @@
 #include "game/scenekit/sequence.h"
 #include "platform/object.h"
 #include "platform/object_ref.h"
+#include "platform/value.h"
 
 namespace scenekit {
 
@@ -95,6 +96,13 @@ platform::ObjectRef fadeTo(const platform::ObjectRef& object, double alpha, doub
 // delay. Returned so that a sequence can play it; nothing for an empty reference.
 platform::ObjectRef easeBy(const char* kind, const platform::ObjectRef& object, double amount,
                            double speed, double delay = 0);
+
+// An animator of the kind ("MoverY", "Rotator", ...) on the object with the parameters the
+// animator constructors take (func, periods, offset, amplitude, speed, acceleration, delay,
+// name): a motion of a step beyond the eases (a plate that drops, a hatch that shakes).
+// Returned so that a sequence can play it; nothing for an empty reference.
+platform::ObjectRef animate(const char* kind, const platform::ObjectRef& object,
+                            platform::Table params);
 
 // Makes a layer that the layout hides by `visible` visible at alpha 0 and fades it in to
 // 255, eased as the sine presets are (a door that swings open, a shadow cast).

@@ -186,6 +186,22 @@ TEST_F(EffectsTest, AnEaseMovesByItsAmountFromWhereTheValueStands) {
     EXPECT_FALSE(scenekit::easeBy("MoverY", none, 10, 1));
 }
 
+TEST_F(EffectsTest, AnAnimatorTakesTheKindAndTheParametersItIsGiven) {
+    ObjectRef layer = parent_->ref();
+    ObjectRef fall = scenekit::animate(
+        "MoverY", layer, platform::Table{{"amplitude", 100}, {"speed", 0.5}, {"delay", 1}});
+    ASSERT_TRUE(fall);
+    EXPECT_EQ(fall->parent(), layer.get());
+    advance(0.9);
+    EXPECT_EQ(layer->y(), 20) << "still in its delay";
+    advance(1.1);
+    EXPECT_NEAR(layer->y(), 70, 1) << "linear: half way after half its period";
+    advance(1.5);
+    EXPECT_NEAR(layer->y(), 120, 0.5);
+    ObjectRef none;
+    EXPECT_FALSE(scenekit::animate("Rotator", none, platform::Table{{"amplitude", 40}}));
+}
+
 TEST_F(EffectsTest, ALayerHiddenByVisibleAppearsFromNothingEased) {
     ObjectRef layer = parent_->ref();
     layer->set("visible", false);

@@ -16,6 +16,11 @@ scenekit::ChapterTable sceneTable() {
                 scene<AlleywaySewer>("chapter3.AlleywaySewer"),
                 // the abandoned mansion
                 scene<AbandonedMansion>("chapter3.AbandonedMansion"),
+                // the garden
+                scene<Garden>("chapter3.Garden"),
+                // the mansion's hall
+                scene<MansionHall>("chapter3.MansionHall"),
+                scene<MansionHallDlg>("chapter3.MansionHallDlg"),
                 // the master bedroom
                 scene<MasterBedroom>("chapter3.MasterBedroom"),
                 scene<MasterBedroomDlg>("chapter3.MasterBedroomDlg"),

@@ -1,6 +1,7 @@
 #pragma once
 // Chapter 3's scene classes, for its table; each scene's build is in scenes/<scene>.cpp.
 
+#include "game/chapters/chapter3/scenes/mansion_hall.h"
 #include "game/scenekit/chapter_scene.h"
 
 namespace chapter3 {
@@ -53,6 +54,33 @@ class AbandonedMansion : public scenekit::ChapterScene {
     void playEndCinematic();
     void bindHotspots();
     void startReturns(const SceneActionPtr& lock, const SceneActionPtr& plate);
+};
+
+// the garden
+// Behind the mansion's gates: the diary's entry on the mansion, the swing, the fountain and
+// its pump, the angel statue's owl symbol, the wrench, and the entrance into the hall. Its
+// close-ups are fixed zooms of its layout.
+class Garden : public scenekit::ChapterScene {
+    void build() override;
+    void setLayers();
+    void bindHotspots();
+};
+
+// the mansion's hall
+// The hall, two levels high: the man's intro and exit (scenes/mansion_hall_story.cpp), the
+// doors opened by their keys, the fallen chandelier's dust and the cut scenes' middle.
+class MansionHall : public scenekit::ChapterScene {
+    void build() override;
+    void setLayers();
+    void openDoors();
+    void keepDust();
+    SceneActionPtr bedroomDoor(SceneActionPtr knock, SceneActionPtr beneath);
+    void bindHotspots(const mansion_hall::Levels& levels, SceneActionPtr bedroom_door);
+};
+
+// The man's talk in the hall's upper door, which leads back to his exit.
+class MansionHallDlg : public scenekit::ChapterScene {
+    void build() override;
 };
 
 // the master bedroom

@@ -4,6 +4,7 @@
 // rate-me box on the mailbox for one build of a chapter load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,12 +128,20 @@ TEST_F(AbandonedMansionTest, TheFarViewShowsEachStepItsCloseUpsLeave) {
                 EXPECT_EQ(alpha(l.object), l.at_build) << l.object;
             start_y.push_back(object(l.object) ? object(l.object)->y() : 0);
         }
-        frames(5 * 60);
+        // The lowest place each layer reaches: the close-up the mansion opens after the
+        // plate's fall rebuilds the scene once it has played its own.
+        std::vector<double> lowest = start_y;
+        for (int f = 0; f < 5 * 60; ++f) {
+            frames(1);
+            for (std::size_t i = 0; i < c.layers.size(); ++i)
+                if (platform::Object* o = object(c.layers[i].object))
+                    lowest[i] = std::max(lowest[i], o->y());
+        }
         for (std::size_t i = 0; i < c.layers.size(); ++i) {
             const Layer& l = c.layers[i];
             EXPECT_EQ(alpha(l.object), l.after) << l.object;
             if (l.moves) {
-                EXPECT_GT(object(l.object)->y(), start_y[i] + 100) << l.object << " falls";
+                EXPECT_GT(lowest[i], start_y[i] + 100) << l.object << " falls";
             }
         }
         for (const auto& [name, value] : c.story) set(name, 0);
@@ -173,24 +182,28 @@ TEST_F(AbandonedMansionTest, AReturnOpensTheCloseUpThatPlaysItsStep) {
         double opens_after;
         bool holds;  // the scene is held until the close-up opens
         const char* zoom;
+        bool plays;  // the close-up plays its step at once, holding the scene
     };
     const Case cases[] = {
         {"the left clock solved, the screwdriver out",
          {{"abandoned_mansion_minigame_01_solved", -1}, {"zbg_ho_screwdriver_taken", 1}},
          1.6,
          true,
-         "zoomdoormechanism/zoom_door_mechanism"},
+         "zoomdoormechanism/zoom_door_mechanism",
+         true},
         {"the right clock solved, the screwdriver still below the gates",
          {{"abandoned_mansion_minigame_02_solved", -1}},
          1.6,
          true,
-         "zoombelowgates/zoom_below_gates"},
+         "zoombelowgates/zoom_below_gates",
+         false},
         {"the plate falling",
          {{"mansion_secret_compartment_opened", -1}},
          1.5,
          false,
-         "zoomplate/zoom_plate"},
-        {"the clock left by its back button", {}, 0, false, ""},
+         "zoomplate/zoom_plate",
+         true},
+        {"the clock left by its back button", {}, 0, false, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,7 +213,7 @@ TEST_F(AbandonedMansionTest, AReturnOpensTheCloseUpThatPlaysItsStep) {
         EXPECT_EQ(zoom_scene::activeZoomScene(), "");
         frames(30);
         EXPECT_EQ(zoom_scene::activeZoomScene(), c.zoom);
-        EXPECT_FALSE(platform().scenes.isLocked());
+        EXPECT_EQ(platform().scenes.isLocked(), c.plays);
         zoom_scene::clearActiveZoomScene();
         for (const auto& [name, value] : c.story) set(name, 0);
         enter("chapter3.Garden");

@@ -91,10 +91,23 @@ void openGates(ObjectRef mechanism, ObjectRef mechanism_closed, ObjectRef opened
         .unlockAndReset();
 }
 
+// The key's turn and the tusk each write their flag and then its follow-up in one locked
+// sequence; a game that holds the first without the second (saved by an older build) would
+// find neither close-up open to it and the road stopped, so the follow-up is written here.
+void repairHalfWrittenSteps() {
+    if (number(var::mansion_zdm_gates_unlocked) == 1 &&
+        number(var::abandoned_mansion_gates_opened) == 0)
+        scenekit::write(var::abandoned_mansion_gates_opened, -1);
+    if (number(var::mansion_elephant_tusk_placed) == 1 &&
+        number(var::mansion_secret_compartment_opened) == 0)
+        scenekit::write(var::mansion_secret_compartment_opened, -1);
+}
+
 }  // namespace
 
 void AbandonedMansion::build() {
     ui::hopaUI::create();
+    if (!endCinematic()) repairHalfWrittenSteps();
     if (!endCinematic())
         sayOnce("COMMENT_ABANDONED_MANSION_ARRIVAL_VO",
                 Value("voice_comment_abandoned_mansion_arrival_vo"));

@@ -1,5 +1,8 @@
 #pragma once
-// What the abandoned mansion's files share: the bodies of its eight close-ups.
+// What the abandoned mansion's files share: the bodies of its eight close-ups
+// (scenes/abandoned_mansion_*.cpp). A close-up's step is a click, or the right item, that
+// writes its flag -1 and rebuilds; the build that finds -1 plays the step in one locked
+// sequence and writes 1, so a game closed in between plays it again at the next opening.
 
 #include "game/scenekit/chapter_scene.h"
 
