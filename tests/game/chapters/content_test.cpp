@@ -48,7 +48,7 @@ using platform::Value;
 // of tests/fixtures/standins stands for each such scene meanwhile). An item leaves the list
 // once something gives it.
 const std::map<std::string, std::set<std::string>> kGivenByScenesToCome = {
-    {"chapter3", {"antique_gun"}}};
+    {"chapter3", {"antique_gun", "rhombus_shape", "set_of_keys"}}};
 
 // What the builds of a chapter's scenes used.
 struct Uses {

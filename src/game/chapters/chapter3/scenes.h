@@ -71,6 +71,7 @@ class Garden : public scenekit::ChapterScene {
 // doors opened by their keys, the fallen chandelier's dust and the cut scenes' middle.
 class MansionHall : public scenekit::ChapterScene {
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
     void setLayers();
     void openDoors();
     void keepDust();

@@ -5,6 +5,7 @@
 
 #include "game/chapters/chapter3/chapter3.h"
 #include "game/chapters/chapter3/scenes.h"
+#include "game/chapters/chapter3/scenes/mansion_hall_zooms.h"
 #include "game/core/game.h"
 #include "game/foundation/util/const.h"
 #include "game/gameplay/hopa_ui.h"
@@ -175,6 +176,11 @@ void MansionHall::bindHotspots(const Levels& levels, SceneActionPtr bedroom_door
              taken(var::diary_item_dumpster_taken) && taken(var::mhzps_ho_poison_bottle_taken));
     on(color::mh_move_up, levelAction(levels, false));
     on(color::mh_move_down, levelAction(levels, true));
+}
+
+scenekit::ZoomBodies MansionHall::zoomBodies() const {
+    return {{"zoomBasementDoor", hall_zooms::zoomBasementDoor},
+            {"zoomLivingRoomDoor", hall_zooms::zoomLivingRoomDoor}};
 }
 
 }  // namespace chapter3

@@ -1,14 +1,19 @@
 #pragma once
-// The hall's close-ups that are not the hall's own files: the key picker that both doors'
-// close-ups pop up over themselves.
+// The hall's close-ups that are not the hall's own files: the two doors' close-ups and the
+// key picker they pop up over themselves.
 
 #include <functional>
 #include <string>
 
+#include "game/scenekit/chapter_scene.h"
 #include "platform/object.h"
 #include "platform/object_ref.h"
 
 namespace chapter3::hall_zooms {
+
+// The close-ups of the right (basement) and the left (living-room) door.
+void zoomBasementDoor(scenekit::ZoomBody& zoom);
+void zoomLivingRoomDoor(scenekit::ZoomBody& zoom);
 
 // The key picker: four keys over the door's close-up, under `parent`. After a key has been
 // picked and the picker has played its exit, calls `on_key` with the key's number (1 to
