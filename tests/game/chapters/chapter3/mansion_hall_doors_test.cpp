@@ -101,4 +101,32 @@ TEST_F(HallDoorsTest, TheShapeUncoversTheKeyholeAndOnlyTheRightKeyOpensTheDoor) 
     }
 }
 
+// The bedroom door's knock close-up: each knock holds the hall for its clip, says so and
+// leaves the close-up open for the next.
+TEST_F(HallDoorsTest, TheBedroomDoorIsKnockedOnAgainAndAgainWithItsCloseUpKeptOpen) {
+    set("mansionhall_intro_done", 1);
+    set("mansionhall_down", 0);
+    zoom_scene::setActiveZoomScene("zoombedroomdoor/zoom_bedroom_room");
+    open("chapter3.MansionHall");
+    ASSERT_TRUE(zoom_scene::isZoomActive());
+    for (int knock = 0; knock < 2; ++knock) {
+        SCOPED_TRACE(knock);
+        ASSERT_TRUE(click("007F7F"));
+        EXPECT_TRUE(platform().scenes.isLocked());
+        EXPECT_EQ(ui::lastSaid(), "chapter3.COMMENT_PLAYER_KNOCKING");
+        frames(60);
+        EXPECT_TRUE(platform().scenes.isLocked()) << "held for the knock's clip";
+        ASSERT_NE(getChildObjectByNameRecursive(zoom_scene::state().zoomContainer.get(),
+                                                "bedroom_door_knocking"),
+                  nullptr);
+        ASSERT_TRUE(until([&] { return free(); }, 5));
+        EXPECT_TRUE(zoom_scene::isZoomActive());
+        EXPECT_EQ(zoom_scene::activeZoomScene(), "zoombedroomdoor/zoom_bedroom_room");
+        platform::Object* under = zoom_scene::state().zoomContainer.get();
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(getChildObjectByNameRecursive(under, "bedroom_door_knocking"), nullptr)
+            << "the clip is gone";
+    }
+}
+
 }  // namespace

@@ -70,7 +70,8 @@ void MansionHall::build() {
     levels.place(number(var::mansionhall_down) == 1);
     // Both bedroom-door close-ups are made on every build: the cut scenes run them.
     SceneActionPtr knock = zoom_scene::genZoomSceneOpen(
-        {.image = kKnockZoom}, zoom("zoomBedroomDoor"), kBedroomDoorX, kBedroomDoorY);
+        {.image = kKnockZoom}, zoom("zoomBedroomDoor", hall_zooms::zoomBedroomDoor), kBedroomDoorX,
+        kBedroomDoorY);
     SceneActionPtr beneath = zoom_scene::genZoomSceneOpen(
         {.image = kBeneathZoom, .condition = !taken(var::mhzbdb_ho_weapon_key_taken)},
         zoom("zoomBedroomDoorBeneath"), kBedroomDoorX, kBedroomDoorY);

@@ -14,6 +14,8 @@ namespace chapter3::hall_zooms {
 // The close-ups of the right (basement) and the left (living-room) door.
 void zoomBasementDoor(scenekit::ZoomBody& zoom);
 void zoomLivingRoomDoor(scenekit::ZoomBody& zoom);
+// The close-up of the closed bedroom door, knocked on in vain.
+void zoomBedroomDoor(scenekit::ZoomBody& zoom);
 
 // The key picker: four keys over the door's close-up, under `parent`. After a key has been
 // picked and the picker has played its exit, calls `on_key` with the key's number (1 to
