@@ -129,4 +129,27 @@ TEST_F(HallDoorsTest, TheBedroomDoorIsKnockedOnAgainAndAgainWithItsCloseUpKeptOp
     }
 }
 
+// The weapon cabinet's cut scene opens the close-up beneath the bedroom door: the key drops
+// into its place, the hall is left on its lower level and the living room goes on with the
+// lock held.
+TEST_F(HallDoorsTest, TheCutSceneDropsTheWeaponKeyAndLeadsOnToTheLivingRoom) {
+    set("mansionhall_intro_done", 1);
+    set("lrzwc_cabinet_seen", -1);
+    set("mansionhall_down", 0);
+    enter("chapter3.MansionHall");
+    ASSERT_TRUE(until([&] { return zoom_scene::isZoomActive(); }, 5));
+    platform::Object* key =
+        getChildObjectByNameRecursive(zoom_scene::state().zoomContainer.get(), "ho_weapon_key");
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->alpha(), 0);
+    EXPECT_TRUE(platform().scenes.isLocked());
+    ASSERT_TRUE(until([&] { return var("lrzwc_cabinet_seen") == -2; }, 5));
+    EXPECT_EQ(var("mansionhall_down"), 1);
+    ASSERT_TRUE(until([&] { return platform().scenes.currentName() == "chapter3.LivingRoom"; }, 5));
+    EXPECT_FALSE(zoom_scene::isZoomActive());
+    EXPECT_EQ(var("mhzbdb_ho_weapon_key_taken"), 0);
+    EXPECT_TRUE(platform().scenes.isLocked()) << "the living room goes on with the lock";
+    platform().scenes.unlock();  // as the living room's end of the cut scene will
+}
+
 }  // namespace

@@ -74,7 +74,8 @@ void MansionHall::build() {
         kBedroomDoorY);
     SceneActionPtr beneath = zoom_scene::genZoomSceneOpen(
         {.image = kBeneathZoom, .condition = !taken(var::mhzbdb_ho_weapon_key_taken)},
-        zoom("zoomBedroomDoorBeneath"), kBedroomDoorX, kBedroomDoorY);
+        zoom("zoomBedroomDoorBeneath", hall_zooms::zoomBedroomDoorBeneath), kBedroomDoorX,
+        kBedroomDoorY);
     SceneActionPtr bedroom_door = bedroomDoor(knock, beneath);
 
     const double intro = number(var::mansionhall_intro_done);

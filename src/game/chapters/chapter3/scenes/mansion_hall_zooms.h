@@ -16,6 +16,9 @@ void zoomBasementDoor(scenekit::ZoomBody& zoom);
 void zoomLivingRoomDoor(scenekit::ZoomBody& zoom);
 // The close-up of the closed bedroom door, knocked on in vain.
 void zoomBedroomDoor(scenekit::ZoomBody& zoom);
+// The close-up beneath the bedroom door, where the weapon key lies; opened by the weapon
+// cabinet's cut scene, it drops the key there and leads on to the living room.
+void zoomBedroomDoorBeneath(scenekit::ZoomBody& zoom);
 
 // The key picker: four keys over the door's close-up, under `parent`. After a key has been
 // picked and the picker has played its exit, calls `on_key` with the key's number (1 to
