@@ -47,8 +47,7 @@ using platform::Value;
 // Items that the chapter's scenes take and that scenes not written yet will give (a stand-in
 // of tests/fixtures/standins stands for each such scene meanwhile). An item leaves the list
 // once something gives it.
-const std::map<std::string, std::set<std::string>> kGivenByScenesToCome = {
-    {"chapter3", {"golden_elephant", "weapon_key"}}};
+const std::map<std::string, std::set<std::string>> kGivenByScenesToCome = {};
 
 // What the builds of a chapter's scenes used.
 struct Uses {

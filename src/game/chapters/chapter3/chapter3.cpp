@@ -33,6 +33,9 @@ scenekit::ChapterTable sceneTable() {
                 scene<LivingRoom>("chapter3.LivingRoom"),
                 // the basement
                 scene<Basement>("chapter3.Basement"),
+                // the master bedroom
+                scene<MasterBedroom>("chapter3.MasterBedroom"),
+                scene<MasterBedroomDlg>("chapter3.MasterBedroomDlg"),
             }};
 }
 

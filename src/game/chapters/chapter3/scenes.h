@@ -109,6 +109,7 @@ class CellDlgMan : public scenekit::ChapterScene {
 // doors opened by their keys, the fallen chandelier's dust and the cut scenes' middle.
 class MansionHall : public scenekit::ChapterScene {
     void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
     void setLayers();
     void openDoors();
     void keepDust();
@@ -144,6 +145,21 @@ class Basement : public scenekit::ChapterScene {
     void buildLit();
     void startOpenings();
     void bindHotspots();
+};
+
+// the master bedroom
+// The bedroom behind the hall's upper door (scenes/master_bedroom*.cpp): the man's video
+// around his two talks on the first visit, then the square box, whose close-up leads into
+// the torn portrait and opens on the golden elephant. Its only way leads back to the hall.
+class MasterBedroom : public scenekit::ChapterScene {
+    void build() override;
+    scenekit::ZoomBodies zoomBodies() const override;
+    void setBox();
+};
+
+// The man's two talks: the mug talk, then the gun talk, each moving the intro on.
+class MasterBedroomDlg : public scenekit::ChapterScene {
+    void build() override;
 };
 
 }  // namespace chapter3

@@ -5,6 +5,7 @@
 
 #include "game/chapters/chapter3/chapter3.h"
 #include "game/chapters/chapter3/scenes.h"
+#include "game/chapters/chapter3/scenes/mansion_hall_zooms.h"
 #include "game/core/game.h"
 #include "game/foundation/util/const.h"
 #include "game/gameplay/hopa_ui.h"
@@ -69,10 +70,12 @@ void MansionHall::build() {
     levels.place(number(var::mansionhall_down) == 1);
     // Both bedroom-door close-ups are made on every build: the cut scenes run them.
     SceneActionPtr knock = zoom_scene::genZoomSceneOpen(
-        {.image = kKnockZoom}, zoom("zoomBedroomDoor"), kBedroomDoorX, kBedroomDoorY);
+        {.image = kKnockZoom}, zoom("zoomBedroomDoor", hall_zooms::zoomBedroomDoor), kBedroomDoorX,
+        kBedroomDoorY);
     SceneActionPtr beneath = zoom_scene::genZoomSceneOpen(
         {.image = kBeneathZoom, .condition = !taken(var::mhzbdb_ho_weapon_key_taken)},
-        zoom("zoomBedroomDoorBeneath"), kBedroomDoorX, kBedroomDoorY);
+        zoom("zoomBedroomDoorBeneath", hall_zooms::zoomBedroomDoorBeneath), kBedroomDoorX,
+        kBedroomDoorY);
     SceneActionPtr bedroom_door = bedroomDoor(knock, beneath);
 
     const double intro = number(var::mansionhall_intro_done);
@@ -175,6 +178,11 @@ void MansionHall::bindHotspots(const Levels& levels, SceneActionPtr bedroom_door
              taken(var::diary_item_dumpster_taken) && taken(var::mhzps_ho_poison_bottle_taken));
     on(color::mh_move_up, levelAction(levels, false));
     on(color::mh_move_down, levelAction(levels, true));
+}
+
+scenekit::ZoomBodies MansionHall::zoomBodies() const {
+    return {{"zoomBasementDoor", hall_zooms::zoomBasementDoor},
+            {"zoomLivingRoomDoor", hall_zooms::zoomLivingRoomDoor}};
 }
 
 }  // namespace chapter3

@@ -1,0 +1,35 @@
+#pragma once
+// The hall's close-ups that are not the hall's own files: the two doors' close-ups and the
+// key picker they pop up over themselves.
+
+#include <functional>
+#include <string>
+
+#include "game/scenekit/chapter_scene.h"
+#include "platform/object.h"
+#include "platform/object_ref.h"
+
+namespace chapter3::hall_zooms {
+
+// The close-ups of the right (basement) and the left (living-room) door.
+void zoomBasementDoor(scenekit::ZoomBody& zoom);
+void zoomLivingRoomDoor(scenekit::ZoomBody& zoom);
+// The close-up of the closed bedroom door, knocked on in vain.
+void zoomBedroomDoor(scenekit::ZoomBody& zoom);
+// The close-up beneath the bedroom door, where the weapon key lies; opened by the weapon
+// cabinet's cut scene, it drops the key there and leads on to the living room.
+void zoomBedroomDoorBeneath(scenekit::ZoomBody& zoom);
+
+// The key picker: four keys over the door's close-up, under `parent`. After a key has been
+// picked and the picker has played its exit, calls `on_key` with the key's number (1 to
+// 4) and destroys the picker. The picker goes with `parent` too, a close-up that closes.
+// Opening it offers the hint system the scene's questions "isZoomSetOfKeysOpened" and
+// "highlightSetOfKeys" (a key's name, "key_1" to "key_4").
+void openSetOfKeys(platform::Object& parent, std::function<void(int key)> on_key);
+// Whether the picker last opened stands.
+bool isSetOfKeysOpened();
+// Makes the key's highlight pulse three times and gives the key's picture (the hint aims
+// at its centre); empty when the picker is not open or has no such key.
+platform::ObjectRef highlightSetOfKeys(const std::string& key);
+
+}  // namespace chapter3::hall_zooms
