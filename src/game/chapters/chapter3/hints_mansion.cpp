@@ -9,41 +9,9 @@ namespace chapter3::hints {
 
 namespace {
 
-// The variables of the hall, the living room, the master bedroom and the basement that their
-// scenes declare, and the rock close-up's check of its loose stone.
+// The puppet stage's figurine placed, which its close-up (still to come) will declare.
 namespace pending {
 using names::Var;
-constexpr Var mansionhall_ho_hammer_taken{"mansionhall_ho_hammer_taken"};
-constexpr Var mansionhall_chandelier_down{"mansionhall_chandelier_down"};
-constexpr Var garden_rock_check_loose_stone{"garden_rock_check_loose_stone"};
-constexpr Var mansionhall_ho_water_pump_taken{"mansionhall_ho_water_pump_taken"};
-constexpr Var mansionhall_livingroom_unlocked{"mansionhall_livingroom_unlocked"};
-constexpr Var mhzldd_keyhole_open{"mhzldd_keyhole_open"};
-constexpr Var lrzwc_ho_antique_gun_taken{"lrzwc_ho_antique_gun_taken"};
-constexpr Var livingroom_lights_on{"livingroom_lights_on"};
-constexpr Var lrzwc_cabinet_seen{"lrzwc_cabinet_seen"};
-constexpr Var lrzwc_cabinet_opened{"lrzwc_cabinet_opened"};
-constexpr Var mhzbdb_ho_weapon_key_taken{"mhzbdb_ho_weapon_key_taken"};
-constexpr Var mansionhall_basement_unlocked{"mansionhall_basement_unlocked"};
-constexpr Var mhzbd_keyhole_open{"mhzbd_keyhole_open"};
-constexpr Var basement_light_on{"basement_light_on"};
-constexpr Var basement_burning_wood_used{"basement_burning_wood_used"};
-constexpr Var lrzf_ho_burning_log_taken{"lrzf_ho_burning_log_taken"};
-constexpr Var basement_needs_light{"basement_needs_light"};
-constexpr Var zbb_map_taken{"zbb_map_taken"};
-constexpr Var zbb_map_found{"zbb_map_found"};
-constexpr Var livingroom_ho_ice_picker_taken{"livingroom_ho_ice_picker_taken"};
-constexpr Var basement_ho_cinematograph_reel_taken{"basement_ho_cinematograph_reel_taken"};
-constexpr Var livingroom_cinematograph_played{"livingroom_cinematograph_played"};
-constexpr Var livingroom_cinematograph_fixed{"livingroom_cinematograph_fixed"};
-constexpr Var basement_wall_opened{"basement_wall_opened"};
-constexpr Var zbbtn_brick_removed{"zbbtn_brick_removed"};
-constexpr Var zsb_ho_golden_elephant_taken{"zsb_ho_golden_elephant_taken"};
-constexpr Var basement_needs_elephant{"basement_needs_elephant"};
-constexpr Var basement_elephant_placed{"basement_elephant_placed"};
-constexpr Var lrcr_ho_curtain_rope_taken{"lrcr_ho_curtain_rope_taken"};
-constexpr Var mhzps_ho_poison_bottle_taken{"mhzps_ho_poison_bottle_taken"};
-constexpr Var mhzps_curtains_opened{"mhzps_curtains_opened"};
 constexpr Var mhzps_figurine_placed{"mhzps_figurine_placed"};
 }  // namespace pending
 
@@ -118,9 +86,9 @@ Answer doorLock(names::Var keyhole_open, const char* shape, Color door, const ch
 
 Answer GH_unlockLeftMansionDoor() {
     if (no(var::garden_rock_ho_rhombus_shape_taken)) {
-        if (no(pending::mansionhall_ho_hammer_taken)) {
+        if (no(var::mansionhall_ho_hammer_taken)) {
             if (no(var::garden_ho_wrench_taken)) return hint::guideTo("Garden");
-            if (no(pending::mansionhall_chandelier_down))
+            if (no(var::mansionhall_chandelier_down))
                 return zoom(mh_chandelier_mechanism, kChandelierMechanism, "wrench",
                             mhz_chandelier_mechanism);
             return hint::guideTo("MansionHall");
@@ -133,33 +101,33 @@ Answer GH_unlockLeftMansionDoor() {
         if (no(var::garden_rock_remove_loose_stone)) {
             // Chosen afresh on each press: an item no longer held is never pointed from.
             std::optional<std::string> tool;
-            if (number(pending::garden_rock_check_loose_stone) == 1)
+            if (number(var::garden_rock_check_loose_stone) == 1)
                 tool = firstHeld({"chisel_2", "wooden_hammer"});
             return zoom(color::garden_rock, kRock, tool, g_rock_stone);
         }
         return spark(color::garden_rock);
     }
     if (no(var::garden_fountain_ho_set_of_keys_taken)) {
-        if (no(pending::mansionhall_ho_water_pump_taken)) return hint::guideTo("MansionHall");
+        if (no(var::mansionhall_ho_water_pump_taken)) return hint::guideTo("MansionHall");
         if (no(var::garden_pump_water_from_fountain) && no(var::garden_place_water_pump))
             return spark(color::garden_fountain, "water_pump");
         return spark(color::garden_fountain);
     }
-    if (no(pending::mansionhall_livingroom_unlocked))
-        return doorLock(pending::mhzldd_keyhole_open, "rhombus_shape", mh_living_room_door,
+    if (no(var::mansionhall_livingroom_unlocked))
+        return doorLock(var::mhzldd_keyhole_open, "rhombus_shape", mh_living_room_door,
                         kLivingRoomDoor, mhz_left_door_keyhole, "key_4");
     return std::nullopt;
 }
 
 Answer GH_getTheAntiqueGun() {
-    if (!no(pending::lrzwc_ho_antique_gun_taken)) return std::nullopt;
-    if (no(pending::livingroom_lights_on))
+    if (!no(var::lrzwc_ho_antique_gun_taken)) return std::nullopt;
+    if (no(var::livingroom_lights_on))
         return zoom(lr_fireplace, kFireplace, std::nullopt, lrz_fireplace);
-    if (no(pending::lrzwc_cabinet_seen))
+    if (no(var::lrzwc_cabinet_seen))
         return zoom(lr_weapon_cabinet, kWeaponCabinet, std::nullopt, lrz_weapon_cabinet);
-    if (no(pending::lrzwc_cabinet_opened) && no(pending::mhzbdb_ho_weapon_key_taken))
+    if (no(var::lrzwc_cabinet_opened) && no(var::mhzbdb_ho_weapon_key_taken))
         return spark(mh_bedroom_door);
-    if (no(pending::lrzwc_cabinet_opened))
+    if (no(var::lrzwc_cabinet_opened))
         return zoom(lr_weapon_cabinet, kWeaponCabinet, "weapon_key", lrz_weapon_cabinet);
     return spark(lr_weapon_cabinet);
 }
@@ -172,51 +140,48 @@ Answer GH_unlockRightMansionDoor() {
             return zoom(color::am_plate, kPlate, "bluebird_symbol", color::zp_hatches);
         return spark(color::am_plate);
     }
-    if (no(pending::mansionhall_basement_unlocked))
-        return doorLock(pending::mhzbd_keyhole_open, "triangle_shape", mh_basement_door,
-                        kBasementDoor, mhz_right_door_keyhole, "key_1");
+    if (no(var::mansionhall_basement_unlocked))
+        return doorLock(var::mhzbd_keyhole_open, "triangle_shape", mh_basement_door, kBasementDoor,
+                        mhz_right_door_keyhole, "key_1");
     return std::nullopt;
 }
 
 Answer GH_turnOnBasementLight() {
-    if (!no(pending::basement_light_on)) return std::nullopt;
-    if (!no(pending::basement_burning_wood_used))
+    if (!no(var::basement_light_on)) return std::nullopt;
+    if (!no(var::basement_burning_wood_used))
         return zoom(b_bottles, kBottles, std::nullopt, bz_bottles_light);
-    if (no(pending::lrzf_ho_burning_log_taken)) {
-        if (no(pending::basement_needs_light)) return sparkAt("Basement", kBasementDark);
+    if (no(var::lrzf_ho_burning_log_taken)) {
+        if (no(var::basement_needs_light)) return sparkAt("Basement", kBasementDark);
         return spark(lr_fireplace);
     }
     return sparkAt("Basement", kBasementDark, "burning_log");
 }
 
 Answer GH_unlockTrophyRoom() {
-    if (no(pending::zbb_map_taken)) {
-        if (no(pending::zbb_map_found))
-            return zoom(b_bottles, kBottles, std::nullopt, bz_bottles_map);
+    if (no(var::zbb_map_taken)) {
+        if (no(var::zbb_map_found)) return zoom(b_bottles, kBottles, std::nullopt, bz_bottles_map);
         return zoom(b_bottles, kBottles, std::nullopt, bz_bottles_map_found);
     }
-    if (no(pending::livingroom_ho_ice_picker_taken)) {
-        if (no(pending::basement_ho_cinematograph_reel_taken)) return hint::guideTo("Basement");
-        if (no(pending::livingroom_cinematograph_played) &&
-            no(pending::livingroom_cinematograph_fixed))
+    if (no(var::livingroom_ho_ice_picker_taken)) {
+        if (no(var::basement_ho_cinematograph_reel_taken)) return hint::guideTo("Basement");
+        if (no(var::livingroom_cinematograph_played) && no(var::livingroom_cinematograph_fixed))
             return zoom(lr_cinematograph, kCinematograph, "cinematograph_reel", lrz_cinematograph);
-        if (no(pending::livingroom_cinematograph_played))
+        if (no(var::livingroom_cinematograph_played))
             return zoom(lr_cinematograph, kCinematograph, std::nullopt, lrz_cinematograph);
         return hint::guideTo("LivingRoom");
     }
-    if (no(pending::basement_wall_opened)) {
-        if (no(pending::zbbtn_brick_removed))
+    if (no(var::basement_wall_opened)) {
+        if (no(var::zbbtn_brick_removed))
             return zoom(b_brick_button, kBrickButton, "ice_picker", bz_brick_button);
         return zoom(b_brick_button, kBrickButton, std::nullopt, bz_brick_button);
     }
-    if (no(pending::zsb_ho_golden_elephant_taken)) {
-        if (no(pending::basement_needs_elephant)) return zoom(b_wall, kWall, std::nullopt, bz_wall);
+    if (no(var::zsb_ho_golden_elephant_taken)) {
+        if (no(var::basement_needs_elephant)) return zoom(b_wall, kWall, std::nullopt, bz_wall);
         if (no(var::master_bedroom_minigame_solved))
             return zoom(mb_square_box, kSquareBox, std::nullopt, mbz_square_box);
         return spark(mb_square_box);
     }
-    if (no(pending::basement_elephant_placed))
-        return zoom(b_wall, kWall, "golden_elephant", bz_wall);
+    if (no(var::basement_elephant_placed)) return zoom(b_wall, kWall, "golden_elephant", bz_wall);
     return std::nullopt;
 }
 
@@ -232,13 +197,13 @@ Answer GH_getPoisonBottle() {
             return zoom(color::am_plate, kPlate, "owl_symbol", color::zp_hatches);
         return spark(color::am_plate);
     }
-    if (no(pending::lrcr_ho_curtain_rope_taken)) {
+    if (no(var::lrcr_ho_curtain_rope_taken)) {
         if (state::box.before(step::box::opened))
             return zoom(lr_table_box, kTableBox, std::nullopt, lrz_table_box);
         return spark(lr_table_box);
     }
-    if (no(pending::mhzps_ho_poison_bottle_taken)) {
-        if (no(pending::mhzps_curtains_opened))
+    if (no(var::mhzps_ho_poison_bottle_taken)) {
+        if (no(var::mhzps_curtains_opened))
             return zoom(mh_puppet_stage, kPuppetStage, "curtain_rope", mhz_curtains);
         if (no(pending::mhzps_figurine_placed))
             return zoom(mh_puppet_stage, kPuppetStage, "figurine", mhz_curtains);

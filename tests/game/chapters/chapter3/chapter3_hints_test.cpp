@@ -72,39 +72,8 @@ const std::vector<Vars>& storyDone() {
     return done;
 }
 
-// The variables the hints read of the rooms still to come, which their scenes declare.
-constexpr const char* kPending[] = {"mansionhall_ho_hammer_taken",
-                                    "mansionhall_chandelier_down",
-                                    "garden_rock_check_loose_stone",
-                                    "mansionhall_ho_water_pump_taken",
-                                    "mansionhall_livingroom_unlocked",
-                                    "mhzldd_keyhole_open",
-                                    "lrzwc_ho_antique_gun_taken",
-                                    "livingroom_lights_on",
-                                    "lrzwc_cabinet_seen",
-                                    "lrzwc_cabinet_opened",
-                                    "mhzbdb_ho_weapon_key_taken",
-                                    "mansionhall_basement_unlocked",
-                                    "mhzbd_keyhole_open",
-                                    "basement_light_on",
-                                    "basement_burning_wood_used",
-                                    "lrzf_ho_burning_log_taken",
-                                    "basement_needs_light",
-                                    "zbb_map_taken",
-                                    "zbb_map_found",
-                                    "livingroom_ho_ice_picker_taken",
-                                    "basement_ho_cinematograph_reel_taken",
-                                    "livingroom_cinematograph_played",
-                                    "livingroom_cinematograph_fixed",
-                                    "basement_wall_opened",
-                                    "zbbtn_brick_removed",
-                                    "zsb_ho_golden_elephant_taken",
-                                    "basement_needs_elephant",
-                                    "basement_elephant_placed",
-                                    "lrcr_ho_curtain_rope_taken",
-                                    "mhzps_ho_poison_bottle_taken",
-                                    "mhzps_curtains_opened",
-                                    "mhzps_figurine_placed"};
+// The variable the hints read of the close-up still to come, which its scene will declare.
+constexpr const char* kPending[] = {"mhzps_figurine_placed"};
 
 // Where a press points.
 struct Pointer {
