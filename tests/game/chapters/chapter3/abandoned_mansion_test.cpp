@@ -221,7 +221,7 @@ TEST_F(AbandonedMansionTest, AReturnOpensTheCloseUpThatPlaysItsStep) {
 }
 
 // At the game's end the road answers nothing, says nothing, plays Alan's walk and leads
-// on to the Cell; every entry in that mode plays it again.
+// on to the Cell with the ending's lock held; every entry in that mode plays it again.
 TEST_F(AbandonedMansionTest, TheGamesEndPlaysAlansWalkAndLeadsToTheCell) {
     set("chapter3_endcinematic_mode", 1);
     set("abandoned_mansion_gates_opened", 1);
@@ -236,6 +236,8 @@ TEST_F(AbandonedMansionTest, TheGamesEndPlaysAlansWalkAndLeadsToTheCell) {
         EXPECT_FALSE(hardpoint->children().empty()) << "Alan's video";
         frames(7 * 60);
         EXPECT_EQ(platform().scenes.currentName(), kMansion) << "the video still plays";
+        ASSERT_TRUE(until([&] { return platform().scenes.inTransition(); }, 4));
+        EXPECT_TRUE(platform().scenes.isLocked()) << "the ending's lock held over the switch";
         ASSERT_TRUE(until([&] { return platform().scenes.currentName() == "chapter3.Cell"; }, 4));
         ASSERT_TRUE(until([&] { return !platform().scenes.inTransition(); }, 3));
         EXPECT_EQ(var("chapter3_endcinematic_mode"), 1);

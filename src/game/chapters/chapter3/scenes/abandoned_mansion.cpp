@@ -174,7 +174,8 @@ void AbandonedMansion::setFarView() {
     }
 }
 
-// Alan passes the shut gates on his way back; every entry in this mode plays it again.
+// Alan passes the shut gates on his way back; every entry in this mode plays it again. The
+// ending holds the lock from the cell door's click on, so the Cell's stage takes it over.
 void AbandonedMansion::playEndCinematic() {
     ui::hopaUI::hide(true);
     scenekit::shown(obj("fence_left_opened"), false);
@@ -193,7 +194,7 @@ void AbandonedMansion::playEndCinematic() {
                                    .parent = hardpoint.get(),
                                    .pause_below_alpha = 1});
         })
-        .unlockInto([] { switchSceneEx("Cell", const_::TWO_SECONDS); });
+        .switchLocked("Cell", const_::TWO_SECONDS);
 }
 
 void AbandonedMansion::bindHotspots() {
