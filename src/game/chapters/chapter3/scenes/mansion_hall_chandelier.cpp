@@ -19,8 +19,7 @@ using platform::ObjectRef;
 using platform::Table;
 using platform::Value;
 
-// The hall's own objects, found when a step runs: the close-up outlives no visit, but its
-// sequence runs over frames.
+// The hall's objects, looked up as a step runs: a zoom's body keeps none of its scene.
 ObjectRef hallObj(const char* name) {
     return ObjectRef(game::platform().tree.find(std::string("chapter3.") + name));
 }
