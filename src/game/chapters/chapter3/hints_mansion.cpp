@@ -9,12 +9,6 @@ namespace chapter3::hints {
 
 namespace {
 
-// The puppet stage's figurine placed, which its close-up (still to come) will declare.
-namespace pending {
-using names::Var;
-constexpr Var mhzps_figurine_placed{"mhzps_figurine_placed"};
-}  // namespace pending
-
 // The colours the hall and the rooms behind it paint in their own layouts.
 using scenekit::Color;
 constexpr Color mh_living_room_door{"MansionHall", "FF0000"};
@@ -205,7 +199,7 @@ Answer GH_getPoisonBottle() {
     if (no(var::mhzps_ho_poison_bottle_taken)) {
         if (no(var::mhzps_curtains_opened))
             return zoom(mh_puppet_stage, kPuppetStage, "curtain_rope", mhz_curtains);
-        if (no(pending::mhzps_figurine_placed))
+        if (no(var::mhzps_figurine_placed))
             return zoom(mh_puppet_stage, kPuppetStage, "figurine", mhz_curtains);
         return spark(mh_puppet_stage);
     }

@@ -72,9 +72,6 @@ const std::vector<Vars>& storyDone() {
     return done;
 }
 
-// The variable the hints read of the close-up still to come, which its scene will declare.
-constexpr const char* kPending[] = {"mhzps_figurine_placed"};
-
 // Where a press points.
 struct Pointer {
     enum class Kind { walk, scene, zoom, point, object, nothing };
@@ -121,7 +118,6 @@ constexpr View kUp = View::up;
 class Chapter3Hints : public testing_support::Chapter3SceneTest {
 protected:
     Chapter3Hints() {
-        for (const char* name : kPending) platform().variables.declare(name, 0);
         chapter3::registerHintContent();
         for (const Vars& done : storyDone())
             for (const auto& [name, value] : done) touched_.insert(name);

@@ -181,7 +181,9 @@ void MansionHall::bindHotspots(const Levels& levels, SceneActionPtr bedroom_door
 }
 
 scenekit::ZoomBodies MansionHall::zoomBodies() const {
-    return {{"zoomBasementDoor", hall_zooms::zoomBasementDoor},
+    return {{"zoomChandelierMechanism", hall_zooms::zoomChandelierMechanism},
+            {"zoomPuppetStage", hall_zooms::zoomPuppetStage},
+            {"zoomBasementDoor", hall_zooms::zoomBasementDoor},
             {"zoomLivingRoomDoor", hall_zooms::zoomLivingRoomDoor}};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The hall's close-ups that are not the hall's own files: the two doors' close-ups and the
-// key picker they pop up over themselves.
+// The hall's close-ups: the chandelier's mechanism, the puppet stage, the two doors' close-ups
+// with the key picker they pop up over themselves, and the bedroom door's two.
 
 #include <functional>
 #include <string>
@@ -11,6 +11,12 @@
 
 namespace chapter3::hall_zooms {
 
+// The chandelier's mechanism, unscrewed with the wrench so that the chandelier falls into
+// the hall.
+void zoomChandelierMechanism(scenekit::ZoomBody& zoom);
+// The puppet stage: its curtains opened with the rope, the figurine placed on its stand
+// (which drops the poison bottle) and the diary's page lying there.
+void zoomPuppetStage(scenekit::ZoomBody& zoom);
 // The close-ups of the right (basement) and the left (living-room) door.
 void zoomBasementDoor(scenekit::ZoomBody& zoom);
 void zoomLivingRoomDoor(scenekit::ZoomBody& zoom);
