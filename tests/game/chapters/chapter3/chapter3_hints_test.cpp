@@ -144,6 +144,8 @@ protected:
         set("alleyway_monkey_showed_sewer_passage", 1);
         set("alleyway_camera_position", c.view == kUp ? "up" : "down");
         set("trophyroom_intro_done", 1);
+        set("mansionhall_intro_done", 1);
+        set("master_bedroom_intro_done", 1);
         for (int k = 1; k < c.test; ++k)
             for (const auto& [name, value] : storyDone()[k]) set(name, value);
         for (const auto& [name, value] : c.state) set(name, value);
@@ -571,6 +573,208 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
          "E416B3",
          kBuilt,
          inZoomAt("3B5AD8")},
+    });
+}
+
+// The hall's doors and the rooms behind them: the rock's rhombus and the fountain's keys for
+// the living room's door, the antique gun, the tree's triangle for the basement's door, the
+// basement's light and the trophy room's wall. The hall stands on its lower level unless a
+// case puts it up.
+TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
+    const Vars wrench{{"garden_ho_wrench_taken", 1}};
+    const Vars hammer =
+        wrench + Vars{{"mansionhall_chandelier_down", 1}, {"mansionhall_ho_hammer_taken", 1}};
+    const Vars chisel =
+        hammer + Vars{{"diary_item_dumpster_taken", 1}, {"mansionhall_ho_chisel_taken", 1}};
+    const Vars stone = chisel + Vars{{"garden_rock_check_loose_stone", 1}};
+    const Vars rhombus = stone + Vars{{"garden_rock_remove_loose_stone", 1},
+                                      {"garden_rock_ho_rhombus_shape_taken", 1}};
+    const Vars pump = rhombus + Vars{{"mansionhall_ho_water_pump_taken", 1}};
+    const Vars keys = pump + Vars{{"garden_place_water_pump", 1},
+                                  {"garden_pump_water_from_fountain", 1},
+                                  {"garden_fountain_ho_set_of_keys_taken", 1}};
+    const Vars pumpTaken{{"mansionhall_ho_water_pump_taken", 1}};
+    const Vars upstairs{{"mansionhall_down", 0}};
+    const Vars lit{{"livingroom_lights_on", 1}};
+    const Vars seen = lit + Vars{{"lrzwc_cabinet_seen", 1}};
+    const Vars weapon_key = seen + Vars{{"mhzbdb_ho_weapon_key_taken", 1}};
+    const Vars shot{{"zt_symbol_shot_down", 1}};
+    const Vars triangle = shot + Vars{{"mansion_plate_hatch02_bluebird_placed", 1},
+                                      {"zp_ho_triangle_shape_taken", 1}};
+    // The reel lies in the basement from the start: taken, the press looks past it.
+    const Vars reelTaken{{"basement_ho_cinematograph_reel_taken", 1}};
+    const Vars dark{{"basement_needs_light", 1}};
+    const Vars log = dark + Vars{{"lrzf_ho_burning_log_taken", 1}};
+    const Vars map{{"zbb_map_found", 1}, {"zbb_map_taken", 1}};
+    const Vars reel = map + Vars{{"basement_ho_cinematograph_reel_taken", 1}};
+    const Vars ice = reel + Vars{{"livingroom_cinematograph_fixed", 1},
+                                 {"livingroom_cinematograph_played", 1},
+                                 {"livingroom_ho_ice_picker_taken", 1}};
+    const Vars wall = ice + Vars{{"zbbtn_brick_removed", 1}, {"basement_wall_opened", 1}};
+    const Vars needs = wall + Vars{{"basement_needs_elephant", 1}};
+    const Vars elephant =
+        needs + Vars{{"master_bedroom_minigame_solved", 1}, {"zsb_ho_golden_elephant_taken", 1}};
+    run({
+        // The water pump lies in the hall: the press shows it first, the hammer once fallen.
+        {5, {}, {}, "MansionHall", "", kBuilt, hiddenObject()},
+        {5, wrench + pumpTaken, {"wrench"}, "MansionHall", "", kBuilt, sparkAt("00FFFF")},
+        {5,
+         wrench + pumpTaken + Vars{{"mansionhall_chandelier_down", 1}},
+         {},
+         "MansionHall",
+         "",
+         kBuilt,
+         hiddenObject()},
+        {5, hammer + pumpTaken, {}, "MansionHall", "", kBuilt, sparkAt("FF00FF")},
+        {5, chisel, {"wooden_hammer", "chisel_2"}, "Garden", "", kBuilt, sparkAt("F500FF")},
+        {5, chisel, {"wooden_hammer", "chisel_2"}, "Garden", "F500FF", kBuilt, inZoomAt("4412B2")},
+        {5,
+         stone,
+         {"wooden_hammer", "chisel_2"},
+         "Garden",
+         "F500FF",
+         kBuilt,
+         inZoomAt("4412B2", "chisel_2")},
+        {5,
+         stone,
+         {"wooden_hammer"},
+         "Garden",
+         "F500FF",
+         kBuilt,
+         inZoomAt("4412B2", "wooden_hammer")},
+        {5, stone, {}, "Garden", "F500FF", kBuilt, inZoomAt("4412B2")},
+        {5, pump, {"water_pump"}, "Garden", "", kBuilt, sparkAt("3FB220", "water_pump")},
+        {5,
+         pump + Vars{{"garden_place_water_pump", 1}},
+         {},
+         "Garden",
+         "",
+         kBuilt,
+         sparkAt("3FB220")},
+        {5, keys, {"rhombus_shape", "set_of_keys"}, "MansionHall", "", kBuilt, sparkAt("FF0000")},
+        {5,
+         keys,
+         {"rhombus_shape", "set_of_keys"},
+         "MansionHall",
+         "FF0000",
+         kBuilt,
+         inZoomAt("7F007F", "rhombus_shape")},
+        {5,
+         keys + Vars{{"mhzldd_keyhole_open", 1}},
+         {"set_of_keys"},
+         "MansionHall",
+         "FF0000",
+         kBuilt,
+         inZoomAt("7F007F", "set_of_keys")},
+        {6, {}, {}, "MansionHall", "", kBuilt, walkAt("FF0000", "nw")},
+        {6, {}, {}, "LivingRoom", "", kBuilt, sparkAt("FF0000")},
+        {6, {}, {}, "LivingRoom", "FF0000", kBuilt, inZoomAt("7F3535")},
+        {6, lit, {}, "LivingRoom", "", kBuilt, sparkAt("0000FF")},
+        {6, lit, {}, "LivingRoom", "0000FF", kBuilt, inZoomAt("00007F")},
+        {6, seen, {}, "LivingRoom", "", kBuilt, walkBack()},
+        {6, seen + upstairs, {}, "MansionHall", "", kBuilt, sparkAt("11FF11")},
+        {6,
+         weapon_key,
+         {"weapon_key"},
+         "LivingRoom",
+         "0000FF",
+         kBuilt,
+         inZoomAt("00007F", "weapon_key")},
+        {6,
+         weapon_key + Vars{{"lrzwc_cabinet_opened", 1}},
+         {},
+         "LivingRoom",
+         "",
+         kBuilt,
+         sparkAt("0000FF")},
+        {7, {}, {"antique_gun"}, "AbandonedMansion", "", kBuilt, sparkAt("CD5415")},
+        {7,
+         {},
+         {"antique_gun"},
+         "AbandonedMansion",
+         "CD5415",
+         kBuilt,
+         inZoomAt("144E06", "antique_gun")},
+        {7,
+         shot,
+         {"bluebird_symbol"},
+         "AbandonedMansion",
+         "76048B",
+         kBuilt,
+         inZoomAt("042559", "bluebird_symbol")},
+        {7,
+         triangle,
+         {"triangle_shape", "set_of_keys"},
+         "MansionHall",
+         "0000FF",
+         kBuilt,
+         inZoomAt("7F0000", "triangle_shape")},
+        {7,
+         triangle + Vars{{"mhzbd_keyhole_open", 1}},
+         {"set_of_keys"},
+         "MansionHall",
+         "0000FF",
+         kBuilt,
+         inZoomAt("7F0000", "set_of_keys")},
+        {8, {}, {}, "MansionHall", "", kBuilt, walkAt("0000FF", "ne")},
+        {8, {}, {}, "Basement", "", kBuilt, atPoint(950, 450)},
+        {8, dark, {}, "Basement", "", kBuilt, walkBack()},
+        {8, dark, {}, "LivingRoom", "", kBuilt, sparkAt("FF0000")},
+        {8, log, {"burning_log"}, "Basement", "", kBuilt, atPoint(950, 450, "burning_log")},
+        {8,
+         log + reelTaken + Vars{{"basement_burning_wood_used", 1}},
+         {},
+         "Basement",
+         "",
+         kBuilt,
+         sparkAt("FF0000")},
+        {8,
+         log + reelTaken + Vars{{"basement_burning_wood_used", 1}},
+         {},
+         "Basement",
+         "FF0000",
+         kBuilt,
+         inZoomAt("7F0000")},
+        {9, reelTaken, {}, "Basement", "FF0000", kBuilt, inZoomAt("7F007F")},
+        {9,
+         reelTaken + Vars{{"zbb_map_found", 1}},
+         {},
+         "Basement",
+         "FF0000",
+         kBuilt,
+         inZoomAt("123456")},
+        {9,
+         reel,
+         {"cinematograph_reel"},
+         "LivingRoom",
+         "00FFFF",
+         kBuilt,
+         inZoomAt("007F7F", "cinematograph_reel")},
+        {9,
+         reel + Vars{{"livingroom_cinematograph_fixed", 1}},
+         {},
+         "LivingRoom",
+         "00FFFF",
+         kBuilt,
+         inZoomAt("007F7F")},
+        {9, ice, {"ice_picker"}, "Basement", "00FFFF", kBuilt, inZoomAt("00007F", "ice_picker")},
+        {9,
+         ice + Vars{{"zbbtn_brick_removed", 1}},
+         {},
+         "Basement",
+         "00FFFF",
+         kBuilt,
+         inZoomAt("00007F")},
+        {9, wall, {}, "Basement", "0000FF", kBuilt, inZoomAt("007F7F")},
+        {9, needs, {}, "MasterBedroom", "", kBuilt, sparkAt("5881C1")},
+        {9, needs, {}, "MasterBedroom", "5881C1", kBuilt, inZoomAt("173885")},
+        {9,
+         elephant,
+         {"golden_elephant"},
+         "Basement",
+         "0000FF",
+         kBuilt,
+         inZoomAt("007F7F", "golden_elephant")},
     });
 }
 
