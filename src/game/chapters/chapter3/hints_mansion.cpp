@@ -9,39 +9,6 @@ namespace chapter3::hints {
 
 namespace {
 
-// The colours the hall and the rooms behind it paint in their own layouts.
-using scenekit::Color;
-constexpr Color mh_living_room_door{"MansionHall", "FF0000"};
-constexpr Color mh_bedroom_door{"MansionHall", "11FF11"};
-constexpr Color mh_basement_door{"MansionHall", "0000FF"};
-constexpr Color mh_chandelier_mechanism{"MansionHall", "00FFFF"};
-constexpr Color mh_puppet_stage{"MansionHall", "FF00FF"};
-constexpr Color mhz_chandelier_mechanism{"MansionHall/zoomScenes/zoomChandelierMechanism",
-                                         "00007F"};
-constexpr Color mhz_left_door_keyhole{"MansionHall/zoomScenes/zoomLivingRoomDoor", "7F007F"};
-constexpr Color mhz_right_door_keyhole{"MansionHall/zoomScenes/zoomBasementDoor", "7F0000"};
-constexpr Color mhz_curtains{"MansionHall/zoomScenes/zoomPuppetStage", "007F00"};
-constexpr Color lr_fireplace{"LivingRoom", "FF0000"};
-constexpr Color lr_weapon_cabinet{"LivingRoom", "0000FF"};
-constexpr Color lr_cinematograph{"LivingRoom", "00FFFF"};
-constexpr Color lr_table_box{"LivingRoom", "FF00FF"};
-constexpr Color lrz_fireplace{"LivingRoom/zoomScenes/zoomFireplace", "7F3535"};
-constexpr Color lrz_weapon_cabinet{"LivingRoom/zoomScenes/zoomWeaponCabinet", "00007F"};
-constexpr Color lrz_cinematograph{"LivingRoom/zoomScenes/zoomCinematograph", "007F7F"};
-constexpr Color lrz_table_box{"LivingRoom/zoomScenes/zoomTableBox", "7F007F"};
-constexpr Color mb_square_box{"MasterBedroom", "5881C1"};
-constexpr Color mbz_square_box{"MasterBedroom/zoomScenes/zoomSquareBox", "173885"};
-constexpr Color b_bottles{"Basement", "FF0000"};
-constexpr Color b_brick_button{"Basement", "00FFFF"};
-constexpr Color b_wall{"Basement", "0000FF"};
-constexpr Color bz_bottles_light{"Basement/zoomScenes/zoomBottles", "7F0000"};
-constexpr Color bz_bottles_map{"Basement/zoomScenes/zoomBottles", "7F007F"};
-constexpr Color bz_bottles_map_found{"Basement/zoomScenes/zoomBottles", "123456"};
-constexpr Color bz_brick_button{"Basement/zoomScenes/zoomBrickButton", "00007F"};
-constexpr Color bz_wall{"Basement/zoomScenes/zoomWall", "007F7F"};
-constexpr Color g_rock_stone{"Garden/zoomScenes/zoomRock", "4412B2"};
-constexpr Color g_angel_hand{"Garden/zoomScenes/zoomAngelStatue", "AD739F"};
-
 constexpr const char* kChandelierMechanism = "zoomchandeliermechanism/zoom_chandelier_mechanism";
 constexpr const char* kPuppetStage = "zoompuppetstage/zoom_puppet_stage";
 constexpr const char* kRock = "zoomrock/zoom_rock";
@@ -70,8 +37,8 @@ bool no(names::Var flag) {
 
 // A hall door's lock: its keyhole opened with the shape, then the fountain's keys tried in
 // the key picker, where the right key sparkles.
-Answer doorLock(names::Var keyhole_open, const char* shape, Color door, const char* zoom_image,
-                Color keyhole, const char* key) {
+Answer doorLock(names::Var keyhole_open, const char* shape, scenekit::Color door,
+                const char* zoom_image, scenekit::Color keyhole, const char* key) {
     if (no(keyhole_open)) return zoom(door, zoom_image, shape, keyhole);
     const std::optional<platform::Value> picker = askScene("isZoomSetOfKeysOpened");
     if (!picker || !picker->truthy()) return zoom(door, zoom_image, "set_of_keys", keyhole);
@@ -83,13 +50,14 @@ Answer GH_unlockLeftMansionDoor() {
         if (no(var::mansionhall_ho_hammer_taken)) {
             if (no(var::garden_ho_wrench_taken)) return hint::guideTo("Garden");
             if (no(var::mansionhall_chandelier_down))
-                return zoom(mh_chandelier_mechanism, kChandelierMechanism, "wrench",
-                            mhz_chandelier_mechanism);
+                return zoom(color::mh_chandelier_mechanism, kChandelierMechanism, "wrench",
+                            color::mhzcm_mechanism);
             return hint::guideTo("MansionHall");
         }
         if (no(var::mansionhall_ho_chisel_taken)) {
             if (no(var::diary_item_dumpster_taken))
-                return zoom(mh_puppet_stage, kPuppetStage, std::nullopt, kPuppetStagePage, true);
+                return zoom(color::mh_puppet_stage, kPuppetStage, std::nullopt, kPuppetStagePage,
+                            true);
             return spark(color::aw_trash);
         }
         if (no(var::garden_rock_remove_loose_stone)) {
@@ -97,7 +65,7 @@ Answer GH_unlockLeftMansionDoor() {
             std::optional<std::string> tool;
             if (number(var::garden_rock_check_loose_stone) == 1)
                 tool = firstHeld({"chisel_2", "wooden_hammer"});
-            return zoom(color::garden_rock, kRock, tool, g_rock_stone);
+            return zoom(color::garden_rock, kRock, tool, color::gr_stone);
         }
         return spark(color::garden_rock);
     }
@@ -108,22 +76,22 @@ Answer GH_unlockLeftMansionDoor() {
         return spark(color::garden_fountain);
     }
     if (no(var::mansionhall_livingroom_unlocked))
-        return doorLock(var::mhzldd_keyhole_open, "rhombus_shape", mh_living_room_door,
-                        kLivingRoomDoor, mhz_left_door_keyhole, "key_4");
+        return doorLock(var::mhzldd_keyhole_open, "rhombus_shape", color::mh_living_room_door,
+                        kLivingRoomDoor, color::mhzldd_keyhole, "key_4");
     return std::nullopt;
 }
 
 Answer GH_getTheAntiqueGun() {
     if (!no(var::lrzwc_ho_antique_gun_taken)) return std::nullopt;
     if (no(var::livingroom_lights_on))
-        return zoom(lr_fireplace, kFireplace, std::nullopt, lrz_fireplace);
+        return zoom(color::lr_fireplace, kFireplace, std::nullopt, color::lrzf_matches);
     if (no(var::lrzwc_cabinet_seen))
-        return zoom(lr_weapon_cabinet, kWeaponCabinet, std::nullopt, lrz_weapon_cabinet);
+        return zoom(color::lr_weapon_cabinet, kWeaponCabinet, std::nullopt, color::lrzwc_cabinet);
     if (no(var::lrzwc_cabinet_opened) && no(var::mhzbdb_ho_weapon_key_taken))
-        return spark(mh_bedroom_door);
+        return spark(color::mh_bedroom_door);
     if (no(var::lrzwc_cabinet_opened))
-        return zoom(lr_weapon_cabinet, kWeaponCabinet, "weapon_key", lrz_weapon_cabinet);
-    return spark(lr_weapon_cabinet);
+        return zoom(color::lr_weapon_cabinet, kWeaponCabinet, "weapon_key", color::lrzwc_cabinet);
+    return spark(color::lr_weapon_cabinet);
 }
 
 Answer GH_unlockRightMansionDoor() {
@@ -135,47 +103,52 @@ Answer GH_unlockRightMansionDoor() {
         return spark(color::am_plate);
     }
     if (no(var::mansionhall_basement_unlocked))
-        return doorLock(var::mhzbd_keyhole_open, "triangle_shape", mh_basement_door, kBasementDoor,
-                        mhz_right_door_keyhole, "key_1");
+        return doorLock(var::mhzbd_keyhole_open, "triangle_shape", color::mh_basement_door,
+                        kBasementDoor, color::mhzbd_keyhole, "key_1");
     return std::nullopt;
 }
 
 Answer GH_turnOnBasementLight() {
     if (!no(var::basement_light_on)) return std::nullopt;
     if (!no(var::basement_burning_wood_used))
-        return zoom(b_bottles, kBottles, std::nullopt, bz_bottles_light);
+        return zoom(color::bm_bottles, kBottles, std::nullopt, color::zbb_switch);
     if (no(var::lrzf_ho_burning_log_taken)) {
         if (no(var::basement_needs_light)) return sparkAt("Basement", kBasementDark);
-        return spark(lr_fireplace);
+        return spark(color::lr_fireplace);
     }
     return sparkAt("Basement", kBasementDark, "burning_log");
 }
 
 Answer GH_unlockTrophyRoom() {
     if (no(var::zbb_map_taken)) {
-        if (no(var::zbb_map_found)) return zoom(b_bottles, kBottles, std::nullopt, bz_bottles_map);
-        return zoom(b_bottles, kBottles, std::nullopt, bz_bottles_map_found);
+        if (no(var::zbb_map_found))
+            return zoom(color::bm_bottles, kBottles, std::nullopt, color::zbb_bottles);
+        return zoom(color::bm_bottles, kBottles, std::nullopt, color::zbb_map);
     }
     if (no(var::livingroom_ho_ice_picker_taken)) {
         if (no(var::basement_ho_cinematograph_reel_taken)) return hint::guideTo("Basement");
         if (no(var::livingroom_cinematograph_played) && no(var::livingroom_cinematograph_fixed))
-            return zoom(lr_cinematograph, kCinematograph, "cinematograph_reel", lrz_cinematograph);
+            return zoom(color::lr_cinematograph, kCinematograph, "cinematograph_reel",
+                        color::lrzc_cinematograph);
         if (no(var::livingroom_cinematograph_played))
-            return zoom(lr_cinematograph, kCinematograph, std::nullopt, lrz_cinematograph);
+            return zoom(color::lr_cinematograph, kCinematograph, std::nullopt,
+                        color::lrzc_cinematograph);
         return hint::guideTo("LivingRoom");
     }
     if (no(var::basement_wall_opened)) {
         if (no(var::zbbtn_brick_removed))
-            return zoom(b_brick_button, kBrickButton, "ice_picker", bz_brick_button);
-        return zoom(b_brick_button, kBrickButton, std::nullopt, bz_brick_button);
+            return zoom(color::bm_brick_button, kBrickButton, "ice_picker", color::zbbtn_brick);
+        return zoom(color::bm_brick_button, kBrickButton, std::nullopt, color::zbbtn_button);
     }
     if (no(var::zsb_ho_golden_elephant_taken)) {
-        if (no(var::basement_needs_elephant)) return zoom(b_wall, kWall, std::nullopt, bz_wall);
+        if (no(var::basement_needs_elephant))
+            return zoom(color::bm_wall, kWall, std::nullopt, color::zbw_hatch);
         if (no(var::master_bedroom_minigame_solved))
-            return zoom(mb_square_box, kSquareBox, std::nullopt, mbz_square_box);
-        return spark(mb_square_box);
+            return zoom(color::mb_square_box, kSquareBox, std::nullopt, color::zsb_box);
+        return spark(color::mb_square_box);
     }
-    if (no(var::basement_elephant_placed)) return zoom(b_wall, kWall, "golden_elephant", bz_wall);
+    if (no(var::basement_elephant_placed))
+        return zoom(color::bm_wall, kWall, "golden_elephant", color::zbw_hatch);
     return std::nullopt;
 }
 
@@ -185,7 +158,7 @@ Answer GH_getPoisonBottle() {
             return spark(color::garden_swing, "razor");
         if (no(var::garden_swing_ho_lasso_rope_taken)) return spark(color::garden_rope_swing);
         if (no(var::garden_ho_owl_symbol_taken) && no(var::garden_statue_hand_ripped_off))
-            return zoom(color::garden_angel_statue, kAngelStatue, "lasso_rope", g_angel_hand);
+            return zoom(color::garden_angel_statue, kAngelStatue, "lasso_rope", color::gas_hand);
         if (no(var::garden_ho_owl_symbol_taken)) return hint::guideTo("Garden");
         if (no(var::mansion_plate_hatch03_owl_placed))
             return zoom(color::am_plate, kPlate, "owl_symbol", color::zp_hatches);
@@ -193,15 +166,15 @@ Answer GH_getPoisonBottle() {
     }
     if (no(var::lrcr_ho_curtain_rope_taken)) {
         if (state::box.before(step::box::opened))
-            return zoom(lr_table_box, kTableBox, std::nullopt, lrz_table_box);
-        return spark(lr_table_box);
+            return zoom(color::lr_table_box, kTableBox, std::nullopt, color::lrzt_box);
+        return spark(color::lr_table_box);
     }
     if (no(var::mhzps_ho_poison_bottle_taken)) {
         if (no(var::mhzps_curtains_opened))
-            return zoom(mh_puppet_stage, kPuppetStage, "curtain_rope", mhz_curtains);
+            return zoom(color::mh_puppet_stage, kPuppetStage, "curtain_rope", color::mhzps_stage);
         if (no(var::mhzps_figurine_placed))
-            return zoom(mh_puppet_stage, kPuppetStage, "figurine", mhz_curtains);
-        return spark(mh_puppet_stage);
+            return zoom(color::mh_puppet_stage, kPuppetStage, "figurine", color::mhzps_stage);
+        return spark(color::mh_puppet_stage);
     }
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
-// Chapter 3's guided hints on the game's data, in the scenes the game has so far (the prison
-// cell to the garden, the trophy room, its chemistry table and the Cell): for each objective
-// the story is played up to it, the scene is built as the player would stand in it (a
-// close-up open, the alley up or down) and a press of the charged hint button is checked:
+// Chapter 3's guided hints on the game's data: for each objective the story is played up to
+// it, the scene is built as the player would stand in it (a close-up open, the alley up or
+// down) and a press of the charged hint button is checked:
 // the exit and direction of a walk arrow, the colour or point a sparkle trail comes to and
 // the item slot it leaves from, a hidden object, or nothing.
 #include <gtest/gtest.h>
@@ -141,6 +140,8 @@ protected:
         set("alleyway_monkey_showed_sewer_passage", 1);
         set("alleyway_camera_position", c.view == kUp ? "up" : "down");
         set("trophyroom_intro_done", 1);
+        set("mansionhall_intro_done", 1);
+        set("master_bedroom_intro_done", 1);
         for (int k = 1; k < c.test; ++k)
             for (const auto& [name, value] : storyDone()[k]) set(name, value);
         for (const auto& [name, value] : c.state) set(name, value);
@@ -352,6 +353,424 @@ TEST_F(Chapter3Hints, FromThePrisonCellToTheSewer) {
          kDown,
          hiddenObject()},
         {3, {}, {}, "AlleywaySewer", "", kBuilt, walkAt("288BCB", "nw")},
+    });
+}
+
+// The rope's close-up, up the alley: the first of the combiner's three items the player
+// holds is pointed from, into the rope.
+TEST_F(Chapter3Hints, TheRopeIsCutWithTheFirstItemHeld) {
+    const Vars broom{{"aw_ho_old_broom_taken", 1}};
+    run({
+        {2, broom, {"old_broom"}, "Alleyway", "34D822", kUp, inZoomAt("3B22D8", "old_broom")},
+        {2,
+         broom,
+         {"pocket_knife2", "shoelace", "old_broom"},
+         "Alleyway",
+         "34D822",
+         kUp,
+         inZoomAt("3B22D8", "old_broom")},
+        {2,
+         broom,
+         {"old_broom", "shoelace"},
+         "Alleyway",
+         "34D822",
+         kUp,
+         inZoomAt("3B22D8", "old_broom")},
+        {2,
+         broom,
+         {"shoelace", "pocket_knife2"},
+         "Alleyway",
+         "34D822",
+         kUp,
+         inZoomAt("3B22D8", "shoelace")},
+        {2,
+         broom,
+         {"pocket_knife2"},
+         "Alleyway",
+         "34D822",
+         kUp,
+         inZoomAt("3B22D8", "pocket_knife2")},
+        {2, broom, {"pocket_knife2"}, "Alleyway", "", kUp, sparkAt("34D822")},
+    });
+}
+
+// The mansion's gates: the branch, the screwdriver, the clocks, the mailbox's tusk, the
+// plate's swan and the lock; then the garden's fountain, the sewer's barrel, the
+// jack-in-the-box and the door's dials.
+TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
+    const Vars branch{{"am_ho_broken_branch_taken", 1}};
+    const Vars wrench{{"garden_ho_wrench_taken", 1}};
+    const Vars screwdriver =
+        branch + Vars{{"zbg_screwdriver_pulled_closer", 1}, {"zbg_ho_screwdriver_taken", 1}};
+    const Vars left = screwdriver + Vars{{"zlc_removed_screw", 1},
+                                         {"zlc_opened_hatch", 1},
+                                         {"zlc_ho_swan_symbol_taken", 1},
+                                         {"abandoned_mansion_minigame_01_solved", 1}};
+    const Vars right =
+        left + Vars{{"zrc_removed_screw", 1}, {"abandoned_mansion_minigame_02_solved", 1}};
+    const Vars tusk = right + Vars{{"mansion_mailbox_opened", 1}, {"zmb_ho_tusk_taken", 1}};
+    const Vars swan = tusk + Vars{{"mansion_elephant_tusk_placed", 1}};
+    const Vars key =
+        swan + Vars{{"mansion_plate_hatch01_swan_placed", 1}, {"zp_ho_gates_key_taken", 1}};
+    run({
+        {3, {}, {}, "AbandonedMansion", "", kBuilt, hiddenObject()},
+        {3, branch, {"broken_branch"}, "AbandonedMansion", "", kBuilt, sparkAt("7C9990")},
+        {3,
+         branch,
+         {"broken_branch"},
+         "AbandonedMansion",
+         "7C9990",
+         kBuilt,
+         inZoomAt("8AAC82", "broken_branch")},
+        {3,
+         branch + Vars{{"zbg_screwdriver_pulled_closer", 1}},
+         {},
+         "AbandonedMansion",
+         "",
+         kBuilt,
+         sparkAt("7C9990")},
+        {3, screwdriver, {"screwdriver_2"}, "AbandonedMansion", "", kBuilt, sparkAt("78AFE2")},
+        {3,
+         screwdriver,
+         {"screwdriver_2"},
+         "AbandonedMansion",
+         "78AFE2",
+         kBuilt,
+         inZoomAt("E9B3ED", "screwdriver_2")},
+        {3,
+         screwdriver + Vars{{"zlc_removed_screw", 1}},
+         {},
+         "AbandonedMansion",
+         "78AFE2",
+         kBuilt,
+         inZoomAt("E9B3ED")},
+        {3,
+         screwdriver + Vars{{"zlc_removed_screw", 1}, {"zlc_opened_hatch", 1}},
+         {},
+         "AbandonedMansion",
+         "",
+         kBuilt,
+         sparkAt("78AFE2")},
+        {3,
+         screwdriver + Vars{{"zlc_removed_screw", 1},
+                            {"zlc_opened_hatch", 1},
+                            {"zlc_ho_swan_symbol_taken", 1}},
+         {},
+         "AbandonedMansion",
+         "78AFE2",
+         kBuilt,
+         inZoomAt("E9B3ED")},
+        {3,
+         left,
+         {"screwdriver_2"},
+         "AbandonedMansion",
+         "044A8B",
+         kBuilt,
+         inZoomAt("48004D", "screwdriver_2")},
+        {3,
+         left + Vars{{"zrc_removed_screw", 1}},
+         {},
+         "AbandonedMansion",
+         "",
+         kBuilt,
+         sparkAt("044A8B")},
+        {3, right, {}, "AbandonedMansion", "", kBuilt, sparkAt("01683A")},
+        {3, right, {}, "AbandonedMansion", "01683A", kBuilt, inZoomAt("531657")},
+        {3, tusk, {"tusk"}, "AbandonedMansion", "553D5A", kBuilt, inZoomAt("915333", "tusk")},
+        {3,
+         swan,
+         {"swan_symbol"},
+         "AbandonedMansion",
+         "76048B",
+         kBuilt,
+         inZoomAt("042559", "swan_symbol")},
+        {3,
+         swan + Vars{{"mansion_plate_hatch01_swan_placed", 1}},
+         {},
+         "AbandonedMansion",
+         "",
+         kBuilt,
+         sparkAt("76048B")},
+        {3, key, {"gates_lock_element"}, "AbandonedMansion", "", kBuilt, sparkAt("7C9990")},
+        {3,
+         key,
+         {"gates_lock_element"},
+         "AbandonedMansion",
+         "7C9990",
+         kBuilt,
+         inZoomAt("B790FF", "gates_lock_element")},
+        {4, {}, {}, "AbandonedMansion", "", kBuilt, walkAt("7C9990", "n")},
+        // The garden's wrench lies in view: the press shows it first.
+        {4, {}, {}, "Garden", "", kBuilt, hiddenObject()},
+        {4, wrench, {}, "Garden", "", kBuilt, sparkAt("3FB220")},
+        {4, wrench, {}, "Garden", "3FB220", kBuilt, hiddenObject()},
+        {4,
+         wrench + Vars{{"garden_fountain_diary_sewers_paper_taken", 1}},
+         {},
+         "Garden",
+         "",
+         kBuilt,
+         walkBack()},
+        {4,
+         wrench + Vars{{"garden_fountain_diary_sewers_paper_taken", 1}},
+         {},
+         "AlleywaySewer",
+         "",
+         kBuilt,
+         sparkAt("FF0000")},
+        {4,
+         wrench + Vars{{"garden_fountain_diary_sewers_paper_taken", 1}},
+         {},
+         "AlleywaySewer",
+         "FF0000",
+         kBuilt,
+         hiddenObject()},
+        {4,
+         wrench + Vars{{"zb_ho_razor_taken", 1}},
+         {"razor"},
+         "Garden",
+         "",
+         kBuilt,
+         sparkAt("D81A2D")},
+        {4,
+         wrench + Vars{{"zb_ho_razor_taken", 1}},
+         {"razor"},
+         "Garden",
+         "D81A2D",
+         kBuilt,
+         inZoomAt("D50032", "razor")},
+        {4,
+         wrench + Vars{{"zb_ho_razor_taken", 1}, {"garden_jack_cut_strings_with_razor", 1}},
+         {},
+         "Garden",
+         "D81A2D",
+         kBuilt,
+         inZoomAt("D50032")},
+        {4,
+         wrench + Vars{{"zb_ho_razor_taken", 1},
+                       {"garden_jack_cut_strings_with_razor", 1},
+                       {"garden_jack_open_the_box", 1}},
+         {},
+         "Garden",
+         "D81A2D",
+         kBuilt,
+         inZoomAt("0CF03D")},
+        {4,
+         wrench + Vars{{"zb_ho_razor_taken", 1}, {"garden_jack_man_note_read", 1}},
+         {},
+         "Garden",
+         "",
+         kBuilt,
+         sparkAt("E416B3")},
+        {4,
+         wrench + Vars{{"zb_ho_razor_taken", 1}, {"garden_jack_man_note_read", 1}},
+         {},
+         "Garden",
+         "E416B3",
+         kBuilt,
+         inZoomAt("3B5AD8")},
+    });
+}
+
+// The hall's doors and the rooms behind them: the rock's rhombus and the fountain's keys for
+// the living room's door, the antique gun, the tree's triangle for the basement's door, the
+// basement's light and the trophy room's wall. The hall stands on its lower level unless a
+// case puts it up.
+TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
+    const Vars wrench{{"garden_ho_wrench_taken", 1}};
+    const Vars hammer =
+        wrench + Vars{{"mansionhall_chandelier_down", 1}, {"mansionhall_ho_hammer_taken", 1}};
+    const Vars chisel =
+        hammer + Vars{{"diary_item_dumpster_taken", 1}, {"mansionhall_ho_chisel_taken", 1}};
+    const Vars stone = chisel + Vars{{"garden_rock_check_loose_stone", 1}};
+    const Vars rhombus = stone + Vars{{"garden_rock_remove_loose_stone", 1},
+                                      {"garden_rock_ho_rhombus_shape_taken", 1}};
+    const Vars pump = rhombus + Vars{{"mansionhall_ho_water_pump_taken", 1}};
+    const Vars keys = pump + Vars{{"garden_place_water_pump", 1},
+                                  {"garden_pump_water_from_fountain", 1},
+                                  {"garden_fountain_ho_set_of_keys_taken", 1}};
+    const Vars pumpTaken{{"mansionhall_ho_water_pump_taken", 1}};
+    const Vars upstairs{{"mansionhall_down", 0}};
+    const Vars lit{{"livingroom_lights_on", 1}};
+    const Vars seen = lit + Vars{{"lrzwc_cabinet_seen", 1}};
+    const Vars weapon_key = seen + Vars{{"mhzbdb_ho_weapon_key_taken", 1}};
+    const Vars shot{{"zt_symbol_shot_down", 1}};
+    const Vars triangle = shot + Vars{{"mansion_plate_hatch02_bluebird_placed", 1},
+                                      {"zp_ho_triangle_shape_taken", 1}};
+    // The reel lies in the basement from the start: taken, the press looks past it.
+    const Vars reelTaken{{"basement_ho_cinematograph_reel_taken", 1}};
+    const Vars dark{{"basement_needs_light", 1}};
+    const Vars log = dark + Vars{{"lrzf_ho_burning_log_taken", 1}};
+    const Vars map{{"zbb_map_found", 1}, {"zbb_map_taken", 1}};
+    const Vars reel = map + Vars{{"basement_ho_cinematograph_reel_taken", 1}};
+    const Vars ice = reel + Vars{{"livingroom_cinematograph_fixed", 1},
+                                 {"livingroom_cinematograph_played", 1},
+                                 {"livingroom_ho_ice_picker_taken", 1}};
+    const Vars wall = ice + Vars{{"zbbtn_brick_removed", 1}, {"basement_wall_opened", 1}};
+    const Vars needs = wall + Vars{{"basement_needs_elephant", 1}};
+    const Vars elephant =
+        needs + Vars{{"master_bedroom_minigame_solved", 1}, {"zsb_ho_golden_elephant_taken", 1}};
+    run({
+        // The water pump lies in the hall: the press shows it first, the hammer once fallen.
+        {5, {}, {}, "MansionHall", "", kBuilt, hiddenObject()},
+        {5, wrench + pumpTaken, {"wrench"}, "MansionHall", "", kBuilt, sparkAt("00FFFF")},
+        {5,
+         wrench + pumpTaken + Vars{{"mansionhall_chandelier_down", 1}},
+         {},
+         "MansionHall",
+         "",
+         kBuilt,
+         hiddenObject()},
+        {5, hammer + pumpTaken, {}, "MansionHall", "", kBuilt, sparkAt("FF00FF")},
+        {5, chisel, {"wooden_hammer", "chisel_2"}, "Garden", "", kBuilt, sparkAt("F500FF")},
+        {5, chisel, {"wooden_hammer", "chisel_2"}, "Garden", "F500FF", kBuilt, inZoomAt("4412B2")},
+        {5,
+         stone,
+         {"wooden_hammer", "chisel_2"},
+         "Garden",
+         "F500FF",
+         kBuilt,
+         inZoomAt("4412B2", "chisel_2")},
+        {5,
+         stone,
+         {"wooden_hammer"},
+         "Garden",
+         "F500FF",
+         kBuilt,
+         inZoomAt("4412B2", "wooden_hammer")},
+        {5, stone, {}, "Garden", "F500FF", kBuilt, inZoomAt("4412B2")},
+        {5, pump, {"water_pump"}, "Garden", "", kBuilt, sparkAt("3FB220", "water_pump")},
+        {5,
+         pump + Vars{{"garden_place_water_pump", 1}},
+         {},
+         "Garden",
+         "",
+         kBuilt,
+         sparkAt("3FB220")},
+        {5, keys, {"rhombus_shape", "set_of_keys"}, "MansionHall", "", kBuilt, sparkAt("FF0000")},
+        {5,
+         keys,
+         {"rhombus_shape", "set_of_keys"},
+         "MansionHall",
+         "FF0000",
+         kBuilt,
+         inZoomAt("7F007F", "rhombus_shape")},
+        {5,
+         keys + Vars{{"mhzldd_keyhole_open", 1}},
+         {"set_of_keys"},
+         "MansionHall",
+         "FF0000",
+         kBuilt,
+         inZoomAt("7F007F", "set_of_keys")},
+        {6, {}, {}, "MansionHall", "", kBuilt, walkAt("FF0000", "nw")},
+        {6, {}, {}, "LivingRoom", "", kBuilt, sparkAt("FF0000")},
+        {6, {}, {}, "LivingRoom", "FF0000", kBuilt, inZoomAt("7F3535")},
+        {6, lit, {}, "LivingRoom", "", kBuilt, sparkAt("0000FF")},
+        {6, lit, {}, "LivingRoom", "0000FF", kBuilt, inZoomAt("00007F")},
+        {6, seen, {}, "LivingRoom", "", kBuilt, walkBack()},
+        {6, seen + upstairs, {}, "MansionHall", "", kBuilt, sparkAt("11FF11")},
+        {6,
+         weapon_key,
+         {"weapon_key"},
+         "LivingRoom",
+         "0000FF",
+         kBuilt,
+         inZoomAt("00007F", "weapon_key")},
+        {6,
+         weapon_key + Vars{{"lrzwc_cabinet_opened", 1}},
+         {},
+         "LivingRoom",
+         "",
+         kBuilt,
+         sparkAt("0000FF")},
+        {7, {}, {"antique_gun"}, "AbandonedMansion", "", kBuilt, sparkAt("CD5415")},
+        {7,
+         {},
+         {"antique_gun"},
+         "AbandonedMansion",
+         "CD5415",
+         kBuilt,
+         inZoomAt("144E06", "antique_gun")},
+        {7,
+         shot,
+         {"bluebird_symbol"},
+         "AbandonedMansion",
+         "76048B",
+         kBuilt,
+         inZoomAt("042559", "bluebird_symbol")},
+        {7,
+         triangle,
+         {"triangle_shape", "set_of_keys"},
+         "MansionHall",
+         "0000FF",
+         kBuilt,
+         inZoomAt("7F0000", "triangle_shape")},
+        {7,
+         triangle + Vars{{"mhzbd_keyhole_open", 1}},
+         {"set_of_keys"},
+         "MansionHall",
+         "0000FF",
+         kBuilt,
+         inZoomAt("7F0000", "set_of_keys")},
+        {8, {}, {}, "MansionHall", "", kBuilt, walkAt("0000FF", "ne")},
+        {8, {}, {}, "Basement", "", kBuilt, atPoint(950, 450)},
+        {8, dark, {}, "Basement", "", kBuilt, walkBack()},
+        {8, dark, {}, "LivingRoom", "", kBuilt, sparkAt("FF0000")},
+        {8, log, {"burning_log"}, "Basement", "", kBuilt, atPoint(950, 450, "burning_log")},
+        {8,
+         log + reelTaken + Vars{{"basement_burning_wood_used", 1}},
+         {},
+         "Basement",
+         "",
+         kBuilt,
+         sparkAt("FF0000")},
+        {8,
+         log + reelTaken + Vars{{"basement_burning_wood_used", 1}},
+         {},
+         "Basement",
+         "FF0000",
+         kBuilt,
+         inZoomAt("7F0000")},
+        {9, reelTaken, {}, "Basement", "FF0000", kBuilt, inZoomAt("7F007F")},
+        {9,
+         reelTaken + Vars{{"zbb_map_found", 1}},
+         {},
+         "Basement",
+         "FF0000",
+         kBuilt,
+         inZoomAt("123456")},
+        {9,
+         reel,
+         {"cinematograph_reel"},
+         "LivingRoom",
+         "00FFFF",
+         kBuilt,
+         inZoomAt("007F7F", "cinematograph_reel")},
+        {9,
+         reel + Vars{{"livingroom_cinematograph_fixed", 1}},
+         {},
+         "LivingRoom",
+         "00FFFF",
+         kBuilt,
+         inZoomAt("007F7F")},
+        {9, ice, {"ice_picker"}, "Basement", "00FFFF", kBuilt, inZoomAt("00007F", "ice_picker")},
+        {9,
+         ice + Vars{{"zbbtn_brick_removed", 1}},
+         {},
+         "Basement",
+         "00FFFF",
+         kBuilt,
+         inZoomAt("00007F")},
+        {9, wall, {}, "Basement", "0000FF", kBuilt, inZoomAt("007F7F")},
+        {9, needs, {}, "MasterBedroom", "", kBuilt, sparkAt("5881C1")},
+        {9, needs, {}, "MasterBedroom", "5881C1", kBuilt, inZoomAt("173885")},
+        {9,
+         elephant,
+         {"golden_elephant"},
+         "Basement",
+         "0000FF",
+         kBuilt,
+         inZoomAt("007F7F", "golden_elephant")},
     });
 }
 
