@@ -13,14 +13,13 @@
 
 #include "game/chapters/chapter3/chapter3_scene_test.h"
 #include "game/chapters/chapter3/hints.h"
+#include "game/chapters/hint_press.h"
 #include "game/chapters/map_screen.h"
 #include "game/gameplay/chapter_map.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
-#include "platform/action_map.h"
-#include "platform/animator.h"
 
 namespace {
 
@@ -158,13 +157,6 @@ protected:
         return true;
     }
 
-    std::string answeringTest() {
-        hint::contentState().map_query = true;
-        const std::string name = hint::showGuidedHint().name;
-        hint::contentState().map_query = false;
-        return name;
-    }
-
     void pressCharged() {
         ui::hopaUI::hintCharge().hint_fill_timer = 1e6;
         frames(2);
@@ -172,37 +164,11 @@ protected:
         ui::hopaUI::onHint();
     }
 
-    std::set<std::pair<std::string, bool>> coloursAt(platform::Point top) {
-        std::set<std::pair<std::string, bool>> found;
-        const platform::ObjectRef zoom = zoom_scene::getActiveZoomContainer();
-        collect(platform().tree.root(), top, zoom.get(), false, found);
-        return found;
-    }
-    void collect(platform::Object& o, platform::Point top, const platform::Object* zoom,
-                 bool in_zoom, std::set<std::pair<std::string, bool>>& found) {
-        in_zoom = in_zoom || &o == zoom;
-        if (auto* map = dynamic_cast<platform::ActionMap*>(&o);
-            map && map->derivedVisible() && map->derivedAlpha() > 0) {
-            const std::string& colour = map->colorAt(map->fromTop(top));
-            if (colour != "000000") found.insert({colour, in_zoom});
-        }
-        for (const auto& child : o.children()) collect(*child, top, zoom, in_zoom, found);
-    }
-    std::string describe(const std::set<std::pair<std::string, bool>>& colours) {
-        std::string text;
-        for (const auto& [colour, in_zoom] : colours) text += colour + (in_zoom ? "(zoom) " : " ");
-        return text.empty() ? "none" : text;
-    }
-
     std::string wobblingSlot(const Case& c) {
-        platform::Object* pane = platform().tree.find("ui.invpane");
-        for (const char* item : c.held) {
-            platform::Object* slot =
-                pane ? platform().tree.find(pane->text(std::string("itemObject:") + item))
-                     : nullptr;
-            if (slot && platform::isAnimating(*slot)) return item;
-        }
-        return "";
+        return testing_support::wobblingSlot(platform(), c.held);
+    }
+    testing_support::ColoursUnder coloursAt(platform::Point top) {
+        return testing_support::coloursAt(platform(), top);
     }
 
     void expectPointer(const Case& c) {
@@ -224,7 +190,8 @@ protected:
             EXPECT_EQ(arrow->children().front()->text("image"), "ui.hintarrows/hint_" + p.detail);
             const auto under = coloursAt(arrow->toTop({0, 0}));
             const std::string exit = p.colour == "back" ? "FFFF00" : p.colour;
-            EXPECT_TRUE(under.contains({exit, false})) << "under the arrow: " << describe(under);
+            EXPECT_TRUE(under.contains({exit, false}))
+                << "under the arrow: " << testing_support::describe(under);
             return;
         }
         frames(1);
@@ -246,7 +213,7 @@ protected:
         const auto under = coloursAt(landed);
         EXPECT_TRUE(under.contains({p.colour, p.kind == Pointer::Kind::zoom}))
             << "under the trail's end at " << landed.x << "," << landed.y << ": "
-            << describe(under);
+            << testing_support::describe(under);
     }
 
     void run(const std::vector<Case>& cases) {
@@ -256,7 +223,7 @@ protected:
                                             << (c.view == kUp ? ", up" : ""));
             playUpTo(c);
             ASSERT_TRUE(standIn(c)) << "the scene did not stand as the case asks";
-            SCOPED_TRACE("answered by " + answeringTest());
+            SCOPED_TRACE("answered by " + testing_support::answeringTest());
             pressCharged();
             expectPointer(c);
         }
