@@ -3,12 +3,16 @@
 // under a point on every visible action map (each with whether the map lies in the open
 // close-up), the held item whose slot in the bar wobbles, and the test that answers now.
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/gameplay/hint_system.h"
+#include "game/gameplay/hopa_ui.h"
+#include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
 #include "platform/action_map.h"
 #include "platform/animator.h"
@@ -61,5 +65,32 @@ inline std::string answeringTest() {
     hint::contentState().map_query = false;
     return name;
 }
+
+// The hint button as a chapter's hint test presses it, on the chapter's story fixture (a
+// PuzzleSceneTest underneath), and what it reads after the press.
+template <class Story>
+class HintPressTest : public Story {
+protected:
+    // The bar's hint button pressed with its charge full.
+    void pressCharged() {
+        ui::hopaUI::hintCharge().hint_fill_timer = 1e6;
+        this->frames(2);
+        ASSERT_TRUE(ui::hopaUI::isHintCharged());
+        ui::hopaUI::onHint();
+    }
+    // A press that found nothing to show: the comment says so and the charge stays.
+    void expectNothingShown() {
+        this->frames(2);
+        EXPECT_EQ(ui::lastSaid(), "ui.GENERIC_NO_HINTS_AVAILABLE");
+        EXPECT_TRUE(ui::hopaUI::isHintCharged()) << "nothing shown keeps the charge";
+        EXPECT_FALSE(hint::state().guided_arrow);
+    }
+    std::string wobblingSlot(const std::vector<const char*>& held) {
+        return testing_support::wobblingSlot(this->platform(), held);
+    }
+    ColoursUnder coloursAt(platform::Point top) {
+        return testing_support::coloursAt(this->platform(), top);
+    }
+};
 
 }  // namespace testing_support

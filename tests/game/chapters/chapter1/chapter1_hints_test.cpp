@@ -59,7 +59,7 @@ struct Case {
     Pointer expect = {};
 };
 
-class Chapter1Hints : public testing_support::Chapter1StoryTest {
+class Chapter1Hints : public testing_support::HintPressTest<testing_support::Chapter1StoryTest> {
 protected:
     void playUpTo(const Case& c) { Chapter1StoryTest::playUpTo(c.test, c.state, c.held); }
 
@@ -83,28 +83,10 @@ protected:
         return ask.isFunction() && ask.call({}).truthy();
     }
 
-    // The bar's hint button pressed with its charge full.
-    void pressCharged() {
-        ui::hopaUI::hintCharge().hint_fill_timer = 1e6;
-        frames(2);
-        ASSERT_TRUE(ui::hopaUI::isHintCharged());
-        ui::hopaUI::onHint();
-    }
-
-    std::string wobblingSlot(const Case& c) {
-        return testing_support::wobblingSlot(platform(), c.held);
-    }
-    testing_support::ColoursUnder coloursAt(platform::Point top) {
-        return testing_support::coloursAt(platform(), top);
-    }
-
     void expectPointer(const Case& c) {
         const Pointer& p = c.expect;
         if (p.kind == Pointer::Kind::nothing) {
-            frames(2);
-            EXPECT_EQ(ui::lastSaid(), "ui.GENERIC_NO_HINTS_AVAILABLE");
-            EXPECT_TRUE(ui::hopaUI::isHintCharged()) << "nothing shown keeps the charge";
-            EXPECT_FALSE(hint::state().guided_arrow);
+            expectNothingShown();
             return;
         }
         if (p.kind == Pointer::Kind::walk) {
@@ -126,7 +108,7 @@ protected:
             return;
         }
         frames(1);
-        EXPECT_EQ(wobblingSlot(c), p.detail) << "the trail comes by the item's slot";
+        EXPECT_EQ(wobblingSlot(c.held), p.detail) << "the trail comes by the item's slot";
         frames(240);
         EXPECT_FALSE(ui::hopaUI::isHintCharged()) << "a pointer at the objective uses the charge";
         EXPECT_FALSE(hint::state().guided_arrow);

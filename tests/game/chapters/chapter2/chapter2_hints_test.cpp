@@ -71,7 +71,7 @@ Vars with(Vars base, const Vars& more) {
     return base;
 }
 
-class Chapter2Hints : public testing_support::Chapter2StoryTest {
+class Chapter2Hints : public testing_support::HintPressTest<testing_support::Chapter2StoryTest> {
 protected:
     void playUpTo(const Case& c) { Chapter2StoryTest::playUpTo(c.test, c.state, c.held); }
 
@@ -84,21 +84,6 @@ protected:
             frames(120);  // the close-up grows into place
         }
         return true;
-    }
-
-    // The bar's hint button pressed with its charge full.
-    void pressCharged() {
-        ui::hopaUI::hintCharge().hint_fill_timer = 1e6;
-        frames(2);
-        ASSERT_TRUE(ui::hopaUI::isHintCharged());
-        ui::hopaUI::onHint();
-    }
-
-    std::string wobblingSlot(const Case& c) {
-        return testing_support::wobblingSlot(platform(), c.held);
-    }
-    testing_support::ColoursUnder coloursAt(platform::Point top) {
-        return testing_support::coloursAt(platform(), top);
     }
 
     void expectWalk(const Pointer& p) {
@@ -120,15 +105,12 @@ protected:
     void expectPointer(const Case& c) {
         const Pointer& p = c.expect;
         if (p.kind == Pointer::Kind::nothing) {
-            frames(2);
-            EXPECT_EQ(ui::lastSaid(), "ui.GENERIC_NO_HINTS_AVAILABLE");
-            EXPECT_TRUE(ui::hopaUI::isHintCharged()) << "nothing shown keeps the charge";
-            EXPECT_FALSE(hint::state().guided_arrow);
+            expectNothingShown();
             return;
         }
         if (p.kind == Pointer::Kind::walk) return expectWalk(p);
         frames(1);
-        EXPECT_EQ(wobblingSlot(c), p.detail) << "the trail comes by the item's slot";
+        EXPECT_EQ(wobblingSlot(c.held), p.detail) << "the trail comes by the item's slot";
         // Where the shot was aimed, before it flies.
         const hint::Pointed aimed = hint::state().pointed;
         frames(240);

@@ -113,7 +113,7 @@ constexpr View kBuilt = View::as_built;
 constexpr View kDown = View::down;
 constexpr View kUp = View::up;
 
-class Chapter3Hints : public testing_support::Chapter3SceneTest {
+class Chapter3Hints : public testing_support::HintPressTest<testing_support::Chapter3SceneTest> {
 protected:
     Chapter3Hints() {
         chapter3::registerHintContent();
@@ -157,27 +157,10 @@ protected:
         return true;
     }
 
-    void pressCharged() {
-        ui::hopaUI::hintCharge().hint_fill_timer = 1e6;
-        frames(2);
-        ASSERT_TRUE(ui::hopaUI::isHintCharged());
-        ui::hopaUI::onHint();
-    }
-
-    std::string wobblingSlot(const Case& c) {
-        return testing_support::wobblingSlot(platform(), c.held);
-    }
-    testing_support::ColoursUnder coloursAt(platform::Point top) {
-        return testing_support::coloursAt(platform(), top);
-    }
-
     void expectPointer(const Case& c) {
         const Pointer& p = c.expect;
         if (p.kind == Pointer::Kind::nothing) {
-            frames(2);
-            EXPECT_EQ(ui::lastSaid(), "ui.GENERIC_NO_HINTS_AVAILABLE");
-            EXPECT_TRUE(ui::hopaUI::isHintCharged()) << "nothing shown keeps the charge";
-            EXPECT_FALSE(hint::state().guided_arrow);
+            expectNothingShown();
             return;
         }
         if (p.kind == Pointer::Kind::walk) {
@@ -196,7 +179,7 @@ protected:
         }
         frames(1);
         if (p.kind != Pointer::Kind::object) {
-            EXPECT_EQ(wobblingSlot(c), p.detail) << "the trail comes by the item's slot";
+            EXPECT_EQ(wobblingSlot(c.held), p.detail) << "the trail comes by the item's slot";
         }
         frames(240);
         EXPECT_FALSE(ui::hopaUI::isHintCharged()) << "a pointer at the objective uses the charge";
