@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "game/gameplay/chapter_map.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/journal_diary.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
 
@@ -25,7 +26,8 @@ namespace {
 
 using Vars = std::vector<std::pair<const char*, platform::Value>>;
 
-// What each objective leaves done, by its place in the list (1 to 12).
+// What each objective leaves done, by its place in the list (1 to 12): every step and
+// hidden object of its stretch, so that none is left lying to be shown in a later one.
 const std::vector<Vars>& storyDone() {
     static const std::vector<Vars> done = {
         {},
@@ -40,26 +42,78 @@ const std::vector<Vars>& storyDone() {
          {"aw_ho_crowbar_taken", 1},
          {"aw_opened_sewer_with_crowbar", 1}},
         {{"am_ho_broken_branch_taken", 1},
+         {"zbg_screwdriver_pulled_closer", 1},
          {"zbg_ho_screwdriver_taken", 1},
+         {"zlc_removed_screw", 1},
+         {"zlc_opened_hatch", 1},
+         {"zlc_ho_swan_symbol_taken", 1},
          {"abandoned_mansion_minigame_01_solved", 1},
+         {"zrc_removed_screw", 1},
          {"abandoned_mansion_minigame_02_solved", 1},
+         {"mansion_mailbox_opened", 1},
+         {"zmb_ho_tusk_taken", 1},
+         {"mansion_elephant_tusk_placed", 1},
+         {"mansion_secret_compartment_opened", 1},
+         {"mansion_plate_hatch01_swan_placed", 1},
          {"zp_ho_gates_key_taken", 1},
          {"mansion_zdm_gates_unlocked", 1},
          {"abandoned_mansion_gates_opened", 1}},
-        {{"garden_entrance_unlocked_door", 1}},
-        {{"garden_rock_ho_rhombus_shape_taken", 1},
+        {{"garden_fountain_diary_sewers_paper_taken", 1},
+         {"zb_ho_razor_taken", 1},
+         {"garden_jack_cut_strings_with_razor", 1},
+         {"garden_jack_open_the_box", 1},
+         {"garden_jack_man_note_read", 1},
+         {"garden_entrance_unlocked_door", 1}},
+        {{"garden_ho_wrench_taken", 1},
+         {"mansionhall_chandelier_down", 1},
+         {"mansionhall_ho_hammer_taken", 1},
+         {"diary_item_dumpster_taken", 1},
+         {"mansionhall_ho_chisel_taken", 1},
+         {"garden_rock_check_loose_stone", 1},
+         {"garden_rock_remove_loose_stone", 1},
+         {"garden_rock_ho_rhombus_shape_taken", 1},
+         {"mansionhall_ho_water_pump_taken", 1},
+         {"garden_place_water_pump", 1},
+         {"garden_pump_water_from_fountain", 1},
          {"garden_fountain_ho_set_of_keys_taken", 1},
+         {"mhzldd_keyhole_open", 1},
          {"mansionhall_livingroom_unlocked", 1}},
-        {{"lrzwc_ho_antique_gun_taken", 1}},
-        {{"zp_ho_triangle_shape_taken", 1}, {"mansionhall_basement_unlocked", 1}},
-        {{"basement_light_on", 1}},
-        {{"zbb_map_taken", 1},
+        {{"livingroom_lights_on", 1},
+         {"lrzwc_cabinet_seen", 1},
+         {"mhzbdb_ho_weapon_key_taken", 1},
+         {"lrzwc_cabinet_opened", 1},
+         {"lrzwc_ho_antique_gun_taken", 1}},
+        {{"zt_symbol_shot_down", 1},
+         {"mansion_plate_hatch02_bluebird_placed", 1},
+         {"zp_ho_triangle_shape_taken", 1},
+         {"mhzbd_keyhole_open", 1},
+         {"mansionhall_basement_unlocked", 1}},
+        {{"basement_needs_light", 1},
+         {"lrzf_ho_burning_log_taken", 1},
+         {"basement_burning_wood_used", 1},
+         {"basement_light_on", 1}},
+        {{"zbb_map_found", 1},
+         {"zbb_map_taken", 1},
+         {"basement_ho_cinematograph_reel_taken", 1},
+         {"livingroom_cinematograph_fixed", 1},
+         {"livingroom_cinematograph_played", 1},
          {"livingroom_ho_ice_picker_taken", 1},
+         {"zbbtn_brick_removed", 1},
          {"basement_wall_opened", 1},
+         {"basement_needs_elephant", 1},
+         {"master_bedroom_minigame_solved", 1},
          {"zsb_ho_golden_elephant_taken", 1},
          {"basement_elephant_placed", 1}},
-        {{"zp_ho_figurine_taken", 1},
+        {{"garden_swing_cut", 1},
+         {"garden_swing_ho_lasso_rope_taken", 1},
+         {"garden_statue_hand_ripped_off", 1},
+         {"garden_ho_owl_symbol_taken", 1},
+         {"mansion_plate_hatch03_owl_placed", 1},
+         {"zp_ho_figurine_taken", 1},
+         {"lrcr_box_state", 2},
          {"lrcr_ho_curtain_rope_taken", 1},
+         {"mhzps_curtains_opened", 1},
+         {"mhzps_figurine_placed", 1},
          {"mhzps_ho_poison_bottle_taken", 1}},
         {{"trct_recipe_placed", 1},
          {"trct_table_state", 100},
@@ -117,19 +171,20 @@ class Chapter3Hints : public testing_support::HintPressTest<testing_support::Cha
 protected:
     Chapter3Hints() {
         chapter3::registerHintContent();
-        for (const Vars& done : storyDone())
-            for (const auto& [name, value] : done) touched_.insert(name);
+        fresh_ = platform().variables.savedValues();
     }
 
     // Back to a fresh chapter past its openings, then the story done up to the objective,
-    // then the case's state and inventory. An open close-up is closed first.
+    // then the case's state and inventory. An open close-up is closed first. Every variable
+    // goes back to its value at the start, so nothing an earlier case set, or the game wrote
+    // while it was pointed at (a level panned to, a close-up's flag), carries over.
     void playUpTo(const Case& c) {
         if (zoom_scene::isZoomActive()) {
             zoom_scene::close();
             until([] { return !zoom_scene::isZoomActive(); }, 5);
         }
-        for (const std::string& name : touched_) set(name, 0);
-        for (const auto& [name, value] : c.state) set(name, 0);
+        for (const auto& [name, value] : fresh_)
+            if (platform().variables.get(name) != value) set(name, value);
         for (const std::string& item : platform().inventory.items())
             platform().inventory.remove(item, platform().inventory.count(item));
         set("prison_cell_scene_states", 100);
@@ -141,6 +196,9 @@ protected:
         set("trophyroom_intro_done", 1);
         set("mansionhall_intro_done", 1);
         set("master_bedroom_intro_done", 1);
+        // The pages the garden's and the hall's first visits add.
+        for (const char* page : {"maison_tarnwick", "mansion_hall"})
+            ui::journal::addDiaryEntry(page, true);
         for (int k = 1; k < c.test; ++k)
             for (const auto& [name, value] : storyDone()[k]) set(name, value);
         for (const auto& [name, value] : c.state) set(name, value);
@@ -212,7 +270,7 @@ protected:
         }
     }
 
-    std::set<std::string> touched_;
+    std::map<std::string, platform::Value, std::less<>> fresh_;
 };
 
 Vars operator+(Vars a, const Vars& b) {
@@ -359,7 +417,8 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
     const Vars right =
         left + Vars{{"zrc_removed_screw", 1}, {"abandoned_mansion_minigame_02_solved", 1}};
     const Vars tusk = right + Vars{{"mansion_mailbox_opened", 1}, {"zmb_ho_tusk_taken", 1}};
-    const Vars swan = tusk + Vars{{"mansion_elephant_tusk_placed", 1}};
+    const Vars swan =
+        tusk + Vars{{"mansion_elephant_tusk_placed", 1}, {"mansion_secret_compartment_opened", 1}};
     const Vars key =
         swan + Vars{{"mansion_plate_hatch01_swan_placed", 1}, {"zp_ho_gates_key_taken", 1}};
     run({
@@ -695,6 +754,9 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          "FF0000",
          kBuilt,
          inZoomAt("123456")},
+        // The map taken, the reel still lies in the lit basement: the walk to it answers
+        // nothing there, and the press shows the reel.
+        {9, map, {}, "Basement", "", kBuilt, hiddenObject()},
         {9,
          reel,
          {"cinematograph_reel"},
