@@ -654,6 +654,9 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          kBuilt,
          inZoomAt("4412B2", "wooden_hammer")},
         {5, stone, {}, "Garden", "F500FF", kBuilt, inZoomAt("4412B2")},
+        // The rhombus taken, the pump lies in the hall: the walk there, and the pump shown.
+        {5, rhombus, {"rhombus_shape"}, "Garden", "", kBuilt, walkAt("E416B3", "ne")},
+        {5, rhombus, {"rhombus_shape"}, "MansionHall", "", kBuilt, hiddenObject()},
         {5, pump, {"water_pump"}, "Garden", "", kBuilt, sparkAt("3FB220", "water_pump")},
         {5,
          pump + Vars{{"garden_place_water_pump", 1}},
