@@ -1,8 +1,8 @@
 // Chapter 3's guided hints on the game's data: for each objective the story is played up to
 // it, the scene is built as the player would stand in it (a close-up open, the alley up or
-// down) and a press of the charged hint button is checked:
-// the exit and direction of a walk arrow, the colour or point a sparkle trail comes to and
-// the item slot it leaves from, a hidden object, or nothing.
+// down, the key picker up) and a press of the charged hint button is checked:
+// the exit and direction of a walk arrow, the colour, point or key a sparkle trail comes to
+// and the item slot it leaves from, a hidden object, or nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,12 +15,14 @@
 #include "game/chapters/chapter3/hints.h"
 #include "game/chapters/hint_press.h"
 #include "game/chapters/map_screen.h"
+#include "game/foundation/objects/object_tree_helpers.h"
 #include "game/gameplay/chapter_map.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal_diary.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
+#include "platform/animator.h"
 
 namespace {
 
@@ -126,7 +128,7 @@ const std::vector<Vars>& storyDone() {
 
 // Where a press points.
 struct Pointer {
-    enum class Kind { walk, scene, zoom, point, object, nothing };
+    enum class Kind { walk, scene, zoom, point, object, key, nothing };
     Kind kind = Kind::nothing;
     std::string colour;  // the exit's colour ("back": the way back), or the trail's
     std::string detail;  // walk: the arrow's direction; a trail: the item it comes by
@@ -150,6 +152,10 @@ Pointer atPoint(double x, double y, const char* item = "") {
 Pointer hiddenObject() {
     return {Pointer::Kind::object, "", "", {}};
 }
+// The centre of the key picker's key of that name, highlighted.
+Pointer atKey(const char* key) {
+    return {Pointer::Kind::key, key, "", {}};
+}
 
 enum class View { as_built, down, up };
 
@@ -161,6 +167,9 @@ struct Case {
     const char* opener = "";        // the colour clicked there to open a close-up first
     View view = View::as_built;     // the alley's half
     Pointer expect = {};
+    // Then an item used on a colour of the open close-up (the keys on a door's keyhole).
+    const char* use_item = "";
+    const char* use_on = "";
 };
 
 constexpr View kBuilt = View::as_built;
@@ -212,6 +221,13 @@ protected:
             if (!until([&] { return free() && zoom_scene::isZoomActive(); }, 5)) return false;
             frames(120);  // the close-up grows into place
         }
+        if (*c.use_item) {
+            platform().inventory.select(c.use_item);
+            const bool used = click(c.use_on);
+            platform().inventory.selectNone();
+            if (!used || !until([&] { return free(); }, 5)) return false;
+            frames(60);
+        }
         return true;
     }
 
@@ -239,6 +255,12 @@ protected:
         if (p.kind != Pointer::Kind::object) {
             EXPECT_EQ(wobblingSlot(c.held), p.detail) << "the trail comes by the item's slot";
         }
+        if (p.kind == Pointer::Kind::key) {
+            platform::Object* glow = getChildObjectByNameRecursive(
+                zoom_scene::getActiveZoomContainer().get(), p.colour + "_add");
+            ASSERT_TRUE(glow) << "no glow of " << p.colour;
+            EXPECT_TRUE(platform::isAnimating(*glow)) << "the key is highlighted";
+        }
         frames(240);
         EXPECT_FALSE(ui::hopaUI::isHintCharged()) << "a pointer at the objective uses the charge";
         EXPECT_FALSE(hint::state().guided_arrow);
@@ -246,6 +268,15 @@ protected:
         ASSERT_TRUE(end) << "no trail";
         const platform::Point landed = end->toTop({0, 0});
         if (p.kind == Pointer::Kind::object) return;  // the hidden objects' own hint
+        if (p.kind == Pointer::Kind::key) {
+            platform::Object* key =
+                getChildObjectByNameRecursive(zoom_scene::getActiveZoomContainer().get(), p.colour);
+            ASSERT_TRUE(key) << "no " << p.colour << " in the open close-up";
+            const platform::Point centre = key->toTop({key->w() / 2, key->h() / 2});
+            EXPECT_NEAR(landed.x, centre.x, 2);
+            EXPECT_NEAR(landed.y, centre.y, 2);
+            return;
+        }
         if (p.kind == Pointer::Kind::point) {
             EXPECT_NEAR(landed.x, p.at.x, 2);
             EXPECT_NEAR(landed.y, p.at.y, 2);
@@ -261,6 +292,7 @@ protected:
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "test " << c.test << " in " << c.scene
                                             << (*c.opener ? " with a close-up open" : "")
+                                            << (*c.use_item ? ", an item used in it" : "")
                                             << (c.view == kUp ? ", up" : ""));
             playUpTo(c);
             ASSERT_TRUE(standIn(c)) << "the scene did not stand as the case asks";
@@ -680,6 +712,16 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          "FF0000",
          kBuilt,
          inZoomAt("7F007F", "set_of_keys")},
+        // The keys used on the keyhole: the picker is up, and its right key is pointed at.
+        {5,
+         keys + Vars{{"mhzldd_keyhole_open", 1}},
+         {"set_of_keys"},
+         "MansionHall",
+         "FF0000",
+         kBuilt,
+         atKey("key_4"),
+         "set_of_keys",
+         "7F007F"},
         {6, {}, {}, "MansionHall", "", kBuilt, walkAt("FF0000", "nw")},
         {6, {}, {}, "LivingRoom", "", kBuilt, sparkAt("FF0000")},
         {6, {}, {}, "LivingRoom", "FF0000", kBuilt, inZoomAt("7F3535")},
@@ -730,6 +772,15 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          "0000FF",
          kBuilt,
          inZoomAt("7F0000", "set_of_keys")},
+        {7,
+         triangle + Vars{{"mhzbd_keyhole_open", 1}},
+         {"set_of_keys"},
+         "MansionHall",
+         "0000FF",
+         kBuilt,
+         atKey("key_1"),
+         "set_of_keys",
+         "7F0000"},
         {8, {}, {}, "MansionHall", "", kBuilt, walkAt("0000FF", "ne")},
         {8, {}, {}, "Basement", "", kBuilt, atPoint(950, 450)},
         {8, dark, {}, "Basement", "", kBuilt, walkBack()},
