@@ -128,7 +128,7 @@ const std::vector<Vars>& storyDone() {
 
 // Where a press points.
 struct Pointer {
-    enum class Kind { walk, scene, zoom, point, object, key, nothing };
+    enum class Kind { walk, scene, zoom, point, zoom_point, object, key, nothing };
     Kind kind = Kind::nothing;
     std::string colour;  // the exit's colour ("back": the way back), or the trail's
     std::string detail;  // walk: the arrow's direction; a trail: the item it comes by
@@ -149,8 +149,13 @@ Pointer inZoomAt(const char* colour, const char* item = "") {
 Pointer atPoint(double x, double y, const char* item = "") {
     return {Pointer::Kind::point, "", item, {x, y}};
 }
-Pointer hiddenObject() {
-    return {Pointer::Kind::object, "", "", {}};
+// A point of the open close-up's picture.
+Pointer inZoomAtPoint(double x, double y, const char* item = "") {
+    return {Pointer::Kind::zoom_point, "", item, {x, y}};
+}
+// The hidden object of that name shown by its own hint, the only one the scene shows.
+Pointer hiddenObject(const char* name) {
+    return {Pointer::Kind::object, name, "", {}};
 }
 // The centre of the key picker's key of that name, highlighted.
 Pointer atKey(const char* key) {
@@ -267,7 +272,14 @@ protected:
         platform::Object* end = platform().tree.find("ui.hint_trail");
         ASSERT_TRUE(end) << "no trail";
         const platform::Point landed = end->toTop({0, 0});
-        if (p.kind == Pointer::Kind::object) return;  // the hidden objects' own hint
+        if (p.kind == Pointer::Kind::object) {
+            const hint::Pointed& pointed = hint::state().pointed;
+            ASSERT_EQ(pointed.kind, hint::Pointed::Kind::hidden_object) << "no hidden object shown";
+            ASSERT_TRUE(pointed.object);
+            EXPECT_EQ(hint::state().hidden_objects.size(), 1u);
+            EXPECT_TRUE(pointed.object->name().ends_with(p.colour)) << pointed.object->name();
+            return;
+        }
         if (p.kind == Pointer::Kind::key) {
             platform::Object* key =
                 getChildObjectByNameRecursive(zoom_scene::getActiveZoomContainer().get(), p.colour);
@@ -275,6 +287,14 @@ protected:
             const platform::Point centre = key->toTop({key->w() / 2, key->h() / 2});
             EXPECT_NEAR(landed.x, centre.x, 2);
             EXPECT_NEAR(landed.y, centre.y, 2);
+            return;
+        }
+        if (p.kind == Pointer::Kind::zoom_point) {
+            const platform::ObjectRef picture = zoom_scene::getActiveZoomBackground();
+            ASSERT_TRUE(picture) << "the close-up closed";
+            const platform::Point at = picture->toTop(p.at);
+            EXPECT_NEAR(landed.x, at.x, 2);
+            EXPECT_NEAR(landed.y, at.y, 2);
             return;
         }
         if (p.kind == Pointer::Kind::point) {
@@ -381,7 +401,7 @@ TEST_F(Chapter3Hints, FromThePrisonCellToTheSewer) {
          walkAt("1721BB", "n")},
         {1, kBarsBent, {}, "PrisonCell", "", kBuilt, walkAt("1721BB", "n")},
         // The broom in view is a hidden object: the press shows it first.
-        {2, {}, {}, "Alleyway", "", kDown, hiddenObject()},
+        {2, {}, {}, "Alleyway", "", kDown, hiddenObject("ho_old_broom")},
         // Down the alley the strip up is pointed at; once the rope is cut the fallen crowbar
         // lies there to be found.
         {2, {{"aw_ho_old_broom_taken", 1}}, {}, "Alleyway", "", kDown, sparkAt("827F00")},
@@ -391,7 +411,7 @@ TEST_F(Chapter3Hints, FromThePrisonCellToTheSewer) {
          "Alleyway",
          "",
          kDown,
-         hiddenObject()},
+         hiddenObject("ho_crowbar")},
         {3, {}, {}, "AlleywaySewer", "", kBuilt, walkAt("288BCB", "nw")},
     });
 }
@@ -453,8 +473,12 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
         tusk + Vars{{"mansion_elephant_tusk_placed", 1}, {"mansion_secret_compartment_opened", 1}};
     const Vars key =
         swan + Vars{{"mansion_plate_hatch01_swan_placed", 1}, {"zp_ho_gates_key_taken", 1}};
+    const Vars note{{"zb_ho_razor_taken", 1}, {"garden_jack_man_note_read", 1}};
+    auto dials = [](int a, int b, int c, int d) {
+        return Vars{{"ge_slot_01", a}, {"ge_slot_02", b}, {"ge_slot_03", c}, {"ge_slot_04", d}};
+    };
     run({
-        {3, {}, {}, "AbandonedMansion", "", kBuilt, hiddenObject()},
+        {3, {}, {}, "AbandonedMansion", "", kBuilt, hiddenObject("ho_broken_branch")},
         {3, branch, {"broken_branch"}, "AbandonedMansion", "", kBuilt, sparkAt("7C9990")},
         {3,
          branch,
@@ -542,9 +566,10 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
          inZoomAt("B790FF", "gates_lock_element")},
         {4, {}, {}, "AbandonedMansion", "", kBuilt, walkAt("7C9990", "n")},
         // The garden's wrench lies in view: the press shows it first.
-        {4, {}, {}, "Garden", "", kBuilt, hiddenObject()},
+        {4, {}, {}, "Garden", "", kBuilt, hiddenObject("ho_wrench")},
         {4, wrench, {}, "Garden", "", kBuilt, sparkAt("3FB220")},
-        {4, wrench, {}, "Garden", "3FB220", kBuilt, hiddenObject()},
+        // The sewers' page in the fountain's close-up, which stays open.
+        {4, wrench, {}, "Garden", "3FB220", kBuilt, inZoomAtPoint(270, 370)},
         {4,
          wrench + Vars{{"garden_fountain_diary_sewers_paper_taken", 1}},
          {},
@@ -565,7 +590,7 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
          "AlleywaySewer",
          "FF0000",
          kBuilt,
-         hiddenObject()},
+         hiddenObject("ho_razor")},
         {4,
          wrench + Vars{{"zb_ho_razor_taken", 1}},
          {"razor"},
@@ -610,6 +635,10 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
          "E416B3",
          kBuilt,
          inZoomAt("3B5AD8")},
+        // The first dial not set to the note's code is pointed at.
+        {4, wrench + note + dials(1, 8, 0, 4), {}, "Garden", "E416B3", kBuilt, inZoomAt("29A0D7")},
+        {4, wrench + note + dials(1, 0, 7, 0), {}, "Garden", "E416B3", kBuilt, inZoomAt("2993D7")},
+        {4, wrench + note + dials(1, 8, 7, 0), {}, "Garden", "E416B3", kBuilt, inZoomAt("29B5D7")},
     });
 }
 
@@ -655,16 +684,31 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
         needs + Vars{{"master_bedroom_minigame_solved", 1}, {"zsb_ho_golden_elephant_taken", 1}};
     run({
         // The water pump lies in the hall: the press shows it first, the hammer once fallen.
-        {5, {}, {}, "MansionHall", "", kBuilt, hiddenObject()},
+        {5, {}, {}, "MansionHall", "", kBuilt, hiddenObject("ho_water_pump")},
         {5, wrench + pumpTaken, {"wrench"}, "MansionHall", "", kBuilt, sparkAt("00FFFF")},
+        {5,
+         wrench + pumpTaken + upstairs,
+         {"wrench"},
+         "MansionHall",
+         "00FFFF",
+         kBuilt,
+         inZoomAt("00007F", "wrench")},
         {5,
          wrench + pumpTaken + Vars{{"mansionhall_chandelier_down", 1}},
          {},
          "MansionHall",
          "",
          kBuilt,
-         hiddenObject()},
+         hiddenObject("ho_hammer")},
         {5, hammer + pumpTaken, {}, "MansionHall", "", kBuilt, sparkAt("FF00FF")},
+        // The dumpster's page in the puppet stage's close-up, which stays open.
+        {5,
+         hammer + pumpTaken + upstairs,
+         {},
+         "MansionHall",
+         "FF00FF",
+         kBuilt,
+         inZoomAtPoint(480, 110)},
         // The dumpster's page taken, the chisel is in the alley's trash: the way back, which
         // lies on the lower level, panned down to from the upper one.
         {5, page + upstairs, {}, "MansionHall", "", kBuilt, walkBack()},
@@ -688,7 +732,7 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
         {5, stone, {}, "Garden", "F500FF", kBuilt, inZoomAt("4412B2")},
         // The rhombus taken, the pump lies in the hall: the walk there, and the pump shown.
         {5, rhombus, {"rhombus_shape"}, "Garden", "", kBuilt, walkAt("E416B3", "ne")},
-        {5, rhombus, {"rhombus_shape"}, "MansionHall", "", kBuilt, hiddenObject()},
+        {5, rhombus, {"rhombus_shape"}, "MansionHall", "", kBuilt, hiddenObject("ho_water_pump")},
         {5, pump, {"water_pump"}, "Garden", "", kBuilt, sparkAt("3FB220", "water_pump")},
         {5,
          pump + Vars{{"garden_place_water_pump", 1}},
@@ -810,7 +854,7 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          inZoomAt("123456")},
         // The map taken, the reel still lies in the lit basement: the walk to it answers
         // nothing there, and the press shows the reel.
-        {9, map, {}, "Basement", "", kBuilt, hiddenObject()},
+        {9, map, {}, "Basement", "", kBuilt, hiddenObject("ho_cinematograph_part_light")},
         {9,
          reel,
          {"cinematograph_reel"},
@@ -843,6 +887,64 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          "0000FF",
          kBuilt,
          inZoomAt("007F7F", "golden_elephant")},
+    });
+}
+
+// The poison bottle behind the puppet stage's curtains: the garden's lasso and owl, the
+// plate's figurine, the living room's box with the curtain rope, then the stage.
+TEST_F(Chapter3Hints, FromTheGardensSwingToThePoisonBottle) {
+    const Vars cut{{"garden_swing_cut", 1}};
+    const Vars lasso = cut + Vars{{"garden_swing_ho_lasso_rope_taken", 1}};
+    const Vars ripped = lasso + Vars{{"garden_statue_hand_ripped_off", 1}};
+    const Vars owl = ripped + Vars{{"garden_ho_owl_symbol_taken", 1}};
+    const Vars placed = owl + Vars{{"mansion_plate_hatch03_owl_placed", 1}};
+    const Vars figurine = placed + Vars{{"zp_ho_figurine_taken", 1}};
+    const Vars opened = figurine + Vars{{"lrcr_box_state", 2}};
+    const Vars rope = opened + Vars{{"lrcr_ho_curtain_rope_taken", 1}, {"mansionhall_down", 0}};
+    const Vars curtains = rope + Vars{{"mhzps_curtains_opened", 1}};
+    const Vars stage = curtains + Vars{{"mhzps_figurine_placed", 1}};
+    run({
+        {10, {}, {"razor"}, "Garden", "", kBuilt, sparkAt("38A03A", "razor")},
+        {10, cut, {}, "Garden", "", kBuilt, sparkAt("D4D81A")},
+        {10, cut, {}, "Garden", "D4D81A", kBuilt, hiddenObject("ho_lasso_rope")},
+        {10, lasso, {"lasso_rope"}, "Garden", "", kBuilt, sparkAt("2064B2")},
+        {10, lasso, {"lasso_rope"}, "Garden", "2064B2", kBuilt, inZoomAt("AD739F", "lasso_rope")},
+        // The owl fallen with the statue's hand lies in the garden: the walk there answers
+        // nothing in it, and the press shows the owl.
+        {10, ripped, {}, "Garden", "", kBuilt, hiddenObject("ho_owl_symbol")},
+        {10, ripped, {}, "AbandonedMansion", "", kBuilt, walkAt("7C9990", "n")},
+        {10, owl, {"owl_symbol"}, "AbandonedMansion", "", kBuilt, sparkAt("76048B")},
+        {10,
+         owl,
+         {"owl_symbol"},
+         "AbandonedMansion",
+         "76048B",
+         kBuilt,
+         inZoomAt("042559", "owl_symbol")},
+        {10, placed, {}, "AbandonedMansion", "", kBuilt, sparkAt("76048B")},
+        {10, placed, {}, "AbandonedMansion", "76048B", kBuilt, hiddenObject("ho_figurine")},
+        {10, figurine, {"figurine"}, "LivingRoom", "", kBuilt, sparkAt("FF00FF")},
+        {10, figurine, {"figurine"}, "LivingRoom", "FF00FF", kBuilt, inZoomAt("7F007F")},
+        {10, opened, {"figurine"}, "LivingRoom", "", kBuilt, sparkAt("FF00FF")},
+        {10, opened, {"figurine"}, "LivingRoom", "FF00FF", kBuilt, hiddenObject("ho_curtain_rope")},
+        {10, rope, {"figurine", "curtain_rope"}, "LivingRoom", "", kBuilt, walkBack()},
+        {10, rope, {"figurine", "curtain_rope"}, "MansionHall", "", kBuilt, sparkAt("FF00FF")},
+        {10,
+         rope,
+         {"figurine", "curtain_rope"},
+         "MansionHall",
+         "FF00FF",
+         kBuilt,
+         inZoomAt("007F00", "curtain_rope")},
+        {10,
+         curtains,
+         {"figurine"},
+         "MansionHall",
+         "FF00FF",
+         kBuilt,
+         inZoomAt("007F00", "figurine")},
+        {10, stage, {}, "MansionHall", "", kBuilt, sparkAt("FF00FF")},
+        {10, stage, {}, "MansionHall", "FF00FF", kBuilt, hiddenObject("ho_poison_bottle")},
     });
 }
 
@@ -912,6 +1014,21 @@ TEST_F(Chapter3Hints, FromTheChemistryTableToTheCell) {
          "",
          kBuilt,
          sparkAt("55557F")},
+        // The poison made, it waits on the table: the walk there, and the poison shown.
+        {11,
+         {{"trct_recipe_placed", 1}, {"trct_table_state", 100}, {"trct_poison_bottle_placed", 1}},
+         {},
+         "TrophyRoom",
+         "",
+         kBuilt,
+         walkAt("FF0000", "n")},
+        {11,
+         {{"trct_recipe_placed", 1}, {"trct_table_state", 100}, {"trct_poison_bottle_placed", 1}},
+         {},
+         "TrophyRoomChemistryTable",
+         "",
+         kBuilt,
+         hiddenObject("ho_poison")},
         {12, {}, {"cell_door_key"}, "TrophyRoomChemistryTable", "", kBuilt, walkBack()},
         {12, {}, {"cell_door_key"}, "TrophyRoom", "", kBuilt, sparkAt("FF00FF")},
         {12,
