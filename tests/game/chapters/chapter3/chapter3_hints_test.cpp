@@ -146,6 +146,7 @@ Pointer sparkAt(const char* colour, const char* item = "") {
 Pointer inZoomAt(const char* colour, const char* item = "") {
     return {Pointer::Kind::zoom, colour, item};
 }
+// A point of the scene's layout (of the whole tall alley, wherever it is panned).
 Pointer atPoint(double x, double y, const char* item = "") {
     return {Pointer::Kind::point, "", item, {x, y}};
 }
@@ -298,8 +299,11 @@ protected:
             return;
         }
         if (p.kind == Pointer::Kind::point) {
-            EXPECT_NEAR(landed.x, p.at.x, 2);
-            EXPECT_NEAR(landed.y, p.at.y, 2);
+            const platform::ObjectRef layout =
+                platform().scenes.current()->ns().get("scene_root_container").asObject();
+            const platform::Point at = layout ? layout->toTop(p.at) : p.at;
+            EXPECT_NEAR(landed.x, at.x, 2);
+            EXPECT_NEAR(landed.y, at.y, 2);
             return;
         }
         const auto under = coloursAt(landed);
@@ -412,6 +416,21 @@ TEST_F(Chapter3Hints, FromThePrisonCellToTheSewer) {
          "",
          kDown,
          hiddenObject("ho_crowbar")},
+        // The crowbar taken, the sewer's lid below in the tall alley.
+        {2,
+         {{"aw_ho_old_broom_taken", 1}, {"aw_zr_crowbar_rope_cut", 1}, {"aw_ho_crowbar_taken", 1}},
+         {"crowbar"},
+         "Alleyway",
+         "",
+         kDown,
+         atPoint(730, 1239, "crowbar")},
+        {2,
+         {{"aw_ho_old_broom_taken", 1}, {"aw_zr_crowbar_rope_cut", 1}, {"aw_ho_crowbar_taken", 1}},
+         {"crowbar"},
+         "Alleyway",
+         "",
+         kUp,
+         atPoint(730, 1239, "crowbar")},
         {3, {}, {}, "AlleywaySewer", "", kBuilt, walkAt("288BCB", "nw")},
     });
 }
@@ -541,6 +560,21 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
          sparkAt("044A8B")},
         {3, right, {}, "AbandonedMansion", "", kBuilt, sparkAt("01683A")},
         {3, right, {}, "AbandonedMansion", "01683A", kBuilt, inZoomAt("531657")},
+        // The mailbox opened, its tusk is shown in it.
+        {3,
+         right + Vars{{"mansion_mailbox_opened", 1}},
+         {},
+         "AbandonedMansion",
+         "",
+         kBuilt,
+         sparkAt("01683A")},
+        {3,
+         right + Vars{{"mansion_mailbox_opened", 1}},
+         {},
+         "AbandonedMansion",
+         "01683A",
+         kBuilt,
+         hiddenObject("ho_tusk")},
         {3, tusk, {"tusk"}, "AbandonedMansion", "553D5A", kBuilt, inZoomAt("915333", "tusk")},
         {3,
          swan,
@@ -675,9 +709,9 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
     const Vars log = dark + Vars{{"lrzf_ho_burning_log_taken", 1}};
     const Vars map{{"zbb_map_found", 1}, {"zbb_map_taken", 1}};
     const Vars reel = map + Vars{{"basement_ho_cinematograph_reel_taken", 1}};
-    const Vars ice = reel + Vars{{"livingroom_cinematograph_fixed", 1},
-                                 {"livingroom_cinematograph_played", 1},
-                                 {"livingroom_ho_ice_picker_taken", 1}};
+    const Vars played =
+        reel + Vars{{"livingroom_cinematograph_fixed", 1}, {"livingroom_cinematograph_played", 1}};
+    const Vars ice = played + Vars{{"livingroom_ho_ice_picker_taken", 1}};
     const Vars wall = ice + Vars{{"zbbtn_brick_removed", 1}, {"basement_wall_opened", 1}};
     const Vars needs = wall + Vars{{"basement_needs_elephant", 1}};
     const Vars elephant =
@@ -869,6 +903,10 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          "00FFFF",
          kBuilt,
          inZoomAt("007F7F")},
+        // The film played, the ice picker lies in the living room: the walk there, and the
+        // picker shown.
+        {9, played, {}, "Basement", "", kBuilt, walkBack()},
+        {9, played, {}, "LivingRoom", "", kBuilt, hiddenObject("ho_ice_picker")},
         {9, ice, {"ice_picker"}, "Basement", "00FFFF", kBuilt, inZoomAt("00007F", "ice_picker")},
         {9,
          ice + Vars{{"zbbtn_brick_removed", 1}},
@@ -1045,6 +1083,13 @@ TEST_F(Chapter3Hints, FromTheChemistryTableToTheCell) {
          "FF00FF",
          kBuilt,
          inZoomAt("7F0000")},
+        {12,
+         {{"trophyroom_padlock_unlocked", 1}, {"trophyroom_bolt_opened", 1}},
+         {},
+         "TrophyRoom",
+         "",
+         kBuilt,
+         walkAt("FF00FF", "nw")},
     });
 }
 
