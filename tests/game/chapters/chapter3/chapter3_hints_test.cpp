@@ -548,7 +548,9 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
                                   {"garden_pump_water_from_fountain", 1},
                                   {"garden_fountain_ho_set_of_keys_taken", 1}};
     const Vars pumpTaken{{"mansionhall_ho_water_pump_taken", 1}};
+    const Vars page = hammer + pumpTaken + Vars{{"diary_item_dumpster_taken", 1}};
     const Vars upstairs{{"mansionhall_down", 0}};
+    const Vars downstairs{{"mansionhall_down", 1}};
     const Vars lit{{"livingroom_lights_on", 1}};
     const Vars seen = lit + Vars{{"lrzwc_cabinet_seen", 1}};
     const Vars weapon_key = seen + Vars{{"mhzbdb_ho_weapon_key_taken", 1}};
@@ -580,6 +582,10 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          kBuilt,
          hiddenObject()},
         {5, hammer + pumpTaken, {}, "MansionHall", "", kBuilt, sparkAt("FF00FF")},
+        // The dumpster's page taken, the chisel is in the alley's trash: the way back, which
+        // lies on the lower level, panned down to from the upper one.
+        {5, page + upstairs, {}, "MansionHall", "", kBuilt, walkBack()},
+        {5, page + downstairs, {}, "MansionHall", "", kBuilt, walkBack()},
         {5, chisel, {"wooden_hammer", "chisel_2"}, "Garden", "", kBuilt, sparkAt("F500FF")},
         {5, chisel, {"wooden_hammer", "chisel_2"}, "Garden", "F500FF", kBuilt, inZoomAt("4412B2")},
         {5,
