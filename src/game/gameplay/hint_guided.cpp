@@ -53,7 +53,10 @@ ArrowPlace placeOf(const ArrowData& at) {
     switch (at.kind) {
         case ArrowData::Kind::Back: {
             double y = ui::isMobile() ? BACK_ARROW_Y_MOBILE : BACK_ARROW_Y;
-            if (Object* tall = detail::tallSceneContainer()) y -= tall->y();
+            // A tall scene's way back lies along the bottom of its layout, below the view
+            // while it is panned up: the arrow stands there, so the view pans down to it.
+            if (Object* tall = detail::tallSceneContainer())
+                y += tall->h() - detail::sceneViewHeight();
             return {p.tree.viewport().w() / 2, y, "s", true};
         }
         case ArrowData::Kind::Point:

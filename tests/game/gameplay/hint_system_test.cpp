@@ -165,6 +165,31 @@ TEST_F(HintButton, ATallSceneIsPannedByItsHookWhenThePointLiesUnderTheBar) {
     }
 }
 
+// A tall scene's way back lies along the bottom of its layout: panned up, the view is first
+// panned down to it; panned down, the arrow stands over it at once.
+TEST_F(HintButton, AWayBackArrowInATallScenePansDownToTheBottomOfTheLayout) {
+    for (const double container_y : {0.0, -1024.0}) {
+        SCOPED_TRACE(container_y == 0 ? "panned up" : "panned down");
+        enter("hints.Study");
+        platform::Scene& scene = *platform().scenes.current();
+        platform::Object& container = *scene.ns().get("scene_root_container").asObject();
+        container.setSize(container.w(), 2048);
+        container.setPosition(container.x(), container_y);
+        int pans = 0;
+        scene.ns().set("moveSceneDown",
+                       platform::Value(platform::Function([&pans](const platform::Args&) {
+                           ++pans;
+                           return platform::Value();
+                       })));
+        EXPECT_EQ(hint::guideTo("Hall"), hint::GuidedAnswer(-1));
+        EXPECT_EQ(pans, container_y == 0 ? 1 : 0);
+        if (container_y == 0) continue;
+        ASSERT_TRUE(arrow());
+        EXPECT_NEAR(inRoot(*arrow()).x, 910, 0.5);
+        EXPECT_NEAR(inRoot(*arrow()).y, 874, 0.5);
+    }
+}
+
 TEST_F(HintButton, AtTheObjectiveTheTrailFliesToItsHotspotZoomSpotOrItemAndUsesTheCharge) {
     enter("hints.Study");
     platform().inventory.add("brass_key");

@@ -72,7 +72,7 @@ const std::vector<Vars>& storyDone() {
 
 // Where a press points.
 struct Pointer {
-    enum class Kind { walk, scene, zoom, point, object, nothing };
+    enum class Kind { walk, scene, zoom, point, zoom_point, object, nothing };
     Kind kind = Kind::nothing;
     std::string colour;  // the exit's colour ("back": the way back), or the trail's
     std::string detail;  // walk: the arrow's direction; a trail: the item it comes by
@@ -92,6 +92,10 @@ Pointer inZoomAt(const char* colour, const char* item = "") {
 }
 Pointer atPoint(double x, double y, const char* item = "") {
     return {Pointer::Kind::point, "", item, {x, y}};
+}
+// A point of the open close-up's picture.
+Pointer inZoomAtPoint(double x, double y) {
+    return {Pointer::Kind::zoom_point, "", "", {x, y}};
 }
 Pointer hiddenObject() {
     return {Pointer::Kind::object, "", "", {}};
@@ -187,10 +191,22 @@ protected:
         platform::Object* end = platform().tree.find("ui.hint_trail");
         ASSERT_TRUE(end) << "no trail";
         const platform::Point landed = end->toTop({0, 0});
+        // A hidden object may lie inside the spot of the objective: tell the two apart.
+        EXPECT_EQ(hint::state().pointed.kind == hint::Pointed::Kind::hidden_object,
+                  p.kind == Pointer::Kind::object)
+            << "the press showed a hidden object, or the objective";
         if (p.kind == Pointer::Kind::object) return;  // the hidden objects' own hint
         if (p.kind == Pointer::Kind::point) {
             EXPECT_NEAR(landed.x, p.at.x, 2);
             EXPECT_NEAR(landed.y, p.at.y, 2);
+            return;
+        }
+        if (p.kind == Pointer::Kind::zoom_point) {
+            const platform::ObjectRef picture = zoom_scene::getActiveZoomBackground();
+            ASSERT_TRUE(picture) << "no close-up open";
+            const platform::Point at = picture->toTop(p.at);
+            EXPECT_NEAR(landed.x, at.x, 2);
+            EXPECT_NEAR(landed.y, at.y, 2);
             return;
         }
         const auto under = coloursAt(landed);
@@ -453,7 +469,8 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
         // The garden's wrench lies in view: the press shows it first.
         {4, {}, {}, "Garden", "", kBuilt, hiddenObject()},
         {4, wrench, {}, "Garden", "", kBuilt, sparkAt("3FB220")},
-        {4, wrench, {}, "Garden", "3FB220", kBuilt, hiddenObject()},
+        // The sewers' paper in the fountain is a page for the journal, no hidden object.
+        {4, wrench, {}, "Garden", "3FB220", kBuilt, inZoomAtPoint(270, 370)},
         {4,
          wrench + Vars{{"garden_fountain_diary_sewers_paper_taken", 1}},
          {},
@@ -468,8 +485,16 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
          "",
          kBuilt,
          sparkAt("FF0000")},
+        // The razor lies under the barrel's lid: the lid first, then the razor.
         {4,
          wrench + Vars{{"garden_fountain_diary_sewers_paper_taken", 1}},
+         {},
+         "AlleywaySewer",
+         "FF0000",
+         kBuilt,
+         inZoomAt("7F0000")},
+        {4,
+         wrench + Vars{{"garden_fountain_diary_sewers_paper_taken", 1}, {"zb_barrel_opened", 1}},
          {},
          "AlleywaySewer",
          "FF0000",
@@ -540,7 +565,9 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
                                   {"garden_pump_water_from_fountain", 1},
                                   {"garden_fountain_ho_set_of_keys_taken", 1}};
     const Vars pumpTaken{{"mansionhall_ho_water_pump_taken", 1}};
+    const Vars page = hammer + pumpTaken + Vars{{"diary_item_dumpster_taken", 1}};
     const Vars upstairs{{"mansionhall_down", 0}};
+    const Vars downstairs{{"mansionhall_down", 1}};
     const Vars lit{{"livingroom_lights_on", 1}};
     const Vars seen = lit + Vars{{"lrzwc_cabinet_seen", 1}};
     const Vars weapon_key = seen + Vars{{"mhzbdb_ho_weapon_key_taken", 1}};
@@ -572,6 +599,10 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          kBuilt,
          hiddenObject()},
         {5, hammer + pumpTaken, {}, "MansionHall", "", kBuilt, sparkAt("FF00FF")},
+        // The dumpster's page taken, the chisel is in the alley's trash: the way back, which
+        // lies on the lower level, panned down to from the upper one.
+        {5, page + upstairs, {}, "MansionHall", "", kBuilt, walkBack()},
+        {5, page + downstairs, {}, "MansionHall", "", kBuilt, walkBack()},
         {5, chisel, {"wooden_hammer", "chisel_2"}, "Garden", "", kBuilt, sparkAt("F500FF")},
         {5, chisel, {"wooden_hammer", "chisel_2"}, "Garden", "F500FF", kBuilt, inZoomAt("4412B2")},
         {5,
@@ -721,6 +752,22 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          "0000FF",
          kBuilt,
          inZoomAt("007F7F", "golden_elephant")},
+    });
+}
+
+// The curtain rope lies in the living room's closed table box: its clasp and lid first.
+TEST_F(Chapter3Hints, TheTableBoxOpensBeforeItsRope) {
+    const Vars lit{{"zp_ho_figurine_taken", 1}, {"livingroom_lights_on", 1}};
+    run({
+        {10, lit, {}, "LivingRoom", "FF00FF", kBuilt, inZoomAt("7F007F")},
+        {10,
+         lit + Vars{{"lrcr_box_state", 1}},
+         {},
+         "LivingRoom",
+         "FF00FF",
+         kBuilt,
+         inZoomAt("7F007F")},
+        {10, lit + Vars{{"lrcr_box_state", 2}}, {}, "LivingRoom", "FF00FF", kBuilt, hiddenObject()},
     });
 }
 
