@@ -5,9 +5,9 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/util/const.h"
+#include "game/foundation/util/device.h"
 #include "game/foundation/util/strings.h"
 #include "game/frontend/game_ui.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui::gameUI {
 

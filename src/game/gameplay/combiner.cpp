@@ -9,10 +9,10 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/scene_action.h"
 #include "game/foundation/util/content_uses.h"
+#include "game/foundation/util/device.h"
 #include "game/gameplay/combiner_internal.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace combiner {
 

@@ -4,11 +4,11 @@
 
 #include "game/core/game.h"
 #include "game/core/listener.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/minigame_ui.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
 namespace ui::hopaUI {

@@ -5,12 +5,12 @@
 #include "game/core/game.h"
 #include "game/core/messages.h"
 #include "game/foundation/objects/centring.h"
+#include "game/foundation/objects/window_builders.h"
 #include "game/foundation/util/dev_log.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/msgbox_util.h"
 #include "game/gameplay/journal_book_internal.h"
 #include "game/runtime/tooltips.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
 namespace ui::journal {

@@ -11,7 +11,6 @@
 #include "game/gameplay/journal.h"
 #include "game/gameplay/journal_book_internal.h"
 #include "game/runtime/tooltips.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui::journal {
 

@@ -6,12 +6,12 @@
 #include "game/core/listener.h"
 #include "game/core/module_manager.h"
 #include "game/foundation/objects/scene_action.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/game_helpers_images.h"
 #include "game/runtime/tooltips.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/action_map.h"
 
 namespace cursor {

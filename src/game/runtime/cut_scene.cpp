@@ -10,9 +10,9 @@
 #include "game/foundation/objects/scene_focus.h"
 #include "game/foundation/objects/sound_helpers.h"
 #include "game/foundation/objects/video_objects.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/message_box.h"
 #include "game/runtime/say.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
 namespace cut_scene {

@@ -7,9 +7,9 @@
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/animator_control.h"
 #include "game/foundation/objects/scene_focus.h"
+#include "game/foundation/util/device.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
 namespace ui::dialogueUI {

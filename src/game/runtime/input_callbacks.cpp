@@ -12,7 +12,6 @@
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/scene_cropping.h"
 #include "game/runtime/ui.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui {
 

@@ -11,6 +11,7 @@
 #include "game/foundation/objects/delayed_destroy.h"
 #include "game/foundation/objects/derived_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"

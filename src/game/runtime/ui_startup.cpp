@@ -20,7 +20,6 @@
 #include "game/runtime/notifications.h"
 #include "game/runtime/sparkles.h"
 #include "game/runtime/ui.h"
-#include "game/runtime/ui_predicates.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 

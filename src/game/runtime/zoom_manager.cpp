@@ -10,7 +10,6 @@
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/game_helpers.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace zoomManager {
 

@@ -1,5 +1,7 @@
 // The interface's questions about the device and the moment, and its building blocks.
 #include "game/runtime/ui_predicates.h"
+#include "game/foundation/objects/window_builders.h"
+#include "game/foundation/util/device.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,7 @@ TEST_F(UiPredicatesTest, ScreenOffsetsByPlatform) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.platform_name) + " " + c.idiom);
-        ui::predicatesState() = {};
+        ui::deviceState() = {};
         platform().device.setPlatformName(c.platform_name);
         platform().device.setIdiom(c.idiom);
         platform().settings.set("iphonex", c.iphonex);
@@ -55,7 +57,7 @@ TEST_F(UiPredicatesTest, ScreenOffsetsByPlatform) {
     }
     // Measured once on a phone: a later change of the insets is not asked for again.
     platform().log.clearRecent();
-    ui::predicatesState() = {};
+    ui::deviceState() = {};
     platform().device.setPlatformName("android");
     platform().device.setScreenInsets({0, 60, 0, 30});
     platform().resizeWindow(2048 * 4 / 3, 2048);
