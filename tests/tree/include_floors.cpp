@@ -16,10 +16,10 @@ std::optional<int> floorOf(const std::string& path) {
     };
     // platform/sdl/ is on the platform's floor too; only it may include SDL.
     static const Prefix kFloors[] = {
-        {"platform/", 0},      {"game/core/", 1},      {"game/foundation/", 2},
-        {"game/runtime/", 3},  {"game/frontend/", 3},  {"game/gameplay/", 3},
-        {"game/scenekit/", 4}, {"game/minigames/", 5}, {"game/chapters/", 5},
-        {"app/", 6},
+        {"platform/", 0},       {"game/core/", 1},     {"game/foundation/", 2},
+        {"game/runtime/", 3},   {"game/frontend/", 3}, {"game/gameplay/", 3},
+        {"game/conductor/", 3}, {"game/scenekit/", 4}, {"game/minigames/", 5},
+        {"game/chapters/", 5},  {"app/", 6},
     };
     for (const Prefix& p : kFloors) {
         if (path.starts_with(p.prefix)) return p.floor;

@@ -24,7 +24,7 @@ TEST(IncludeFloors, FoldersSitOnTheirFloors) {
         {"platform/sdl/window.cpp", 0},
         {"game/core/game.h", 1},
         {"game/foundation/state/vars.h", 2},
-        {"game/runtime/ui.h", 3},
+        {"game/conductor/ui.h", 3},
         {"game/frontend/message_box.h", 3},
         {"game/gameplay/journal.h", 3},
         {"game/scenekit/scene_actions.h", 4},

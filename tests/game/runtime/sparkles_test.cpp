@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_chapter.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/entry_points.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 

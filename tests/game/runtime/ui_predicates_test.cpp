@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
 #include "support/boxes.h"
 #include "support/game_test.h"
 

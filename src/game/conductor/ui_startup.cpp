@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/conductor/ui.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
@@ -19,7 +20,6 @@
 #include "game/runtime/item_pickup_animation.h"
 #include "game/runtime/notifications.h"
 #include "game/runtime/sparkles.h"
-#include "game/runtime/ui.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 

@@ -1,4 +1,4 @@
-#include "game/runtime/key_callbacks.h"
+#include "game/conductor/key_callbacks.h"
 
 #include <algorithm>
 

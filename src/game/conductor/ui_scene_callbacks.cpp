@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/conductor/input_callbacks.h"
+#include "game/conductor/ui.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/core/module_manager.h"
@@ -13,9 +15,7 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
 #include "game/runtime/game_helpers.h"
-#include "game/runtime/input_callbacks.h"
 #include "game/runtime/scene_cropping.h"
-#include "game/runtime/ui.h"
 #include "game/runtime/zoom_scene.h"
 #include "platform/animator.h"
 #include "platform/tweens.h"
