@@ -7,6 +7,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/function_error.h"
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/scene_action.h"
 #include "game/foundation/util/content_uses.h"
 #include "game/foundation/util/device.h"
@@ -180,5 +181,15 @@ double openingGrowth() {
 }
 
 }  // namespace detail
+
+namespace {
+
+// The combiner answers the zooms' request to close it (game/core/ui_state.h).
+[[maybe_unused]] const bool kAnswersCombiner = [] {
+    ui_state::answers().close_combiner = [] { killCurrentCombiner(); };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace combiner

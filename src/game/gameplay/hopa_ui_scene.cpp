@@ -7,8 +7,8 @@
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/util/device.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/sparkles.h"
 #include "game/runtime/dialogue_pane.h"
-#include "game/runtime/sparkles.h"
 
 namespace ui::hopaUI::detail {
 

@@ -1,4 +1,5 @@
 #include "game/gameplay/minigame_ui.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/util/strings.h"
 
 #include <algorithm>
@@ -292,5 +293,18 @@ void setDescLabelTextKey(const std::string& text_key) {
 std::string getMinigameUiTexturePrefix() {
     return isMobile() ? "ui.minigameuimobile/" : "ui.minigameui/";
 }
+
+namespace {
+
+// The frame answers the lower floors' questions about it (game/core/ui_state.h).
+[[maybe_unused]] const bool kAnswersFrame = [] {
+    ui_state::Answers& a = ui_state::answers();
+    a.minigame_frame_stands = [] { return isActive(); };
+    a.minigame_frame_root = [] { return getRoot(); };
+    a.minigame_frame_pane = [] { return pane(); };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace ui::minigameUI

@@ -4,6 +4,7 @@
 
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
@@ -11,7 +12,6 @@
 #include "game/foundation/objects/sound_helpers.h"
 #include "game/foundation/objects/video_objects.h"
 #include "game/foundation/util/device.h"
-#include "game/frontend/message_box.h"
 #include "game/runtime/say.h"
 #include "platform/error.h"
 
@@ -259,7 +259,7 @@ bool isActive() {
 
 void onEscKey() {
     if (game::platform().scenes.inTransition() || game::platform().scenes.isLocked() ||
-        ui::isMessageBoxActive())
+        ui_state::boxStands())
         return;
     platform::Object* button = skipButton();
     if (!button || button->alpha() < 128) {

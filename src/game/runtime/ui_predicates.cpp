@@ -1,10 +1,7 @@
 #include "game/runtime/ui_predicates.h"
 
 #include "game/core/game.h"
-#include "game/frontend/game_ui.h"
-#include "game/frontend/message_box.h"
-#include "game/gameplay/hopa_ui.h"
-#include "game/gameplay/minigame_ui.h"
+#include "game/core/ui_state.h"
 #include "game/runtime/cut_scene.h"
 #include "game/runtime/dialogue_runner.h"
 
@@ -23,11 +20,12 @@ bool canSyncProfile() {
     if (p.scenes.isLocked() || p.scenes.inTransition()) return false;
     if (dlg::isActive()) return false;
     if (cut_scene::isActive()) return false;
-    if (hopaUI::isActive()) {
-        if (isMessageBoxActive()) return false;
-        return hopaUI::isVisible() && !minigameUI::isActive() && gameUI::isSceneInteractable();
+    if (ui_state::barStands()) {
+        if (ui_state::boxStands()) return false;
+        return ui_state::barShown() && !ui_state::minigameFrameStands() &&
+               ui_state::sceneInteractable();
     }
-    return !minigameUI::isActive();
+    return !ui_state::minigameFrameStands();
 }
 
 }  // namespace ui

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/conductor/entry_points.h"
-#include "game/frontend/debug_notification.h"
 #include "game/frontend/debug_stopwatch.h"
+#include "game/runtime/debug_notification.h"
 #include "support/game_test.h"
 
 namespace {

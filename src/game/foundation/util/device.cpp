@@ -138,4 +138,12 @@ ScreenOffsets getScreenUIOffsets() {
     return {};
 }
 
+namespace hopaUI {
+
+std::string getHopaUiTexturePrefix() {
+    return isMobile() ? "ui.hopauimobile/" : "ui.hopaui/";
+}
+
+}  // namespace hopaUI
+
 }  // namespace ui

@@ -66,4 +66,10 @@ bool isTablet();        // the UI idiom is "tablet"
 bool isVertical();      // the interface is laid out vertically: never in this game
 ScreenOffsets getScreenUIOffsets();
 
+namespace hopaUI {
+// The folder of the bar's pictures: "ui.hopauimobile/" on the mobile UI idiom, "ui.hopaui/"
+// on every other; the cursor and the zooms use them too.
+std::string getHopaUiTexturePrefix();
+}  // namespace hopaUI
+
 }  // namespace ui

@@ -1,6 +1,6 @@
 // Sparkles over the attic's look spot and walk icons over its exits: which colours get them,
 // when they are made, and how a sparkle twinkles.
-#include "game/runtime/sparkles.h"
+#include "game/gameplay/sparkles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The pickup flight over the fixture attic: a find puts the item into the inventory at once
 // and flies its picture on a bent path into its slot, which hides while it flies; notes fly
 // to the journal button; a message box, the main menu or a missing pane end or stop flights.
-#include "game/runtime/item_pickup_animation.h"
+#include "game/gameplay/item_pickup_animation.h"
 
 #include <gtest/gtest.h>
 

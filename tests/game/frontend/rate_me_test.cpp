@@ -1,5 +1,5 @@
 // The rate-me box: when a scene may offer it, both variants and the player's two answers.
-#include "game/runtime/rate_me.h"
+#include "game/frontend/rate_me.h"
 #include "game/conductor/entry_points.h"
 #include "game/conductor/ui.h"
 

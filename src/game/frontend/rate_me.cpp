@@ -1,4 +1,4 @@
-#include "game/runtime/rate_me.h"
+#include "game/frontend/rate_me.h"
 #include "game/foundation/util/strings.h"
 
 #include <cctype>
