@@ -11,8 +11,8 @@
 #include "game/foundation/objects/animator_control.h"
 #include "game/foundation/util/const.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/gameplay/journal_diary.h"
-#include "game/runtime/item_pickup_animation.h"
 #include "game/scenekit/kit.h"
 
 namespace chapter3::basement {

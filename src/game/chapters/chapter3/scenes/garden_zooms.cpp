@@ -11,9 +11,9 @@
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/util/const.h"
 #include "game/gameplay/combiner.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/gameplay/journal.h"
 #include "game/gameplay/journal_diary.h"
-#include "game/runtime/item_pickup_animation.h"
 #include "game/runtime/say.h"
 #include "game/scenekit/kit.h"
 

@@ -8,8 +8,8 @@
 #include "game/chapters/chapter3/scenes/mansion_hall_zooms.h"
 #include "game/core/game.h"
 #include "game/foundation/util/const.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/gameplay/journal_diary.h"
-#include "game/runtime/item_pickup_animation.h"
 #include "game/scenekit/kit.h"
 
 namespace chapter3::hall_zooms {

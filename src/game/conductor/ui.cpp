@@ -1,8 +1,8 @@
-#include "game/runtime/ui.h"
+#include "game/conductor/ui.h"
 
+#include "game/conductor/input_callbacks.h"
+#include "game/conductor/key_callbacks.h"
 #include "game/core/game.h"
-#include "game/runtime/input_callbacks.h"
-#include "game/runtime/key_callbacks.h"
 
 namespace ui {
 

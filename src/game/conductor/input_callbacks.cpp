@@ -1,5 +1,6 @@
-#include "game/runtime/input_callbacks.h"
+#include "game/conductor/input_callbacks.h"
 
+#include "game/conductor/ui.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/core/module_manager.h"
@@ -11,8 +12,6 @@
 #include "game/runtime/cut_scene.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/scene_cropping.h"
-#include "game/runtime/ui.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui {
 

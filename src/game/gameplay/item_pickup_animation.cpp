@@ -1,4 +1,4 @@
-#include "game/runtime/item_pickup_animation.h"
+#include "game/gameplay/item_pickup_animation.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,11 +6,13 @@
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/core/module_manager.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/delayed_destroy.h"
 #include "game/foundation/objects/derived_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
@@ -415,5 +417,18 @@ namespace itemPickupAnimation {
 State& state() {
     return game::current().state<State>();
 }
+
+namespace {
+
+// The flight takes the items that boxes give (game/core/ui_state.h).
+[[maybe_unused]] const bool kAnswersFlight = [] {
+    ui_state::answers().found_item = [](const platform::Value& found,
+                                        const std::string& anim_type) {
+        onHiddenObjectFound(found, anim_type);
+    };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace itemPickupAnimation

@@ -1,6 +1,6 @@
 // The key callbacks: the Esc cascade over the states in front of the player, the debug
 // keys with and without `debug_mode`, and the onKeyUp list after both.
-#include "game/runtime/key_callbacks.h"
+#include "game/conductor/key_callbacks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 #include "game/core/listener.h"
 #include "game/foundation/util/const.h"
 #include "game/frontend/debug_stopwatch.h"
@@ -20,8 +22,6 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
 #include "game/gameplay/minigame_ui.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
 #include "platform/tweens.h"
 #include "support/boxes.h"
 #include "support/frames.h"

@@ -1,4 +1,4 @@
-#include "game/runtime/ui.h"
+#include "game/conductor/ui.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/core/module_manager.h"
-#include "game/runtime/entry_points.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The pointer, input and window callbacks: pointer events through the modules and the
 // idle timers, the input mode, window size, focus loss into the pause menu and window close.
-#include "game/runtime/input_callbacks.h"
+#include "game/conductor/input_callbacks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 #include "game/core/listener.h"
 #include "game/core/module_manager.h"
 #include "game/frontend/game_ui.h"
@@ -16,8 +18,6 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
 #include "game/gameplay/minigame_ui.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
 #include "support/boxes.h"
 #include "support/frames.h"
 #include "support/game_test.h"

@@ -1,4 +1,4 @@
-#include "game/runtime/sparkles.h"
+#include "game/gameplay/sparkles.h"
 
 #include <functional>
 #include <memory>
@@ -12,8 +12,8 @@
 #include "game/foundation/objects/derived_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/scene_action.h"
-#include "game/frontend/debug_notification.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/runtime/debug_notification.h"
 #include "game/runtime/dialogue_runner.h"
 #include "platform/action_map.h"
 

@@ -1,4 +1,4 @@
-#include "game/runtime/notifications.h"
+#include "game/gameplay/notifications.h"
 
 #include <algorithm>
 #include <set>
@@ -8,12 +8,12 @@
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/delayed_destroy.h"
+#include "game/foundation/util/device.h"
 #include "game/foundation/util/strings.h"
-#include "game/frontend/debug_notification.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
-#include "game/runtime/ui_predicates.h"
+#include "game/runtime/debug_notification.h"
 #include "platform/error.h"
 #include "platform/layout.h"
 

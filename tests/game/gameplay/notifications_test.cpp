@@ -1,6 +1,6 @@
 // Toasts: rows in the band, the queue when it is full, the three sources with their
 // conditions and texts, and the journal page a click opens.
-#include "game/runtime/notifications.h"
+#include "game/gameplay/notifications.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "game/conductor/input_callbacks.h"
+#include "game/conductor/ui.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/core/module_manager.h"
 #include "game/frontend/loading_screen.h"
-#include "game/runtime/input_callbacks.h"
-#include "game/runtime/ui.h"
 
 namespace ui {
 

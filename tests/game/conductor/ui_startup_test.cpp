@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/core/module_manager.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
 #include "platform/settings.h"
 #include "support/boxes.h"
 #include "support/game_test.h"

@@ -1,9 +1,10 @@
-#include "game/runtime/entry_points.h"
+#include "game/conductor/entry_points.h"
 
 #include <any>
 #include <exception>
 #include <string>
 
+#include "game/conductor/ui.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/state/named_states.h"
@@ -11,7 +12,6 @@
 #include "game/frontend/loading_screen.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/ui.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 

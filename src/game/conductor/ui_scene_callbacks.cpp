@@ -5,17 +5,17 @@
 
 #include <string>
 
+#include "game/conductor/input_callbacks.h"
+#include "game/conductor/ui.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/core/module_manager.h"
-#include "game/frontend/debug_notification.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
+#include "game/runtime/debug_notification.h"
 #include "game/runtime/game_helpers.h"
-#include "game/runtime/input_callbacks.h"
 #include "game/runtime/scene_cropping.h"
-#include "game/runtime/ui.h"
 #include "game/runtime/zoom_scene.h"
 #include "platform/animator.h"
 #include "platform/tweens.h"

@@ -18,12 +18,17 @@
 
 #include "game/foundation/objects/scene_action.h"
 #include "game/frontend/message_box.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/object.h"
 
 namespace ui {
 
-// The module state, RateMeState, is in ui_predicates.h with the other interface state.
+// Module state (held by the Game).
+struct RateMeState {
+    std::string rateme_last_query_location;  // where the box was last shown; "" at start
+    bool rateMeBoxVisible = false;           // the system variant is up
+};
+// Where the rate-me box was shown in the running game.
+RateMeState& rateMeState();
 
 // The store's suffix for text keys ("IPHONE", "GOOGLE_PLAY", ...).
 std::string getStoreSuffix();

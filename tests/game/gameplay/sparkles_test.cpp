@@ -1,13 +1,13 @@
 // Sparkles over the attic's look spot and walk icons over its exits: which colours get them,
 // when they are made, and how a sparkle twinkles.
-#include "game/runtime/sparkles.h"
+#include "game/gameplay/sparkles.h"
 
 #include <gtest/gtest.h>
 
 #include "fixtures/fixture_chapter.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/entry_points.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 

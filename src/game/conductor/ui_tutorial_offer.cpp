@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "game/conductor/ui.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_tutorial.h"
-#include "game/runtime/ui.h"
 
 namespace ui {
 

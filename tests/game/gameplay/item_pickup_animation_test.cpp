@@ -1,7 +1,7 @@
 // The pickup flight over the fixture attic: a find puts the item into the inventory at once
 // and flies its picture on a bent path into its slot, which hides while it flies; notes fly
 // to the journal button; a message box, the main menu or a missing pane end or stop flights.
-#include "game/runtime/item_pickup_animation.h"
+#include "game/gameplay/item_pickup_animation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "fixtures/fixture_chapter.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/state/table_text.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
-#include "game/runtime/entry_points.h"
 #include "platform/error.h"
 #include "support/boxes.h"
 #include "support/game_test.h"

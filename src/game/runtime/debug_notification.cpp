@@ -1,4 +1,4 @@
-#include "game/frontend/debug_notification.h"
+#include "game/runtime/debug_notification.h"
 
 #include <algorithm>
 

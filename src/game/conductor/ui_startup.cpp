@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/conductor/ui.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
@@ -13,14 +14,12 @@
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/item_pickup_animation.h"
+#include "game/gameplay/notifications.h"
+#include "game/gameplay/sparkles.h"
 #include "game/runtime/cursor.h"
 #include "game/runtime/fonts.h"
 #include "game/runtime/game_helpers.h"
-#include "game/runtime/item_pickup_animation.h"
-#include "game/runtime/notifications.h"
-#include "game/runtime/sparkles.h"
-#include "game/runtime/ui.h"
-#include "game/runtime/ui_predicates.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 

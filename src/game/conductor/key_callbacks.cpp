@@ -1,11 +1,10 @@
-#include "game/runtime/key_callbacks.h"
+#include "game/conductor/key_callbacks.h"
 
 #include <algorithm>
 
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/foundation/util/const.h"
-#include "game/frontend/debug_notification.h"
 #include "game/frontend/debug_stopwatch.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
@@ -14,6 +13,7 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
 #include "game/gameplay/minigame_ui.h"
+#include "game/runtime/debug_notification.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/zoom_scene.h"
 

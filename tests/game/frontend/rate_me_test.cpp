@@ -1,7 +1,7 @@
 // The rate-me box: when a scene may offer it, both variants and the player's two answers.
-#include "game/runtime/rate_me.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
+#include "game/frontend/rate_me.h"
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/runtime/rate_me.h"
+#include "game/frontend/rate_me.h"
 #include "game/foundation/util/strings.h"
 
 #include <cctype>
@@ -6,7 +6,6 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/scene_action.h"
 #include "game/foundation/util/device.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui {
 
@@ -153,6 +152,14 @@ void createMessageBox_RateMeBox(platform::Object& container, const MessageBoxPar
     box.rate_button = buttonAction(OnRateMeBoxRate);
     box.later_button = buttonAction([] { game::platform().scenes.reset(); });
     createMessageBox(container, "", box);
+}
+
+}  // namespace ui
+
+namespace ui {
+
+RateMeState& rateMeState() {
+    return game::current().state<RateMeState>();
 }
 
 }  // namespace ui

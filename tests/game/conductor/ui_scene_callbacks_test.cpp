@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "fixtures/fixture_chapter.h"
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
@@ -16,8 +18,6 @@
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
 #include "game/gameplay/minigame_ui.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
 #include "support/boxes.h"
 #include "support/frames.h"
 #include "support/game_test.h"
