@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "game/conductor/entry_points.h"
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
-#include "game/runtime/entry_points.h"
 #include "support/allocation_counter.h"
 #include "support/paired_timing.h"
 

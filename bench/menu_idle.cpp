@@ -9,9 +9,9 @@
 #include <string>
 
 #include "game/chapters/chapters.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/minigames/minigames.h"
-#include "game/runtime/entry_points.h"
 #include "platform/platform.h"
 
 namespace {

@@ -23,9 +23,9 @@
 
 #include "app/script_runner.h"
 #include "game/chapters/chapters.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/minigames/minigames.h"
-#include "game/runtime/entry_points.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_display.h"
 #include "support/paired_timing.h"

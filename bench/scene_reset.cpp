@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "bench_game.h"
-#include "game/runtime/entry_points.h"
+#include "game/conductor/entry_points.h"
 #include "game/runtime/game_helpers.h"
 #include "platform/layout.h"
 #include "support/paired_timing.h"

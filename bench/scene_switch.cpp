@@ -15,9 +15,9 @@
 #include <system_error>
 
 #include "game/chapters/chapters.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/minigames/minigames.h"
-#include "game/runtime/entry_points.h"
 #include "platform/heap_settings.h"
 #include "platform/platform.h"
 #include "support/allocation_counter.h"

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -97,6 +98,7 @@ const std::vector<VerbRule>& verbTable() {
           {ArgKind::Name, "TARGET", true},
           {ArgKind::Name, "TARGET", true}},
          checkHintTarget},
+        {"play", Verb::Play, {{ArgKind::Name, "FILE"}}},
     };
     return table;
 }
@@ -448,19 +450,91 @@ std::vector<std::string> scriptForms() {
     return forms;
 }
 
-std::vector<ScriptCommand> loadScript(const std::filesystem::path& path) {
+namespace {
+
+// The text of a script file; a reason ("no such script file") when it cannot be read.
+std::optional<std::string> readScriptFile(const std::filesystem::path& path, std::string& reason) {
     // A folder opens as a stream and reads as nothing: it would pass as an empty script.
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
     if (!std::filesystem::exists(status))
-        throw platform::DataError(path.string(), 0, "no such script file");
-    if (std::filesystem::is_directory(status))
-        throw platform::DataError(path.string(), 0, "a folder, not a script file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw platform::DataError(path.string(), 0, "cannot read the script");
+        reason = "no such script file";
+    else if (std::filesystem::is_directory(status))
+        reason = "a folder, not a script file";
+    std::ifstream in;
+    if (reason.empty()) in.open(path, std::ios::binary);
+    if (reason.empty() && !in) reason = "cannot read the script";
+    if (!reason.empty()) return std::nullopt;
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    return parseScript(buffer.str(), path.string());
+    return buffer.str();
+}
+
+// The file as the same file is named however it is reached ("a/../b.script" is "b.script").
+std::filesystem::path sameFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::path same = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path.lexically_normal() : same;
+}
+
+// The files being read, the script first: each played by the one before it.
+struct PlayChain {
+    std::vector<std::filesystem::path> files;  // as the program reaches them
+    std::vector<std::filesystem::path> same;   // the same files made absolute, for loops
+};
+
+// Appends the file's commands to `out`, each `play` line replaced by what it plays. `shown`
+// is the file as the commands name it ("" for the script itself).
+void loadInto(const std::filesystem::path& path, const std::string& shown, PlayChain& chain,
+              std::vector<ScriptCommand>& out) {
+    std::string reason;
+    const std::optional<std::string> text = readScriptFile(path, reason);
+    if (!text) throw platform::DataError(path.string(), 0, reason);
+    chain.files.push_back(path);
+    chain.same.push_back(sameFile(path));
+    for (ScriptCommand& command : parseScript(*text, path.string())) {
+        command.file = shown;
+        if (command.kind != Verb::Play) {
+            out.push_back(std::move(command));
+            continue;
+        }
+        const std::filesystem::path inner = path.parent_path() / command.text(0);
+        const std::string where = "play " + command.text(0) + ": ";
+        const std::filesystem::path same = sameFile(inner);
+        if (std::ranges::find(chain.same, same) != chain.same.end()) {
+            std::string loop;
+            for (const std::filesystem::path& file : chain.files)
+                loop += file.filename().string() + " plays ";
+            throw platform::DataError(path.string(), command.line,
+                                      where + "a loop (" + loop + inner.filename().string() + ")");
+        }
+        if (static_cast<int>(chain.files.size()) >= kMaxPlayDepth)
+            throw platform::DataError(
+                path.string(), command.line,
+                where + "plays nested deeper than " + std::to_string(kMaxPlayDepth) + " files");
+        const std::string inner_shown =
+            (std::filesystem::path(shown).parent_path() / command.text(0))
+                .lexically_normal()
+                .generic_string();
+        try {
+            loadInto(inner, inner_shown, chain, out);
+        } catch (const platform::DataError& e) {
+            // The played file itself is missing or unreadable: the line that plays it is wrong.
+            if (e.line() != 0 || e.file() != inner.string()) throw;
+            throw platform::DataError(path.string(), command.line, where + e.reason());
+        }
+    }
+    chain.files.pop_back();
+    chain.same.pop_back();
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> loadScript(const std::filesystem::path& path) {
+    PlayChain chain;
+    std::vector<ScriptCommand> commands;
+    loadInto(path, "", chain, commands);
+    return commands;
 }
 
 }  // namespace app

@@ -21,12 +21,15 @@
 //   expect hint zoom ZOOM RRGGBB                    expect hint item ITEM [RRGGBB [ZOOM]]
 //   expect hint arrow RRGGBB|back [DIRECTION]       expect hint object [NAME]
 //   expect hint point X Y [ITEM]
+//   play FILE
 //
 // `#` starts a comment (also after a command), blank lines are ignored, words are
 // separated by blanks and "a quoted text" is one word (no escapes inside). `click` with
 // exactly six hex digits clicks that action-map colour (upper-cased) at a point of its region
 // that a click reaches (its centre unless something covers it), any other word is an
-// object's full name. X Y are a point of the interface root (as for click-at); `move` moves
+// object's full name. A NAME (of click, drag, expect object, text, at) written box/NAME is
+// the object of that name in the layout of the message box on show, whichever box of the run
+// it is. X Y are a point of the interface root (as for click-at); `move` moves
 // the pointer there, `press` moves it there and holds it down, `release` moves it there
 // and lets go (a stroke drawn with the pointer held: press, moves, release), `drag` presses
 // on the centre of the named object, moves to the point in kDragFrames frames and releases
@@ -53,6 +56,11 @@
 // given); `point` sparkles aimed at the point X Y, within a unit, of the frame they aim in
 // (the scene's layout, or the background of the zoom they lie in), from ITEM's slot when
 // given. A pointer aimed at a point rather than a colour matches the colours painted there.
+// `play FILE` plays another script file in its place: FILE is a path from the folder of the
+// file that plays it; loadScript reads it and puts its commands where the line stood, so a
+// chapter's steps can be played after a header of their own or after the chapter before.
+// A file that plays itself, at any depth, and plays nested deeper than kMaxPlayDepth files
+// are errors of the line that plays it.
 //
 // Adding a verb: a Verb below and a row in the verb table of script.cpp.
 
@@ -67,6 +75,8 @@
 namespace app {
 
 inline constexpr double kMaxCommandSeconds = 24 * 60 * 60;
+// The most files that play one inside another, the script itself counted.
+inline constexpr int kMaxPlayDepth = 8;
 
 enum class Verb {
     Wait,            // seconds
@@ -101,9 +111,13 @@ enum class Verb {
     ExpectTooltip,   // the text key of the tooltip on show, or none
     ExpectAt,        // full name, x, y: the object's origin in the interface root
     ExpectHint,      // kind, [target, ...]: where a press of the hint button points
+    Play,            // file: replaced by that file's commands when a script file is loaded
 };
 
 struct ScriptCommand {
+    // The played file the command was read from, as a path from the script's own folder;
+    // "" for the script's own lines.
+    std::string file;
     int line = 0;
     Verb kind = Verb::Wait;
     std::string verb;                     // as written in the table: "click", "expect var"
@@ -124,8 +138,10 @@ std::vector<ScriptCommand> parseScript(std::string_view text, const std::string&
 // The usage of every form the parser takes, in the order of its verb table ("click RRGGBB",
 // "release [X Y]"), `expect hint` once for each of its kinds.
 std::vector<std::string> scriptForms();
-// Reads and parses a script file; a file that is missing, a folder or unreadable raises
-// DataError (line 0).
+// Reads and parses a script file, and in place of each `play` line the commands of the
+// file it plays. A script file that is missing, a folder or unreadable raises DataError
+// (line 0); a played file that is, a loop of plays or plays nested too deep raise it at
+// the `play` line; a bad line of a played file names that file and line.
 std::vector<ScriptCommand> loadScript(const std::filesystem::path& path);
 
 }  // namespace app

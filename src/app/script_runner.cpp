@@ -7,6 +7,7 @@
 
 #include "game/core/game.h"
 #include "game/frontend/message_box.h"
+#include "game/frontend/msgbox_util.h"
 #include "game/runtime/cursor.h"
 #include "game/runtime/cut_scene.h"
 #include "game/runtime/dialogue_pane.h"
@@ -113,6 +114,7 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
         } catch (const platform::ScriptError& e) {
             failure = e.what();
         }
+        if (!command.file.empty()) out_ << command.file << ':';
         out_ << command.line << ": " << command.format();
         std::string changes = describeChanges(before);
         if (!changes.empty()) out_ << " -> " << changes;
@@ -229,7 +231,7 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         case Verb::ExpectObject:
             return expectObject(command);
         case Verb::ExpectText: {
-            platform::Object* object = p.tree.find(command.text(0));
+            platform::Object* object = findObject(command.text(0));
             if (!object) return "no object named " + command.text(0);
             // What the label shows: its text, else its key's text.
             std::string text = object->text("text");
@@ -240,7 +242,7 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         case Verb::ExpectTooltip:
             return expectTooltip(command.text(0));
         case Verb::ExpectAt: {
-            platform::Object* object = p.tree.find(command.text(0));
+            platform::Object* object = findObject(command.text(0));
             if (!object) return "no object named " + command.text(0);
             const platform::Point at = object->transformPoint({0, 0}, p.tree.root());
             if (std::abs(at.x - command.number(1)) <= 1 && std::abs(at.y - command.number(2)) <= 1)
@@ -251,6 +253,9 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
         }
         case Verb::ExpectHint:
             return expectHint(command);
+        case Verb::Play:
+            // loadScript puts the file's commands in its place.
+            return "play runs only in a script read from a file (the script was given as text)";
         case Verb::ExpectCursor: {
             const std::string key = cursor::getCursorKey();
             return key == command.text(0) ? "" : "the cursor is \"" + key + "\"";
@@ -259,8 +264,19 @@ std::string ScriptRunner::execute(const ScriptCommand& command) {
     return "unknown command";
 }
 
+platform::Object* ScriptRunner::findObject(const std::string& name) const {
+    constexpr std::string_view kBox = "box/";
+    if (!name.starts_with(kBox)) return platform_.tree.find(name);
+    // The box's objects are named by its instance, which counts every box of the run.
+    const platform::ObjectRef container = platform_.boxes.activeContainer();
+    const int instance = container ? ui::msgboxUtil::boxInstanceOf(*container) : 0;
+    if (!instance) return nullptr;
+    return platform_.tree.find(container->treeNamespace() + "." +
+                               ui::msgboxUtil::boxNamePrefix(instance) + name.substr(kBox.size()));
+}
+
 std::string ScriptRunner::expectObject(const ScriptCommand& command) const {
-    platform::Object* object = platform_.tree.find(command.text(0));
+    platform::Object* object = findObject(command.text(0));
     std::string state = "none";
     if (object) {
         const bool shown = object->derivedVisible() && object->derivedAlpha() > 0;
@@ -312,7 +328,7 @@ std::string ScriptRunner::clickColor(const std::string& color) {
 }
 
 std::string ScriptRunner::clickObject(const std::string& full_name) {
-    platform::Object* object = platform_.tree.find(full_name);
+    platform::Object* object = findObject(full_name);
     if (!object) return "no object named " + full_name;
     clickAtTop(centreOnTop(*object));
     return "";
@@ -384,7 +400,7 @@ void ScriptRunner::moveToTop(platform::Point top) {
 }
 
 std::string ScriptRunner::drag(const ScriptCommand& command) {
-    platform::Object* object = platform_.tree.find(command.text(0));
+    platform::Object* object = findObject(command.text(0));
     if (!object) return "no object named " + command.text(0);
     const platform::Point from = centreOnTop(*object);
     const platform::Point to = platform_.tree.root().toTop({command.number(1), command.number(2)});

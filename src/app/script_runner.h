@@ -71,6 +71,8 @@ private:
     std::string expectVar(const ScriptCommand& command) const;
     // The open zoom scene's image name, or "none".
     std::string expectZoom(const std::string& name) const;
+    // The object of that full name; "box/NAME" is the object NAME of the box on show.
+    platform::Object* findObject(const std::string& name) const;
     std::string expectObject(const ScriptCommand& command) const;
     std::string expectTooltip(const std::string& key) const;
     std::string expectItem(const ScriptCommand& command) const;

@@ -12,8 +12,8 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "fixtures/fixture_chapter.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
-#include "game/runtime/entry_points.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 

@@ -15,6 +15,7 @@
 namespace {
 
 using FixtureWalkthrough = testing_support::FixtureScriptTest;
+using testing_support::TempDir;
 
 TEST_F(FixtureWalkthrough, AFoundObjectIsGoneFromEveryLaterBuild) {
     ASSERT_EQ(play("goto fixture.Street\n"), 0) << out_.str();
@@ -41,6 +42,21 @@ TEST_F(FixtureWalkthrough, ScriptLinesTellWhatHappened) {
               "3: click FE4848\n"
               "4: settle -> scene fixture.Shop, resume_scene=\"fixture.Shop\", "
               "visited_scenes=\"fixture.Street,fixture.Shop\"\n");
+}
+
+// A played file's lines tell the file they come from, its failures too.
+TEST_F(FixtureWalkthrough, PlayedLinesNameTheirFile) {
+    TempDir scripts;
+    scripts.write("street/key.steps", "click fixture.ho_key\nexpect item key 2\n");
+    const auto top = scripts.write("run.script", "goto fixture.Street\nplay street/key.steps\n");
+    EXPECT_EQ(runner_->run(app::loadScript(top)), 1);
+    EXPECT_EQ(out_.str(),
+              "1: goto fixture.Street -> scene fixture.Street, "
+              "resume_scene=\"fixture.Street\", visited_scenes=\"fixture.Street\"\n"
+              "street/key.steps:1: click fixture.ho_key -> +key, ho_key_taken=1\n"
+              "street/key.steps:2: expect item key 2  FAIL: key is held 1 times\n");
+    // Given as text, a script has no folder to play a file from.
+    EXPECT_EQ(play("play street/key.steps\n"), 1);
 }
 
 TEST_F(FixtureWalkthrough, FailedCommandsAreCountedAndTheRunGoesOn) {

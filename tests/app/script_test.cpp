@@ -149,6 +149,12 @@ TEST(Script, GoodLinesAndTheirParsedForm) {
          {"arrow", "back", "s"},
          {"arrow", "back", "s"}},
         {"expect hint object", Verb::ExpectHint, "expect hint", {"object"}, {"object"}},
+        {"play chapter1.steps", Verb::Play, "play", {"chapter1.steps"}, {"chapter1.steps"}},
+        {"play \"steps/the end.steps\"",
+         Verb::Play,
+         "play",
+         {"steps/the end.steps"},
+         {"steps/the end.steps"}},
         {"expect hint object chapter1.ho_rope",
          Verb::ExpectHint,
          "expect hint",
@@ -296,6 +302,8 @@ TEST(Script, BadLinesNameTheFileAndLine) {
          "DIRECTION must be one of n, s, e, w, ne, nw, se, sw, not 'up'"},
         {"expect hint arrow back n", "the way-back arrow points s"},
         {"expect hint object a b", "too many arguments (usage: expect hint object [NAME])"},
+        {"play", "missing FILE (usage: play FILE)"},
+        {"play a.steps b.steps", "too many arguments (usage: play FILE)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -351,6 +359,82 @@ TEST(Script, LoadsAFileAndReportsAMissingOne) {
         EXPECT_EQ(e.line(), 2);
     }
     EXPECT_THROW(app::loadScript(dir.path() / "missing.script"), platform::DataError);
+}
+
+// A played file's commands stand in place of its line, each naming the file it came from,
+// as a path from the script's folder, and its own line.
+TEST(Script, PlayedFilesStandInPlaceOfTheirLine) {
+    testing_support::TempDir dir;
+    dir.write("steps/a.steps", "wait 2\nplay b.steps # on\nwait 4\n");
+    dir.write("steps/b.steps", "\nwait 3\n");
+    std::filesystem::path top = dir.write("run.script", "wait 1\nplay steps/a.steps\nwait 5\n");
+    std::vector<ScriptCommand> cmds = app::loadScript(top);
+    struct Seen {
+        std::string file;
+        int line;
+        double seconds;
+    };
+    std::vector<Seen> seen;
+    for (const ScriptCommand& c : cmds) seen.push_back({c.file, c.line, c.number(0)});
+    const std::vector<Seen> expected = {{"", 1, 1},
+                                        {"steps/a.steps", 1, 2},
+                                        {"steps/b.steps", 2, 3},
+                                        {"steps/a.steps", 3, 4},
+                                        {"", 3, 5}};
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].file, expected[i].file) << i;
+        EXPECT_EQ(seen[i].line, expected[i].line) << i;
+        EXPECT_EQ(seen[i].seconds, expected[i].seconds) << i;
+    }
+    // A file played twice in a row is no loop.
+    dir.write("twice.script", "play steps/b.steps\nplay steps/b.steps\n");
+    EXPECT_EQ(app::loadScript(dir.path() / "twice.script").size(), 2u);
+}
+
+TEST(Script, BadPlaysNameTheLineThatPlays) {
+    testing_support::TempDir dir;
+    dir.write("self.script", "wait 1\nplay self.script\n");
+    dir.write("a.script", "play sub/b.script\n");
+    dir.write("sub/b.script", "wait 1\nplay ../a.script\n");
+    dir.write("missing.script", "play nowhere.steps\n");
+    dir.write("folder.script", "play sub\n");
+    dir.write("bad_inner.script", "wait 1\nplay bad.steps\n");
+    dir.write("bad.steps", "wait 1\nwait 2\njump\n");
+    // A chain of plays one deeper than allowed: deep0 plays deep1 ... plays deep8.
+    for (int i = 0; i <= app::kMaxPlayDepth; ++i)
+        dir.write("deep" + std::to_string(i) + ".script",
+                  "play deep" + std::to_string(i + 1) + ".script\n");
+    dir.write("deep" + std::to_string(app::kMaxPlayDepth + 1) + ".script", "wait 1\n");
+    // The script and deep3 ... deep9 inside it: eight files, allowed.
+    dir.write("shallow.script", "play deep3.script\n");
+    EXPECT_EQ(app::loadScript(dir.path() / "shallow.script").size(), 1u);
+    struct Case {
+        std::string script;
+        std::string file;  // where the error lies
+        int line;
+        std::string reason;
+    } cases[] = {
+        {"self.script", "self.script", 2,
+         "play self.script: a loop (self.script plays self.script)"},
+        {"a.script", "sub/b.script", 2,
+         "play ../a.script: a loop (a.script plays b.script plays a.script)"},
+        {"missing.script", "missing.script", 1, "play nowhere.steps: no such script file"},
+        {"folder.script", "folder.script", 1, "play sub: a folder, not a script file"},
+        {"bad_inner.script", "bad.steps", 3, "unknown command 'jump'"},
+        {"deep0.script", "deep7.script", 1, "play deep8.script: plays nested deeper than 8 files"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        try {
+            app::loadScript(dir.path() / c.script);
+            ADD_FAILURE() << "no error";
+        } catch (const platform::DataError& e) {
+            EXPECT_EQ(e.file(), (dir.path() / c.file).string());
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_EQ(e.reason(), c.reason);
+        }
+    }
 }
 
 }  // namespace

@@ -2,24 +2,39 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <string_view>
 
 namespace include_floors {
 
 namespace fs = std::filesystem;
 
-std::optional<int> floorOf(const std::string& path) {
+std::string Floor::name() const {
+    std::string n = std::to_string(level);
+    if (sub) n += sub;
+    return n;
+}
+
+std::optional<Floor> floorOf(const std::string& path) {
     struct Prefix {
         const char* prefix;
-        int floor;
+        Floor floor;
     };
     // platform/sdl/ is on the platform's floor too; only it may include SDL.
     static const Prefix kFloors[] = {
-        {"platform/", 0},      {"game/core/", 1},      {"game/foundation/", 2},
-        {"game/runtime/", 3},  {"game/frontend/", 3},  {"game/gameplay/", 3},
-        {"game/scenekit/", 4}, {"game/minigames/", 5}, {"game/chapters/", 5},
-        {"app/", 6},
+        {"platform/", {0}},
+        {"game/core/", {1}},
+        {"game/foundation/", {2}},
+        {"game/runtime/", {3, 'a'}},
+        {"game/frontend/", {3, 'b'}},
+        {"game/gameplay/", {3, 'c'}},
+        {"game/conductor/", {3, 'd'}},
+        {"game/scenekit/", {4}},
+        {"game/minigames/", {5}},
+        {"game/chapters/", {5}},
+        {"app/", {6}},
     };
     for (const Prefix& p : kFloors) {
         if (path.starts_with(p.prefix)) return p.floor;
@@ -31,6 +46,7 @@ namespace {
 
 constexpr std::string_view kChapters = "game/chapters/";
 constexpr std::string_view kMinigames = "game/minigames/";
+constexpr std::string_view kConductor = "game/conductor/";
 
 bool isRegistrationTable(const std::string& path) {
     for (const char* table : {"game/chapters/chapters.", "game/minigames/minigames."})
@@ -72,7 +88,7 @@ bool isSdlHeader(const std::string& included) {
 
 void checkFile(const fs::path& src_root, const fs::path& file, std::vector<Violation>& out) {
     const std::string relative = fs::relative(file, src_root).generic_string();
-    const std::optional<int> own = floorOf(relative);
+    const std::optional<Floor> own = floorOf(relative);
     static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::ifstream in(file);
     std::string text;
@@ -87,11 +103,13 @@ void checkFile(const fs::path& src_root, const fs::path& file, std::vector<Viola
             continue;
         }
         if (m[1] != "\"" || !own) continue;
-        const std::optional<int> theirs = floorOf(included);
+        const std::optional<Floor> theirs = floorOf(included);
         if (theirs && *theirs > *own) {
-            out.push_back(
-                {relative, line, included,
-                 "floor " + std::to_string(*own) + " includes floor " + std::to_string(*theirs)});
+            out.push_back({relative, line, included,
+                           "floor " + own->name() + " includes floor " + theirs->name()});
+        } else if (included.starts_with(kConductor) && !relative.starts_with(kConductor) &&
+                   !relative.starts_with("app/")) {
+            out.push_back({relative, line, included, "only the program includes the conductor"});
         } else if (std::string why = sidewaysProblem(relative, included); !why.empty()) {
             out.push_back({relative, line, included, why});
         }
@@ -100,13 +118,22 @@ void checkFile(const fs::path& src_root, const fs::path& file, std::vector<Viola
 
 }  // namespace
 
-std::vector<Violation> findViolations(const fs::path& src_root) {
+namespace {
+
+std::vector<fs::path> sourceFiles(const fs::path& src_root) {
     std::vector<fs::path> files;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(src_root)) {
         const std::string ext = e.path().extension().string();
         if (e.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+std::vector<Violation> findViolations(const fs::path& src_root) {
+    const std::vector<fs::path> files = sourceFiles(src_root);
     std::vector<Violation> out;
     for (const fs::path& f : files) checkFile(src_root, f, out);
     return out;
@@ -114,6 +141,95 @@ std::vector<Violation> findViolations(const fs::path& src_root) {
 
 std::string describe(const Violation& v) {
     return v.file + ":" + std::to_string(v.line) + ": includes " + v.included + " (" + v.why + ")";
+}
+
+namespace {
+
+using Graph = std::map<std::string, std::set<std::string>>;
+
+// Each file's quoted includes that name a file of the tree.
+Graph includeGraph(const fs::path& src_root) {
+    static const std::regex kQuoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    Graph graph;
+    for (const fs::path& file : sourceFiles(src_root)) {
+        std::set<std::string>& edges = graph[fs::relative(file, src_root).generic_string()];
+        std::ifstream in(file);
+        std::string text;
+        while (std::getline(in, text)) {
+            std::smatch m;
+            if (std::regex_search(text, m, kQuoted) && fs::is_regular_file(src_root / m[1].str()))
+                edges.insert(m[1]);
+        }
+    }
+    return graph;
+}
+
+// The files from which `start` can be reached again, by a depth-first walk of the graph.
+std::set<std::string> reachable(const Graph& graph, const std::string& start) {
+    std::set<std::string> seen;
+    std::vector<std::string> todo{start};
+    while (!todo.empty()) {
+        const std::string file = todo.back();
+        todo.pop_back();
+        const auto it = graph.find(file);
+        if (it == graph.end()) continue;
+        for (const std::string& next : it->second)
+            if (seen.insert(next).second) todo.push_back(next);
+    }
+    return seen;
+}
+
+// The shortest loop from `start` back to itself through `members`, by a breadth-first walk.
+std::vector<std::string> loopFrom(const Graph& graph, const std::string& start,
+                                  const std::set<std::string>& members) {
+    std::map<std::string, std::string> came_from;
+    std::vector<std::string> frontier{start};
+    while (!frontier.empty()) {
+        std::vector<std::string> next_frontier;
+        for (const std::string& file : frontier) {
+            for (const std::string& next : graph.at(file)) {
+                if (next == start) {
+                    std::vector<std::string> loop{start};
+                    for (std::string at = file; at != start; at = came_from.at(at))
+                        loop.insert(loop.begin() + 1, at);
+                    loop.push_back(start);
+                    return loop;
+                }
+                if (members.contains(next) && !came_from.contains(next)) {
+                    came_from[next] = file;
+                    next_frontier.push_back(next);
+                }
+            }
+        }
+        frontier = std::move(next_frontier);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> findIncludeCycles(const fs::path& src_root) {
+    const Graph graph = includeGraph(src_root);
+    std::map<std::string, std::set<std::string>> reach;
+    for (const auto& [file, edges] : graph) reach[file] = reachable(graph, file);
+    std::set<std::string> placed;
+    std::vector<std::vector<std::string>> cycles;
+    for (const auto& [file, edges] : graph) {
+        if (placed.contains(file) || !reach[file].contains(file)) continue;
+        // The files on a loop through this one: those it reaches that reach it back.
+        std::set<std::string> members;
+        for (const std::string& other : reach[file])
+            if (reach[other].contains(file)) members.insert(other);
+        placed.insert(members.begin(), members.end());
+        cycles.push_back(loopFrom(graph, file, members));
+    }
+    return cycles;
+}
+
+std::string describeCycle(const std::vector<std::string>& cycle) {
+    std::string text = "include cycle:";
+    for (std::size_t i = 0; i < cycle.size(); ++i) text += (i ? " -> " : " ") + cycle[i];
+    return text;
 }
 
 }  // namespace include_floors

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/centring.h"
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/numbers.h"
@@ -17,8 +18,6 @@
 #include "game/frontend/difficulty.h"
 #include "game/frontend/difficulty_boxes.h"
 #include "game/frontend/msgbox_util.h"
-#include "game/gameplay/achievements.h"
-#include "game/gameplay/hopa_tutorial.h"
 #include "game/runtime/tooltips.h"
 #include "platform/object.h"
 
@@ -94,7 +93,7 @@ void askTutorialOff(Object& toggle) {
     toggle.set("checked", true);
     messageBox({.text_key = "ui.TUTORIAL_HOT_DISABLE_WARNING",
                 .yes_button = buttonAction([] {
-                    hopaTutorial::forceStop();
+                    ui_state::stopTutorial();
                     setVarValueSilent("tutorial_enabled", 0);
                 }),
                 .no_button = true});
@@ -120,7 +119,7 @@ void setSpeed(const Box& box, int speed) {
 void apply(const Box& box) {
     setVarValueSilent("hint_skip_speed", box->recharge_speed_value);
     for (const auto& [option, on] : box->toggle_states) setVarValueSilent(option, on ? 1 : 0);
-    gameAchievements::disableHigherTierAchievements();
+    ui_state::disableHigherTierAchievements();
     cancelActiveMessageBox();
     if (!box->new_game) return;
     game::platform().scenes.lock();

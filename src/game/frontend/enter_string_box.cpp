@@ -12,7 +12,6 @@
 #include "game/foundation/util/strings.h"
 #include "game/frontend/entry_boxes.h"
 #include "game/frontend/msgbox_util.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/animator.h"
 #include "platform/tweens.h"
 

@@ -4,10 +4,10 @@
 
 #include "game/core/game.h"
 #include "game/core/listener.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/scene_switch.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
-#include "game/gameplay/minigame_ui.h"
 #include "game/runtime/ui_predicates.h"
 
 namespace ui::gameUI {
@@ -49,9 +49,9 @@ void warnAndExitGame(bool exit_desktop) {
     if (state().is_quit_message_active) return;
     platform::Platform& p = game::platform();
     const bool was_paused = p.scenes.isPaused();
-    const std::string kind = canSyncProfile()         ? "saveable"
-                             : minigameUI::isActive() ? "MINIGAME"
-                                                      : "GENERAL";
+    const std::string kind = canSyncProfile()                  ? "saveable"
+                             : ui_state::minigameFrameStands() ? "MINIGAME"
+                                                               : "GENERAL";
     if (!was_paused) p.scenes.pause();
     if (kind != "saveable")
         return ask("ui.EXIT_UNSAVEABLE_" + kind + "_CONFIRMATION", exit_desktop, was_paused);

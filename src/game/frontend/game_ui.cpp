@@ -1,16 +1,14 @@
 #include "game/frontend/game_ui.h"
 
 #include "game/core/game.h"
-#include "game/frontend/debug_notification.h"
+#include "game/core/ui_state.h"
 #include "game/frontend/message_box.h"
-#include "game/gameplay/hopa_tutorial.h"
-#include "game/gameplay/journal.h"
+#include "game/runtime/debug_notification.h"
 
 namespace ui::gameUI {
 
 bool isSceneInteractable() {
-    const platform::SceneManager& scenes = game::platform().scenes;
-    return !scenes.isLocked() && !scenes.inTransition();
+    return ui_state::sceneInteractable();
 }
 
 bool canOpenPauseMenu() {
@@ -19,8 +17,8 @@ bool canOpenPauseMenu() {
     if (platform::Scene* scene = p.scenes.current()) disabled = scene->hooks.disable_pause_menu;
     if (disabled) debugNotification("chapter.scene.__disable_pause_menu = 1");
     return !isMessageBoxActive() && !p.tree.find("ui.pgLoadingScreen") &&
-           !p.scenes.inTransition() && !disabled && !isPauseMenuVisible() && !journal::isOpened() &&
-           !p.scenes.isPaused() && !hopaTutorial::isModal();
+           !p.scenes.inTransition() && !disabled && !isPauseMenuVisible() &&
+           !ui_state::journalOpen() && !p.scenes.isPaused() && !ui_state::tutorialModal();
 }
 
 void initIdleTimer(platform::Object&, std::function<void()>, double) {}

@@ -1,13 +1,11 @@
 #include "game/frontend/hopa_item_box.h"
 
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/centring.h"
 #include "game/frontend/msgbox_util.h"
-#include "game/gameplay/hopa_ui.h"
-#include "game/gameplay/minigame_ui.h"
 #include "game/runtime/dialogue_pane.h"
-#include "game/runtime/item_pickup_animation.h"
 
 namespace ui::dialogs {
 
@@ -18,10 +16,10 @@ using platform::ObjectRef;
 
 // Half the height of the bar along the bottom of the screen, if one stands.
 double liftForBottomBar() {
-    if (hopaUI::isActive() && hopaUI::isVisible())
-        if (ObjectRef pane = hopaUI::obj("invpane", true)) return pane->h() / 2;
-    if (minigameUI::isActive())
-        if (ObjectRef pane = minigameUI::pane()) return pane->h() / 2;
+    if (ui_state::barStands() && ui_state::barShown())
+        if (ObjectRef pane = ui_state::barInventoryPane()) return pane->h() / 2;
+    if (ui_state::minigameFrameStands())
+        if (ObjectRef pane = ui_state::minigameFramePane()) return pane->h() / 2;
     if (dialogueUI::isActive() && dialogueUI::isVisible())
         if (ObjectRef pane = dialogueUI::state().pane) return pane->h() / 2;
     return 0;
@@ -79,7 +77,7 @@ void HopaItem::takeItem() {
     found->set("y", start_.y);
     found->set("item", item);
     found->set("parent", platform::Value(item_frame_));
-    itemPickupAnimation::onHiddenObjectFound(platform::Value(found), "given");
+    ui_state::foundItem(platform::Value(found), "given");
 }
 
 bool HopaItem::setupTestEnvironment(Object& parent) {

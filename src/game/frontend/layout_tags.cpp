@@ -5,9 +5,10 @@
 
 #include "game/core/game.h"
 #include "game/core/messages.h"
+#include "game/foundation/objects/window_builders.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/message_box.h"
 #include "game/frontend/msgbox_util.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/text_metrics.h"
 
 namespace ui::msgboxUtil {

@@ -5,7 +5,7 @@
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
-#include "game/runtime/ui_predicates.h"
+#include "game/foundation/util/device.h"
 #include "platform/tweens.h"
 
 namespace ui {

@@ -6,8 +6,8 @@
 #include "game/frontend/message_box.h"
 #include "game/frontend/player_name_box.h"
 #include "game/frontend/profile_manager_box.h"
+#include "game/frontend/rate_me.h"
 #include "game/frontend/settings_box.h"
-#include "game/runtime/rate_me.h"
 
 namespace ui {
 

@@ -10,7 +10,6 @@
 #include "game/frontend/layout_tags.h"
 #include "game/frontend/message_box.h"
 #include "game/frontend/standard_frame.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/layout.h"
 #include "platform/message_box_queue.h"
 

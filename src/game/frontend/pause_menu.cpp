@@ -6,13 +6,13 @@
 #include "game/core/event_helpers.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
-#include "game/frontend/debug_notification.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
 #include "game/frontend/msgbox_util.h"
-#include "game/gameplay/minigame_ui.h"
+#include "game/runtime/debug_notification.h"
 #include "game/runtime/tooltips.h"
 #include "game/runtime/ui_predicates.h"
 #include "platform/tweens.h"
@@ -75,7 +75,7 @@ void wireButtons(const game::LayoutGetter& get) {
         onButton(button, entry.action);
         if (saveable) continue;
         button->set("enabled", false);
-        if (minigameUI::isActive())
+        if (ui_state::minigameFrameStands())
             tooltips::attachTooltip(*button, {.text_key = kMinigameTooltip});
     }
     if (saveable)

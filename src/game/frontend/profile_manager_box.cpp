@@ -3,12 +3,11 @@
 #include <exception>
 
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/centring.h"
 #include "game/frontend/box_shade.h"
 #include "game/frontend/msgbox_util.h"
 #include "game/frontend/player_profiles.h"
-#include "game/gameplay/hint_system.h"
-#include "game/gameplay/journal.h"
 #include "platform/object.h"
 
 namespace ui {
@@ -77,7 +76,7 @@ State& state() {
 
 void changeTo(const std::string& dir, std::function<void()> then) {
     plat().scenes.lock();
-    hint::stopAutoShowGuidedHint();
+    ui_state::stopAutoGuidedHint();
     plat().scenes.delayedCall(
         0,
         [dir, then] {
@@ -168,7 +167,7 @@ game::LayoutFile createMessageBox_profileManager(platform::Object& parent,
     platform::ObjectRef container = layout.container;
     bindClick("button_profile_info", [container] {
         plat().sounds.play("ui.click");
-        if (container) journal::open(*container, {"info"});
+        if (container) ui_state::openJournal(*container, "info");
     });
     bindClick("button_ok", [] {
         plat().sounds.play("ui.click");

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/util/const.h"
+#include "game/foundation/util/device.h"
 #include "game/foundation/util/strings.h"
 #include "game/frontend/game_ui.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui::gameUI {
 
@@ -74,5 +75,19 @@ void showSwitchSceneLabel(const std::string& scene, double x, double y,
 void hideSwitchSceneLabel(const std::string& scene) {
     if (platform::Object* shown = label(scene)) shown->set("visible", false);
 }
+
+namespace {
+
+// The labels answer the cursor's requests (game/core/ui_state.h).
+[[maybe_unused]] const bool kAnswersLabels = [] {
+    ui_state::Answers& a = ui_state::answers();
+    a.show_walk_label = [](const std::string& scene, double x, double y, const std::string& key) {
+        showSwitchSceneLabel(scene, x, y, key);
+    };
+    a.hide_walk_label = [](const std::string& scene) { hideSwitchSceneLabel(scene); };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace ui::gameUI

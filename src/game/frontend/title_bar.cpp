@@ -4,9 +4,9 @@
 
 #include "game/core/game.h"
 #include "game/core/messages.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/standard_frame.h"
 #include "game/frontend/style.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 #include "platform/text_metrics.h"
 

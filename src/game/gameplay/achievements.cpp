@@ -7,11 +7,12 @@
 
 #include "game/core/game.h"
 #include "game/core/listener.h"
-#include "game/frontend/debug_notification.h"
+#include "game/core/ui_state.h"
 #include "game/frontend/difficulty.h"
 #include "game/gameplay/collectibles.h"
 #include "game/gameplay/journal_diary.h"
 #include "game/gameplay/persisted_records.h"
+#include "game/runtime/debug_notification.h"
 #include "platform/error.h"
 
 namespace gameAchievements {
@@ -192,6 +193,16 @@ bool grantAllDiaryEntries() {
             return false;
     return unlockAchievement("memoir_dealer");
 }
+
+namespace {
+
+// Achievements answer the difficulty box's request (game/core/ui_state.h).
+[[maybe_unused]] const bool kAnswersAchievements = [] {
+    ui_state::answers().disable_higher_tier_achievements = [] { disableHigherTierAchievements(); };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace gameAchievements
 

@@ -7,12 +7,13 @@
 #include "game/core/event_manager.h"
 #include "game/core/function_error.h"
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/scene_action.h"
 #include "game/foundation/util/content_uses.h"
+#include "game/foundation/util/device.h"
 #include "game/gameplay/combiner_internal.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/say.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace combiner {
 
@@ -180,5 +181,15 @@ double openingGrowth() {
 }
 
 }  // namespace detail
+
+namespace {
+
+// The combiner answers the zooms' request to close it (game/core/ui_state.h).
+[[maybe_unused]] const bool kAnswersCombiner = [] {
+    ui_state::answers().close_combiner = [] { killCurrentCombiner(); };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace combiner

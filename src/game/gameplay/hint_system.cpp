@@ -9,10 +9,12 @@
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/core/module_manager.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/dev_log.h"
 #include "game/gameplay/combiner.h"
+#include "game/gameplay/hint_guided.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/say.h"
@@ -282,5 +284,19 @@ bool isCheatProfile() {
         if (name == profile) return true;
     return false;
 }
+
+namespace {
+
+// Hints answer the lower floors' requests (game/core/ui_state.h).
+[[maybe_unused]] const bool kAnswersHints = [] {
+    ui_state::Answers& a = ui_state::answers();
+    a.cancel_hint_animation = [] { cancelHintAnimation(); };
+    a.stop_auto_guided_hint = [] { stopAutoShowGuidedHint(); };
+    a.guided_hint_arrow = [] { return getGuidedHintArrow(); };
+    a.guided_hint_item_arrow = [] { return getGuidedHintItemArrow(); };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace hint

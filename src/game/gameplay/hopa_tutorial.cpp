@@ -4,6 +4,7 @@
 
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/animator_control.h"
 #include "game/foundation/objects/centring.h"
@@ -187,5 +188,17 @@ void destroyActivePopupMessage() {
 State& state() {
     return game::current().state<State>();
 }
+
+namespace {
+
+// The tutorial answers the lower floors' questions about it (game/core/ui_state.h).
+[[maybe_unused]] const bool kAnswersTutorial = [] {
+    ui_state::Answers& a = ui_state::answers();
+    a.tutorial_modal = [] { return isModal(); };
+    a.stop_tutorial = [] { forceStop(); };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace hopaTutorial

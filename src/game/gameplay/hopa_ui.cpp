@@ -4,11 +4,12 @@
 
 #include "game/core/game.h"
 #include "game/core/listener.h"
+#include "game/core/ui_state.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/minigame_ui.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
 namespace ui::hopaUI {
@@ -169,10 +170,6 @@ platform::Object* getInvPaneScrollArea() {
     return pane ? game::platform().tree.find(pane->text("scroll_area")) : nullptr;
 }
 
-std::string getHopaUiTexturePrefix() {
-    return isMobile() ? "ui.hopauimobile/" : "ui.hopaui/";
-}
-
 void addItem(const std::string& item) {
     // In the inventory at once: a program ending while the box is up loses nothing.
     game::platform().inventory.add(item);
@@ -200,5 +197,22 @@ Value field(const Value& params, std::string_view key) {
 State& state() {
     return game::current().state<State>();
 }
+
+namespace {
+
+// The bar answers the lower floors' questions about it (game/core/ui_state.h).
+[[maybe_unused]] const bool kAnswersBar = [] {
+    ui_state::Answers& a = ui_state::answers();
+    a.bar_stands = [] { return isActive(); };
+    a.bar_shown = [] { return isVisible(); };
+    a.bar_root = [] { return root(); };
+    a.bar_inventory_pane = [] { return obj("invpane", true); };
+    a.hide_bar = [](bool immediate) { hide(immediate); };
+    a.destroy_bar = [] { destroy(); };
+    a.add_item = [](const std::string& item) { addItem(item); };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace ui::hopaUI

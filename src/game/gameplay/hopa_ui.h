@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/foundation/util/device.h"
 #include "game/runtime/game_helpers.h"
 #include "platform/object.h"
 #include "platform/object_ref.h"
@@ -95,8 +96,8 @@ platform::ObjectRef root();
 // from layout '<layout>', object not found" unless allowFail, which gives nothing.
 platform::ObjectRef obj(std::string_view name, bool allowFail = false);
 platform::Object* getInvPaneScrollArea();
-// "ui.hopauimobile/" on the mobile UI idiom, "ui.hopaui/" on every other.
-std::string getHopaUiTexturePrefix();
+// getHopaUiTexturePrefix (foundation/util/device.h): "ui.hopauimobile/" on the mobile UI
+// idiom, "ui.hopaui/" on every other.
 
 // --- Items ---
 // Plays "ui.item_found_generic", puts the item into the inventory at once (nothing is lost

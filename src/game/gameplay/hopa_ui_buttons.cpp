@@ -6,7 +6,7 @@
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
-#include "game/runtime/sparkles.h"
+#include "game/gameplay/sparkles.h"
 
 namespace ui::hopaUI {
 

@@ -6,10 +6,10 @@
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/util/device.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/game_helpers_images.h"
 #include "game/runtime/game_helpers_inventory_items.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui {
 

@@ -4,9 +4,10 @@
 
 #include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/window_builders.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/msgbox_util.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui::hopaUI::detail {
 

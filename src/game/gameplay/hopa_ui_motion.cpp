@@ -5,7 +5,7 @@
 #include "game/foundation/objects/animator_control.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/sparkles.h"
+#include "game/gameplay/sparkles.h"
 #include "platform/tweens.h"
 
 namespace ui::hopaUI {

@@ -5,10 +5,10 @@
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/util/device.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/sparkles.h"
 #include "game/runtime/dialogue_pane.h"
-#include "game/runtime/sparkles.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui::hopaUI::detail {
 

@@ -4,13 +4,14 @@
 
 #include "game/core/game.h"
 #include "game/core/messages.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/centring.h"
+#include "game/foundation/objects/window_builders.h"
 #include "game/foundation/util/dev_log.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/msgbox_util.h"
 #include "game/gameplay/journal_book_internal.h"
 #include "game/runtime/tooltips.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
 namespace ui::journal {
@@ -200,5 +201,17 @@ platform::ObjectRef objGetter(std::string_view name, bool allowFail) {
 State& state() {
     return game::current().state<State>();
 }
+
+namespace {
+
+// The journal answers the lower floors' questions about it (game/core/ui_state.h).
+[[maybe_unused]] const bool kAnswersJournal = [] {
+    ui_state::Answers& a = ui_state::answers();
+    a.journal_open = [] { return isOpened(); };
+    a.open_journal = [](Object& parent, const std::string& category) { open(parent, {category}); };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace ui::journal

@@ -25,6 +25,7 @@
 #include "game/gameplay/journal_categories.h"
 #include "game/gameplay/journal_diary.h"
 #include "game/runtime/game_helpers.h"
+#include "game/runtime/game_helpers_stats.h"
 #include "platform/object_ref.h"
 
 namespace platform {
@@ -47,7 +48,7 @@ inline constexpr const char* JOURNAL_BOOKMARK_ORDERED_CATEGORIES[] = {
 inline constexpr const char* kBookLayout = "journal/journalBase.layout";
 
 // The number of minigames the statistics page counts.
-inline constexpr int TOTAL_MINIGAMES = 13;
+inline constexpr int TOTAL_MINIGAMES = game::TOTAL_MINIGAMES;
 
 // Module state (one book at a time).
 struct State {

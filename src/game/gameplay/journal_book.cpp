@@ -5,13 +5,12 @@
 #include "game/core/game.h"
 #include "game/core/messages.h"
 #include "game/foundation/objects/object_copies.h"
-#include "game/frontend/debug_notification.h"
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/journal.h"
 #include "game/gameplay/journal_book_internal.h"
+#include "game/runtime/debug_notification.h"
 #include "game/runtime/tooltips.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui::journal {
 

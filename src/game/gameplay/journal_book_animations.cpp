@@ -5,9 +5,9 @@
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/animator_control.h"
 #include "game/foundation/objects/derived_images.h"
+#include "game/foundation/util/device.h"
 #include "game/gameplay/journal.h"
 #include "game/gameplay/journal_book_internal.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui::journal {
 

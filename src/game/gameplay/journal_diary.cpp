@@ -6,7 +6,7 @@
 #include "game/core/listener.h"
 #include "game/core/messages.h"
 #include "game/foundation/state/table_text.h"
-#include "game/frontend/debug_notification.h"
+#include "game/runtime/debug_notification.h"
 #include "platform/object.h"
 
 namespace ui::journal {

@@ -7,9 +7,9 @@
 #include "game/foundation/objects/animator_control.h"
 #include "game/foundation/objects/centring.h"
 #include "game/foundation/objects/derived_images.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/msgbox_util.h"
 #include "game/gameplay/journal.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/animator.h"
 #include "platform/object.h"
 

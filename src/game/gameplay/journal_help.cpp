@@ -1,7 +1,7 @@
 // The journal's help pages: two spreads of texts and pictures from the help layout.
 #include "game/core/game.h"
+#include "game/foundation/util/device.h"
 #include "game/gameplay/journal_categories.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui::journal::help {
 

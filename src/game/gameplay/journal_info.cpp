@@ -10,7 +10,6 @@
 #include "game/gameplay/achievements.h"
 #include "game/gameplay/collectibles.h"
 #include "game/gameplay/journal.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 #include "platform/object.h"
 

@@ -1,4 +1,5 @@
 #include "game/gameplay/minigame_ui.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/util/strings.h"
 
 #include <algorithm>
@@ -9,12 +10,13 @@
 #include "game/foundation/objects/animator_control.h"
 #include "game/foundation/objects/scene_focus.h"
 #include "game/foundation/objects/sliding_pane.h"
+#include "game/foundation/objects/window_builders.h"
+#include "game/foundation/util/device.h"
 #include "game/foundation/util/text_keys.h"
 #include "game/frontend/message_box.h"
 #include "game/frontend/msgbox_util.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/tooltips.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 #include "platform/tweens.h"
 
@@ -291,5 +293,18 @@ void setDescLabelTextKey(const std::string& text_key) {
 std::string getMinigameUiTexturePrefix() {
     return isMobile() ? "ui.minigameuimobile/" : "ui.minigameui/";
 }
+
+namespace {
+
+// The frame answers the lower floors' questions about it (game/core/ui_state.h).
+[[maybe_unused]] const bool kAnswersFrame = [] {
+    ui_state::Answers& a = ui_state::answers();
+    a.minigame_frame_stands = [] { return isActive(); };
+    a.minigame_frame_root = [] { return getRoot(); };
+    a.minigame_frame_pane = [] { return pane(); };
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace ui::minigameUI

@@ -9,14 +9,14 @@
 #include "game/foundation/objects/animator_control.h"
 #include "game/foundation/objects/scene_switch.h"
 #include "game/foundation/state/vars.h"
-#include "game/frontend/debug_notification.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/game_ui.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/journal.h"
 #include "game/gameplay/minigame_ui.h"
+#include "game/runtime/debug_notification.h"
 #include "game/runtime/game_helpers_stats.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui::minigameUI {
 

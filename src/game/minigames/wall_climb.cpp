@@ -11,6 +11,7 @@
 #include "game/foundation/objects/animator_control.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/object_copies.h"
+#include "game/foundation/objects/object_kinds.h"
 #include "game/foundation/objects/scene_action.h"
 #include "game/foundation/util/numbers.h"
 #include "game/gameplay/minigame_ui.h"

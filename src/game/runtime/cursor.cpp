@@ -5,13 +5,11 @@
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/core/module_manager.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/scene_action.h"
-#include "game/frontend/game_ui.h"
-#include "game/gameplay/hopa_ui.h"
-#include "game/gameplay/minigame_ui.h"
+#include "game/foundation/util/device.h"
 #include "game/runtime/game_helpers_images.h"
 #include "game/runtime/tooltips.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/action_map.h"
 
 namespace cursor {
@@ -39,7 +37,7 @@ void showWalkLabel(const SceneAction& action, const std::string& key, platform::
     if (platform::Scene* current = game::platform().scenes.current())
         if (platform::ObjectRef root = current->ns().get("root_object").asObject())
             at = root->fromTop(top);
-    ui::gameUI::showSwitchSceneLabel(scene, at.x, at.y, key);
+    ui_state::showWalkLabel(scene, at.x, at.y, key);
 }
 
 // The key an object under the pointer asks for; "" when it asks for none.
@@ -142,7 +140,7 @@ std::string getCursorKey() {
     std::string key = "game";
     platform::Object* under = nullptr;
     const platform::Point top = p.pointer.position();
-    const bool interactable = ui::gameUI::isSceneInteractable();
+    const bool interactable = ui_state::sceneInteractable();
     if (interactable) {
         under = p.tree.root().hitTestAt(top);
         if (under) {
@@ -207,15 +205,15 @@ void updateCursorPosition(double x, double y) {
         s.glow->destroy();
     }
     if (!s.walk_label_scene.empty()) {
-        ui::gameUI::hideSwitchSceneLabel(s.walk_label_scene);
+        ui_state::hideWalkLabel(s.walk_label_scene);
         s.walk_label_scene.clear();
     }
 }
 
 void onPointerReleased() {
     platform::Platform& p = game::platform();
-    if (!ui::hopaUI::isActive() && !ui::minigameUI::isActive()) return;
-    if (p.scenes.isPaused() || !ui::gameUI::isSceneInteractable()) return;
+    if (!ui_state::barStands() && !ui_state::minigameFrameStands()) return;
+    if (p.scenes.isPaused() || !ui_state::sceneInteractable()) return;
     p.variables.set("clicks_count", p.variables.getNumber("clicks_count") + 1, true);
 }
 

@@ -4,15 +4,15 @@
 
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/scene_focus.h"
 #include "game/foundation/objects/sound_helpers.h"
 #include "game/foundation/objects/video_objects.h"
-#include "game/frontend/message_box.h"
+#include "game/foundation/util/device.h"
 #include "game/runtime/say.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
 namespace cut_scene {
@@ -259,7 +259,7 @@ bool isActive() {
 
 void onEscKey() {
     if (game::platform().scenes.inTransition() || game::platform().scenes.isLocked() ||
-        ui::isMessageBoxActive())
+        ui_state::boxStands())
         return;
     platform::Object* button = skipButton();
     if (!button || button->alpha() < 128) {

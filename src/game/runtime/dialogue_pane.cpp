@@ -3,13 +3,13 @@
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/animator_control.h"
 #include "game/foundation/objects/scene_focus.h"
-#include "game/gameplay/hopa_ui.h"
+#include "game/foundation/util/device.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
 namespace ui::dialogueUI {
@@ -49,7 +49,7 @@ void attach() {
 
 void create() {
     game::platform().scenes.delayedCall(0, [] { disableSceneZoomIn(); });
-    hopaUI::hide(!hopaUI::isVisible());
+    ui_state::hideBar(!ui_state::barShown());
     if (isActive()) return;
     attach();
     State& s = state();

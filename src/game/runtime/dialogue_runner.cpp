@@ -2,9 +2,9 @@
 
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/alpha_fades.h"
 #include "game/foundation/objects/scene_switch.h"
-#include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_pane.h"
 #include "platform/error.h"
 
@@ -47,7 +47,7 @@ void endDialogue() {
     h.is_valid = false;
     std::optional<std::string> exit = h.exit_scene_name;
     dropContinuations();
-    if (ui::hopaUI::isActive()) ui::hopaUI::destroy();
+    if (ui_state::barStands()) ui_state::destroyBar();
     if (exit)
         switchSceneEx(*exit, 1.0);
     else
@@ -121,7 +121,7 @@ void start(const std::string& name, const std::optional<std::string>& exit_scene
     h->exit_scene_name = exit_scene_name;
     h->setup = script.setup;
     state().handler = h;
-    ui::hopaUI::hide(false);
+    ui_state::hideBar(false);
     pane::create();
     if (!game::platform().variables.getText("prev_scene").empty()) {
         pane::hide(true);

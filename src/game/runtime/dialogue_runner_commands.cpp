@@ -5,9 +5,9 @@
 
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/object_tree_helpers.h"
 #include "game/foundation/util/strings.h"
-#include "game/gameplay/hopa_ui.h"
 #include "game/runtime/dialogue_pane.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/game_helpers_waits.h"
@@ -102,7 +102,7 @@ DialogueCommand cAddItem(const std::string& item, bool keep_ui) {
     c.callback = [item, keep_ui](int) {
         pause(keep_ui);
         event::safeLock(0.5);
-        ui::hopaUI::addItem(item);
+        ui_state::addItem(item);
         std::function<void()> go_on = resumer();
         state().item_watch = game::callbackOnMessageBoxDismissed("hopaItem", [go_on] {
             state().item_watch = nullptr;

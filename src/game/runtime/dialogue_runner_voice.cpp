@@ -7,7 +7,7 @@
 #include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/video_objects.h"
-#include "game/frontend/debug_notification.h"
+#include "game/runtime/debug_notification.h"
 #include "game/runtime/dialogue_runner.h"
 #include "platform/error.h"
 

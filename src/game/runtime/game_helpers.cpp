@@ -10,7 +10,7 @@
 #include "game/core/messages.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/state/vars.h"
-#include "game/runtime/ui_predicates.h"
+#include "game/foundation/util/device.h"
 #include "platform/layout.h"
 
 namespace game {

@@ -4,8 +4,7 @@
 
 #include "game/core/game.h"
 #include "game/core/messages.h"
-#include "game/frontend/debug_notification.h"
-#include "game/gameplay/journal.h"
+#include "game/runtime/debug_notification.h"
 
 namespace game {
 
@@ -14,7 +13,7 @@ void detectMinigamesSolvedSkippedDiscrepancy() {
     const double solved = p.variables.getNumber("minigames_solved_count");
     const double skipped = p.variables.getNumber("minigames_skipped_count");
     const double sum = solved + skipped;
-    const int total = ui::journal::TOTAL_MINIGAMES;
+    const int total = TOTAL_MINIGAMES;
     if (sum <= total) return;
     ui::debugNotification("Solved + skipped minigame count discrepancy:");
     ui::debugNotification(messages::format(

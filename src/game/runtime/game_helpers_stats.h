@@ -15,7 +15,10 @@
 
 namespace game {
 
-// When minigames_solved_count + minigames_skipped_count exceeds ui::journal's
+// The number of minigames in the game, which the solved and skipped counts stay within.
+inline constexpr int TOTAL_MINIGAMES = 13;
+
+// When minigames_solved_count + minigames_skipped_count exceeds
 // TOTAL_MINIGAMES: two debug banners and then the warning banner, and outside the
 // platform's debug mode the skipped count lowered by the excess (see Decisions).
 void detectMinigamesSolvedSkippedDiscrepancy();

@@ -7,9 +7,9 @@
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/core/messages.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/util/const.h"
-#include "game/frontend/message_box.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ event::EventPtr waitForBox(const std::string& type, const char* what, bool until
     record.pausable = false;
     record.kill_condition = [](event::Params&) { return false; };  // it ends itself
     record.f = [name, type, until_equal, callback = std::move(callback)](event::Params&) {
-        if ((ui::activeMessageBoxType() == type) != until_equal) return;
+        if ((ui_state::boxType() == type) != until_equal) return;
         std::function<void()> run = callback;  // the record goes with its closure
         event::destroy(name);
         if (until_equal)

@@ -8,8 +8,8 @@
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_copies.h"
+#include "game/foundation/util/device.h"
 #include "game/runtime/say_bar.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace ui {
 

@@ -5,13 +5,11 @@
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/foundation/objects/smart_label.h"
 #include "game/foundation/util/const.h"
-#include "game/frontend/message_box.h"
-#include "game/gameplay/hopa_ui.h"
-#include "game/gameplay/minigame_ui.h"
 #include "platform/animator.h"
 
 namespace ui {
@@ -22,8 +20,8 @@ constexpr int kBarZOrder = 750;
 constexpr const char* kScaleCheck = "sayContainerScale";
 
 platform::Object& barParent() {
-    if (platform::Object* root = hopaUI::root().get()) return *root;
-    if (platform::Object* root = minigameUI::getRoot()) return *root;
+    if (platform::Object* root = ui_state::barRoot().get()) return *root;
+    if (platform::Object* root = ui_state::minigameFrameRoot()) return *root;
     return game::platform().tree.root();
 }
 
@@ -68,7 +66,7 @@ void watchMessageBoxes(platform::ObjectRef bar) {
     listener::register_(listener::uiLists(), "onUpdate",
                         [bar](const platform::Value&) -> platform::Value {
                             if (!bar) return false;
-                            if (!isMessageBoxActive()) return {};
+                            if (!ui_state::boxStands()) return {};
                             if (bar->scaleY() != 1) bar->set("scale_y", 1);
                             destroyBarAnimators(*bar);
                             return {};

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/core/game.h"
-#include "game/runtime/ui_predicates.h"
+#include "game/foundation/util/device.h"
 
 namespace ui {
 

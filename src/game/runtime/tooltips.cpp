@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/core/game.h"
-#include "game/runtime/ui_predicates.h"
+#include "game/foundation/util/device.h"
 #include "platform/object.h"
 #include "platform/text_metrics.h"
 

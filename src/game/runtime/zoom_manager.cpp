@@ -6,11 +6,10 @@
 
 #include "game/core/game.h"
 #include "game/core/module_manager.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/util/device.h"
-#include "game/gameplay/minigame_ui.h"
 #include "game/runtime/dialogue_runner.h"
 #include "game/runtime/game_helpers.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace zoomManager {
 
@@ -47,7 +46,8 @@ void setBase() {
     double limit = kDefaultLimit;
     if (idiom == "tablet" || idiom == "pc") limit = kTabletLimit;
     if (idiom == "mobile") limit = kMobileLimit;
-    const bool zoom = !zoomManager::state().forceSceneZoomDisable && !ui::minigameUI::isActive();
+    const bool zoom =
+        !zoomManager::state().forceSceneZoomDisable && !ui_state::minigameFrameStands();
     const std::string& chapter = p.scenes.currentChapter();
     if (zoom && chapter != "menu" && !dlg::isActive() && !chapter.starts_with("minigame_"))
         return write(limit);

@@ -2,12 +2,11 @@
 
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/scene_action.h"
 #include "game/foundation/objects/scene_focus.h"
 #include "game/foundation/util/content_uses.h"
-#include "game/frontend/game_ui.h"
-#include "game/gameplay/combiner.h"
-#include "game/gameplay/hopa_ui.h"
+#include "game/foundation/util/device.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene_internal.h"
 #include "platform/animator.h"
@@ -70,7 +69,7 @@ void openByClick(const std::string& image, const BodyCallback& body, double orig
                  double origin_y, const ZoomSceneExtra& extra) {
     if (zoomManager::state().forceSceneZoomDisable || isZoomSceneAnimating()) return;
     rememberZoomAndPanBeforeZoomSceneOpen();
-    combiner::killCurrentCombiner();
+    ui_state::closeCombiner();
     _zoomSceneOpen(image, body, true, origin_x, origin_y, extra);
 }
 
@@ -142,7 +141,7 @@ bool isCloseSuspended() {
 }
 
 bool canCloseZoomScene() {
-    if (!ui::gameUI::isSceneInteractable()) return false;
+    if (!ui_state::sceneInteractable()) return false;
     platform::ObjectRef button = state().closeButton;
     if (!button) button = game::platform().tree.findRef("ui.zoom_cancel_button");
     return button && button->visible();

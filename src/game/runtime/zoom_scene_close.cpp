@@ -3,9 +3,9 @@
 
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/scene_focus.h"
-#include "game/gameplay/hint_system.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/runtime/zoom_scene_internal.h"
@@ -97,10 +97,10 @@ void _zoomSceneClose(const ZoomSceneExtra& extra) {
     State& s = state();
     platform::Platform& p = game::platform();
     if (holdBack(extra)) {
-        hint::cancelHintAnimation();
+        ui_state::cancelHintAnimation();
         return;
     }
-    hint::cancelHintAnimation();
+    ui_state::cancelHintAnimation();
     ObjectRef container = s.zoomContainer;
     if (!container) return;
     container->set("hit_test", "disabled_recursive");

@@ -2,11 +2,10 @@
 
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
+#include "game/core/ui_state.h"
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/scene_focus.h"
 #include "game/foundation/util/dev_log.h"
-#include "game/gameplay/hint_system.h"
-#include "game/gameplay/hopa_ui.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/runtime/zoom_scene_internal.h"
@@ -33,9 +32,9 @@ double closeScale() {
 
 // Stops what the hint system shows over the scene before the zoom covers it.
 void quietHints() {
-    hint::cancelHintAnimation();
-    if (ObjectRef arrow = hint::getGuidedHintItemArrow()) sinFader(*arrow, 0, 4);
-    if (ObjectRef arrow = hint::getGuidedHintArrow()) sinFader(*arrow, 0, 4);
+    ui_state::cancelHintAnimation();
+    if (ObjectRef arrow = ui_state::guidedHintItemArrow()) sinFader(*arrow, 0, 4);
+    if (ObjectRef arrow = ui_state::guidedHintArrow()) sinFader(*arrow, 0, 4);
 }
 
 // The small zoom's position, held inside the visible area on the scaled picture.
@@ -108,7 +107,7 @@ void makeInteractiveItemZoom(Object& picture, Object& frame, const ObjectRef& bl
     ObjectRef old = p.tree.findRef("ui.zoom_cancel_button");
     const bool existed = static_cast<bool>(old);
     if (old) old->destroy();
-    ObjectRef bar = ui::hopaUI::root();
+    ObjectRef bar = ui_state::barRoot();
     Object& parent = bar ? *bar : p.tree.root();
     const Geometry& g = state().geometry;
     platform::ImageSize image = p.images.size(c.zoom_close_btn_image);

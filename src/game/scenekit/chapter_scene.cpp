@@ -4,7 +4,7 @@
 
 #include "game/core/game.h"
 #include "game/foundation/util/content_uses.h"
-#include "game/runtime/item_pickup_animation.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/scenekit/scene_actions.h"
 #include "platform/action_map.h"

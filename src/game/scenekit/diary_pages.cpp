@@ -4,7 +4,7 @@
 
 #include "game/core/game.h"
 #include "game/gameplay/journal_diary.h"
-#include "game/runtime/item_pickup_animation.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/scenekit/effects.h"
 #include "game/scenekit/story.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/core/game.h"
 #include "game/foundation/util/device.h"
-#include "game/runtime/notifications.h"
+#include "game/gameplay/notifications.h"
+#include "game/gameplay/sparkles.h"
 #include "game/runtime/say.h"
-#include "game/runtime/sparkles.h"
 
 using platform::Table;
 using platform::Value;

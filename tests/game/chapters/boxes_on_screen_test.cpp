@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "game/chapters/chapters.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/achievements.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/notifications.h"
 #include "game/minigames/minigames.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/notifications.h"
 #include "game/runtime/zoom_scene.h"
 #include "support/boxes.h"
 #include "support/game_test.h"

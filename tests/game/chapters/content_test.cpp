@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "game/chapters/chapters.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/foundation/state/chapter_manifest.h"
 #include "game/foundation/state/table_text.h"
 #include "game/foundation/util/content_uses.h"
 #include "game/runtime/dialogue_runner_script.h"
-#include "game/runtime/entry_points.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/scenekit/chapter_scene.h"
 #include "game/scenekit/scene_actions.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
-#include "game/runtime/entry_points.h"
 #include "platform/error.h"
 #include "support/game_test.h"
 #include "support/scenes.h"

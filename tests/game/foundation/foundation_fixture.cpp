@@ -1,6 +1,6 @@
 #include "game/foundation/foundation_fixture.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 #include "support/game_test.h"
 
 namespace foundation_test {

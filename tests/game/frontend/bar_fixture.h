@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fixtures/fixture_chapter.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
-#include "game/runtime/entry_points.h"
 #include "support/game_test.h"
 #include "support/sim_clock.h"
 #include "support/temp_dir.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "game/conductor/entry_points.h"
 #include "game/frontend/message_box.h"
-#include "game/runtime/entry_points.h"
 #include "support/boxes.h"
 #include "support/game_test.h"
 

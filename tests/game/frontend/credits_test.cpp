@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/runtime/entry_points.h"
+#include "game/conductor/entry_points.h"
 #include "support/game_test.h"
 
 namespace {

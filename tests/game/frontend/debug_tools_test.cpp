@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "game/frontend/debug_notification.h"
+#include "game/conductor/entry_points.h"
 #include "game/frontend/debug_stopwatch.h"
-#include "game/runtime/entry_points.h"
+#include "game/runtime/debug_notification.h"
 #include "support/game_test.h"
 
 namespace {

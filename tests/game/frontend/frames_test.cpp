@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/conductor/entry_points.h"
 #include "game/frontend/msgbox_util.h"
-#include "game/runtime/entry_points.h"
 #include "platform/polygon_object.h"
 #include "support/game_test.h"
 

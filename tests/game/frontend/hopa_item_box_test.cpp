@@ -9,7 +9,7 @@
 
 #include "game/frontend/box_fixture.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/item_pickup_animation.h"
+#include "game/gameplay/item_pickup_animation.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/conductor/entry_points.h"
 #include "game/core/listener.h"
-#include "game/runtime/entry_points.h"
 #include "support/drawn_text.h"
 #include "support/game_test.h"
 

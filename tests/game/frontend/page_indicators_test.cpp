@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/conductor/entry_points.h"
 #include "game/core/listener.h"
-#include "game/runtime/entry_points.h"
 #include "support/game_test.h"
 
 namespace {

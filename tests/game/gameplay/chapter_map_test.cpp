@@ -7,9 +7,9 @@
 
 #include "atlas_fixture.h"
 #include "fixtures/atlas/atlas.h"
+#include "game/conductor/entry_points.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hint_content.h"
-#include "game/runtime/entry_points.h"
 #include "game/runtime/tooltips.h"
 #include "platform/animator.h"
 #include "support/boxes.h"

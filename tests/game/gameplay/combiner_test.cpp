@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/scene_action.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/entry_points.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
 #include "platform/animator.h"

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "game/core/listener.h"
+#include "game/foundation/util/device.h"
 #include "game/frontend/bar_fixture.h"
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/journal.h"
-#include "game/runtime/ui_predicates.h"
 #include "platform/error.h"
 
 namespace {
@@ -175,8 +175,8 @@ TEST_F(InventoryBar, AHiddenMapButtonDoesNothingAndTheOthersAskForAnInteractable
 }
 
 TEST_F(InventoryBar, OnAVerticalInterfaceItStandsAtTheRightEdgeAndDimsWhenHidden) {
-    ui::predicatesState().is_vertical = true;
-    ui::predicatesState().is_vertical_known = true;
+    ui::deviceState().is_vertical = true;
+    ui::deviceState().is_vertical_known = true;
     enter("bar.Porch");
     EXPECT_EQ(hopaUI::state().HINT_IMAGE_NAME, "ui.hopaui_vertical/hintButton");
     EXPECT_DOUBLE_EQ(pane().x() + pane().w(), platform().tree.root().w());
@@ -198,7 +198,7 @@ TEST_F(InventoryBar, ANotchWiderThanTheBarAllowsMovesTheInventoryLeft) {
     };
     for (Case c : {Case{150, 30}, Case{120, 0}}) {
         SCOPED_TRACE(c.inset);
-        ui::predicatesState() = {};
+        ui::deviceState() = {};
         platform().device.setPlatformName("android");
         platform().device.setScreenInsets({0, 0, c.inset * platform().windowHeight() / 1024, 0});
         enter("bar.Porch");

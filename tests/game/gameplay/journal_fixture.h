@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "game/conductor/entry_points.h"
 #include "game/gameplay/journal.h"
-#include "game/runtime/entry_points.h"
 #include "support/boxes.h"
 #include "support/game_test.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <type_traits>
 
+#include "game/conductor/entry_points.h"
 #include "game/core/event_helpers.h"
-#include "game/runtime/entry_points.h"
 #include "support/game_test.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "fixtures/standins/standins.h"
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/chapters/chapter2/chapter2.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/minigames/minigames.h"
-#include "game/runtime/entry_points.h"
 #include "support/game_test.h"
 
 namespace testing_support {

@@ -14,9 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/conductor/entry_points.h"
 #include "game/minigames/minigames.h"
 #include "game/minigames/puzzle_scene_test.h"
-#include "game/runtime/entry_points.h"
 #include "support/errors.h"
 #include "support/game_test.h"
 

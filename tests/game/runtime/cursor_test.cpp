@@ -9,12 +9,12 @@
 #include <string>
 
 #include "fixtures/fixture_chapter.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/object_constructors.h"
 #include "game/frontend/game_ui.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/gameplay/minigame_ui.h"
-#include "game/runtime/entry_points.h"
 #include "game/scenekit/scene_actions.h"
 #include "support/frames.h"
 #include "support/game_test.h"

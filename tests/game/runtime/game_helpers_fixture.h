@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 #include "support/game_test.h"
 
 namespace testing_support {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/object_kinds.h"
 #include "game/runtime/game_helpers_fixture.h"
 #include "platform/polygon_object.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 #include "game/runtime/zoom_manager.h"
 #include "game/runtime/zoom_scene.h"
 #include "support/game_test.h"

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 #include "game/core/debug_mode.h"
 #include "game/foundation/util/device.h"
-#include "game/runtime/entry_points.h"
 #include "game/runtime/game_helpers.h"
-#include "game/runtime/ui.h"
 #include "support/game_test.h"
 
 namespace {

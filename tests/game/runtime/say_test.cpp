@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 #include "game/core/event_manager.h"
 #include "game/frontend/message_box.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
 #include "platform/animator.h"
 #include "support/boxes.h"
 #include "support/game_test.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/gameplay/minigame_ui.h"
-#include "game/runtime/entry_points.h"
 #include "game/runtime/zoom_manager.h"
 #include "support/frames.h"
 #include "support/game_test.h"

@@ -1,6 +1,6 @@
 #include "game/runtime/story_fixture.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 #include "support/boxes.h"
 
 namespace story_test {

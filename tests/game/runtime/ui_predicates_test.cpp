@@ -1,12 +1,14 @@
 // The interface's questions about the device and the moment, and its building blocks.
 #include "game/runtime/ui_predicates.h"
+#include "game/foundation/objects/window_builders.h"
+#include "game/foundation/util/device.h"
 
 #include <gtest/gtest.h>
 
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 #include "game/frontend/message_box.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
 #include "support/boxes.h"
 #include "support/game_test.h"
 
@@ -45,7 +47,7 @@ TEST_F(UiPredicatesTest, ScreenOffsetsByPlatform) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.platform_name) + " " + c.idiom);
-        ui::predicatesState() = {};
+        ui::deviceState() = {};
         platform().device.setPlatformName(c.platform_name);
         platform().device.setIdiom(c.idiom);
         platform().settings.set("iphonex", c.iphonex);
@@ -55,7 +57,7 @@ TEST_F(UiPredicatesTest, ScreenOffsetsByPlatform) {
     }
     // Measured once on a phone: a later change of the insets is not asked for again.
     platform().log.clearRecent();
-    ui::predicatesState() = {};
+    ui::deviceState() = {};
     platform().device.setPlatformName("android");
     platform().device.setScreenInsets({0, 60, 0, 30});
     platform().resizeWindow(2048 * 4 / 3, 2048);

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "fixtures/fixture_chapter.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
-#include "game/runtime/entry_points.h"
 #include "game/scenekit/scene_actions.h"
 #include "platform/error.h"
 #include "support/game_test.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
-#include "game/runtime/entry_points.h"
 #include "game/runtime/say.h"
 #include "game/scenekit/chapter_scene.h"
 #include "support/boxes.h"

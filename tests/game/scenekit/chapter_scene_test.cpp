@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/foundation/util/content_uses.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/item_pickup_animation.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/scenekit/scene_table.h"
 #include "support/boxes.h"
 #include "support/game_test.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/scene_action.h"
-#include "game/runtime/entry_points.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/scenekit/chapter_scene.h"

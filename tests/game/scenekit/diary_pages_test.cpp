@@ -11,11 +11,11 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "fixtures/fixture_chapter.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/gameplay/journal.h"
 #include "game/gameplay/journal_diary.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/item_pickup_animation.h"
 #include "support/game_test.h"
 #include "support/temp_dir.h"
 

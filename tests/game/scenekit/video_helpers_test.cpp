@@ -1,9 +1,9 @@
 #include "game/scenekit/video_helpers.h"
 
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/notifications.h"
+#include "game/gameplay/notifications.h"
+#include "game/gameplay/sparkles.h"
 #include "game/runtime/say.h"
-#include "game/runtime/sparkles.h"
 #include "game/runtime/story_fixture.h"
 #include "game/scenekit/scene_preview.h"
 #include "support/game_test.h"

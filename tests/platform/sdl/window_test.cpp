@@ -9,8 +9,8 @@
 
 #include "app/window_loop.h"
 #include "fixtures/fixture_chapter.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
-#include "game/runtime/entry_points.h"
 #include "platform/action_map.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/settings.h"

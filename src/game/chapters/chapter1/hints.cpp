@@ -2,9 +2,9 @@
 
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/core/game.h"
+#include "game/foundation/util/device.h"
 #include "game/gameplay/hint_guided.h"
 #include "game/gameplay/hint_pointers.h"
-#include "game/runtime/ui_predicates.h"
 
 namespace chapter1 {
 

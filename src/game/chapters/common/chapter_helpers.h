@@ -14,7 +14,7 @@
 //   `time_position` on an object that is not a loaded clip, and its `playback_state`
 //   ("playing", ...).
 // - The flashlight overlay has a file of its own (flashlight_overlay.h); `dn` is the debug
-//   banner's short name (frontend/debug_notification.h). There is no debug query
+//   banner's short name (runtime/debug_notification.h). There is no debug query
 //   getState: no chapter defines its table or variable.
 
 #include <optional>

@@ -7,8 +7,8 @@
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/foundation/util/device.h"
-#include "game/frontend/debug_notification.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/runtime/debug_notification.h"
 #include "game/scenekit/kit.h"
 #include "platform/inventory_pane.h"
 

@@ -4,13 +4,8 @@
 #include <deque>
 #include <optional>
 
-#include "game/core/function_error.h"
 #include "game/core/game.h"
 #include "game/core/module_manager.h"
-#include "game/foundation/objects/animator_constructors.h"
-#include "game/foundation/objects/scroll_label.h"
-#include "game/foundation/objects/smart_label.h"
-#include "game/foundation/objects/video_objects.h"
 #include "game/foundation/state/vars.h"
 #include "game/foundation/util/dev_log.h"
 #include "platform/action_map.h"
@@ -103,68 +98,6 @@ Consumed scanConsumed(const Table& params) {
     return c;
 }
 
-template <ObjectRef (*F)(Table&)>
-ObjectRef plain(Table& params, const CallSite&) {
-    return F(params);
-}
-
-template <ObjectRef (*F)(Table&, CallSite)>
-ObjectRef located(Table& params, const CallSite& where) {
-    return F(params, where);
-}
-
-struct Named {
-    std::string_view name;
-    ObjectRef (*make)(Table&, const CallSite&);
-};
-
-// Every constructor under the name of the kind it makes, and the animator kinds.
-constexpr std::array kConstructors{
-    Named{"ImageBox", located<ImageBox>},
-    Named{"ImageButton", located<ImageButton>},
-    Named{"TextImageButton", plain<TextImageButton>},
-    Named{"ToggleButton", plain<ToggleButton>},
-    Named{"Container", plain<Container>},
-    Named{"PreloadContainer", plain<PreloadContainer>},
-    Named{"DraggableContainer", plain<DraggableContainer>},
-    Named{"PausableObject", plain<PausableObject>},
-    Named{"ColoredQuad", plain<ColoredQuad>},
-    Named{"FilledRect", plain<FilledRect>},
-    Named{"EditBox", plain<EditBox>},
-    Named{"Label", plain<Label>},
-    Named{"ScrollArea", plain<ScrollArea>},
-    Named{"ScrollBarV", plain<ScrollBarV>},
-    Named{"ScrollBarH", plain<ScrollBarH>},
-    Named{"LineObject", plain<LineObject>},
-    Named{"VideoObject", plain<VideoObject>},
-    Named{"ProgressBar", plain<ProgressBar>},
-    Named{"ProgressCircle", plain<ProgressCircle>},
-    Named{"HiddenObject", located<HiddenObject>},
-    Named{"LoopSound", plain<LoopSound>},
-    Named{"InventoryPane", plain<InventoryPane>},
-    Named{"ItemReceiver", plain<ItemReceiver>},
-    Named{"ActionMap", plain<ActionMap>},
-    Named{"SceneSwitchDestructor", plain<SceneSwitchDestructor>},
-    Named{"Particle", plain<Particle>},
-    Named{"ParticleSystem", plain<ParticleSystem>},
-    Named{"ParticleSpace", plain<ParticleSpace>},
-    Named{"ParticleEmitter", plain<ParticleEmitter>},
-    Named{"ScrollLabel", plain<ScrollLabel>},
-    Named{"SmartLabel", plain<SmartLabel>},
-    Named{"SmartVideoObject", plain<SmartVideoObject>},
-};
-
-const Named* constructorNamed(std::string_view name) {
-    for (const Named& c : kConstructors)
-        if (c.name == name) return &c;
-    return nullptr;
-}
-
-std::string_view lastPart(std::string_view type) {
-    std::size_t dot = type.rfind('.');
-    return dot == std::string_view::npos ? type : type.substr(dot + 1);
-}
-
 }  // namespace
 
 // --- Common initialiser ---
@@ -214,32 +147,6 @@ ObjectRef createInTree(const std::string& kind, Object& parent, Table& params, b
         }
     } scope{params, named};
     return game::platform().tree.create(kind, parent, params).ref();
-}
-
-// --- By type name ---
-
-bool hasObjectConstructor(std::string_view name) {
-    return constructorNamed(name) || hasAnimatorConstructor(name);
-}
-
-ObjectRef createObject(std::string_view type, Table& params, CallSite where) {
-    std::string_view name = lastPart(type);
-    if (const Named* c = constructorNamed(name)) return c->make(params, where);
-    if (hasAnimatorConstructor(name)) return attachByKindName(name, params);
-    throw platform::ScriptError(std::string(name) + " wrapper does not exist!");
-}
-
-ObjectRef createObject(std::string_view type, const Value& params, CallSite where) {
-    if (!params.isTable()) {
-        std::string name(lastPart(type));
-        std::string reason = std::string("Expected table of keyworded parameters, but got ") +
-                             params.typeName() + ".";
-        if (hasAnimatorConstructor(name))
-            functionError("standardAnimatorInit (creating " + animatorKindOf(name) + ")", reason);
-        if (!constructorNamed(name)) throw platform::ScriptError(name + " wrapper does not exist!");
-        functionError("standardObjectInit (creating " + name + ")", reason);
-    }
-    return createObject(type, *params.asTable(), where);
 }
 
 // --- Constructors ---
@@ -501,16 +408,4 @@ ObjectRef ParticleEmitter(Table& params) {
     for (std::size_t i = 0; i < kKeys.size(); ++i)
         if (!params.has(kKeys[i])) params.set(kKeys[i], params.get(i + 2));
     return particleObject("ParticleEmitter", params);
-}
-
-ObjectRef ScrollLabel(Table& params) {
-    return scrollLabel(params);
-}
-
-ObjectRef SmartLabel(Table& params) {
-    return smartLabel(params);
-}
-
-ObjectRef SmartVideoObject(Table& params) {
-    return smartVideoObject(params);
 }

@@ -19,12 +19,13 @@
 //   of an object without a picture (a hidden object drawn by its scene): its `x` and `y`
 //   stay and nothing is warned.
 // - The tables are typed: a non-table reaches a constructor only through createObject's
-//   Value form, which reports it as standardObjectInit does.
+//   Value form (object_kinds.h), which reports it as standardObjectInit does.
+// - A kind is made by name through object_kinds.h, which stands above these constructors:
+//   nothing here calls up to it or to the kinds built from these (labels, videos, animators).
 
 #include <functional>
 #include <source_location>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/object_ref.h"
@@ -39,18 +40,6 @@ using CallSite = std::source_location;
 // --- Common initialiser ---
 // Name, parent, scales and pivots as above; creates an object of the tree's kind `kind`.
 platform::ObjectRef standardObjectInit(const std::string& kind, platform::Table& params);
-
-// --- By type name ---
-// Calls the constructor named by the part of `type` after its last dot ("<name> wrapper
-// does not exist!" when there is none); animator kinds included.
-platform::ObjectRef createObject(std::string_view type, platform::Table& params,
-                                 CallSite where = CallSite::current());
-// The same for a value that should hold a table; anything else is reported as
-// standardObjectInit (creating <name>) does.
-platform::ObjectRef createObject(std::string_view type, const platform::Value& params,
-                                 CallSite where = CallSite::current());
-// Whether createObject knows a constructor of that (plain) name.
-bool hasObjectConstructor(std::string_view name);
 
 // --- Constructors: images and buttons (positional form: image, x, y) ---
 platform::ObjectRef ImageBox(platform::Table& params, CallSite where = CallSite::current());
@@ -133,11 +122,6 @@ platform::ObjectRef ParticleSystem(platform::Table& params);
 platform::ObjectRef ParticleSpace(platform::Table& params);
 // Entries 2 to 5 fill x, y, w, h where these are not named; the entries stay.
 platform::ObjectRef ParticleEmitter(platform::Table& params);
-
-// --- Forwarding constructors (the table goes on unchanged) ---
-platform::ObjectRef ScrollLabel(platform::Table& params);
-platform::ObjectRef SmartLabel(platform::Table& params);
-platform::ObjectRef SmartVideoObject(platform::Table& params);
 
 // --- Shared with the derived constructors ---
 // The parent a constructor uses when none is given (see Decisions).

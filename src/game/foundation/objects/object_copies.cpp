@@ -1,6 +1,6 @@
 #include "game/foundation/objects/object_copies.h"
 
-#include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/object_kinds.h"
 
 platform::Table getObjectParams(const platform::Object& object) {
     platform::Table params;

@@ -9,8 +9,8 @@
 #include "game/foundation/objects/scene_action.h"
 #include "game/gameplay/chapter_map.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/minigames/puzzle_scene_test.h"
-#include "game/runtime/item_pickup_animation.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
 

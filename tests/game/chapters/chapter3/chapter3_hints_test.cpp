@@ -61,6 +61,7 @@ const std::vector<Vars>& storyDone() {
          {"mansion_zdm_gates_unlocked", 1},
          {"abandoned_mansion_gates_opened", 1}},
         {{"garden_fountain_diary_sewers_paper_taken", 1},
+         {"zb_barrel_opened", 1},
          {"zb_ho_razor_taken", 1},
          {"garden_jack_cut_strings_with_razor", 1},
          {"garden_jack_open_the_box", 1},
@@ -273,6 +274,10 @@ protected:
         platform::Object* end = platform().tree.find("ui.hint_trail");
         ASSERT_TRUE(end) << "no trail";
         const platform::Point landed = end->toTop({0, 0});
+        // A hidden object may lie inside the spot of the objective: tell the two apart.
+        EXPECT_EQ(hint::state().pointed.kind == hint::Pointed::Kind::hidden_object,
+                  p.kind == Pointer::Kind::object)
+            << "the press showed a hidden object, or the objective";
         if (p.kind == Pointer::Kind::object) {
             const hint::Pointed& pointed = hint::state().pointed;
             ASSERT_EQ(pointed.kind, hint::Pointed::Kind::hidden_object) << "no hidden object shown";
@@ -618,8 +623,16 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
          "",
          kBuilt,
          sparkAt("FF0000")},
+        // The razor lies under the barrel's lid: the lid first, then the razor.
         {4,
          wrench + Vars{{"garden_fountain_diary_sewers_paper_taken", 1}},
+         {},
+         "AlleywaySewer",
+         "FF0000",
+         kBuilt,
+         inZoomAt("7F0000")},
+        {4,
+         wrench + Vars{{"garden_fountain_diary_sewers_paper_taken", 1}, {"zb_barrel_opened", 1}},
          {},
          "AlleywaySewer",
          "FF0000",
@@ -983,6 +996,28 @@ TEST_F(Chapter3Hints, FromTheGardensSwingToThePoisonBottle) {
          inZoomAt("007F00", "figurine")},
         {10, stage, {}, "MansionHall", "", kBuilt, sparkAt("FF00FF")},
         {10, stage, {}, "MansionHall", "FF00FF", kBuilt, hiddenObject("ho_poison_bottle")},
+    });
+}
+
+// The curtain rope lies in the living room's closed table box: its clasp and lid first.
+TEST_F(Chapter3Hints, TheTableBoxOpensBeforeItsRope) {
+    const Vars lit{{"zp_ho_figurine_taken", 1}, {"livingroom_lights_on", 1}};
+    run({
+        {10, lit, {}, "LivingRoom", "FF00FF", kBuilt, inZoomAt("7F007F")},
+        {10,
+         lit + Vars{{"lrcr_box_state", 1}},
+         {},
+         "LivingRoom",
+         "FF00FF",
+         kBuilt,
+         inZoomAt("7F007F")},
+        {10,
+         lit + Vars{{"lrcr_box_state", 2}},
+         {},
+         "LivingRoom",
+         "FF00FF",
+         kBuilt,
+         hiddenObject("ho_curtain_rope")},
     });
 }
 

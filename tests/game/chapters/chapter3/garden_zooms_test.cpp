@@ -15,7 +15,6 @@
 #include "game/gameplay/journal.h"
 #include "game/gameplay/journal_diary.h"
 #include "game/runtime/say.h"
-#include "game/runtime/ui_predicates.h"
 #include "game/runtime/zoom_scene.h"
 
 namespace {

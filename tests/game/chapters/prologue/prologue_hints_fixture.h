@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "game/chapters/chapters.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/core/listener.h"
 #include "game/gameplay/hint_content.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/minigames/minigames.h"
-#include "game/runtime/entry_points.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
 #include "platform/action_map.h"

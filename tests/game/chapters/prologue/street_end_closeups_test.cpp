@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "game/chapters/prologue/prologue.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/scene_action.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/entry_points.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/scenekit/scene_table.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "game/chapters/prologue/prologue.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/foundation/objects/scene_action.h"
 #include "game/runtime/dialogue_runner.h"
-#include "game/runtime/entry_points.h"
 #include "game/scenekit/scene_table.h"
 #include "support/sim_clock.h"
 #include "support/temp_dir.h"

@@ -11,10 +11,10 @@
 
 #include "fixtures/standins/standins.h"
 #include "game/chapters/prologue/prologue.h"
+#include "game/conductor/entry_points.h"
 #include "game/core/game.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/minigames/minigames.h"
-#include "game/runtime/entry_points.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/scenekit/scene_table.h"

@@ -7,6 +7,7 @@
 
 #include "game/foundation/foundation_fixture.h"
 #include "game/foundation/objects/object_constructors.h"
+#include "game/foundation/objects/object_kinds.h"
 
 namespace foundation_test {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "game/core/module_manager.h"
 #include "game/foundation/foundation_fixture.h"
+#include "game/foundation/objects/object_kinds.h"
 #include "platform/action_map.h"
 
 namespace foundation_test {

@@ -1,7 +1,7 @@
 #include "game/foundation/objects/scene_layers.h"
 
 #include "game/foundation/foundation_fixture.h"
-#include "game/frontend/debug_notification.h"
+#include "game/runtime/debug_notification.h"
 #include "platform/animator.h"
 
 namespace foundation_test {

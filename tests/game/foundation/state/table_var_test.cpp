@@ -1,6 +1,6 @@
 #include "game/foundation/state/table_var.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/ui.h"
+#include "game/conductor/entry_points.h"
+#include "game/conductor/ui.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "game/foundation/util/functional.h"
-#include "game/runtime/entry_points.h"
-#include "game/runtime/input_callbacks.h"
-#include "game/runtime/ui.h"
+#include "game/conductor/entry_points.h"
+#include "game/conductor/input_callbacks.h"
+#include "game/conductor/ui.h"
 
 #include <gtest/gtest.h>
 

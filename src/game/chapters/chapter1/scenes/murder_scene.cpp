@@ -2,8 +2,8 @@
 
 #include "game/chapters/chapter1/scenes.h"
 #include "game/core/game.h"
+#include "game/frontend/rate_me.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/rate_me.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/scenekit/kit.h"
 

@@ -10,7 +10,7 @@
 #include "game/foundation/objects/video_objects.h"
 #include "game/gameplay/chapter_map.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/item_pickup_animation.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/scenekit/kit.h"
 
 namespace chapter1::riverside {

@@ -2,7 +2,7 @@
 
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/core/game.h"
-#include "game/runtime/item_pickup_animation.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/scenekit/kit.h"
 

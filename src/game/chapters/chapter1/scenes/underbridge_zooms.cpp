@@ -2,7 +2,7 @@
 #include "game/chapters/chapter1/scenes/underbridge.h"
 #include "game/core/game.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/item_pickup_animation.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/scenekit/kit.h"
 
 namespace chapter1 {

@@ -9,9 +9,9 @@
 #include "game/chapters/chapter2/scenes/chamber.h"
 #include "game/core/game.h"
 #include "game/foundation/util/const.h"
+#include "game/frontend/rate_me.h"
 #include "game/gameplay/hopa_ui.h"
 #include "game/runtime/game_helpers_waits.h"
-#include "game/runtime/rate_me.h"
 #include "game/scenekit/kit.h"
 
 namespace chapter2 {

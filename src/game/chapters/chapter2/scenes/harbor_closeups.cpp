@@ -5,7 +5,7 @@
 
 #include "game/chapters/chapter2/scenes/harbor.h"
 #include "game/core/game.h"
-#include "game/runtime/item_pickup_animation.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/scenekit/kit.h"
 
 namespace chapter2::harbor {

@@ -11,8 +11,8 @@
 #include "game/core/event_helpers.h"
 #include "game/core/game.h"
 #include "game/foundation/util/const.h"
+#include "game/frontend/rate_me.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/runtime/rate_me.h"
 #include "game/runtime/zoom_scene.h"
 #include "game/scenekit/kit.h"
 

@@ -104,6 +104,7 @@ void openBarrel(ObjectRef lid) {
 }
 
 // The barrel close-up's body: the lid off once opened, and its map over the closed barrel.
+// The razor inside takes no click, and so draws no hint, until the lid is off.
 void zoomBarrel(scenekit::ZoomBody& zoom) {
     const bool opened = number(var::zb_barrel_opened) == 1;
     if (opened) {
@@ -111,6 +112,7 @@ void zoomBarrel(scenekit::ZoomBody& zoom) {
         zoom.obj("amp")->set("visible", false);
         return;
     }
+    if (ObjectRef razor = zoom.find("ho_razor")) razor->set("hit_test", "disabled");
     zoom.on(color::zb_barrel, zoom.run([lid = zoom.obj("barrel_lid")] { openBarrel(lid); }, "use"));
 }
 

@@ -96,6 +96,8 @@ void tableBoxBody(scenekit::ZoomBody& zoom) {
         zoom.obj("amp_zoomTableBox")->set("visible", false);
         return;
     }
+    // The rope inside takes no click, and so draws no hint, until the lid is up.
+    if (ObjectRef rope = zoom.find("ho_curtain_rope")) rope->set("hit_test", "disabled");
     if (state::box.at(box::clasp_up)) {
         scenekit::shown(clasp_down, false);
         scenekit::shown(clasp_up, true);

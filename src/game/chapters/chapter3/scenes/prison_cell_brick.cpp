@@ -7,7 +7,7 @@
 #include "game/chapters/chapter3/scenes/prison_cell.h"
 #include "game/core/game.h"
 #include "game/foundation/util/const.h"
-#include "game/runtime/item_pickup_animation.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/scenekit/kit.h"
 
 namespace chapter3::prison_cell {

@@ -13,7 +13,6 @@
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/journal.h"
 #include "game/runtime/tooltips.h"
-#include "game/runtime/ui_predicates.h"
 #include "game/scenekit/kit.h"
 #include "platform/object.h"
 

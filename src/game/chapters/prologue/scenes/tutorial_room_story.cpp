@@ -8,8 +8,8 @@
 #include "game/core/game.h"
 #include "game/gameplay/hopa_tutorial.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/item_pickup_animation.h"
 #include "game/gameplay/journal.h"
-#include "game/runtime/item_pickup_animation.h"
 #include "game/scenekit/kit.h"
 
 namespace prologue {
