@@ -5,9 +5,10 @@
 // header (chapter1.h, prologue.h, ...).
 
 // The kit: the ChapterScene base, story state, effects, actions, layer tables, sequences,
-// the puzzle steps' detectors and the scene helpers.
+// the puzzle steps' detectors, the diary pages and the scene helpers.
 #include "game/scenekit/chapter_scene.h"
 #include "game/scenekit/detectors.h"
+#include "game/scenekit/diary_pages.h"
 #include "game/scenekit/effects.h"
 #include "game/scenekit/layer_states.h"
 #include "game/scenekit/scene_actions.h"

@@ -14,12 +14,9 @@ namespace {
 using hint::ArrowData;
 using hint::GuidedAnswer;
 
-hint::MapEdge exit(const char* to, const char* colour, const char* direction) {
-    return {to, [arrow = ArrowData::atColour(colour, direction)] { return arrow; }};
-}
-
 hint::MapEdge exit(const char* to, scenekit::Color colour, const char* direction) {
-    return exit(to, std::string(colour.hex).c_str(), direction);
+    return {to,
+            [arrow = ArrowData::atColour(std::string(colour.hex), direction)] { return arrow; }};
 }
 
 hint::MapEdge back(const char* to) {
@@ -35,7 +32,6 @@ std::string sceneOf(scenekit::Color colour) {
 }  // namespace
 
 std::vector<hint::MapScene> chapterMap() {
-    // The hall and the rooms behind it paint their exits in their own layouts.
     return {
         // The alley leads on only: the cell is never entered again.
         {"PrisonCell", {exit("Alleyway", color::pc_window, "n")}},
@@ -44,11 +40,12 @@ std::vector<hint::MapScene> chapterMap() {
         {"AbandonedMansion", {exit("Garden", color::am_gates, "n"), back("AlleywaySewer")}},
         {"Garden", {exit("MansionHall", color::garden_entrance, "ne"), back("AbandonedMansion")}},
         {"MansionHall",
-         {exit("LivingRoom", "FF0000", "nw"), exit("MasterBedroom", "11FF11", "n"),
-          exit("Basement", "0000FF", "ne"), back("Garden")}},
+         {exit("LivingRoom", color::mh_living_room_door, "nw"),
+          exit("MasterBedroom", color::mh_bedroom_door, "n"),
+          exit("Basement", color::mh_basement_door, "ne"), back("Garden")}},
         {"LivingRoom", {back("MansionHall")}},
         {"MasterBedroom", {back("MansionHall")}},
-        {"Basement", {exit("TrophyRoom", "FF00FF", "n"), back("MansionHall")}},
+        {"Basement", {exit("TrophyRoom", color::bm_trophy_door, "n"), back("MansionHall")}},
         {"TrophyRoom",
          {exit("Cell", color::tr_cell_door, "nw"),
           exit("TrophyRoomChemistryTable", color::tr_chemistry_table, "n"), back("Basement")}},

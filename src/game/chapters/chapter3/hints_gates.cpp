@@ -21,10 +21,6 @@ constexpr const char* kBarrel = "zoombarrel/zoom_barrel";
 constexpr const char* kJackInTheBox = "zoomjackinthebox/zoom_jack_in_the_box";
 constexpr const char* kEntrance = "zoomentrance/zoom_entrance";
 
-// The garden's close-ups paint these in their own layouts.
-constexpr scenekit::Color kJackStrings{"Garden/zoomScenes/zoomJackInTheBox", "D50032"};
-constexpr scenekit::Color kJackNote{"Garden/zoomScenes/zoomJackInTheBox", "0CF03D"};
-constexpr const char* kEntranceDials = "3B5AD8";
 // The sewers' paper in the fountain's close-up.
 constexpr platform::Point kFountainPaper{270, 370};
 
@@ -65,12 +61,13 @@ Answer GH_openAbandonedMansionGates() {
 }
 
 // The door's dials: the first one set wrong, asked of the entrance's close-up while it is
-// open; the dials' spot otherwise.
+// open; the first dial otherwise.
 std::string entranceDial() {
+    const std::string first(color::ge_dial_1.hex);
     if (hint::getCurrentSceneName() != "Garden" || zoom_scene::activeZoomScene() != kEntrance)
-        return kEntranceDials;
+        return first;
     const std::optional<platform::Value> wrong = askScene("getIncorrectCodeAmp");
-    return wrong && wrong->isText() ? std::string(wrong->asText()) : kEntranceDials;
+    return wrong && wrong->isText() ? std::string(wrong->asText()) : first;
 }
 
 Answer GH_unlockMansion() {
@@ -82,10 +79,11 @@ Answer GH_unlockMansion() {
     }
     if (number(var::garden_jack_man_note_read) == 0) {
         if (number(var::garden_jack_cut_strings_with_razor) == 0)
-            return zoom(color::garden_jack_in_the_box, kJackInTheBox, "razor", kJackStrings);
+            return zoom(color::garden_jack_in_the_box, kJackInTheBox, "razor", color::gj_box);
         if (number(var::garden_jack_open_the_box) == 0)
-            return zoom(color::garden_jack_in_the_box, kJackInTheBox, std::nullopt, kJackStrings);
-        return zoom(color::garden_jack_in_the_box, kJackInTheBox, std::nullopt, kJackNote);
+            return zoom(color::garden_jack_in_the_box, kJackInTheBox, std::nullopt, color::gj_box);
+        return zoom(color::garden_jack_in_the_box, kJackInTheBox, std::nullopt,
+                    color::gj_box_opened);
     }
     return zoom(color::garden_entrance, kEntrance, std::nullopt, entranceDial());
 }

@@ -1,12 +1,12 @@
 // Chapter 3's guided hints on the game's data: for each objective the story is played up to
 // it, the scene is built as the player would stand in it (a close-up open, the alley up or
-// down) and a press of the charged hint button is checked:
-// the exit and direction of a walk arrow, the colour or point a sparkle trail comes to and
-// the item slot it leaves from, a hidden object, or nothing.
+// down, the key picker up) and a press of the charged hint button is checked:
+// the exit and direction of a walk arrow, the colour, point or key a sparkle trail comes to
+// and the item slot it leaves from, a hidden object, or nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,17 +15,21 @@
 #include "game/chapters/chapter3/hints.h"
 #include "game/chapters/hint_press.h"
 #include "game/chapters/map_screen.h"
+#include "game/foundation/objects/object_tree_helpers.h"
 #include "game/gameplay/chapter_map.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
+#include "game/gameplay/journal_diary.h"
 #include "game/runtime/say.h"
 #include "game/runtime/zoom_scene.h"
+#include "platform/animator.h"
 
 namespace {
 
 using Vars = std::vector<std::pair<const char*, platform::Value>>;
 
-// What each objective leaves done, by its place in the list (1 to 12).
+// What each objective leaves done, by its place in the list (1 to 12): every step and
+// hidden object of its stretch, so that none is left lying to be shown in a later one.
 const std::vector<Vars>& storyDone() {
     static const std::vector<Vars> done = {
         {},
@@ -40,26 +44,79 @@ const std::vector<Vars>& storyDone() {
          {"aw_ho_crowbar_taken", 1},
          {"aw_opened_sewer_with_crowbar", 1}},
         {{"am_ho_broken_branch_taken", 1},
+         {"zbg_screwdriver_pulled_closer", 1},
          {"zbg_ho_screwdriver_taken", 1},
+         {"zlc_removed_screw", 1},
+         {"zlc_opened_hatch", 1},
+         {"zlc_ho_swan_symbol_taken", 1},
          {"abandoned_mansion_minigame_01_solved", 1},
+         {"zrc_removed_screw", 1},
          {"abandoned_mansion_minigame_02_solved", 1},
+         {"mansion_mailbox_opened", 1},
+         {"zmb_ho_tusk_taken", 1},
+         {"mansion_elephant_tusk_placed", 1},
+         {"mansion_secret_compartment_opened", 1},
+         {"mansion_plate_hatch01_swan_placed", 1},
          {"zp_ho_gates_key_taken", 1},
          {"mansion_zdm_gates_unlocked", 1},
          {"abandoned_mansion_gates_opened", 1}},
-        {{"garden_entrance_unlocked_door", 1}},
-        {{"garden_rock_ho_rhombus_shape_taken", 1},
+        {{"garden_fountain_diary_sewers_paper_taken", 1},
+         {"zb_barrel_opened", 1},
+         {"zb_ho_razor_taken", 1},
+         {"garden_jack_cut_strings_with_razor", 1},
+         {"garden_jack_open_the_box", 1},
+         {"garden_jack_man_note_read", 1},
+         {"garden_entrance_unlocked_door", 1}},
+        {{"garden_ho_wrench_taken", 1},
+         {"mansionhall_chandelier_down", 1},
+         {"mansionhall_ho_hammer_taken", 1},
+         {"diary_item_dumpster_taken", 1},
+         {"mansionhall_ho_chisel_taken", 1},
+         {"garden_rock_check_loose_stone", 1},
+         {"garden_rock_remove_loose_stone", 1},
+         {"garden_rock_ho_rhombus_shape_taken", 1},
+         {"mansionhall_ho_water_pump_taken", 1},
+         {"garden_place_water_pump", 1},
+         {"garden_pump_water_from_fountain", 1},
          {"garden_fountain_ho_set_of_keys_taken", 1},
+         {"mhzldd_keyhole_open", 1},
          {"mansionhall_livingroom_unlocked", 1}},
-        {{"lrzwc_ho_antique_gun_taken", 1}},
-        {{"zp_ho_triangle_shape_taken", 1}, {"mansionhall_basement_unlocked", 1}},
-        {{"basement_light_on", 1}},
-        {{"zbb_map_taken", 1},
+        {{"livingroom_lights_on", 1},
+         {"lrzwc_cabinet_seen", 1},
+         {"mhzbdb_ho_weapon_key_taken", 1},
+         {"lrzwc_cabinet_opened", 1},
+         {"lrzwc_ho_antique_gun_taken", 1}},
+        {{"zt_symbol_shot_down", 1},
+         {"mansion_plate_hatch02_bluebird_placed", 1},
+         {"zp_ho_triangle_shape_taken", 1},
+         {"mhzbd_keyhole_open", 1},
+         {"mansionhall_basement_unlocked", 1}},
+        {{"basement_needs_light", 1},
+         {"lrzf_ho_burning_log_taken", 1},
+         {"basement_burning_wood_used", 1},
+         {"basement_light_on", 1}},
+        {{"zbb_map_found", 1},
+         {"zbb_map_taken", 1},
+         {"basement_ho_cinematograph_reel_taken", 1},
+         {"livingroom_cinematograph_fixed", 1},
+         {"livingroom_cinematograph_played", 1},
          {"livingroom_ho_ice_picker_taken", 1},
+         {"zbbtn_brick_removed", 1},
          {"basement_wall_opened", 1},
+         {"basement_needs_elephant", 1},
+         {"master_bedroom_minigame_solved", 1},
          {"zsb_ho_golden_elephant_taken", 1},
          {"basement_elephant_placed", 1}},
-        {{"zp_ho_figurine_taken", 1},
+        {{"garden_swing_cut", 1},
+         {"garden_swing_ho_lasso_rope_taken", 1},
+         {"garden_statue_hand_ripped_off", 1},
+         {"garden_ho_owl_symbol_taken", 1},
+         {"mansion_plate_hatch03_owl_placed", 1},
+         {"zp_ho_figurine_taken", 1},
+         {"lrcr_box_state", 2},
          {"lrcr_ho_curtain_rope_taken", 1},
+         {"mhzps_curtains_opened", 1},
+         {"mhzps_figurine_placed", 1},
          {"mhzps_ho_poison_bottle_taken", 1}},
         {{"trct_recipe_placed", 1},
          {"trct_table_state", 100},
@@ -72,7 +129,7 @@ const std::vector<Vars>& storyDone() {
 
 // Where a press points.
 struct Pointer {
-    enum class Kind { walk, scene, zoom, point, zoom_point, object, nothing };
+    enum class Kind { walk, scene, zoom, point, zoom_point, object, key, nothing };
     Kind kind = Kind::nothing;
     std::string colour;  // the exit's colour ("back": the way back), or the trail's
     std::string detail;  // walk: the arrow's direction; a trail: the item it comes by
@@ -90,15 +147,21 @@ Pointer sparkAt(const char* colour, const char* item = "") {
 Pointer inZoomAt(const char* colour, const char* item = "") {
     return {Pointer::Kind::zoom, colour, item};
 }
+// A point of the scene's layout (of the whole tall alley, wherever it is panned).
 Pointer atPoint(double x, double y, const char* item = "") {
     return {Pointer::Kind::point, "", item, {x, y}};
 }
 // A point of the open close-up's picture.
-Pointer inZoomAtPoint(double x, double y) {
-    return {Pointer::Kind::zoom_point, "", "", {x, y}};
+Pointer inZoomAtPoint(double x, double y, const char* item = "") {
+    return {Pointer::Kind::zoom_point, "", item, {x, y}};
 }
-Pointer hiddenObject() {
-    return {Pointer::Kind::object, "", "", {}};
+// The hidden object of that name shown by its own hint, the only one the scene shows.
+Pointer hiddenObject(const char* name) {
+    return {Pointer::Kind::object, name, "", {}};
+}
+// The centre of the key picker's key of that name, highlighted.
+Pointer atKey(const char* key) {
+    return {Pointer::Kind::key, key, "", {}};
 }
 
 enum class View { as_built, down, up };
@@ -111,6 +174,9 @@ struct Case {
     const char* opener = "";        // the colour clicked there to open a close-up first
     View view = View::as_built;     // the alley's half
     Pointer expect = {};
+    // Then an item used on a colour of the open close-up (the keys on a door's keyhole).
+    const char* use_item = "";
+    const char* use_on = "";
 };
 
 constexpr View kBuilt = View::as_built;
@@ -121,19 +187,20 @@ class Chapter3Hints : public testing_support::HintPressTest<testing_support::Cha
 protected:
     Chapter3Hints() {
         chapter3::registerHintContent();
-        for (const Vars& done : storyDone())
-            for (const auto& [name, value] : done) touched_.insert(name);
+        fresh_ = platform().variables.savedValues();
     }
 
     // Back to a fresh chapter past its openings, then the story done up to the objective,
-    // then the case's state and inventory. An open close-up is closed first.
+    // then the case's state and inventory. An open close-up is closed first. Every variable
+    // goes back to its value at the start, so nothing an earlier case set, or the game wrote
+    // while it was pointed at (a level panned to, a close-up's flag), carries over.
     void playUpTo(const Case& c) {
         if (zoom_scene::isZoomActive()) {
             zoom_scene::close();
             until([] { return !zoom_scene::isZoomActive(); }, 5);
         }
-        for (const std::string& name : touched_) set(name, 0);
-        for (const auto& [name, value] : c.state) set(name, 0);
+        for (const auto& [name, value] : fresh_)
+            if (platform().variables.get(name) != value) set(name, value);
         for (const std::string& item : platform().inventory.items())
             platform().inventory.remove(item, platform().inventory.count(item));
         set("prison_cell_scene_states", 100);
@@ -145,6 +212,9 @@ protected:
         set("trophyroom_intro_done", 1);
         set("mansionhall_intro_done", 1);
         set("master_bedroom_intro_done", 1);
+        // The pages the garden's and the hall's first visits add.
+        for (const char* page : {"maison_tarnwick", "mansion_hall"})
+            ui::journal::addDiaryEntry(page, true);
         for (int k = 1; k < c.test; ++k)
             for (const auto& [name, value] : storyDone()[k]) set(name, value);
         for (const auto& [name, value] : c.state) set(name, value);
@@ -157,6 +227,13 @@ protected:
             if (!click(c.opener)) return false;
             if (!until([&] { return free() && zoom_scene::isZoomActive(); }, 5)) return false;
             frames(120);  // the close-up grows into place
+        }
+        if (*c.use_item) {
+            platform().inventory.select(c.use_item);
+            const bool used = click(c.use_on);
+            platform().inventory.selectNone();
+            if (!used || !until([&] { return free(); }, 5)) return false;
+            frames(60);
         }
         return true;
     }
@@ -185,6 +262,12 @@ protected:
         if (p.kind != Pointer::Kind::object) {
             EXPECT_EQ(wobblingSlot(c.held), p.detail) << "the trail comes by the item's slot";
         }
+        if (p.kind == Pointer::Kind::key) {
+            platform::Object* glow = getChildObjectByNameRecursive(
+                zoom_scene::getActiveZoomContainer().get(), p.colour + "_add");
+            ASSERT_TRUE(glow) << "no glow of " << p.colour;
+            EXPECT_TRUE(platform::isAnimating(*glow)) << "the key is highlighted";
+        }
         frames(240);
         EXPECT_FALSE(ui::hopaUI::isHintCharged()) << "a pointer at the objective uses the charge";
         EXPECT_FALSE(hint::state().guided_arrow);
@@ -195,16 +278,35 @@ protected:
         EXPECT_EQ(hint::state().pointed.kind == hint::Pointed::Kind::hidden_object,
                   p.kind == Pointer::Kind::object)
             << "the press showed a hidden object, or the objective";
-        if (p.kind == Pointer::Kind::object) return;  // the hidden objects' own hint
-        if (p.kind == Pointer::Kind::point) {
-            EXPECT_NEAR(landed.x, p.at.x, 2);
-            EXPECT_NEAR(landed.y, p.at.y, 2);
+        if (p.kind == Pointer::Kind::object) {
+            const hint::Pointed& pointed = hint::state().pointed;
+            ASSERT_EQ(pointed.kind, hint::Pointed::Kind::hidden_object) << "no hidden object shown";
+            ASSERT_TRUE(pointed.object);
+            EXPECT_EQ(hint::state().hidden_objects.size(), 1u);
+            EXPECT_TRUE(pointed.object->name().ends_with(p.colour)) << pointed.object->name();
+            return;
+        }
+        if (p.kind == Pointer::Kind::key) {
+            platform::Object* key =
+                getChildObjectByNameRecursive(zoom_scene::getActiveZoomContainer().get(), p.colour);
+            ASSERT_TRUE(key) << "no " << p.colour << " in the open close-up";
+            const platform::Point centre = key->toTop({key->w() / 2, key->h() / 2});
+            EXPECT_NEAR(landed.x, centre.x, 2);
+            EXPECT_NEAR(landed.y, centre.y, 2);
             return;
         }
         if (p.kind == Pointer::Kind::zoom_point) {
             const platform::ObjectRef picture = zoom_scene::getActiveZoomBackground();
-            ASSERT_TRUE(picture) << "no close-up open";
+            ASSERT_TRUE(picture) << "the close-up closed";
             const platform::Point at = picture->toTop(p.at);
+            EXPECT_NEAR(landed.x, at.x, 2);
+            EXPECT_NEAR(landed.y, at.y, 2);
+            return;
+        }
+        if (p.kind == Pointer::Kind::point) {
+            const platform::ObjectRef layout =
+                platform().scenes.current()->ns().get("scene_root_container").asObject();
+            const platform::Point at = layout ? layout->toTop(p.at) : p.at;
             EXPECT_NEAR(landed.x, at.x, 2);
             EXPECT_NEAR(landed.y, at.y, 2);
             return;
@@ -219,6 +321,7 @@ protected:
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "test " << c.test << " in " << c.scene
                                             << (*c.opener ? " with a close-up open" : "")
+                                            << (*c.use_item ? ", an item used in it" : "")
                                             << (c.view == kUp ? ", up" : ""));
             playUpTo(c);
             ASSERT_TRUE(standIn(c)) << "the scene did not stand as the case asks";
@@ -228,7 +331,7 @@ protected:
         }
     }
 
-    std::set<std::string> touched_;
+    std::map<std::string, platform::Value, std::less<>> fresh_;
 };
 
 Vars operator+(Vars a, const Vars& b) {
@@ -307,7 +410,7 @@ TEST_F(Chapter3Hints, FromThePrisonCellToTheSewer) {
          walkAt("1721BB", "n")},
         {1, kBarsBent, {}, "PrisonCell", "", kBuilt, walkAt("1721BB", "n")},
         // The broom in view is a hidden object: the press shows it first.
-        {2, {}, {}, "Alleyway", "", kDown, hiddenObject()},
+        {2, {}, {}, "Alleyway", "", kDown, hiddenObject("ho_old_broom")},
         // Down the alley the strip up is pointed at; once the rope is cut the fallen crowbar
         // lies there to be found.
         {2, {{"aw_ho_old_broom_taken", 1}}, {}, "Alleyway", "", kDown, sparkAt("827F00")},
@@ -317,7 +420,22 @@ TEST_F(Chapter3Hints, FromThePrisonCellToTheSewer) {
          "Alleyway",
          "",
          kDown,
-         hiddenObject()},
+         hiddenObject("ho_crowbar")},
+        // The crowbar taken, the sewer's lid below in the tall alley.
+        {2,
+         {{"aw_ho_old_broom_taken", 1}, {"aw_zr_crowbar_rope_cut", 1}, {"aw_ho_crowbar_taken", 1}},
+         {"crowbar"},
+         "Alleyway",
+         "",
+         kDown,
+         atPoint(730, 1239, "crowbar")},
+        {2,
+         {{"aw_ho_old_broom_taken", 1}, {"aw_zr_crowbar_rope_cut", 1}, {"aw_ho_crowbar_taken", 1}},
+         {"crowbar"},
+         "Alleyway",
+         "",
+         kUp,
+         atPoint(730, 1239, "crowbar")},
         {3, {}, {}, "AlleywaySewer", "", kBuilt, walkAt("288BCB", "nw")},
     });
 }
@@ -375,11 +493,16 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
     const Vars right =
         left + Vars{{"zrc_removed_screw", 1}, {"abandoned_mansion_minigame_02_solved", 1}};
     const Vars tusk = right + Vars{{"mansion_mailbox_opened", 1}, {"zmb_ho_tusk_taken", 1}};
-    const Vars swan = tusk + Vars{{"mansion_elephant_tusk_placed", 1}};
+    const Vars swan =
+        tusk + Vars{{"mansion_elephant_tusk_placed", 1}, {"mansion_secret_compartment_opened", 1}};
     const Vars key =
         swan + Vars{{"mansion_plate_hatch01_swan_placed", 1}, {"zp_ho_gates_key_taken", 1}};
+    const Vars note{{"zb_ho_razor_taken", 1}, {"garden_jack_man_note_read", 1}};
+    auto dials = [](int a, int b, int c, int d) {
+        return Vars{{"ge_slot_01", a}, {"ge_slot_02", b}, {"ge_slot_03", c}, {"ge_slot_04", d}};
+    };
     run({
-        {3, {}, {}, "AbandonedMansion", "", kBuilt, hiddenObject()},
+        {3, {}, {}, "AbandonedMansion", "", kBuilt, hiddenObject("ho_broken_branch")},
         {3, branch, {"broken_branch"}, "AbandonedMansion", "", kBuilt, sparkAt("7C9990")},
         {3,
          branch,
@@ -442,6 +565,21 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
          sparkAt("044A8B")},
         {3, right, {}, "AbandonedMansion", "", kBuilt, sparkAt("01683A")},
         {3, right, {}, "AbandonedMansion", "01683A", kBuilt, inZoomAt("531657")},
+        // The mailbox opened, its tusk is shown in it.
+        {3,
+         right + Vars{{"mansion_mailbox_opened", 1}},
+         {},
+         "AbandonedMansion",
+         "",
+         kBuilt,
+         sparkAt("01683A")},
+        {3,
+         right + Vars{{"mansion_mailbox_opened", 1}},
+         {},
+         "AbandonedMansion",
+         "01683A",
+         kBuilt,
+         hiddenObject("ho_tusk")},
         {3, tusk, {"tusk"}, "AbandonedMansion", "553D5A", kBuilt, inZoomAt("915333", "tusk")},
         {3,
          swan,
@@ -467,9 +605,9 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
          inZoomAt("B790FF", "gates_lock_element")},
         {4, {}, {}, "AbandonedMansion", "", kBuilt, walkAt("7C9990", "n")},
         // The garden's wrench lies in view: the press shows it first.
-        {4, {}, {}, "Garden", "", kBuilt, hiddenObject()},
+        {4, {}, {}, "Garden", "", kBuilt, hiddenObject("ho_wrench")},
         {4, wrench, {}, "Garden", "", kBuilt, sparkAt("3FB220")},
-        // The sewers' paper in the fountain is a page for the journal, no hidden object.
+        // The sewers' page in the fountain's close-up, which stays open.
         {4, wrench, {}, "Garden", "3FB220", kBuilt, inZoomAtPoint(270, 370)},
         {4,
          wrench + Vars{{"garden_fountain_diary_sewers_paper_taken", 1}},
@@ -499,7 +637,7 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
          "AlleywaySewer",
          "FF0000",
          kBuilt,
-         hiddenObject()},
+         hiddenObject("ho_razor")},
         {4,
          wrench + Vars{{"zb_ho_razor_taken", 1}},
          {"razor"},
@@ -544,6 +682,10 @@ TEST_F(Chapter3Hints, FromTheMansionsGatesToItsDoor) {
          "E416B3",
          kBuilt,
          inZoomAt("3B5AD8")},
+        // The first dial not set to the note's code is pointed at.
+        {4, wrench + note + dials(1, 8, 0, 4), {}, "Garden", "E416B3", kBuilt, inZoomAt("29A0D7")},
+        {4, wrench + note + dials(1, 0, 7, 0), {}, "Garden", "E416B3", kBuilt, inZoomAt("2993D7")},
+        {4, wrench + note + dials(1, 8, 7, 0), {}, "Garden", "E416B3", kBuilt, inZoomAt("29B5D7")},
     });
 }
 
@@ -580,25 +722,40 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
     const Vars log = dark + Vars{{"lrzf_ho_burning_log_taken", 1}};
     const Vars map{{"zbb_map_found", 1}, {"zbb_map_taken", 1}};
     const Vars reel = map + Vars{{"basement_ho_cinematograph_reel_taken", 1}};
-    const Vars ice = reel + Vars{{"livingroom_cinematograph_fixed", 1},
-                                 {"livingroom_cinematograph_played", 1},
-                                 {"livingroom_ho_ice_picker_taken", 1}};
+    const Vars played =
+        reel + Vars{{"livingroom_cinematograph_fixed", 1}, {"livingroom_cinematograph_played", 1}};
+    const Vars ice = played + Vars{{"livingroom_ho_ice_picker_taken", 1}};
     const Vars wall = ice + Vars{{"zbbtn_brick_removed", 1}, {"basement_wall_opened", 1}};
     const Vars needs = wall + Vars{{"basement_needs_elephant", 1}};
     const Vars elephant =
         needs + Vars{{"master_bedroom_minigame_solved", 1}, {"zsb_ho_golden_elephant_taken", 1}};
     run({
         // The water pump lies in the hall: the press shows it first, the hammer once fallen.
-        {5, {}, {}, "MansionHall", "", kBuilt, hiddenObject()},
+        {5, {}, {}, "MansionHall", "", kBuilt, hiddenObject("ho_water_pump")},
         {5, wrench + pumpTaken, {"wrench"}, "MansionHall", "", kBuilt, sparkAt("00FFFF")},
+        {5,
+         wrench + pumpTaken + upstairs,
+         {"wrench"},
+         "MansionHall",
+         "00FFFF",
+         kBuilt,
+         inZoomAt("00007F", "wrench")},
         {5,
          wrench + pumpTaken + Vars{{"mansionhall_chandelier_down", 1}},
          {},
          "MansionHall",
          "",
          kBuilt,
-         hiddenObject()},
+         hiddenObject("ho_hammer")},
         {5, hammer + pumpTaken, {}, "MansionHall", "", kBuilt, sparkAt("FF00FF")},
+        // The dumpster's page in the puppet stage's close-up, which stays open.
+        {5,
+         hammer + pumpTaken + upstairs,
+         {},
+         "MansionHall",
+         "FF00FF",
+         kBuilt,
+         inZoomAtPoint(480, 110)},
         // The dumpster's page taken, the chisel is in the alley's trash: the way back, which
         // lies on the lower level, panned down to from the upper one.
         {5, page + upstairs, {}, "MansionHall", "", kBuilt, walkBack()},
@@ -620,6 +777,9 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          kBuilt,
          inZoomAt("4412B2", "wooden_hammer")},
         {5, stone, {}, "Garden", "F500FF", kBuilt, inZoomAt("4412B2")},
+        // The rhombus taken, the pump lies in the hall: the walk there, and the pump shown.
+        {5, rhombus, {"rhombus_shape"}, "Garden", "", kBuilt, walkAt("E416B3", "ne")},
+        {5, rhombus, {"rhombus_shape"}, "MansionHall", "", kBuilt, hiddenObject("ho_water_pump")},
         {5, pump, {"water_pump"}, "Garden", "", kBuilt, sparkAt("3FB220", "water_pump")},
         {5,
          pump + Vars{{"garden_place_water_pump", 1}},
@@ -643,6 +803,16 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          "FF0000",
          kBuilt,
          inZoomAt("7F007F", "set_of_keys")},
+        // The keys used on the keyhole: the picker is up, and its right key is pointed at.
+        {5,
+         keys + Vars{{"mhzldd_keyhole_open", 1}},
+         {"set_of_keys"},
+         "MansionHall",
+         "FF0000",
+         kBuilt,
+         atKey("key_4"),
+         "set_of_keys",
+         "7F007F"},
         {6, {}, {}, "MansionHall", "", kBuilt, walkAt("FF0000", "nw")},
         {6, {}, {}, "LivingRoom", "", kBuilt, sparkAt("FF0000")},
         {6, {}, {}, "LivingRoom", "FF0000", kBuilt, inZoomAt("7F3535")},
@@ -693,6 +863,15 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          "0000FF",
          kBuilt,
          inZoomAt("7F0000", "set_of_keys")},
+        {7,
+         triangle + Vars{{"mhzbd_keyhole_open", 1}},
+         {"set_of_keys"},
+         "MansionHall",
+         "0000FF",
+         kBuilt,
+         atKey("key_1"),
+         "set_of_keys",
+         "7F0000"},
         {8, {}, {}, "MansionHall", "", kBuilt, walkAt("0000FF", "ne")},
         {8, {}, {}, "Basement", "", kBuilt, atPoint(950, 450)},
         {8, dark, {}, "Basement", "", kBuilt, walkBack()},
@@ -720,6 +899,9 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          "FF0000",
          kBuilt,
          inZoomAt("123456")},
+        // The map taken, the reel still lies in the lit basement: the walk to it answers
+        // nothing there, and the press shows the reel.
+        {9, map, {}, "Basement", "", kBuilt, hiddenObject("ho_cinematograph_part_light")},
         {9,
          reel,
          {"cinematograph_reel"},
@@ -734,6 +916,10 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          "00FFFF",
          kBuilt,
          inZoomAt("007F7F")},
+        // The film played, the ice picker lies in the living room: the walk there, and the
+        // picker shown.
+        {9, played, {}, "Basement", "", kBuilt, walkBack()},
+        {9, played, {}, "LivingRoom", "", kBuilt, hiddenObject("ho_ice_picker")},
         {9, ice, {"ice_picker"}, "Basement", "00FFFF", kBuilt, inZoomAt("00007F", "ice_picker")},
         {9,
          ice + Vars{{"zbbtn_brick_removed", 1}},
@@ -755,6 +941,64 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
     });
 }
 
+// The poison bottle behind the puppet stage's curtains: the garden's lasso and owl, the
+// plate's figurine, the living room's box with the curtain rope, then the stage.
+TEST_F(Chapter3Hints, FromTheGardensSwingToThePoisonBottle) {
+    const Vars cut{{"garden_swing_cut", 1}};
+    const Vars lasso = cut + Vars{{"garden_swing_ho_lasso_rope_taken", 1}};
+    const Vars ripped = lasso + Vars{{"garden_statue_hand_ripped_off", 1}};
+    const Vars owl = ripped + Vars{{"garden_ho_owl_symbol_taken", 1}};
+    const Vars placed = owl + Vars{{"mansion_plate_hatch03_owl_placed", 1}};
+    const Vars figurine = placed + Vars{{"zp_ho_figurine_taken", 1}};
+    const Vars opened = figurine + Vars{{"lrcr_box_state", 2}};
+    const Vars rope = opened + Vars{{"lrcr_ho_curtain_rope_taken", 1}, {"mansionhall_down", 0}};
+    const Vars curtains = rope + Vars{{"mhzps_curtains_opened", 1}};
+    const Vars stage = curtains + Vars{{"mhzps_figurine_placed", 1}};
+    run({
+        {10, {}, {"razor"}, "Garden", "", kBuilt, sparkAt("38A03A", "razor")},
+        {10, cut, {}, "Garden", "", kBuilt, sparkAt("D4D81A")},
+        {10, cut, {}, "Garden", "D4D81A", kBuilt, hiddenObject("ho_lasso_rope")},
+        {10, lasso, {"lasso_rope"}, "Garden", "", kBuilt, sparkAt("2064B2")},
+        {10, lasso, {"lasso_rope"}, "Garden", "2064B2", kBuilt, inZoomAt("AD739F", "lasso_rope")},
+        // The owl fallen with the statue's hand lies in the garden: the walk there answers
+        // nothing in it, and the press shows the owl.
+        {10, ripped, {}, "Garden", "", kBuilt, hiddenObject("ho_owl_symbol")},
+        {10, ripped, {}, "AbandonedMansion", "", kBuilt, walkAt("7C9990", "n")},
+        {10, owl, {"owl_symbol"}, "AbandonedMansion", "", kBuilt, sparkAt("76048B")},
+        {10,
+         owl,
+         {"owl_symbol"},
+         "AbandonedMansion",
+         "76048B",
+         kBuilt,
+         inZoomAt("042559", "owl_symbol")},
+        {10, placed, {}, "AbandonedMansion", "", kBuilt, sparkAt("76048B")},
+        {10, placed, {}, "AbandonedMansion", "76048B", kBuilt, hiddenObject("ho_figurine")},
+        {10, figurine, {"figurine"}, "LivingRoom", "", kBuilt, sparkAt("FF00FF")},
+        {10, figurine, {"figurine"}, "LivingRoom", "FF00FF", kBuilt, inZoomAt("7F007F")},
+        {10, opened, {"figurine"}, "LivingRoom", "", kBuilt, sparkAt("FF00FF")},
+        {10, opened, {"figurine"}, "LivingRoom", "FF00FF", kBuilt, hiddenObject("ho_curtain_rope")},
+        {10, rope, {"figurine", "curtain_rope"}, "LivingRoom", "", kBuilt, walkBack()},
+        {10, rope, {"figurine", "curtain_rope"}, "MansionHall", "", kBuilt, sparkAt("FF00FF")},
+        {10,
+         rope,
+         {"figurine", "curtain_rope"},
+         "MansionHall",
+         "FF00FF",
+         kBuilt,
+         inZoomAt("007F00", "curtain_rope")},
+        {10,
+         curtains,
+         {"figurine"},
+         "MansionHall",
+         "FF00FF",
+         kBuilt,
+         inZoomAt("007F00", "figurine")},
+        {10, stage, {}, "MansionHall", "", kBuilt, sparkAt("FF00FF")},
+        {10, stage, {}, "MansionHall", "FF00FF", kBuilt, hiddenObject("ho_poison_bottle")},
+    });
+}
+
 // The curtain rope lies in the living room's closed table box: its clasp and lid first.
 TEST_F(Chapter3Hints, TheTableBoxOpensBeforeItsRope) {
     const Vars lit{{"zp_ho_figurine_taken", 1}, {"livingroom_lights_on", 1}};
@@ -767,7 +1011,13 @@ TEST_F(Chapter3Hints, TheTableBoxOpensBeforeItsRope) {
          "FF00FF",
          kBuilt,
          inZoomAt("7F007F")},
-        {10, lit + Vars{{"lrcr_box_state", 2}}, {}, "LivingRoom", "FF00FF", kBuilt, hiddenObject()},
+        {10,
+         lit + Vars{{"lrcr_box_state", 2}},
+         {},
+         "LivingRoom",
+         "FF00FF",
+         kBuilt,
+         hiddenObject("ho_curtain_rope")},
     });
 }
 
@@ -837,6 +1087,21 @@ TEST_F(Chapter3Hints, FromTheChemistryTableToTheCell) {
          "",
          kBuilt,
          sparkAt("55557F")},
+        // The poison made, it waits on the table: the walk there, and the poison shown.
+        {11,
+         {{"trct_recipe_placed", 1}, {"trct_table_state", 100}, {"trct_poison_bottle_placed", 1}},
+         {},
+         "TrophyRoom",
+         "",
+         kBuilt,
+         walkAt("FF0000", "n")},
+        {11,
+         {{"trct_recipe_placed", 1}, {"trct_table_state", 100}, {"trct_poison_bottle_placed", 1}},
+         {},
+         "TrophyRoomChemistryTable",
+         "",
+         kBuilt,
+         hiddenObject("ho_poison")},
         {12, {}, {"cell_door_key"}, "TrophyRoomChemistryTable", "", kBuilt, walkBack()},
         {12, {}, {"cell_door_key"}, "TrophyRoom", "", kBuilt, sparkAt("FF00FF")},
         {12,
@@ -853,6 +1118,13 @@ TEST_F(Chapter3Hints, FromTheChemistryTableToTheCell) {
          "FF00FF",
          kBuilt,
          inZoomAt("7F0000")},
+        {12,
+         {{"trophyroom_padlock_unlocked", 1}, {"trophyroom_bolt_opened", 1}},
+         {},
+         "TrophyRoom",
+         "",
+         kBuilt,
+         walkAt("FF00FF", "nw")},
     });
 }
 

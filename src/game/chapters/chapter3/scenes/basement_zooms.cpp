@@ -11,8 +11,6 @@
 #include "game/foundation/objects/animator_control.h"
 #include "game/foundation/util/const.h"
 #include "game/gameplay/hopa_ui.h"
-#include "game/gameplay/item_pickup_animation.h"
-#include "game/gameplay/journal_diary.h"
 #include "game/scenekit/kit.h"
 
 namespace chapter3::basement {
@@ -80,20 +78,6 @@ void breakBottle(int n, ObjectRef whole, ObjectRef shards, ObjectRef picture) {
                            .alpha = 235});
        })
         .wait(0.8)
-        .unlockAndReset();
-}
-
-void takeMap(ObjectRef map, ObjectRef pickup) {
-    scenekit::Sequence()
-        .write(var::zbb_map_taken, 1)
-        // The entry is the map's in the same frame: a game closed in the flight keeps both.
-        .then([] { ui::journal::addDiaryEntry("diary_wall_map", true); })
-        .step(scenekit::calledBack([map, pickup](std::function<void()> landed) {
-            scenekit::shown(map, false);
-            scenekit::shown(pickup, true);
-            itemPickupAnimation::collectDiaryEntryItem(*pickup, "diary_wall_map",
-                                                       std::move(landed));
-        }))
         .unlockAndReset();
 }
 
@@ -204,7 +188,9 @@ void zoomBottles(scenekit::ZoomBody& zoom) {
     } else if (!taken) {
         zoom.on(color::zbb_map,
                 Words::run([map, pickup = zoom.obj("message_from_the_man_pickupimage")] {
-                    takeMap(map, pickup);
+                    // The map flies as its pickup picture, drawn apart from the wall's.
+                    scenekit::collectDiaryPage(map, var::zbb_map_taken, "diary_wall_map", pickup)
+                        .unlockAndReset();
                 }));
     }
 }

@@ -11,7 +11,6 @@
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/util/const.h"
 #include "game/gameplay/combiner.h"
-#include "game/gameplay/item_pickup_animation.h"
 #include "game/gameplay/journal.h"
 #include "game/gameplay/journal_diary.h"
 #include "game/runtime/say.h"
@@ -40,23 +39,6 @@ void onClick(const ObjectRef& object, std::function<void()> fn) {
     object->bind("Click", [fn = std::move(fn)](platform::Object&, const platform::Args&) {
         if (!game::platform().scenes.isLocked()) fn();
     });
-}
-
-// A paper of the close-up into the journal as its diary entry. The entry is unlocked, silent,
-// in the frame that writes the flag, so a game closed during the flight has it; the flight's
-// own add then finds it there.
-scenekit::Sequence collectPaper(ObjectRef paper, scenekit::Var flag, const char* entry) {
-    scenekit::Sequence seq;
-    seq.write(flag, 1)
-        .then([paper, entry] {
-            ui::journal::addDiaryEntry(entry, true);
-            scenekit::shown(paper, false);
-            if (paper) paper->set("hit_test", "disabled");
-        })
-        .step(scenekit::calledBack([paper, entry](std::function<void()> landed) {
-            itemPickupAnimation::collectDiaryEntryItem(*paper, entry, std::move(landed));
-        }));
-    return seq;
 }
 
 void pullTheHandOff(ObjectRef picture, ObjectRef hand, ObjectRef owl) {
@@ -120,7 +102,7 @@ void openTheBox(ObjectRef picture, ObjectRef untied) {
 // The man's note into the journal; the player's thought once the journal is closed, however
 // long it stays open, the scene held until then.
 void readTheNote(ObjectRef note) {
-    collectPaper(note, var::garden_jack_man_note_read, "mansion_code_note")
+    scenekit::collectDiaryPage(note, var::garden_jack_man_note_read, "mansion_code_note")
         .step(scenekit::until([] { return !ui::journal::isOpened(); }))
         .then([] {
             ui::say("COMMENT_GARDEN_PLAYER_NOT_FUNNY_VO",
@@ -204,16 +186,8 @@ void fountainBody(scenekit::ZoomBody& zoom) {
     } else if (keys) {
         keys->set("z_order", kFrontOfTheMap);
     }
-    const ObjectRef paper = zoom.obj("diary_sewers");
-    if (done(var::garden_fountain_diary_sewers_paper_taken)) {
-        scenekit::shown(paper, false);
-        paper->set("hit_test", "disabled");
-        return;
-    }
-    onClick(paper, [paper] {
-        collectPaper(paper, var::garden_fountain_diary_sewers_paper_taken, "sewers_barrel")
-            .unlockAndReset();
-    });
+    scenekit::offerDiaryPage(zoom.obj("diary_sewers"),
+                             var::garden_fountain_diary_sewers_paper_taken, "sewers_barrel");
 }
 
 void jackInTheBoxBody(scenekit::ZoomBody& zoom) {

@@ -8,8 +8,6 @@
 #include "game/chapters/chapter3/scenes/mansion_hall_zooms.h"
 #include "game/core/game.h"
 #include "game/foundation/util/const.h"
-#include "game/gameplay/item_pickup_animation.h"
-#include "game/gameplay/journal_diary.h"
 #include "game/scenekit/kit.h"
 
 namespace chapter3::hall_zooms {
@@ -103,37 +101,6 @@ void placeFigurine(ObjectRef figurine, ObjectRef stand, ObjectRef bottle) {
         .unlockAndReset();
 }
 
-// The page into the journal as the dumpster's diary entry, unlocked silently in the frame
-// that writes its flag: a game closed during the flight keeps both, and the flight's own
-// add finds the entry there.
-void collectPage(ObjectRef page) {
-    scenekit::Sequence()
-        .write(var::diary_item_dumpster_taken, 1)
-        .then([page] {
-            ui::journal::addDiaryEntry("alleyway_dumpster", true);
-            scenekit::shown(page, false);
-            if (page) page->set("hit_test", "disabled");
-        })
-        .step(scenekit::calledBack([page](std::function<void()> landed) {
-            itemPickupAnimation::collectDiaryEntryItem(*page, "alleyway_dumpster",
-                                                       std::move(landed));
-        }))
-        .unlockAndReset();
-}
-
-void offerPage(const ObjectRef& page) {
-    if (!page) return;
-    if (done(var::diary_item_dumpster_taken)) {
-        scenekit::shown(page, false);
-        page->set("hit_test", "disabled");
-        return;
-    }
-    page->set("hit_test", "enabled");
-    page->bind("Click", [page](platform::Object&, const platform::Args&) {
-        if (!game::platform().scenes.isLocked()) collectPage(page);
-    });
-}
-
 }  // namespace
 
 void zoomPuppetStage(scenekit::ZoomBody& zoom) {
@@ -158,7 +125,8 @@ void zoomPuppetStage(scenekit::ZoomBody& zoom) {
             }
         }
     }
-    offerPage(zoom.obj("diary_item_dumpster"));
+    scenekit::offerDiaryPage(zoom.obj("diary_item_dumpster"), var::diary_item_dumpster_taken,
+                             "alleyway_dumpster");
     if (!open) {
         const ObjectRef curtains = zoom.obj("video_curtains_hardpoint");
         const ObjectRef rope = zoom.obj("video_rope_hardpoint");
