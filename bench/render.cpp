@@ -33,6 +33,17 @@
 
 namespace {
 
+// One pass over the pixels, out of line at a fixed alignment: inlined where it is timed,
+// its loop's place in the program moved its time by a tenth from one build to the next,
+// and every ratio with it.
+__attribute__((noinline, aligned(64))) void plainPassOver(std::uint8_t* pixels, int w, int h,
+                                                          int pitch) {
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(pixels + y * pitch);
+        for (int x = 0; x < w; ++x) row[x] = (row[x] + 0x010101u) | 0xFF000000u;
+    }
+}
+
 // The reference: one pass reading and writing every pixel of a surface of the painting's
 // size.
 class PlainPass {
@@ -43,14 +54,10 @@ public:
     PlainPass(const PlainPass&) = delete;
     PlainPass& operator=(const PlainPass&) = delete;
     void run() {
-        auto* pixels = static_cast<std::uint8_t*>(surface_->pixels);
-        // The sizes in locals: read through the surface, they might change with any pixel
+        // The sizes as values: read through the surface, they might change with any pixel
         // written (int and unsigned may alias), and the loop would not be vectorised.
-        const int w = surface_->w, h = surface_->h, pitch = surface_->pitch;
-        for (int y = 0; y < h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(pixels + y * pitch);
-            for (int x = 0; x < w; ++x) row[x] = (row[x] + 0x010101u) | 0xFF000000u;
-        }
+        plainPassOver(static_cast<std::uint8_t*>(surface_->pixels), surface_->w, surface_->h,
+                      surface_->pitch);
         benchmark::DoNotOptimize(surface_->pixels);
     }
 

@@ -44,6 +44,8 @@ void Canvas::endFrame() {
     const bool kept = keep_ && directTarget() && now.cleared && whole_view && last_kept_ &&
                       last.target == now.target && last.w == now.w && last.h == now.h;
     if (kept) {
+        hashAll(frames_[1 - now_]);
+        hashAll(now);
         findChanges(last, now);
         redrawn_ = {false, static_cast<int>(dirty_.size()), 0};
         for (const PixelRect& r : dirty_) {
@@ -61,6 +63,7 @@ void Canvas::endFrame() {
     frames_[now_].commands.clear();
     frames_[now_].vertices.clear();
     frames_[now_].cleared = false;
+    frames_[now_].hashed = false;
     noted_clips_.clear();
     flat_.endFrame();
     ++frame_;
@@ -77,6 +80,7 @@ void Canvas::endFrame() {
 // --- Drawing it ---
 
 void Canvas::replay(const Frame& frame, const PixelRect* cut) {
+    state_.reset();  // SDL's own may have changed since (a window's new size)
     cut_.reset();
     if (cut) cut_ = *cut;
     clips_.clear();
@@ -166,6 +170,7 @@ namespace {
 
 // The texture's part of a UvRect, in its pixels.
 SDL_Rect partOf(UvRect uv, int tw, int th) {
+    if (uv.u0 == 0 && uv.v0 == 0 && uv.u1 == 1 && uv.v1 == 1) return {0, 0, tw, th};
     return {static_cast<int>(std::lround(uv.u0 * tw)), static_cast<int>(std::lround(uv.v0 * th)),
             static_cast<int>(std::lround((uv.u1 - uv.u0) * tw)),
             static_cast<int>(std::lround((uv.v1 - uv.v0) * th))};
@@ -223,7 +228,7 @@ void Canvas::straight(Rect dst_rect, const Paint& paint, UvRect uv) {
         clear_.reset();  // every pixel is written over
     else
         settleClear();
-    if (copyDirectly(src, dst, paint, copy)) return;
+    if (copyDirectly(src, dst, paint, copy, tw, th)) return;
     settle();
     SDL_SetTextureBlendMode(paint.texture, copy ? SDL_BLENDMODE_NONE : blendOf(paint.additive));
     SDL_SetTextureColorMod(paint.texture, paint.color.r, paint.color.g, paint.color.b);
@@ -274,20 +279,17 @@ bool Canvas::directTarget() const {
 
 bool Canvas::direct(const Paint& paint) const {
     return paint.runs && !paint.additive && directTarget() &&
-           paint.color == Color{255, 255, 255, 255} && SDL_GetRenderTarget(renderer_) == nullptr;
+           paint.color == Color{255, 255, 255, 255} && drawState().to_screen;
 }
 
 bool Canvas::copyDirectly(const SDL_Rect& src, const SDL_FRect& dst, const Paint& paint,
-                          bool opaque) {
+                          bool opaque, int tw, int th) {
     if (!direct(paint)) return false;
     std::optional<SDL_Rect> d = copiedPixels(dst);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(paint.texture, nullptr, nullptr, &tw, &th);
     if (!d || !withinTexture(src, tw, th)) return false;
-    std::optional<SDL_Rect> area = drawableArea();
+    const std::optional<PixelBox>& area = drawState().area;
     if (!area) return false;
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
+    const PixelBox& viewport = drawState().viewport;
     const PixelBox clip{area->x, area->y, area->w, area->h};
     if (src.w == d->w && src.h == d->h) {
         queue_.copy(*paint.runs, {src.x, src.y, src.w, src.h}, d->x + viewport.x, d->y + viewport.y,
@@ -310,13 +312,12 @@ bool Canvas::copyDirectly(const SDL_Rect& src, const SDL_FRect& dst, const Paint
 }
 
 bool Canvas::fillDirectly(const SDL_FRect& dst, Color color) {
-    if (!directTarget() || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+    if (!directTarget() || !drawState().to_screen) return false;
     std::optional<SDL_Rect> d = copiedPixels(dst);
     if (!d) return false;
-    std::optional<SDL_Rect> area = drawableArea();
+    const std::optional<PixelBox>& area = drawState().area;
     if (!area) return false;
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
+    const PixelBox& viewport = drawState().viewport;
     // SDL fills at least one pixel each way.
     const PixelBox box{d->x + viewport.x, d->y + viewport.y, std::max(d->w, 1), std::max(d->h, 1)};
     const PixelBox clip{area->x, area->y, area->w, area->h};
@@ -331,14 +332,12 @@ bool Canvas::fillDirectly(const SDL_FRect& dst, Color color) {
 }
 
 bool Canvas::coverDirectly() {
-    if (sdl_vertices_.empty() || !directTarget() || SDL_GetRenderTarget(renderer_) != nullptr)
-        return false;
+    if (sdl_vertices_.empty() || !directTarget() || !drawState().to_screen) return false;
     // SDL moves the triangles by the viewport and cuts them to the surface: the scratch
     // surface is the target's size.
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
+    const PixelBox& viewport = drawState().viewport;
     if (viewport.x != 0 || viewport.y != 0) return false;
-    std::optional<SDL_Rect> area = drawableArea();
+    const std::optional<PixelBox>& area = drawState().area;
     if (!area) return false;
     const Coverage* coverage =
         flat_.coverage(sdl_vertices_.data(), sdl_vertices_.size(), target_->w, target_->h);
@@ -351,12 +350,25 @@ bool Canvas::coverDirectly() {
     return true;
 }
 
-std::optional<SDL_Rect> Canvas::drawableArea() const {
+const Canvas::DrawState& Canvas::drawState() const {
+    if (!state_) {
+        DrawState state;
+        state.to_screen = SDL_GetRenderTarget(renderer_) == nullptr;
+        SDL_Rect viewport;
+        SDL_RenderGetViewport(renderer_, &viewport);
+        state.viewport = {viewport.x, viewport.y, viewport.w, viewport.h};
+        if (std::optional<SDL_Rect> area = drawableArea(viewport))
+            state.area = PixelBox{area->x, area->y, area->w, area->h};
+        state_ = state;
+    }
+    return *state_;
+}
+
+std::optional<SDL_Rect> Canvas::drawableArea(SDL_Rect viewport) const {
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer_, &sx, &sy);
     if (sx != 1 || sy != 1) return std::nullopt;
-    SDL_Rect viewport, clip;
-    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_Rect clip;
     SDL_Rect bounds{0, 0, target_->w, target_->h}, area{0, 0, 0, 0};
     if (!SDL_IntersectRect(&viewport, &bounds, &area)) return SDL_Rect{0, 0, 0, 0};
     if (SDL_RenderIsClipEnabled(renderer_)) {
@@ -429,6 +441,7 @@ const Canvas::TurnedCopy* Canvas::turnedCopy(const Affine& m, Rect local, const 
     readBack(made);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    state_.reset();
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
     return &made;
 }
@@ -551,6 +564,7 @@ bool Canvas::clippedAway() const {
 }
 
 void Canvas::applyClip() {
+    state_.reset();
     if (clips_.empty() && !cut_) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

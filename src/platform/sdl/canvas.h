@@ -144,7 +144,7 @@ private:
         std::uint32_t first = 0, count = 0;  // Triangles: the frame's vertices
         PixelRect clip;                      // PushClip: the clip it makes
         PixelRect box;                       // the pixels it may change
-        std::uint64_t hash = 0;
+        std::uint64_t hash = 0;              // of all the above (hashAll)
     };
     struct Frame {
         std::vector<Command> commands;
@@ -152,8 +152,12 @@ private:
         SDL_Surface* target = nullptr;
         int w = 0, h = 0;  // the renderer's output
         bool cleared = false;
+        bool hashed = false;  // its commands' hashes are made
     };
     void note(Command& command, double x0, double y0, double x1, double y1);
+    // Hashes the frame's commands, once: only a frame compared with another needs them, and
+    // one drawn whole after another drawn whole is compared with none.
+    static void hashAll(Frame& frame);
     static bool same(const Command& a, const Frame& fa, const Command& b, const Frame& fb);
     // The rectangles of `now` that differ from `last` (dirty_).
     void findChanges(const Frame& last, const Frame& now);
@@ -200,8 +204,10 @@ private:
     // Whether a paint's texture may be copied from its pixels onto the target.
     bool direct(const Paint& paint) const;
     bool directTarget() const;
-    // Copies the texture's part `src` to `dst` from its pixels; false when SDL must.
-    bool copyDirectly(const SDL_Rect& src, const SDL_FRect& dst, const Paint& paint, bool opaque);
+    // Copies the texture's part `src` to `dst` from its pixels (the texture tw x th); false
+    // when SDL must.
+    bool copyDirectly(const SDL_Rect& src, const SDL_FRect& dst, const Paint& paint, bool opaque,
+                      int tw, int th);
     // Blends the flat triangles of sdl_vertices_ onto the target surface without SDL's
     // triangle code (flat_triangles.h); false when SDL must draw them.
     bool coverDirectly();
@@ -210,7 +216,15 @@ private:
     bool fillDirectly(const SDL_FRect& dst, Color color);
     // Where SDL's software renderer may draw on the target surface now (the viewport, the
     // clip in force within it, the surface), or nothing when it is not known.
-    std::optional<SDL_Rect> drawableArea() const;
+    std::optional<SDL_Rect> drawableArea(SDL_Rect viewport) const;
+    // What the direct drawings need of SDL's state, read once while it holds: a drawing
+    // asks for it, and SDL's getters cost more than the copies of small pictures.
+    struct DrawState {
+        bool to_screen = false;  // no texture is the render target
+        PixelBox viewport;
+        std::optional<PixelBox> area;  // drawableArea()
+    };
+    const DrawState& drawState() const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
@@ -228,6 +242,8 @@ private:
     // Drawing it.
     std::optional<PixelRect> cut_;  // the rectangle drawn again
     std::optional<Color> clear_;    // the clear that waits for the first drawing
+    // Forgotten whenever the canvas sets the clip or the target, and at each replay.
+    mutable std::optional<DrawState> state_;
     CopyQueue queue_;
     std::vector<PixelRect> clips_;
     std::vector<SDL_Vertex> sdl_vertices_;

@@ -53,28 +53,37 @@ void Canvas::note(Command& c, double x0, double y0, double x1, double y1) {
     box = {std::max({box.x0, bound.x0, 0}), std::max({box.y0, bound.y0, 0}),
            std::min({box.x1, bound.x1, f.w}), std::min({box.y1, bound.y1, f.h})};
     c.box = box;
-    // Four chains side by side: each mix waits for the one before it in its chain alone.
-    const double numbers[] = {c.m.a,     c.m.b,     c.m.c,     c.m.d,   c.m.tx,  c.m.ty,  c.local.x,
-                              c.local.y, c.local.w, c.local.h, c.uv.u0, c.uv.v0, c.uv.u1, c.uv.v1};
-    std::uint64_t lanes[4] = {
-        mix(static_cast<std::uint64_t>(c.op), c.clipped),
-        reinterpret_cast<std::uintptr_t>(c.paint.texture),
-        reinterpret_cast<std::uintptr_t>(c.paint.runs),
-        colorBits(c.paint.color) << 2 | c.paint.additive << 1 | c.paint.opaque};
-    for (std::size_t i = 0; i < std::size(numbers); ++i)
-        lanes[i % 4] = mix(lanes[i % 4], bitsOf(numbers[i]));
-    std::uint64_t h = mix(mix(mix(lanes[0], lanes[1]), mix(lanes[2], lanes[3])), c.paint.version);
-    if (c.clipped)
-        h = mix(h, (std::uint64_t(std::uint32_t(c.clip.x0)) << 32 | std::uint32_t(c.clip.y0)) ^
-                       (std::uint64_t(std::uint32_t(c.clip.x1)) << 16) ^
-                       std::uint64_t(std::uint32_t(c.clip.y1)) << 48);
-    for (std::uint32_t i = c.first; i < c.first + c.count; ++i) {
-        const CanvasVertex& v = f.vertices[i];
-        for (double d : {v.position.x, v.position.y, v.u, v.v}) h = mix(h, bitsOf(d));
-        h = mix(h, colorBits(v.color));
-    }
-    c.hash = h;
     f.commands.push_back(c);
+}
+
+void Canvas::hashAll(Frame& f) {
+    if (f.hashed) return;
+    f.hashed = true;
+    for (Command& c : f.commands) {
+        // Four chains side by side: each mix waits for the one before it in its chain alone.
+        const double numbers[] = {c.m.a,   c.m.b,     c.m.c,     c.m.d,     c.m.tx,
+                                  c.m.ty,  c.local.x, c.local.y, c.local.w, c.local.h,
+                                  c.uv.u0, c.uv.v0,   c.uv.u1,   c.uv.v1};
+        std::uint64_t lanes[4] = {
+            mix(static_cast<std::uint64_t>(c.op), c.clipped),
+            reinterpret_cast<std::uintptr_t>(c.paint.texture),
+            reinterpret_cast<std::uintptr_t>(c.paint.runs),
+            colorBits(c.paint.color) << 2 | c.paint.additive << 1 | c.paint.opaque};
+        for (std::size_t i = 0; i < std::size(numbers); ++i)
+            lanes[i % 4] = mix(lanes[i % 4], bitsOf(numbers[i]));
+        std::uint64_t h =
+            mix(mix(mix(lanes[0], lanes[1]), mix(lanes[2], lanes[3])), c.paint.version);
+        if (c.clipped)
+            h = mix(h, (std::uint64_t(std::uint32_t(c.clip.x0)) << 32 | std::uint32_t(c.clip.y0)) ^
+                           (std::uint64_t(std::uint32_t(c.clip.x1)) << 16) ^
+                           std::uint64_t(std::uint32_t(c.clip.y1)) << 48);
+        for (std::uint32_t i = c.first; i < c.first + c.count; ++i) {
+            const CanvasVertex& v = f.vertices[i];
+            for (double d : {v.position.x, v.position.y, v.u, v.v}) h = mix(h, bitsOf(d));
+            h = mix(h, colorBits(v.color));
+        }
+        c.hash = h;
+    }
 }
 
 bool Canvas::same(const Command& a, const Frame& fa, const Command& b, const Frame& fb) {

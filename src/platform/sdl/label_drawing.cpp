@@ -150,9 +150,11 @@ void LabelPainter::draw(const std::string& text, const TextLayout& layout, doubl
 }
 
 std::size_t LabelPainter::MeasureHash::operator()(const MeasureView& k) const {
+    // Every NaN hashes alike, as every NaN is equal here (MeasureEqual).
+    auto number = [](double v) { return std::isnan(v) ? 0x7FF8u : std::hash<double>{}(v); };
     std::size_t h = std::hash<std::string_view>{}(k.text);
-    for (std::size_t v : {std::hash<std::string_view>{}(k.font), std::hash<double>{}(k.scale),
-                          std::hash<double>{}(k.wrap_at)})
+    for (std::size_t v :
+         {std::hash<std::string_view>{}(k.font), number(k.scale), number(k.wrap_at)})
         h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
     return h;
 }

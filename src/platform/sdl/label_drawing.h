@@ -92,9 +92,11 @@ private:
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
             const MeasureView &x = view(a), &y = view(b);
-            return x.text == y.text && x.font == y.font && x.scale == y.scale &&
-                   x.wrap_at == y.wrap_at;
+            return x.text == y.text && x.font == y.font && sameNumber(x.scale, y.scale) &&
+                   sameNumber(x.wrap_at, y.wrap_at);
         }
+        // Any NaN is the same as any other: a key with one must be found again.
+        static bool sameNumber(double a, double b) { return a == b || (a != a && b != b); }
     };
     template <class T>
     using MeasureMap = std::unordered_map<MeasureKey, T, MeasureHash, MeasureEqual>;

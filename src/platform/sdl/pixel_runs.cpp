@@ -82,41 +82,52 @@ Lanes8 mixedLanes(Lanes8 s, Lanes8 d) {
 }
 
 #if defined(__x86_64__)
-// With AVX2, four pixels' channels fit one register's 16-bit lanes: half the work of two
-// SSE2 halves, by the same sums. Chosen at run time, so the program runs without it too.
+// With AVX2, eight pixels at a time, by the same sums: their bytes widened to 16-bit lanes
+// within each 128-bit half and packed back in the same order, which takes no shuffle across
+// the halves. Chosen at run time, so the program runs without it too.
 #define HOPA_AVX2 __attribute__((target("avx2")))
-using Lanes16 = std::uint16_t __attribute__((vector_size(32)));
-
-HOPA_AVX2 Lanes16 blendedLanes16(Lanes16 s, Lanes16 d, Lanes16 a) {
-    const Lanes16 full_alpha{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-    return (((s | full_alpha) * a) >> 8) + ((d * (255 - a)) >> 8);
-}
-
-HOPA_AVX2 Lanes16 alphaLanes16(Lanes16 s) {
-    return __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-}
-
-// The first pixels of a run, four at a time; returns how many it did.
+// Four of the eight pixels (B, G, R, A lanes each) as blended() takes them, or mixed() when
+// `kMix`.
 template <bool kMix>
-HOPA_AVX2 int wideRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Bytes16 s8, d8;
-        std::memcpy(&s8, src + i, sizeof s8);
-        std::memcpy(&d8, dst + i, sizeof d8);
-        const Lanes16 s = __builtin_convertvector(s8, Lanes16);
-        const Lanes16 d = __builtin_convertvector(d8, Lanes16);
-        const Lanes16 a = alphaLanes16(s);
-        Lanes16 out = blendedLanes16(s, d, a);
-        if constexpr (kMix) {
-            const Lanes16 keep = reinterpret_cast<Lanes16>(a == 0);
-            const Lanes16 take = reinterpret_cast<Lanes16>(a == 255);
-            out = (out & ~(keep | take)) | (d & keep) | (s & take);
-        }
-        const Bytes16 o = __builtin_convertvector(out, Bytes16);
-        std::memcpy(dst + i, &o, sizeof o);
+HOPA_AVX2 inline __m256i halfOfEight(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    const __m256i full_alpha = _mm256_set1_epi64x(0x00FF000000000000);
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m256i out = _mm256_add_epi16(
+        _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_or_si256(s, full_alpha), a), 8),
+        _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(full, a)), 8));
+    if constexpr (kMix) {
+        const __m256i keep = _mm256_cmpeq_epi16(a, zero), take = _mm256_cmpeq_epi16(a, full);
+        out =
+            _mm256_or_si256(_mm256_andnot_si256(_mm256_or_si256(keep, take), out),
+                            _mm256_or_si256(_mm256_and_si256(d, keep), _mm256_and_si256(s, take)));
     }
-    return i;
+    return out;
+}
+
+template <bool kMix>
+HOPA_AVX2 inline __m256i eightOver(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(
+        halfOfEight<kMix>(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+        halfOfEight<kMix>(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+}
+
+// A whole run of eight pixels or more, eight at a time, the last eight overlapping the ones
+// before (taken from the target as it was: a pixel depends on its own two alone).
+template <bool kMix>
+HOPA_AVX2 void eightsRun(const std::uint32_t* src, std::uint32_t* dst, int n) {
+    using V = __m256i;
+    const V last_s = _mm256_loadu_si256(reinterpret_cast<const V*>(src + n - 8));
+    const V last_d = _mm256_loadu_si256(reinterpret_cast<const V*>(dst + n - 8));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const V s = _mm256_loadu_si256(reinterpret_cast<const V*>(src + i));
+        const V d = _mm256_loadu_si256(reinterpret_cast<const V*>(dst + i));
+        _mm256_storeu_si256(reinterpret_cast<V*>(dst + i), eightOver<kMix>(s, d));
+    }
+    if (i < n)
+        _mm256_storeu_si256(reinterpret_cast<V*>(dst + n - 8), eightOver<kMix>(last_s, last_d));
 }
 
 const bool kWide = __builtin_cpu_supports("avx2");
@@ -182,15 +193,18 @@ void overRun(const std::uint32_t* src, std::uint32_t* dst, int n, Lanes lanes, O
         for (int i = 0; i < n; ++i) dst[i] = one(src[i], dst[i]);
         return;
     }
+#if defined(__x86_64__)
+    if (kWide && n >= 8) {
+        eightsRun<kMix>(src, dst, n);
+        return;
+    }
+#endif
     // The last four pixels, taken before any is drawn: drawn last from the target as it
     // was, they may overlap the fours before them (a pixel depends on its own two alone).
     Bytes16 last_s, last_d;
     std::memcpy(&last_s, src + n - 4, sizeof last_s);
     std::memcpy(&last_d, dst + n - 4, sizeof last_d);
     int i = 0;
-#if defined(__x86_64__)
-    if (kWide) i = wideRun<kMix>(src, dst, n);
-#endif
     auto four = [&lanes](Bytes16 s, Bytes16 d) {
         return narrow(lanes(widenLow(s), widenLow(d)), lanes(widenHigh(s), widenHigh(d)));
     };
@@ -346,32 +360,36 @@ PixelBox PixelRuns::copiedBox(PixelBox part, int x, int y, PixelBox clip) const 
     return {x, y, part.w, part.h};
 }
 
-void PixelRuns::overRow(int y, int from, int to, std::uint32_t* dst, bool opaque) const {
+inline void PixelRuns::overRow(int y, int from, int to, std::uint32_t* dst, bool opaque) const {
     const std::uint32_t* src = rowOf(surface_, y);
     if (opaque) {
         copyPixels(dst, src + from, to - from);
         return;
     }
-    const std::uint32_t end_run = row_start_[y + 1];
-    for (std::uint32_t r = row_start_[y]; r < end_run; ++r) {
-        const Run& run = runs_[r];
-        const int x0 = std::max(run.x, from), x1 = std::min(run.x + run.n, to);
+    const Run* run = runs_.data() + row_start_[y];
+    const Run* const end = runs_.data() + row_start_[y + 1];
+    for (; run != end; ++run) {
+        const int x0 = std::max(run->x, from), x1 = std::min(run->x + run->n, to);
         if (x0 >= x1) continue;
         std::uint32_t* out = dst + (x0 - from);
-        if (run.way == Way::Copy)
-            copyPixels(out, src + x0, x1 - x0);
-        else if (run.way == Way::Blend)
-            blendRun(src + x0, out, x1 - x0);
-        else
-            mixRun(src + x0, out, x1 - x0);
+        const int n = x1 - x0;
+        if (run->way == Way::Copy) {
+            copyPixels(out, src + x0, n);
+        } else if (run->way == Way::Blend) {
+            blendRun(src + x0, out, n);
+        } else {
+            mixRun(src + x0, out, n);
+        }
     }
 }
 
 void PixelRuns::copyOnto(SDL_Surface& target, PixelBox part, int x, int y, PixelBox clip,
                          bool opaque) const {
     if (!cut(part, x, y, clip)) return;
-    for (int row = 0; row < part.h; ++row)
-        overRow(part.y + row, part.x, part.x + part.w, rowOf(target, y + row) + x, opaque);
+    std::uint32_t* dst = rowOf(target, y) + x;
+    const std::ptrdiff_t pitch = target.pitch / static_cast<std::ptrdiff_t>(sizeof *dst);
+    for (int row = 0; row < part.h; ++row, dst += pitch)
+        overRow(part.y + row, part.x, part.x + part.w, dst, opaque);
 }
 
 void PixelRuns::stretchOnto(SDL_Surface& target, PixelBox part, PixelBox to, PixelBox clip,
