@@ -53,9 +53,9 @@ std::vector<Violation> findViolations(const std::filesystem::path& src_root);
 // written otherwise names its file: "includes ../runtime/ui.h, that is game/runtime/ui.h".
 std::string describe(const Violation& violation);
 
-// Every include cycle among the files under `src_root` (includes found as above), each as the loop
-// from its first file in name order back to that file
-// ({"a.h", "b.h", "a.h"}), in the order of those first files.
+// Every include cycle among the files under `src_root` (includes found as above), each as
+// the loop from its first file in name order back to that file ({"a.h", "b.h", "a.h"}), in
+// the order of those first files.
 std::vector<std::vector<std::string>> findIncludeCycles(const std::filesystem::path& src_root);
 
 // "include cycle: a.h -> b.h -> a.h".
