@@ -49,8 +49,9 @@ struct Violation {
 // brackets under `src_root` only, else it is a system header.
 std::vector<Violation> findViolations(const std::filesystem::path& src_root);
 
-// "game/core/x.cpp:3: includes game/runtime/ui.h (floor 1 includes floor 3a)"; an include
-// written otherwise names its file: "includes ../runtime/ui.h, that is game/runtime/ui.h".
+// "game/core/x.cpp:3: includes game/runtime/cursor.h (floor 1 includes floor 3a)"; an
+// include written otherwise names its file: "includes ../runtime/cursor.h, that is
+// game/runtime/cursor.h".
 std::string describe(const Violation& violation);
 
 // Every include cycle among the files under `src_root` (includes found as above), each as
