@@ -111,6 +111,11 @@ std::optional<std::string> includedFile(const fs::path& src_root, const std::str
 void checkFile(const fs::path& src_root, const fs::path& file, std::vector<Violation>& out) {
     const std::string relative = fs::relative(file, src_root).generic_string();
     const std::optional<Floor> own = floorOf(relative);
+    // A folder the floor table lacks would keep no floor, and nothing it includes or that
+    // includes it would be checked.
+    if (!own)
+        out.push_back({relative, 0, "",
+                       "on no floor: its folder is in no row of the floor table (floorOf)", ""});
     std::ifstream in(file);
     std::string text;
     int line = 0;
@@ -168,6 +173,7 @@ std::vector<Violation> findViolations(const fs::path& src_root) {
 }
 
 std::string describe(const Violation& v) {
+    if (v.line == 0) return v.file + ": " + v.why;
     const std::string target = v.target.empty() ? "" : ", that is " + v.target;
     return v.file + ":" + std::to_string(v.line) + ": includes " + v.included + target + " (" +
            v.why + ")";

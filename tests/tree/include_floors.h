@@ -42,7 +42,8 @@ struct Violation {
     std::string target;  // the file of the tree it names, when written otherwise ("../x.h")
 };
 
-// Every #include under `src_root` that goes up a floor or sideways, reaches the conductor
+// Every file under `src_root` that sits on no floor (line 0), and every #include under
+// `src_root` that goes up a floor or sideways, reaches the conductor
 // from elsewhere than the program, or includes SDL outside the backend, in file and line
 // order. An include names the file the compiler finds: a quoted name beside the including
 // file first ("hopa_ui.h", "../gameplay/hopa_ui.h"), then under `src_root`; a name in angle
@@ -51,7 +52,7 @@ std::vector<Violation> findViolations(const std::filesystem::path& src_root);
 
 // "game/core/x.cpp:3: includes game/runtime/cursor.h (floor 1 includes floor 3a)"; an
 // include written otherwise names its file: "includes ../runtime/cursor.h, that is
-// game/runtime/cursor.h".
+// game/runtime/cursor.h"; a file on no floor: "game/ui/x.cpp: on no floor: ...".
 std::string describe(const Violation& violation);
 
 // Every include cycle among the files under `src_root` (includes found as above), each as

@@ -79,6 +79,8 @@ TEST(IncludeFloors, AnUpwardIncludeIsNamedWithItsFileAndLine) {
               "#include \"../gameplay/journal.h\"\n"
               "#include <game/gameplay/journal.h>\n"
               "#include <game/frontend/message_box.h>\n");
+    // A folder that no row of the floor table names: on no floor, so nothing would be checked.
+    src.write("game/widgets/dial.cpp", "#include \"game/conductor/ui.h\"\n");
 
     std::vector<std::string> found;
     for (const auto& v : findViolations(src.path())) found.push_back(describe(v));
@@ -99,6 +101,7 @@ TEST(IncludeFloors, AnUpwardIncludeIsNamedWithItsFileAndLine) {
         "game/runtime/ui.cpp:3: includes SDL.h (SDL outside the platform's SDL backend)",
         "game/scenekit/scene_actions.cpp:1: includes game/conductor/ui.h (only the program "
         "includes the conductor)",
+        "game/widgets/dial.cpp: on no floor: its folder is in no row of the floor table (floorOf)",
         "platform/object.cpp:1: includes game/core/game.h (floor 0 includes floor 1)",
     };
     EXPECT_EQ(found, expected);
