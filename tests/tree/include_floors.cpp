@@ -86,33 +86,66 @@ bool isSdlHeader(const std::string& included) {
     return included.starts_with("SDL");
 }
 
+// An #include line: the opening '"' or '<', and the name.
+const std::regex& includeLine() {
+    static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    return kInclude;
+}
+
+// The file of the tree that an include names, relative to src/, found where the compiler
+// finds it: a quoted name beside the including file first, then under src/ (the include
+// path); a name in angle brackets under src/ only. None for a header outside the tree.
+std::optional<std::string> includedFile(const fs::path& src_root, const std::string& file,
+                                        const std::string& included, bool quoted) {
+    std::vector<fs::path> candidates;
+    if (quoted) candidates.push_back(fs::path(file).parent_path() / included);
+    candidates.push_back(included);
+    for (const fs::path& candidate : candidates) {
+        const fs::path relative = candidate.lexically_normal();
+        if (relative.empty() || *relative.begin() == "..") continue;
+        if (fs::is_regular_file(src_root / relative)) return relative.generic_string();
+    }
+    return std::nullopt;
+}
+
 void checkFile(const fs::path& src_root, const fs::path& file, std::vector<Violation>& out) {
     const std::string relative = fs::relative(file, src_root).generic_string();
     const std::optional<Floor> own = floorOf(relative);
-    static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    // A folder the floor table lacks would keep no floor, and nothing it includes or that
+    // includes it would be checked.
+    if (!own)
+        out.push_back({relative, 0, "",
+                       "on no floor: its folder is in no row of the floor table (floorOf)", ""});
     std::ifstream in(file);
     std::string text;
     int line = 0;
     while (std::getline(in, text)) {
         ++line;
         std::smatch m;
-        if (!std::regex_search(text, m, kInclude)) continue;
+        if (!std::regex_search(text, m, includeLine())) continue;
         const std::string included = m[2];
         if (isSdlHeader(included) && !relative.starts_with("platform/sdl/")) {
-            out.push_back({relative, line, included, "SDL outside the platform's SDL backend"});
+            out.push_back({relative, line, included, "SDL outside the platform's SDL backend", ""});
             continue;
         }
-        if (m[1] != "\"" || !own) continue;
-        const std::optional<Floor> theirs = floorOf(included);
+        if (!own) continue;
+        // A quoted name that is no file of the tree keeps the floor its spelling names (the
+        // generated headers); a name in angle brackets outside the tree is the system's.
+        const bool quoted = m[1] == "\"";
+        const std::optional<std::string> found = includedFile(src_root, relative, included, quoted);
+        if (!found && !quoted) continue;
+        const std::string target = found ? *found : included;
+        Violation v{relative, line, included, "", target == included ? "" : target};
+        const std::optional<Floor> theirs = floorOf(target);
         if (theirs && *theirs > *own) {
-            out.push_back({relative, line, included,
-                           "floor " + own->name() + " includes floor " + theirs->name()});
-        } else if (included.starts_with(kConductor) && !relative.starts_with(kConductor) &&
+            v.why = "floor " + own->name() + " includes floor " + theirs->name();
+        } else if (target.starts_with(kConductor) && !relative.starts_with(kConductor) &&
                    !relative.starts_with("app/")) {
-            out.push_back({relative, line, included, "only the program includes the conductor"});
-        } else if (std::string why = sidewaysProblem(relative, included); !why.empty()) {
-            out.push_back({relative, line, included, why});
+            v.why = "only the program includes the conductor";
+        } else {
+            v.why = sidewaysProblem(relative, target);
         }
+        if (!v.why.empty()) out.push_back(std::move(v));
     }
 }
 
@@ -140,25 +173,29 @@ std::vector<Violation> findViolations(const fs::path& src_root) {
 }
 
 std::string describe(const Violation& v) {
-    return v.file + ":" + std::to_string(v.line) + ": includes " + v.included + " (" + v.why + ")";
+    if (v.line == 0) return v.file + ": " + v.why;
+    const std::string target = v.target.empty() ? "" : ", that is " + v.target;
+    return v.file + ":" + std::to_string(v.line) + ": includes " + v.included + target + " (" +
+           v.why + ")";
 }
 
 namespace {
 
 using Graph = std::map<std::string, std::set<std::string>>;
 
-// Each file's quoted includes that name a file of the tree.
+// Each file's includes that name a file of the tree, found as the compiler finds them.
 Graph includeGraph(const fs::path& src_root) {
-    static const std::regex kQuoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
     Graph graph;
     for (const fs::path& file : sourceFiles(src_root)) {
-        std::set<std::string>& edges = graph[fs::relative(file, src_root).generic_string()];
+        const std::string relative = fs::relative(file, src_root).generic_string();
+        std::set<std::string>& edges = graph[relative];
         std::ifstream in(file);
         std::string text;
         while (std::getline(in, text)) {
             std::smatch m;
-            if (std::regex_search(text, m, kQuoted) && fs::is_regular_file(src_root / m[1].str()))
-                edges.insert(m[1]);
+            if (!std::regex_search(text, m, includeLine())) continue;
+            if (auto found = includedFile(src_root, relative, m[2], m[1] == "\""))
+                edges.insert(*found);
         }
     }
     return graph;

@@ -39,19 +39,25 @@ struct Violation {
     int line = 0;          // counted from 1
     std::string included;  // as written between the quotes or angle brackets
     std::string why;
+    std::string target;  // the file of the tree it names, when written otherwise ("../x.h")
 };
 
-// Every #include under `src_root` that goes up a floor or sideways, reaches the conductor
+// Every file under `src_root` that sits on no floor (line 0), and every #include under
+// `src_root` that goes up a floor or sideways, reaches the conductor
 // from elsewhere than the program, or includes SDL outside the backend, in file and line
-// order.
+// order. An include names the file the compiler finds: a quoted name beside the including
+// file first ("hopa_ui.h", "../gameplay/hopa_ui.h"), then under `src_root`; a name in angle
+// brackets under `src_root` only, else it is a system header.
 std::vector<Violation> findViolations(const std::filesystem::path& src_root);
 
-// "game/core/x.cpp:3: includes game/runtime/ui.h (floor 1 includes floor 3a)".
+// "game/core/x.cpp:3: includes game/runtime/cursor.h (floor 1 includes floor 3a)"; an
+// include written otherwise names its file: "includes ../runtime/cursor.h, that is
+// game/runtime/cursor.h"; a file on no floor: "game/ui/x.cpp: on no floor: ...".
 std::string describe(const Violation& violation);
 
-// Every include cycle among the files under `src_root` (quoted includes, written relative
-// to src/), each as the loop from its first file in name order back to that file
-// ({"a.h", "b.h", "a.h"}), in the order of those first files.
+// Every include cycle among the files under `src_root` (includes found as above), each as
+// the loop from its first file in name order back to that file ({"a.h", "b.h", "a.h"}), in
+// the order of those first files.
 std::vector<std::vector<std::string>> findIncludeCycles(const std::filesystem::path& src_root);
 
 // "include cycle: a.h -> b.h -> a.h".

@@ -1,6 +1,7 @@
 // The source tree keeps its floors: no #include goes up a floor or sub-floor, nor sideways
 // on the top game floor, nor into the conductor from elsewhere than the program; and no file
-// includes itself again through the files it includes.
+// includes itself again through the files it includes. An include is the file the compiler
+// finds, however it is written.
 
 #include "tree/include_floors.h"
 
@@ -70,6 +71,16 @@ TEST(IncludeFloors, AnUpwardIncludeIsNamedWithItsFileAndLine) {
     src.write("app/app.cpp", "#include \"game/conductor/entry_points.h\"\n");
     src.write("game/conductor/ui_frame.cpp", "#include \"game/conductor/ui.h\"\n");
     src.write("game/scenekit/scene_actions.cpp", "#include \"game/conductor/ui.h\"\n");
+    // An include written beside its file or in angle brackets names the same file as the
+    // compiler finds it; angle brackets outside the tree are the system's.
+    src.write("game/gameplay/journal.h", "");
+    src.write("game/gameplay/journal.cpp", "#include \"journal.h\"\n#include <vector>\n");
+    src.write("game/runtime/say.cpp",
+              "#include \"../gameplay/journal.h\"\n"
+              "#include <game/gameplay/journal.h>\n"
+              "#include <game/frontend/message_box.h>\n");
+    // A folder that no row of the floor table names: on no floor, so nothing would be checked.
+    src.write("game/widgets/dial.cpp", "#include \"game/conductor/ui.h\"\n");
 
     std::vector<std::string> found;
     for (const auto& v : findViolations(src.path())) found.push_back(describe(v));
@@ -84,9 +95,13 @@ TEST(IncludeFloors, AnUpwardIncludeIsNamedWithItsFileAndLine) {
         "floor 3b)",
         "game/runtime/cursor.cpp:2: includes game/gameplay/hopa_ui.h (floor 3a includes floor "
         "3c)",
+        "game/runtime/say.cpp:1: includes ../gameplay/journal.h, that is game/gameplay/journal.h "
+        "(floor 3a includes floor 3c)",
+        "game/runtime/say.cpp:2: includes game/gameplay/journal.h (floor 3a includes floor 3c)",
         "game/runtime/ui.cpp:3: includes SDL.h (SDL outside the platform's SDL backend)",
         "game/scenekit/scene_actions.cpp:1: includes game/conductor/ui.h (only the program "
         "includes the conductor)",
+        "game/widgets/dial.cpp: on no floor: its folder is in no row of the floor table (floorOf)",
         "platform/object.cpp:1: includes game/core/game.h (floor 0 includes floor 1)",
     };
     EXPECT_EQ(found, expected);
@@ -131,6 +146,9 @@ TEST(IncludeFloors, AnIncludeCycleIsNamedAsItsLoop) {
     src.write("game/runtime/a.cpp", "#include \"game/runtime/a.h\"\n");
     src.write("game/core/game.h", "#include \"platform/platform.h\"\n");
     src.write("game/core/self.h", "#include \"game/core/self.h\"\n");
+    // A loop written beside its files and in angle brackets is a loop all the same.
+    src.write("game/runtime/d.h", "#include \"e.h\"\n");
+    src.write("game/runtime/e.h", "#include <game/runtime/d.h>\n");
 
     std::vector<std::string> found;
     for (const auto& cycle : findIncludeCycles(src.path())) found.push_back(describeCycle(cycle));
@@ -138,6 +156,7 @@ TEST(IncludeFloors, AnIncludeCycleIsNamedAsItsLoop) {
         "include cycle: game/core/self.h -> game/core/self.h",
         "include cycle: game/runtime/a.h -> game/runtime/b.h -> game/runtime/c.h -> "
         "game/runtime/a.h",
+        "include cycle: game/runtime/d.h -> game/runtime/e.h -> game/runtime/d.h",
     };
     EXPECT_EQ(found, expected);
 }

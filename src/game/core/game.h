@@ -65,7 +65,8 @@ private:
     };
 
     // A number for each state type, counted from 0 in the order of first use. The counter
-    // is the only process-wide value of the game; it names types, and holds no state of a run.
+    // and the entries of the UI-state record (core/ui_state.h, filled in as the program
+    // loads) are the only process-wide values of the game; they hold no state of a run.
     static std::size_t nextSlot();
     template <class State>
     static std::size_t slotOf() {

@@ -4,11 +4,14 @@
 // the walk labels) without including them: whether a part stands, and the few things they
 // have it do. Each part fills in its own entries when the program loads (a registration in
 // its own file), so every game has them from its first frame; an entry that no part filled
-// in answers "nothing stands" and does nothing. Whether a box stands and whether the scene
-// is interactable the platform knows itself.
+// in answers "nothing stands" and does nothing. Every program links the whole game library
+// (hopa_game_whole in CMakeLists.txt), so no part's file, and no registration, is left out
+// for want of a call into it. Whether a box stands and whether the scene is interactable
+// the platform knows itself.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/object.h"
 #include "platform/object_ref.h"
@@ -53,6 +56,8 @@ struct Answers {
 };
 // The entries the parts filled in; for the parts to fill in, not for their readers.
 Answers& answers();
+// The names of the entries that no part filled in, in the record's order.
+std::vector<std::string> unanswered();
 
 // --- Read by the lower floors ---
 bool barStands();
