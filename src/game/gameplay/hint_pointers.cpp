@@ -10,7 +10,6 @@
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/util/device.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
