@@ -401,6 +401,11 @@ TEST(Script, BadPlaysNameTheLineThatPlays) {
     dir.write("folder.script", "play sub\n");
     dir.write("bad_inner.script", "wait 1\nplay bad.steps\n");
     dir.write("bad.steps", "wait 1\nwait 2\njump\n");
+    // The same file under another name, by a link to it or to its folder.
+    dir.write("linked.script", "wait 1\nplay also.script\n");
+    std::filesystem::create_symlink("linked.script", dir.path() / "also.script");
+    dir.write("folder/linked.script", "play ../here/linked.script\n");
+    std::filesystem::create_directory_symlink("folder", dir.path() / "here");
     // A chain of plays one deeper than allowed: deep0 plays deep1 ... plays deep8.
     for (int i = 0; i <= app::kMaxPlayDepth; ++i)
         dir.write("deep" + std::to_string(i) + ".script",
@@ -419,6 +424,10 @@ TEST(Script, BadPlaysNameTheLineThatPlays) {
          "play self.script: a loop (self.script plays self.script)"},
         {"a.script", "sub/b.script", 2,
          "play ../a.script: a loop (a.script plays b.script plays a.script)"},
+        {"linked.script", "linked.script", 2,
+         "play also.script: a loop (linked.script plays also.script)"},
+        {"folder/linked.script", "folder/linked.script", 1,
+         "play ../here/linked.script: a loop (linked.script plays linked.script)"},
         {"missing.script", "missing.script", 1, "play nowhere.steps: no such script file"},
         {"folder.script", "folder.script", 1, "play sub: a folder, not a script file"},
         {"bad_inner.script", "bad.steps", 3, "unknown command 'jump'"},

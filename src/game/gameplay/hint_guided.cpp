@@ -49,15 +49,10 @@ struct ArrowPlace {
 };
 
 ArrowPlace placeOf(const ArrowData& at) {
-    platform::Platform& p = game::platform();
     switch (at.kind) {
         case ArrowData::Kind::Back: {
-            double y = ui::isMobile() ? BACK_ARROW_Y_MOBILE : BACK_ARROW_Y;
-            // A tall scene's way back lies along the bottom of its layout, below the view
-            // while it is panned up: the arrow stands there, so the view pans down to it.
-            if (Object* tall = detail::tallSceneContainer())
-                y += tall->h() - detail::sceneViewHeight();
-            return {p.tree.viewport().w() / 2, y, "s", true};
+            const platform::Point back = detail::wayBackPoint();
+            return {back.x, back.y, "s", true};
         }
         case ArrowData::Kind::Point:
             return {at.x, at.y, at.direction, true};
@@ -434,6 +429,13 @@ std::optional<AmpCoordinates> sceneHotspot(const std::string& colour) {
 double layoutContainerY() {
     ObjectRef container = detail::sceneField("scene_root_container");
     return container && container->h() > 1 ? container->y() : 0;
+}
+
+platform::Point wayBackPoint() {
+    double y = ui::isMobile() ? BACK_ARROW_Y_MOBILE : BACK_ARROW_Y;
+    // The arrow stands over the way back itself, so the view pans down to it.
+    if (Object* tall = tallSceneContainer()) y += tall->h() - sceneViewHeight();
+    return {game::platform().tree.viewport().w() / 2, y};
 }
 
 }  // namespace detail

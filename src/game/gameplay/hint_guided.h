@@ -133,6 +133,9 @@ double sceneViewHeight();
 platform::Object* tallSceneContainer();
 // The y of the scene's layout container when it is higher than 1, else 0.
 double layoutContainerY();
+// Where an arrow at the way back stands, in the layout's frame: centred over the bottom of
+// the layout, which in a tall scene lies below the view while it is panned up.
+platform::Point wayBackPoint();
 // A hotspot found in a container that lies inside the scene's layout container (a tall
 // street's picture, moved to pan) stands where that container has moved it: its centre is
 // taken into the layout container's frame, the frame pointers at scene hotspots use.

@@ -10,7 +10,6 @@
 #include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/foundation/objects/object_constructors.h"
-#include "game/foundation/util/device.h"
 #include "game/gameplay/combiner.h"
 #include "game/gameplay/hint_system.h"
 #include "game/gameplay/hopa_ui.h"
@@ -234,6 +233,9 @@ struct ItemArrowPlace {
     double x = 0, y = 0;
     std::string direction;
     bool focus = true;
+    // Over the scene with no zoom open, x y in the layout's frame: as a walk arrow, the arrow
+    // follows the layout as a tall scene pans, and the view pans to it first.
+    bool over_layout = false;
 };
 
 ItemArrowPlace placeItemArrow(const HintIcon& icon, const ItemArrowData& arrow) {
@@ -246,8 +248,9 @@ ItemArrowPlace placeItemArrow(const HintIcon& icon, const ItemArrowData& arrow) 
                          arrow.at.direction, true};
     bool close_zoom = arrow.kind != ItemArrowData::Kind::InZoom;
     if (arrow.kind == ItemArrowData::Kind::Scene && arrow.at.kind == ArrowData::Kind::Back) {
-        place.x = game::platform().tree.viewport().w() / 2;
-        place.y = ui::isMobile() ? BACK_ARROW_Y_MOBILE : BACK_ARROW_Y;
+        const platform::Point back = detail::wayBackPoint();
+        place.x = back.x;
+        place.y = back.y;
         place.direction = "s";
     } else if (arrow.kind == ItemArrowData::Kind::Scene &&
                arrow.at.kind == ArrowData::Kind::Colour) {
@@ -267,6 +270,8 @@ ItemArrowPlace placeItemArrow(const HintIcon& icon, const ItemArrowData& arrow) 
     if (combiner::isCombinerOpened() && zoom_scene::isZoomActive() && place.parent &&
         place.parent->parent())
         place.parent = place.parent->parent()->ref();
+    place.over_layout = arrow.kind == ItemArrowData::Kind::Scene && close_zoom && place.parent &&
+                        place.parent == detail::sceneField("secondary_root_object");
     if (!place.parent) place.parent = game::platform().tree.sceneRoot().ref();
     return place;
 }
@@ -339,36 +344,9 @@ void pointOutItemSlot(const HintIcon& icon) {
         functionError("hintUseItemOnScene", "required item " + *item + " is not in inventory!");
 }
 
-}  // namespace
-
-int shootSparklesTo(const SparkleHintParams& params) {
-    if (isMapQuery() || isAutoGuidingCheck()) return HINT_TASK_DISCHARGE;
-    if (params.inv_item && !slotOf(*params.inv_item)) {
-        warnNoSlot(*params.inv_item);
-        return HINT_TASK_DEFAULT;
-    }
-    shootWhenZoomSettled(params);
-    return HINT_TASK_DISCHARGE;
-}
-
-GuidedAnswer hintUseItemOnScene(const HintIcon& icon, const ItemArrowData& arrow,
-                                bool do_not_destroy_previous) {
-    if (isMapQuery()) return getCurrentSceneName();
-    if (isAutoGuidingCheck()) return HINT_TASK_DISCHARGE;
+// Makes the arrow at its place, the place in the frame of its parent.
+void showItemArrow(const HintIcon& icon, const ItemArrowData& arrow, const ItemArrowPlace& place) {
     State& s = state();
-    if (ObjectRef previous = s.item_arrow) {
-        if (do_not_destroy_previous)
-            game::platform().scenes.delayedCall(5, [previous] {
-                if (previous) previous->destroy();
-            });
-        else
-            previous->destroy();
-    }
-    const ItemArrowPlace place = placeItemArrow(icon, arrow);
-    if (place.direction.empty())
-        functionError("hintUseItemOnScene",
-                      "arrow_data 3 is nil, did you forget to pass arrow_data parameter *as "
-                      "table*?");
     const ItemArrowParts parts = makeItemArrow(icon, place);
     const std::string* item = std::get_if<std::string>(&icon);
     const bool by_colour =
@@ -398,6 +376,59 @@ GuidedAnswer hintUseItemOnScene(const HintIcon& icon, const ItemArrowData& arrow
     bobItemArrow(parts, place.direction);
     event::animationDestructor(container);
     if (place.focus) detail::focusIfZoomed(place.x, place.y);
+}
+
+}  // namespace
+
+int shootSparklesTo(const SparkleHintParams& params) {
+    if (isMapQuery() || isAutoGuidingCheck()) return HINT_TASK_DISCHARGE;
+    if (params.inv_item && !slotOf(*params.inv_item)) {
+        warnNoSlot(*params.inv_item);
+        return HINT_TASK_DEFAULT;
+    }
+    shootWhenZoomSettled(params);
+    return HINT_TASK_DISCHARGE;
+}
+
+GuidedAnswer hintUseItemOnScene(const HintIcon& icon, const ItemArrowData& arrow,
+                                bool do_not_destroy_previous) {
+    if (isMapQuery()) return getCurrentSceneName();
+    if (isAutoGuidingCheck()) return HINT_TASK_DISCHARGE;
+    State& s = state();
+    if (ObjectRef previous = s.item_arrow) {
+        if (do_not_destroy_previous)
+            game::platform().scenes.delayedCall(5, [previous] {
+                if (previous) previous->destroy();
+            });
+        else
+            previous->destroy();
+    }
+    ItemArrowPlace place = placeItemArrow(icon, arrow);
+    if (place.direction.empty())
+        functionError("hintUseItemOnScene",
+                      "arrow_data 3 is nil, did you forget to pass arrow_data parameter *as "
+                      "table*?");
+    if (!place.over_layout) {
+        showItemArrow(icon, arrow, place);
+        return HINT_TASK_DISCHARGE;
+    }
+    ObjectRef root = detail::sceneField("root_object");
+    const bool panned =
+        root && panTallSceneIfNeeded(place.x, place.y, 1, 1, *root, PanTarget::other);
+    Object* container = panned ? detail::tallSceneContainer() : nullptr;
+    if (!container) {
+        place.y += detail::layoutContainerY();
+        showItemArrow(icon, arrow, place);
+        return HINT_TASK_DISCHARGE;
+    }
+    ObjectRef watched = container->ref();
+    event::EventPtr wait =
+        event::animationCallback(watched, [watched, icon, arrow, place]() mutable {
+            if (!watched) return;
+            place.y += detail::layoutContainerY();
+            showItemArrow(icon, arrow, place);
+        });
+    wait->type = event::EventType::scene;
     return HINT_TASK_DISCHARGE;
 }
 

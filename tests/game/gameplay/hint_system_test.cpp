@@ -10,6 +10,7 @@
 
 #include "fixtures/hints/hints.h"
 #include "game/core/listener.h"
+#include "game/foundation/objects/animation_presets.h"
 #include "game/foundation/objects/animator_constructors.h"
 #include "game/frontend/bar_fixture.h"
 #include "game/gameplay/combiner.h"
@@ -187,6 +188,43 @@ TEST_F(HintButton, AWayBackArrowInATallScenePansDownToTheBottomOfTheLayout) {
         ASSERT_TRUE(arrow());
         EXPECT_NEAR(inRoot(*arrow()).x, 910, 0.5);
         EXPECT_NEAR(inRoot(*arrow()).y, 874, 0.5);
+    }
+}
+
+// An item arrow at the way back stands where the walk arrow does: panned up, the view is
+// first panned down and the arrow shows over the way back once it has; panned down, at once.
+TEST_F(HintButton, AnItemArrowAtTheWayBackInATallScenePansDownToTheBottomOfTheLayout) {
+    for (const double container_y : {0.0, -1024.0}) {
+        SCOPED_TRACE(container_y == 0 ? "panned up" : "panned down");
+        enter("hints.Study");
+        platform::Scene& scene = *platform().scenes.current();
+        platform::Object& container = *scene.ns().get("scene_root_container").asObject();
+        container.setSize(container.w(), 2048);
+        container.setPosition(container.x(), container_y);
+        int pans = 0;
+        scene.ns().set(
+            "moveSceneDown",
+            platform::Value(platform::Function([&pans, &container](const platform::Args&) {
+                ++pans;
+                sinMoveY(container, -1024, 2);
+                return platform::Value();
+            })));
+        EXPECT_EQ(hint::hintUseItemOnScene(hint::ICON_USE,
+                                           hint::ItemArrowData::onScene(hint::ArrowData::back())),
+                  hint::GuidedAnswer(1));
+        EXPECT_EQ(pans, container_y == 0 ? 1 : 0);
+        if (pans) {
+            EXPECT_FALSE(hint::getGuidedHintItemArrow()) << "shown before the pan";
+        }
+        advance(1.5);  // the pan, and the arrow growing into place
+        const platform::ObjectRef item_arrow = hint::getGuidedHintItemArrow();
+        ASSERT_TRUE(item_arrow) << "no item arrow";
+        EXPECT_NEAR(inRoot(*item_arrow).x, 910, 7) << "bobbing at most 6.5 from its point";
+        EXPECT_NEAR(inRoot(*item_arrow).y, 874, 7);
+        EXPECT_NEAR(item_arrow->transformPoint({0, 0}, container).y, 2048 - 150, 7)
+            << "over the bottom of the layout";
+        EXPECT_EQ(hint::state().pointed.kind, hint::Pointed::Kind::item_arrow);
+        EXPECT_TRUE(hint::state().pointed.back);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/chapters/chapter1/chapter1.h"
 #include "game/core/game.h"
-#include "game/foundation/util/device.h"
 #include "game/gameplay/hint_guided.h"
 #include "game/gameplay/hint_pointers.h"
 
@@ -27,24 +26,6 @@ hint::MapEdge back(const char* to) {
     return exit(to, ArrowData::back());
 }
 
-// The back alley's way back lies along the bottom of its ground level, below the view while
-// it is panned up: the arrow stands where the way back's arrow stands with the view down, so
-// that from up there the view pans down to it first.
-hint::MapEdge backAlleyWayBack() {
-    return {"Riverside", [] {
-                platform::Platform& p = game::platform();
-                platform::Scene* scene = p.scenes.current();
-                const platform::ObjectRef container =
-                    scene ? scene->ns().get("scene_root_container").asObject() : nullptr;
-                if (!container) return ArrowData::back();
-                const double arrow_y =
-                    ui::isMobile() ? hint::BACK_ARROW_Y_MOBILE : hint::BACK_ARROW_Y;
-                const double above_bottom = p.tree.viewport().h() - arrow_y;
-                return ArrowData::atPoint(p.tree.viewport().w() / 2, container->h() - above_bottom,
-                                          "s");
-            }};
-}
-
 }  // namespace
 
 std::vector<hint::MapScene> chapterMap() {
@@ -60,7 +41,9 @@ std::vector<hint::MapScene> chapterMap() {
         // The close-up of the body returns to the murder scene by itself.
         {"MurderSceneDeadBody", {}},
         {"Underbridge", {back("MurderScene")}},
-        {"BackAlley", {exit("DressingRoom", color::ba_gate, "ne"), backAlleyWayBack()}},
+        // The way back lies along the bottom of the tall alley: from up there the view pans
+        // down to it first.
+        {"BackAlley", {exit("DressingRoom", color::ba_gate, "ne"), back("Riverside")}},
         {"DressingRoom", {exit("Stage", color::dressing_room_stage_door, "n"), back("BackAlley")}},
         {"Stage", {exit("HenrysOffice", color::stage_office_door, "n"), back("DressingRoom")}},
         {"HenrysOffice", {back("Stage")}},

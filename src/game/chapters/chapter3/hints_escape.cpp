@@ -50,7 +50,10 @@ Answer GH_getOutOfPrison() {
 Answer GH_getIntoTheSewersAndFindWayOut() {
     if (number(var::aw_ho_crowbar_taken) == 0) {
         if (!value(var::alleyway_camera_position).isText("up")) return spark(color::aw_pan_up);
-        if (number(var::aw_zr_crowbar_rope_cut) != 0) return std::nullopt;
+        const double cut = number(var::aw_zr_crowbar_rope_cut);
+        // All three placed and the game left before the cut: it plays as the close-up opens.
+        if (cut == -1) return zoom(color::aw_rope, kRope, std::nullopt, color::awzr_rope);
+        if (cut != 0) return std::nullopt;  // the fallen crowbar lies there to be found
         const std::optional<std::string> item =
             firstHeld({"old_broom", "shoelace", "pocket_knife2"});
         if (!item) return std::nullopt;

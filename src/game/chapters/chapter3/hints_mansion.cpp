@@ -98,6 +98,9 @@ Answer GH_unlockRightMansionDoor() {
     if (no(var::zp_ho_triangle_shape_taken)) {
         if (no(var::zt_symbol_shot_down))
             return zoom(color::am_tree, kTree, "antique_gun", color::zt_rope);
+        // The shot written and the game left before it played: it plays as the tree opens.
+        if (number(var::zt_symbol_shot_down) == -1)
+            return zoom(color::am_tree, kTree, std::nullopt, color::zt_rope);
         if (no(var::mansion_plate_hatch02_bluebird_placed))
             return zoom(color::am_plate, kPlate, "bluebird_symbol", color::zp_hatches);
         return spark(color::am_plate);

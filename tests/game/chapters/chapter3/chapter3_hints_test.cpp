@@ -475,6 +475,14 @@ TEST_F(Chapter3Hints, TheRopeIsCutWithTheFirstItemHeld) {
          kUp,
          inZoomAt("3B22D8", "pocket_knife2")},
         {2, broom, {"pocket_knife2"}, "Alleyway", "", kUp, sparkAt("34D822")},
+        // All three placed and the game left before the cut: the close-up, where it plays.
+        {2,
+         broom + Vars{{"aw_zr_crowbar_rope_cut", -1}},
+         {},
+         "Alleyway",
+         "",
+         kUp,
+         sparkAt("34D822")},
     });
 }
 
@@ -842,6 +850,14 @@ TEST_F(Chapter3Hints, FromTheHallsDoorsToTheTrophyRoomsWall) {
          "CD5415",
          kBuilt,
          inZoomAt("144E06", "antique_gun")},
+        // The shot written and the game left before it played: the tree, where it plays.
+        {7,
+         Vars{{"zt_symbol_shot_down", -1}},
+         {"antique_gun"},
+         "AbandonedMansion",
+         "",
+         kBuilt,
+         sparkAt("CD5415")},
         {7,
          shot,
          {"bluebird_symbol"},

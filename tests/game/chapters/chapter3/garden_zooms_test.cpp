@@ -87,6 +87,12 @@ TEST_F(GardenZoomsTest, TheFirstWrongDialIsTheHintsAndNoneBeforeAnyDialIsBuilt) 
         EXPECT_EQ(incorrectAmp().toString(), c.amp) << c.what;
         enter("chapter3.AbandonedMansion");
     }
+    // The garden opens the close-up again; closed, its dials are gone and none is asked about.
+    enter(kGarden);
+    zoom_scene::close();
+    ASSERT_TRUE(until([&] { return !zoom_scene::isZoomActive(); }, 3));
+    frames(120);  // the close-up fades out and goes
+    EXPECT_TRUE(incorrectAmp().isNil()) << "the dials went with the close-up";
     // All four right: none, and the door opens (here at the build, the code tested on a click).
     dials(right);
     openZoom(kEntrance);

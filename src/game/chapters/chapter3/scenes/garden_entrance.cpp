@@ -150,7 +150,8 @@ std::array<int, 4> entranceCode() {
 }
 
 std::string incorrectCodeAmp() {
-    if (slots().empty()) return {};
+    // The dials of a close-up gone since (closed, or of an earlier game) are asked no more.
+    if (slots().empty() || !slots().front().image) return {};
     const std::array<int, 4> code = entranceCode();
     for (int dial = 0; dial < static_cast<int>(slots().size()); ++dial)
         if (slots()[dial].digit != code[dial]) return std::string(kDialColors[dial].hex);

@@ -15,7 +15,7 @@ namespace chapter3::garden {
 // DataError naming it.
 std::array<int, 4> entranceCode();
 // The colour of the first dial showing a digit other than the code's, of the dials the
-// zoom last built; "" when all four are right or no dial has been built yet.
+// zoom last built while they stand; "" when all four are right or no dial stands.
 std::string incorrectCodeAmp();
 
 void entranceBody(scenekit::ZoomBody& zoom);
