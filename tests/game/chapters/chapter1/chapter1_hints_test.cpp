@@ -21,31 +21,13 @@
 
 namespace {
 
+using testing_support::inZoomAt;
+using testing_support::nothing;
+using testing_support::Pointer;
+using testing_support::sparkAt;
 using testing_support::Vars;
-
-// Where a press points: a walk arrow at an exit, a trail to a colour of the scene or of the
-// open close-up, or nothing at all (the press says there is no hint).
-struct Pointer {
-    enum class Kind { walk, scene, zoom, nothing };
-    Kind kind = Kind::nothing;
-    const char* colour = "";  // the exit's colour ("back": the way back), or the trail's
-    const char* detail = "";  // walk: the arrow's direction; a trail: the item it comes by
-};
-Pointer walkAt(const char* colour, const char* direction) {
-    return {Pointer::Kind::walk, colour, direction};
-}
-Pointer walkBack() {
-    return {Pointer::Kind::walk, "back", "s"};
-}
-Pointer nothing() {
-    return {};
-}
-Pointer sparkAt(const char* colour, const char* item = "") {
-    return {Pointer::Kind::scene, colour, item};
-}
-Pointer inZoomAt(const char* colour, const char* item = "") {
-    return {Pointer::Kind::zoom, colour, item};
-}
+using testing_support::walkAt;
+using testing_support::walkBack;
 
 enum class View { as_built, down, up };
 
@@ -91,21 +73,7 @@ protected:
         }
         if (p.kind == Pointer::Kind::walk) {
             EXPECT_TRUE(hint::isAutoGuidingCheck()) << "-1: the hint follows the player";
-            // A tall scene pans to the exit first, the scene locked meanwhile.
-            until([&] { return free() && hint::state().guided_arrow; }, 3);
-            frames(30);
-            EXPECT_TRUE(ui::hopaUI::isHintCharged()) << "a walk arrow keeps the charge";
-            const platform::ObjectRef arrow = hint::state().guided_arrow;
-            ASSERT_TRUE(arrow) << "no walk arrow";
-            ASSERT_FALSE(arrow->children().empty());
-            EXPECT_EQ(arrow->children().front()->text("image"),
-                      std::string("ui.hintarrows/hint_") + p.detail);
-            const auto under = coloursAt(arrow->toTop({0, 0}));
-            const std::string exit = std::string(p.colour) == "back" ? "FFFF00" : p.colour;
-            EXPECT_TRUE(under.contains({exit, false}))
-                << "under the arrow: " << testing_support::describe(under) << " at "
-                << arrow->toTop({0, 0}).x << "," << arrow->toTop({0, 0}).y;
-            return;
+            return expectWalkArrow(p);
         }
         frames(1);
         EXPECT_EQ(wobblingSlot(c.held), p.detail) << "the trail comes by the item's slot";
@@ -116,12 +84,8 @@ protected:
         platform::Object* end = platform().tree.find("ui.hint_trail");
         ASSERT_TRUE(end) << "no trail";
         EXPECT_TRUE(hint::state().hit_burst) << "the trail has landed";
-        const platform::Point landed = end->toTop({0, 0});
-        const auto under = coloursAt(landed);
-        EXPECT_TRUE(under.contains({p.colour, p.kind == Pointer::Kind::zoom}))
-            << "under the trail's end at " << landed.x << "," << landed.y << ": "
-            << testing_support::describe(under)
-            << "; the colour's centres: " << centresOf(p.colour);
+        expectTrailOnColour(p, end->toTop({0, 0}),
+                            "; the colour's centres: " + centresOf(p.colour));
     }
     // Where the colour's first region on each map lies, in the top space.
     std::string centresOf(const std::string& colour) {

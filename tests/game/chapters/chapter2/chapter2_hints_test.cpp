@@ -20,38 +20,15 @@
 
 namespace {
 
+using testing_support::atPoint;
+using testing_support::inZoomAt;
+using testing_support::inZoomAtPoint;
+using testing_support::nothing;
+using testing_support::Pointer;
+using testing_support::sparkAt;
 using testing_support::Vars;
-
-// Where a press points: a walk arrow at an exit, a trail to a colour or a point of the scene
-// or of the open close-up, or nothing at all (the press says there is no hint).
-struct Pointer {
-    enum class Kind { walk, scene, zoom, point, zoom_point, nothing };
-    Kind kind = Kind::nothing;
-    const char* colour = "";  // the exit's colour ("back": the way back), or the trail's
-    const char* detail = "";  // walk: the arrow's direction; a trail: the item it comes by
-    double x = 0, y = 0;      // a point, in the frame of the scene's layout or the zoom's
-};
-Pointer walkAt(const char* colour, const char* direction) {
-    return {Pointer::Kind::walk, colour, direction};
-}
-Pointer walkBack() {
-    return {Pointer::Kind::walk, "back", "s"};
-}
-Pointer nothing() {
-    return {};
-}
-Pointer sparkAt(const char* colour, const char* item = "") {
-    return {Pointer::Kind::scene, colour, item};
-}
-Pointer inZoomAt(const char* colour, const char* item = "") {
-    return {Pointer::Kind::zoom, colour, item};
-}
-Pointer pointAt(double x, double y, const char* item = "") {
-    return {Pointer::Kind::point, "", item, x, y};
-}
-Pointer inZoomPointAt(double x, double y) {
-    return {Pointer::Kind::zoom_point, "", "", x, y};
-}
+using testing_support::walkAt;
+using testing_support::walkBack;
 
 struct Case {
     int test;                       // the test's place in the list: the story is done before it
@@ -86,29 +63,16 @@ protected:
         return true;
     }
 
-    void expectWalk(const Pointer& p) {
-        EXPECT_TRUE(hint::isAutoGuidingCheck()) << "-1: the hint follows the player";
-        until([&] { return free() && hint::state().guided_arrow; }, 3);
-        frames(30);
-        EXPECT_TRUE(ui::hopaUI::isHintCharged()) << "a walk arrow keeps the charge";
-        const platform::ObjectRef arrow = hint::state().guided_arrow;
-        ASSERT_TRUE(arrow) << "no walk arrow";
-        ASSERT_FALSE(arrow->children().empty());
-        EXPECT_EQ(arrow->children().front()->text("image"),
-                  std::string("ui.hintarrows/hint_") + p.detail);
-        const auto under = coloursAt(arrow->toTop({0, 0}));
-        const std::string exit = std::string(p.colour) == "back" ? "FFFF00" : p.colour;
-        EXPECT_TRUE(under.contains({exit, false}))
-            << "under the arrow: " << testing_support::describe(under);
-    }
-
     void expectPointer(const Case& c) {
         const Pointer& p = c.expect;
         if (p.kind == Pointer::Kind::nothing) {
             expectNothingShown();
             return;
         }
-        if (p.kind == Pointer::Kind::walk) return expectWalk(p);
+        if (p.kind == Pointer::Kind::walk) {
+            EXPECT_TRUE(hint::isAutoGuidingCheck()) << "-1: the hint follows the player";
+            return expectWalkArrow(p);
+        }
         frames(1);
         EXPECT_EQ(wobblingSlot(c.held), p.detail) << "the trail comes by the item's slot";
         // Where the shot was aimed, before it flies.
@@ -129,8 +93,8 @@ protected:
                 x -= bg->x();
                 y -= bg->y();
             }
-            EXPECT_NEAR(x, p.x, 1);
-            EXPECT_NEAR(y, p.y, 1);
+            EXPECT_NEAR(x, p.at.x, 1);
+            EXPECT_NEAR(y, p.at.y, 1);
             ASSERT_TRUE(aimed.point.parent);
             const platform::Point target =
                 aimed.point.parent->toTop({aimed.point.x, aimed.point.y});
@@ -138,11 +102,7 @@ protected:
             EXPECT_NEAR(end->toTop({0, 0}).y, target.y, 1);
             return;
         }
-        const platform::Point landed = end->toTop({0, 0});
-        const auto under = coloursAt(landed);
-        EXPECT_TRUE(under.contains({p.colour, p.kind == Pointer::Kind::zoom}))
-            << "under the trail's end at " << landed.x << "," << landed.y << ": "
-            << testing_support::describe(under);
+        expectTrailOnColour(p, end->toTop({0, 0}));
     }
 
     void run(const std::vector<Case>& cases) {
@@ -255,7 +215,7 @@ TEST_F(Chapter2Hints, ThePowerOnTheOldShip) {
          {"flashlight"},
          "OldShip",
          "",
-         pointAt(950, 450, "flashlight")},
+         atPoint(950, 450, "flashlight")},
         {5, no_crowbar, {}, "OldShip", "", walkBack()},
         {5,
          {{"old_ship_dark_scene_states", 2}},
@@ -463,7 +423,7 @@ TEST_F(Chapter2Hints, FromTheDivingSuitToTheBagUnderWater) {
          {"spoon", "oxygen"},
          "Office",
          "05F395",
-         inZoomPointAt(640, 170)},
+         inZoomAtPoint(640, 170)},
         {10,
          with(oxygen, {{"office_table_states", 1}, {"office_ztwf_ho_spoon_taken", 1}}),
          {"spoon", "oxygen"},
@@ -471,7 +431,7 @@ TEST_F(Chapter2Hints, FromTheDivingSuitToTheBagUnderWater) {
          "",
          sparkAt("05F395")},
         {10, stirred, {"oxygen"}, "Harbor", "", walkAt("FF12FF", "ne")},
-        {10, stirred, {"oxygen"}, "Office", "", pointAt(850, 593)},
+        {10, stirred, {"oxygen"}, "Office", "", atPoint(850, 593)},
         {10,
          with(stirred, {{"office_helmet_placed_on_suit", 1}}),
          {"oxygen"},

@@ -27,6 +27,16 @@
 namespace {
 
 using Vars = std::vector<std::pair<const char*, platform::Value>>;
+using testing_support::atKey;
+using testing_support::atPoint;
+using testing_support::hiddenObject;
+using testing_support::inZoomAt;
+using testing_support::inZoomAtPoint;
+using testing_support::nothing;
+using testing_support::Pointer;
+using testing_support::sparkAt;
+using testing_support::walkAt;
+using testing_support::walkBack;
 
 // What each objective leaves done, by its place in the list (1 to 12): every step and
 // hidden object of its stretch, so that none is left lying to be shown in a later one.
@@ -127,43 +137,6 @@ const std::vector<Vars>& storyDone() {
     return done;
 }
 
-// Where a press points.
-struct Pointer {
-    enum class Kind { walk, scene, zoom, point, zoom_point, object, key, nothing };
-    Kind kind = Kind::nothing;
-    std::string colour;  // the exit's colour ("back": the way back), or the trail's
-    std::string detail;  // walk: the arrow's direction; a trail: the item it comes by
-    platform::Point at{};
-};
-Pointer walkAt(const char* colour, const char* direction) {
-    return {Pointer::Kind::walk, colour, direction};
-}
-Pointer walkBack() {
-    return {Pointer::Kind::walk, "back", "s"};
-}
-Pointer sparkAt(const char* colour, const char* item = "") {
-    return {Pointer::Kind::scene, colour, item};
-}
-Pointer inZoomAt(const char* colour, const char* item = "") {
-    return {Pointer::Kind::zoom, colour, item};
-}
-// A point of the scene's layout (of the whole tall alley, wherever it is panned).
-Pointer atPoint(double x, double y, const char* item = "") {
-    return {Pointer::Kind::point, "", item, {x, y}};
-}
-// A point of the open close-up's picture.
-Pointer inZoomAtPoint(double x, double y, const char* item = "") {
-    return {Pointer::Kind::zoom_point, "", item, {x, y}};
-}
-// The hidden object of that name shown by its own hint, the only one the scene shows.
-Pointer hiddenObject(const char* name) {
-    return {Pointer::Kind::object, name, "", {}};
-}
-// The centre of the key picker's key of that name, highlighted.
-Pointer atKey(const char* key) {
-    return {Pointer::Kind::key, key, "", {}};
-}
-
 enum class View { as_built, down, up };
 
 struct Case {
@@ -244,20 +217,7 @@ protected:
             expectNothingShown();
             return;
         }
-        if (p.kind == Pointer::Kind::walk) {
-            until([&] { return free() && hint::state().guided_arrow; }, 3);
-            frames(30);
-            EXPECT_TRUE(ui::hopaUI::isHintCharged()) << "a walk arrow keeps the charge";
-            const platform::ObjectRef arrow = hint::state().guided_arrow;
-            ASSERT_TRUE(arrow) << "no walk arrow";
-            ASSERT_FALSE(arrow->children().empty());
-            EXPECT_EQ(arrow->children().front()->text("image"), "ui.hintarrows/hint_" + p.detail);
-            const auto under = coloursAt(arrow->toTop({0, 0}));
-            const std::string exit = p.colour == "back" ? "FFFF00" : p.colour;
-            EXPECT_TRUE(under.contains({exit, false}))
-                << "under the arrow: " << testing_support::describe(under);
-            return;
-        }
+        if (p.kind == Pointer::Kind::walk) return expectWalkArrow(p);
         frames(1);
         if (p.kind != Pointer::Kind::object) {
             EXPECT_EQ(wobblingSlot(c.held), p.detail) << "the trail comes by the item's slot";
@@ -311,10 +271,7 @@ protected:
             EXPECT_NEAR(landed.y, at.y, 2);
             return;
         }
-        const auto under = coloursAt(landed);
-        EXPECT_TRUE(under.contains({p.colour, p.kind == Pointer::Kind::zoom}))
-            << "under the trail's end at " << landed.x << "," << landed.y << ": "
-            << testing_support::describe(under);
+        expectTrailOnColour(p, landed);
     }
 
     void run(const std::vector<Case>& cases) {
